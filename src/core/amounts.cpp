@@ -1,0 +1,143 @@
+#include "core/amounts.h"
+
+#include "core/failure.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace morvel {
+
+namespace {
+
+constexpr int placesOfPlainNumbers = 6;
+constexpr double largestTypedAmount = 1e9;
+
+qint64 powerOfTen(int exponent)
+{
+    qint64 power = 1;
+    while (exponent-- > 0)
+        power *= 10;
+    return power;
+}
+
+QString formatUnits(qint64 units, int places, QChar decimalMark, bool grouped)
+{
+    QString digits = QString::number(std::abs(units)).rightJustified(places + 1, u'0');
+    qsizetype position = digits.size() - places;
+    if (places > 0)
+        digits.insert(position, decimalMark);
+    while (grouped && (position -= 3) > 0)
+        digits.insert(position, u'.');
+    return units < 0 ? u'-' + digits : digits;
+}
+
+QString formatShortest(double value, QChar decimalMark)
+{
+    qint64 units = toUnits(value, placesOfPlainNumbers);
+    int places = placesOfPlainNumbers;
+    for (; places > 0 && units % 10 == 0; --places)
+        units /= 10;
+    return formatUnits(units, places, decimalMark, false);
+}
+
+} // namespace
+
+qint64 toUnits(double value, int places)
+{
+    const double scaled = std::abs(value) * static_cast<double>(powerOfTen(places));
+    if (!(scaled < 9e18))
+        throw Failure("Der Betrag ist zu groß.");
+
+    // The margin covers the error that a few multiplications leave on a decimal tie, and is far below the distance
+    // of any real amount from one.
+    const double margin = std::min(1e-8 + scaled * 2e-14, 1e-3);
+    const double excess = scaled - std::floor(scaled) - 0.5;
+    auto units = static_cast<qint64>(scaled);
+    if (std::abs(excess) <= margin ? units % 2 != 0 : excess > 0)
+        ++units;
+    return value < 0 ? -units : units;
+}
+
+double fromUnits(qint64 units, int places)
+{
+    return static_cast<double>(units) / static_cast<double>(powerOfTen(places));
+}
+
+double roundTo(double value, int places)
+{
+    return fromUnits(toUnits(value, places), places);
+}
+
+Cents toCents(double amount)
+{
+    return toUnits(amount, 2);
+}
+
+double fromCents(Cents cents)
+{
+    return fromUnits(cents, 2);
+}
+
+double vatInGross(double gross, double ratePercent)
+{
+    return gross * ratePercent / (100 + ratePercent);
+}
+
+QString formatAmount(double amount)
+{
+    return formatCents(toCents(amount));
+}
+
+QString formatCents(Cents cents)
+{
+    return formatUnits(cents, 2, u',', true);
+}
+
+QString formatFixed(double value, int places)
+{
+    return formatUnits(toUnits(value, places), places, u',', false);
+}
+
+QString formatNumber(double value)
+{
+    return formatShortest(value, u',');
+}
+
+QString formatWithPoint(double value, int places)
+{
+    return formatUnits(toUnits(value, places), places, u'.', false);
+}
+
+QString formatNumberWithPoint(double value)
+{
+    return formatShortest(value, u'.');
+}
+
+std::optional<double> parseAmount(const QString& text)
+{
+    static const QRegularExpression plain(R"(^[-+]?([0-9]+[.,]?[0-9]*|[.,][0-9]+)$)");
+    static const QRegularExpression grouped(R"(^[-+]?[0-9]{1,3}(\.[0-9]{3})+(,[0-9]*)?$)");
+
+    QString number = text.trimmed();
+    if (!plain.match(number).hasMatch()) {
+        if (!grouped.match(number).hasMatch())
+            return std::nullopt;
+        number.remove(u'.');
+    }
+    bool readable = false;
+    const double value = number.replace(u',', u'.').toDouble(&readable);
+    if (!readable || std::abs(value) >= largestTypedAmount)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<qint64> parseInteger(const QString& text)
+{
+    bool readable = false;
+    const qint64 value = text.toLongLong(&readable);
+    return readable ? std::optional(value) : std::nullopt;
+}
+
+} // namespace morvel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/db/database.h"
+
+#include <QStringList>
+
+namespace morvel {
+
+class Cipher;
+class Clock;
+class ProgramFolder;
+
+/// The record of operator actions, in a database file of its own.
+class AuditLog {
+public:
+    /// A missing file is restored from the default backup, or made anew. Throws when it cannot be opened.
+    AuditLog(const ProgramFolder& folder, const Clock& clock, const Cipher& cipher);
+
+    /// Never fails: the action it records has already happened.
+    void append(const QString& action);
+
+    /// All recorded actions, oldest first.
+    QStringList actions();
+
+private:
+    const Clock& clock;
+    const Cipher& cipher;
+    Database db;
+};
+
+} // namespace morvel

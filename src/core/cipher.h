@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace morvel {
+
+/// What a text is enciphered for. Stored values depend on these numbers.
+enum class CipherKey {
+    Secret = 1, ///< passwords and the like in the settings file
+    AuditLog,
+    ProgrammingProtocol,
+    MasterData,
+    Staff,
+    Customer,
+    Voucher,
+    Bill,
+    SoldLine,
+    Closing,
+    OrderLine,
+    CashCount,
+};
+
+enum class CipherDirection { Encipher, Decipher };
+
+/// The program's keyed cipher (AES-256-SIV). Equal texts give equal results, so it also makes the check values.
+class Cipher {
+public:
+    /// Makes the key file, readable by its owner only, when it is missing. Throws when it is damaged.
+    explicit Cipher(const QString& keyFile);
+
+    /// The enciphered form is a string of three-digit decimal codes. Deciphering throws for a text that was not
+    /// enciphered with this key.
+    QString CryptString(const QString& text, CipherKey key, CipherDirection direction) const;
+
+    /// The Checkprotocol value of a row's text.
+    QString checkValue(const QString& text, CipherKey key) const
+    {
+        return CryptString(text, key, CipherDirection::Encipher);
+    }
+
+private:
+    QByteArray secret;
+};
+
+/// Bytes from the system's secure generator.
+QByteArray randomBytes(int count);
+
+} // namespace morvel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+// Every formatter gives "" for an invalid date.
+
+namespace morvel {
+
+/// "24.12.2026"
+QString formatDate(QDate date);
+
+/// "24.12.2026 18:05:09"
+QString formatDateTime(const QDateTime& moment);
+
+/// "2026-12-24T18:05:09", as the fiscal journal has it.
+QString formatIsoDateTime(const QDateTime& moment);
+
+/// Reads "24.12.2026"; day and month may have one digit, and a two-digit year lies in this century.
+std::optional<QDate> parseDate(const QString& text);
+
+/// Reads "18:05" or "18:05:09".
+std::optional<QTime> parseTime(const QString& text);
+
+/// Reads a date, alone (midnight) or followed by a blank and a time.
+std::optional<QDateTime> parseDateTime(const QString& text);
+
+} // namespace morvel

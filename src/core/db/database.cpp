@@ -1,0 +1,288 @@
+#include "core/db/database.h"
+
+#include "core/db/link.h"
+#include "core/db/schema.h"
+#include "core/failure.h"
+#include "core/files.h"
+
+#include <QFileInfo>
+
+namespace morvel {
+
+namespace {
+
+using Actions = std::vector<std::function<void()>>;
+
+void runAll(const Actions& actions)
+{
+    for (const auto& action : actions)
+        action();
+}
+
+void append(Actions& to, const Actions& more)
+{
+    to.insert(to.end(), more.begin(), more.end());
+}
+
+} // namespace
+
+struct Database::State {
+    struct Level {
+        Actions afterCommit;
+        Actions afterRollback;
+    };
+
+    std::optional<DatabaseSource> source;
+    Dialect dialect{Engine::Sqlite};
+    std::shared_ptr<Link> link; ///< none while the connection is lost
+    std::vector<Level> levels;  ///< the open transactions, outermost first
+
+    /// A statement of the open transaction has failed. The engine may have rolled back by itself then, and a further
+    /// write would stand alone; so nothing runs until the transaction has been given up.
+    bool spoilt = false;
+    Observer observer;
+
+    /// Runs the work on a live connection. What is safe to repeat gets a second try on a new one.
+    template <class Work>
+    void attempt(const QString& sql, const Values& values, bool repeatable, Work work)
+    {
+        if (!source)
+            throw DatabaseFailure("Die Datenbank ist nicht geöffnet.");
+        if (spoilt)
+            throw DatabaseFailure("Der Vorgang wurde nach einem Datenbankfehler abgebrochen.");
+        if (!link)
+            link = std::make_shared<Link>(*source);
+        const std::shared_ptr<Link> used = link; // a row handler may lose or close the connection
+        try {
+            if (observer)
+                observer(sql, values);
+            work(*used);
+        } catch (const DatabaseFailure&) {
+            spoilt = !levels.empty();
+            if (spoilt || used->answers())
+                throw;
+            link.reset();
+            if (!repeatable)
+                throw;
+            attempt(sql, values, false, work);
+        }
+    }
+
+    int run(const QString& sql, const Values& values, const Link::RowHandler& use = {})
+    {
+        int changed = 0;
+        attempt(sql, values, sql.startsWith("SELECT"), [&](Link& live) { changed = live.run(sql, values, use); });
+        return changed;
+    }
+};
+
+Database::Database() : state(std::make_unique<State>()) {}
+
+Database::~Database() = default;
+
+void Database::open(const DatabaseSource& source, IfMissing ifMissing)
+{
+    const DatabaseSource wanted = source; // it may be our own, which closing forgets
+    close();
+    try {
+        if (wanted.engine == Engine::Sqlite && !QFileInfo(wanted.name).isFile()) {
+            if (ifMissing == IfMissing::Fail)
+                throw Failure("Die Datei wurde nicht gefunden.");
+            replaceFile(wanted.name, {}, FileAccess::OwnerOnly); // SQLite gives its side files the same mode
+        }
+        state->link = std::make_shared<Link>(wanted);
+    } catch (const Failure& failure) {
+        // An ODBC connection string may hold a password, so it is not shown.
+        const QString what =
+            wanted.engine == Engine::Sqlite ? "Die Datenbank \"" + wanted.name + "\"" : "Die ODBC-Datenquelle";
+        throw DatabaseFailure(what + " kann nicht geöffnet werden.\n" + failure.message());
+    }
+    state->source = wanted;
+    state->dialect = Dialect(wanted.engine);
+}
+
+void Database::close()
+{
+    if (inTransaction())
+        throw DatabaseFailure("Die Datenbank kann während eines Vorgangs nicht geschlossen werden.");
+    state->link.reset();
+    state->source.reset();
+}
+
+bool Database::isOpen() const
+{
+    return state->source.has_value();
+}
+
+const DatabaseSource& Database::source() const
+{
+    return state->source.value();
+}
+
+const Dialect& Database::dialect() const
+{
+    return state->dialect;
+}
+
+int Database::execute(const QString& sql, const Values& values)
+{
+    return state->run(sql, values);
+}
+
+void Database::executeOnce(const QString& sql)
+{
+    state->attempt(sql, {}, false, [&](Link& live) { live.runOnce(sql); });
+}
+
+Id Database::insert(const char* table, const Fields& fields)
+{
+    QByteArray columns;
+    Values values;
+    values.reserve(fields.size());
+    for (const Field& field : fields) {
+        columns.append(values.empty() ? "" : ", ").append(field.column);
+        values.push_back(field.value);
+    }
+    const QByteArray marks = QByteArray(", ?").repeated(static_cast<qsizetype>(fields.size())).mid(2);
+    const char* key = tableNamed(table).columns.front().name;
+    return value("INSERT INTO " + QByteArray(table) + " (" + columns + ") VALUES (" + marks + ") RETURNING " + key,
+                 values)
+        .integer();
+}
+
+int Database::update(const char* table, const Fields& fields, const QString& condition, const Values& values)
+{
+    QByteArray assignments;
+    Values all;
+    for (const Field& field : fields) {
+        assignments.append(all.empty() ? "" : ", ").append(field.column).append(" = ?");
+        all.push_back(field.value);
+    }
+    all.insert(all.end(), values.begin(), values.end());
+    return execute("UPDATE " + QByteArray(table) + " SET " + assignments + " WHERE " + condition, all);
+}
+
+void Database::forEach(const QString& sql, const Values& values, const std::function<void(const Row&)>& use)
+{
+    // Once rows were handed over, a second try would hand them over again.
+    bool started = false;
+    state->attempt(sql, values, sql.startsWith("SELECT"), [&](Link& live) {
+        if (started)
+            throw DatabaseFailure("Die Verbindung zur Datenbank wurde unterbrochen.");
+        live.run(sql, values, [&](const Row& found) {
+            started = true;
+            use(found);
+        });
+    });
+}
+
+std::vector<Row> Database::rows(const QString& sql, const Values& values)
+{
+    return list(sql, values, [](const Row& found) { return found; });
+}
+
+std::optional<Row> Database::row(const QString& sql, const Values& values)
+{
+    std::optional<Row> first;
+    forEach(sql, values, [&](const Row& found) {
+        if (!first)
+            first = found;
+    });
+    return first;
+}
+
+Value Database::value(const QString& sql, const Values& values)
+{
+    const std::optional<Row> first = row(sql, values);
+    return first ? first->at(0) : Value();
+}
+
+QStringList Database::tableNames()
+{
+    QStringList names;
+    forEach(dialect().tableNamesQuery(), {}, [&](const Row& found) { names << found.at(0).text(); });
+    return names;
+}
+
+bool Database::inTransaction() const
+{
+    return !state->levels.empty();
+}
+
+void Database::afterCommit(std::function<void()> action)
+{
+    if (inTransaction())
+        state->levels.back().afterCommit.push_back(std::move(action));
+    else
+        action();
+}
+
+void Database::afterRollback(std::function<void()> action)
+{
+    if (inTransaction())
+        state->levels.back().afterRollback.push_back(std::move(action));
+}
+
+void Database::observe(Observer observer)
+{
+    state->observer = std::move(observer);
+}
+
+void Database::begin()
+{
+    if (inTransaction())
+        state->run("SAVEPOINT inner_work", {});
+    else
+        state->attempt("BEGIN", {}, true, [](Link& live) { live.begin(); });
+    state->levels.emplace_back();
+}
+
+void Database::commit()
+{
+    try {
+        if (state->levels.size() > 1)
+            state->run("RELEASE SAVEPOINT inner_work", {});
+        else
+            state->attempt("COMMIT", {}, false, [](Link& live) { live.commit(); });
+    } catch (...) {
+        rollBack();
+        throw;
+    }
+    const State::Level done = std::move(state->levels.back());
+    state->levels.pop_back();
+    if (!inTransaction())
+        return runAll(done.afterCommit);
+    append(state->levels.back().afterCommit, done.afterCommit);
+    append(state->levels.back().afterRollback, done.afterRollback);
+}
+
+void Database::rollBack() noexcept
+{
+    const State::Level undone = std::move(state->levels.back());
+    state->levels.pop_back();
+    if (!inTransaction()) {
+        state->link->rollBack();
+        if (std::exchange(state->spoilt, false) && !state->link->answers())
+            state->link.reset();
+    } else if (!state->spoilt) {
+        try {
+            state->run("ROLLBACK TO SAVEPOINT inner_work", {});
+            state->run("RELEASE SAVEPOINT inner_work", {});
+        } catch (const DatabaseFailure&) {
+            // The outer transaction is spoilt now and cannot commit.
+        }
+    }
+    runAll(undone.afterRollback);
+}
+
+QString likeStartingWith(const QString& text)
+{
+    return QString(text).replace("!", "!!").replace("%", "!%").replace("_", "!_") + u'%';
+}
+
+QString likeContaining(const QString& text)
+{
+    return u'%' + likeStartingWith(text);
+}
+
+} // namespace morvel

@@ -1,0 +1,112 @@
+#pragma once
+
+#include "core/db/database_source.h"
+#include "core/db/value.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace morvel {
+
+class Dialect;
+
+/// A column and the value that it is to get.
+struct Field {
+    const char* column;
+    Value value;
+};
+using Fields = std::vector<Field>;
+
+/// One connection. Statements are prepared once and take their values through "?"; a failed one throws
+/// DatabaseFailure. A lost connection is opened again by the next statement outside a transaction.
+///
+/// PostgreSQL is the stricter engine: bind a number to a number column and a text to a text column, list every
+/// selected column in GROUP BY, and say where Null sorts.
+class Database {
+public:
+    Database();
+    ~Database();
+
+    /// Closes what was open. Throws when the source cannot be opened or is no database.
+    void open(const DatabaseSource& source, IfMissing ifMissing = IfMissing::Fail);
+    void close();
+    bool isOpen() const;
+    const DatabaseSource& source() const;
+    const Dialect& dialect() const;
+
+    /// Returns the number of rows changed.
+    int execute(const QString& sql, const Values& values = {});
+
+    /// For a statement without values that is not worth keeping prepared: schema changes and scripts.
+    void executeOnce(const QString& sql);
+
+    /// Adds a row to a table of the main database and returns its key.
+    Id insert(const char* table, const Fields& fields);
+
+    /// `update("tbl_temp", {{"tpGang", course}}, "ID = ?", {id})`; returns the number of rows changed.
+    int update(const char* table, const Fields& fields, const QString& condition, const Values& values);
+
+    /// Hands each row over as it is read. PostgreSQL's driver holds a whole result, so page through a huge one.
+    void forEach(const QString& sql, const Values& values, const std::function<void(const Row&)>& use);
+
+    std::vector<Row> rows(const QString& sql, const Values& values = {});
+
+    /// The first row. All are read, so limit a query that may find many.
+    std::optional<Row> row(const QString& sql, const Values& values = {});
+
+    /// The first column of the first row; Null when there is none.
+    Value value(const QString& sql, const Values& values = {});
+
+    bool exists(const QString& sql, const Values& values = {}) { return row(sql, values).has_value(); }
+
+    /// Every row as the struct that `read` makes of it.
+    template <class Read>
+    auto list(const QString& sql, const Values& values, Read read)
+    {
+        std::vector<std::invoke_result_t<Read, const Row&>> records;
+        forEach(sql, values, [&](const Row& found) { records.push_back(read(found)); });
+        return records;
+    }
+
+    /// The first row as the struct that `read` makes of it.
+    template <class Read>
+    auto find(const QString& sql, const Values& values, Read read)
+    {
+        const std::optional<Row> found = row(sql, values);
+        return found ? std::optional(read(*found)) : std::nullopt;
+    }
+
+    /// In lower case.
+    QStringList tableNames();
+
+    bool inTransaction() const;
+
+    /// Runs the action once the outermost transaction is committed, or at once outside any. It must not throw.
+    void afterCommit(std::function<void()> action);
+
+    /// Runs the action should the running transaction, or one around it, be rolled back. It must not throw.
+    void afterRollback(std::function<void()> action);
+
+    /// Sees each statement before it runs, "COMMIT" too, and may throw in its place. For counting and failing them.
+    using Observer = std::function<void(const QString& sql, const Values& values)>;
+    void observe(Observer observer);
+
+private:
+    friend class Transaction;
+    void begin();
+    void commit();
+    void rollBack() noexcept;
+
+    struct State;
+    std::unique_ptr<State> state;
+};
+
+/// The value for `fold(column) LIKE fold(?) ESCAPE '!'` that finds the text anywhere, or only at the start.
+QString likeContaining(const QString& text);
+QString likeStartingWith(const QString& text);
+
+} // namespace morvel

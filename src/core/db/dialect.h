@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/db/database_source.h"
+#include "core/db/schema.h"
+
+#include <QStringList>
+
+#include <optional>
+
+class QSqlDatabase;
+
+namespace morvel {
+
+/// Every difference between SQLite and PostgreSQL. All other SQL is the same text on both.
+///
+/// Both engines get the SQL function fold(text), which lowers the case of all letters, umlauts included:
+/// `WHERE fold(KName) = fold(?)`.
+class Dialect {
+public:
+    explicit Dialect(Engine engine) : engine(engine) {}
+
+    QString driverName() const;
+
+    /// Sets a connection up before it is opened.
+    void configure(QSqlDatabase& connection, const DatabaseSource& source) const;
+
+    /// Readies a connection that was just opened; the statements follow.
+    void extend(QSqlDatabase& connection) const;
+    QStringList connectStatements() const;
+
+    /// Run once, when an empty database gets its tables.
+    QStringList creationStatements() const;
+
+    /// Whether transactions go through the driver rather than through statements.
+    bool driverRunsTransactions() const { return engine == Engine::PostgreSql; }
+
+    /// First in every transaction: waits until no other register is writing, and keeps them out until the end.
+    QString lockStatement() const;
+
+    QString columnType(ColumnType type) const;
+    QString tableNamesQuery() const;
+    std::optional<QString> continueKeyStatement(const Table& table) const;
+
+private:
+    Engine engine;
+};
+
+} // namespace morvel

@@ -1,0 +1,146 @@
+#include "core/db/link.h"
+
+#include "core/failure.h"
+
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QUuid>
+
+namespace morvel {
+
+namespace {
+
+constexpr std::size_t mostPreparedStatements = 1000;
+
+[[noreturn]] void fail(const QSqlError& error)
+{
+    const QString detail = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
+    throw DatabaseFailure("Die Datenbank meldet einen Fehler:\n" + detail.trimmed());
+}
+
+std::shared_ptr<const Row::Names> columnNames(const QSqlQuery& query)
+{
+    const QSqlRecord record = query.record();
+    Row::Names names;
+    for (int column = 0; column < record.count(); ++column)
+        names.push_back(record.fieldName(column).toUtf8());
+    return std::make_shared<const Row::Names>(std::move(names));
+}
+
+} // namespace
+
+Link::Link(const DatabaseSource& source)
+    : dialect(source.engine), name(QUuid::createUuid().toString()),
+      connection(QSqlDatabase::addDatabase(dialect.driverName(), name))
+{
+    try {
+        dialect.configure(connection, source);
+        if (!connection.open())
+            fail(connection.lastError());
+        dialect.extend(connection);
+        for (const QString& statement : dialect.connectStatements())
+            runOnce(statement);
+    } catch (...) {
+        release();
+        throw;
+    }
+}
+
+Link::~Link()
+{
+    release();
+}
+
+void Link::release()
+{
+    prepared.clear();
+    connection = {};
+    QSqlDatabase::removeDatabase(name);
+}
+
+// The statement leaves the cache while it runs, so a row handler may run the same one again, and one that has failed
+// is never used twice.
+std::unique_ptr<Link::Statement> Link::takeStatement(const QString& sql)
+{
+    if (const auto cached = prepared.find(sql); cached != prepared.end() && cached->second)
+        return std::move(cached->second);
+    if (prepared.size() > mostPreparedStatements)
+        prepared.clear();
+    auto statement = std::make_unique<Statement>(Statement{QSqlQuery(connection), nullptr});
+    statement->query.setForwardOnly(true);
+    if (!statement->query.prepare(sql))
+        fail(statement->query.lastError());
+    return statement;
+}
+
+int Link::run(const QString& sql, const Values& values, const RowHandler& use)
+{
+    std::unique_ptr<Statement> statement = takeStatement(sql);
+    QSqlQuery& query = statement->query;
+    int position = 0;
+    for (const Value& value : values) // ODBC would send an untyped Null as binary data
+        query.bindValue(position++, value.isNull() ? QVariant(QMetaType::fromType<QString>()) : value.variant());
+    if (!query.exec())
+        fail(query.lastError());
+
+    // Always read to the end: SQLite commits an INSERT … RETURNING only there, and reports a failure only there.
+    while (query.isSelect() && query.next()) {
+        if (!use)
+            continue;
+        if (!statement->names)
+            statement->names = columnNames(query);
+        const int count = static_cast<int>(statement->names->size());
+        Values cells;
+        cells.reserve(count);
+        for (int column = 0; column < count; ++column)
+            cells.push_back(Value::fromVariant(query.value(column)));
+        use(Row(statement->names, std::move(cells)));
+    }
+    if (query.lastError().isValid())
+        fail(query.lastError());
+
+    const int changed = query.numRowsAffected();
+    query.finish();
+    prepared[sql] = std::move(statement);
+    return changed;
+}
+
+void Link::runOnce(const QString& sql)
+{
+    prepared.clear(); // they may describe tables as they were before this statement
+    QSqlQuery query(connection);
+    query.setForwardOnly(true);
+    if (!query.exec(sql))
+        fail(query.lastError());
+}
+
+void Link::begin()
+{
+    if (dialect.driverRunsTransactions() && !connection.transaction())
+        fail(connection.lastError());
+    try {
+        run(dialect.lockStatement(), {}, {});
+    } catch (const DatabaseFailure&) {
+        rollBack();
+        throw;
+    }
+}
+
+void Link::commit()
+{
+    if (!connection.commit())
+        fail(connection.lastError());
+}
+
+void Link::rollBack()
+{
+    // Fails only when the engine has rolled back by itself or is gone.
+    connection.rollback();
+}
+
+bool Link::answers()
+{
+    return QSqlQuery(connection).exec("SELECT 1");
+}
+
+} // namespace morvel

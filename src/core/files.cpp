@@ -1,0 +1,104 @@
+#include "core/files.h"
+
+#include "core/failure.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace morvel {
+
+namespace {
+
+// The codes 128 to 159, where Windows-1252 differs from Latin-1.
+constexpr QStringView ansiExtras = u"€\x81‚ƒ„…†‡ˆ‰Š‹Œ\x8DŽ\x8F\x90‘’“”•–—˜™š›œ\x9DžŸ";
+constexpr int firstAnsiExtra = 128;
+
+/// A rename survives a power cut only once its folder is on the disk too.
+void syncFolderOf(const QString& path)
+{
+    const int folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    ::fsync(folder);
+    ::close(folder);
+}
+
+} // namespace
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError)
+        throw Failure(QString("Die Datei \"%1\" kann nicht gelesen werden.\n%2").arg(path, file.errorString()));
+    return content;
+}
+
+void replaceFile(const QString& path, const QByteArray& content, FileAccess access)
+{
+    QSaveFile file(path);
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         (access == FileAccess::Usual || file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) &&
+                         file.write(content) == content.size() && file.flush() && file.commit();
+    if (!written)
+        throw Failure(QString("Die Datei \"%1\" kann nicht geschrieben werden.\n%2").arg(path, file.errorString()));
+    syncFolderOf(path);
+}
+
+void ensureFolder(const QString& path)
+{
+    if (!QDir().mkpath(path))
+        throw Failure(QString("Der Ordner \"%1\" kann nicht angelegt werden.").arg(path));
+}
+
+QByteArray toAnsi(const QString& text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (const QChar character : text) {
+        if (character.unicode() < 256)
+            bytes += static_cast<char>(character.unicode());
+        else if (const qsizetype extra = ansiExtras.indexOf(character); extra >= 0)
+            bytes += static_cast<char>(firstAnsiExtra + extra);
+        else
+            bytes += '?';
+    }
+    return bytes;
+}
+
+QString fromAnsi(const QByteArray& bytes)
+{
+    QString text = QString::fromLatin1(bytes);
+    for (QChar& character : text) {
+        const int extra = character.unicode() - firstAnsiExtra;
+        if (extra >= 0 && extra < ansiExtras.size())
+            character = ansiExtras[extra];
+    }
+    return text;
+}
+
+QString decodeText(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? fromAnsi(bytes) : text;
+}
+
+QString ReadWholeFile(const QString& path)
+{
+    QString text = decodeText(readFile(path));
+    while (text.endsWith(u' '))
+        text.chop(1);
+    qsizetype start = 0;
+    while (start < text.size() && text[start] == u' ')
+        ++start;
+    return text.mid(start);
+}
+
+} // namespace morvel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace morvel {
+
+/// Who may read a file that is written.
+enum class FileAccess { Usual, OwnerOnly };
+
+/// The bytes of a file. Throws when it cannot be read.
+QByteArray readFile(const QString& path);
+
+/// Replaces the file in one step and durably, so that a crash or a full disk leaves the old content. Throws.
+void replaceFile(const QString& path, const QByteArray& content, FileAccess access = FileAccess::Usual);
+
+/// Creates the folder and its parents. Throws.
+void ensureFolder(const QString& path);
+
+/// Windows-1252, the "ANSI" of data files, exports and printers. A character that it lacks becomes "?". The five
+/// unassigned codes, 129 among them, pass through unchanged.
+QByteArray toAnsi(const QString& text);
+QString fromAnsi(const QByteArray& bytes);
+
+/// Text from a file that a person may have edited: UTF-8 where the bytes are valid as such, else ANSI.
+QString decodeText(const QByteArray& bytes);
+
+/// The text of a file without blanks at both ends. Throws when it cannot be read.
+QString ReadWholeFile(const QString& path);
+
+} // namespace morvel

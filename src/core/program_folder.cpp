@@ -1,0 +1,34 @@
+#include "core/program_folder.h"
+
+#include "core/failure.h"
+#include "core/files.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace morvel {
+
+ProgramFolder::ProgramFolder(const QString& root) : rootPath(QDir(root).absolutePath()) {}
+
+QString ProgramFolder::path(const QString& storedPath) const
+{
+    return QDir::cleanPath(QDir(rootPath).absoluteFilePath(QString(storedPath).replace(u'\\', u'/')));
+}
+
+void ProgramFolder::setUp() const
+{
+    ensureFolder(path("data"));
+    if (!QFileInfo(rootPath).isWritable() || !QFileInfo(path("data")).isWritable())
+        throw Failure(QString("Der Programmordner \"%1\" ist schreibgeschützt.").arg(rootPath));
+
+    for (const QString folder : {"data", "language"}) {
+        ensureFolder(path(folder));
+        for (const QFileInfo& shipped : QDir(":/" + folder).entryInfoList(QDir::Files)) {
+            const QString target = path(folder + u'/' + shipped.fileName());
+            if (!QFileInfo::exists(target))
+                replaceFile(target, readFile(shipped.filePath()));
+        }
+    }
+}
+
+} // namespace morvel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+namespace morvel {
+
+/// The folder that holds one register's settings, data files and databases.
+class ProgramFolder {
+public:
+    explicit ProgramFolder(const QString& root);
+
+    const QString& root() const { return rootPath; }
+
+    /// The full path of a stored one. Backslashes are separators; a relative path starts at the program folder.
+    QString path(const QString& storedPath) const;
+
+    /// Creates the folder and adds each data file that it lacks. Throws when the folder cannot be written.
+    void setUp() const;
+
+private:
+    QString rootPath;
+};
+
+} // namespace morvel

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/ini_file.h"
+#include "core/setting_key.h"
+
+#include <QString>
+
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace morvel {
+
+/// data/config.ini. A change on disk is seen by the next read, but the file is parsed only when it has changed.
+/// Should it be damaged while the program runs, reads keep the last good values and writes refuse to replace it.
+class Settings {
+public:
+    using Changes = std::vector<std::pair<SettingKey, QString>>;
+
+    /// Throws when the file exists and is damaged or unreadable.
+    explicit Settings(QString path);
+
+    /// "" when the key is missing.
+    QString GetINIValue(const SettingKey& key) const;
+
+    /// The value as a whole number, or the fallback when it is none.
+    int number(const SettingKey& key, int fallback = 0) const;
+
+    /// A switch is on when its value is the number 1.
+    bool isOn(const SettingKey& key) const { return number(key) == 1; }
+
+    /// Replaces the file in one step, unless nothing changes. Throws when that fails; the old values then stay.
+    void SetINIValue(const SettingKey& key, const QString& value);
+    void SetINIValues(const Changes& changes);
+
+    /// Adds every missing key with its default.
+    void WriteDefaultConfig();
+
+private:
+    using FileStamp = std::array<qint64, 4>;
+
+    FileStamp stampOnDisk() const;
+    void reloadIfChanged() const;
+    void requireIntact() const;
+
+    QString filePath;
+    QByteArray nativePath;
+    mutable clsINI values;
+    mutable FileStamp loadedStamp{};
+    mutable QString damage;
+};
+
+} // namespace morvel

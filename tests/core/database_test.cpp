@@ -1,0 +1,146 @@
+#include "core/db/transaction.h"
+#include "core/failure.h"
+#include "support/core/core_rig.h"
+#include "support/core/database_checks.h"
+
+#include <thread>
+
+namespace morvel {
+
+class DatabaseTest : public EngineTest<CoreRig> {
+protected:
+    Id addLine(const QString& name) { return db.insert("tbl_temp", {{"tpProdName", name}}); }
+
+    QStringList names()
+    {
+        QStringList found;
+        for (const Row& row : db.rows("SELECT tpProdName FROM tbl_temp ORDER BY ID"))
+            found << row["TPPRODNAME"].text();
+        return found;
+    }
+};
+ON_BOTH_ENGINES(DatabaseTest);
+
+TEST_P(DatabaseTest, ValuesComeBackAsStored)
+{
+    const QString name = "Bärlauch '; DROP TABLE tbl_temp; -- ? € " + QString(9000, u'ß');
+    const Id id = db.insert("tbl_temp", {{"tpProdName", name},
+                                         {"tpProdPrice", 0.1 + 0.2},
+                                         {"tpProdVol", 3},
+                                         {"tpBonID", 5'000'000'000},
+                                         {"tpDate", clock.now()},
+                                         {"tpBeilage", QString()},
+                                         {"tpZutaten", std::nullopt},
+                                         {"tpMode", std::optional<int>()}});
+    const Row row = db.row("SELECT * FROM tbl_temp WHERE ID = ?", {id}).value();
+    EXPECT_EQ(row["tpProdName"].text(), name);
+    EXPECT_EQ(row["tpProdPrice"].number(), 0.1 + 0.2);
+    EXPECT_EQ(row["tpProdVol"].number(), 3);
+    EXPECT_EQ(row["tpBonID"].integer(), 5'000'000'000);
+    EXPECT_EQ(row["tpDate"].dateTime(), clock.now());
+    EXPECT_FALSE(row["tpBeilage"].isNull());
+    EXPECT_TRUE(row["tpZutaten"].isNull());
+    EXPECT_TRUE(row["tpMode"].isNull());
+    EXPECT_EQ(db.value("SELECT SUM(tpBonID) FROM tbl_temp").integer(), 5'000'000'000);
+
+    EXPECT_EQ(db.update("tbl_temp", {{"tpProdVol", 0.5}}, "tpDate <= ?", {clock.now()}), 1);
+    EXPECT_EQ(db.execute("DELETE FROM tbl_temp WHERE ID = ?", {id + 1}), 0);
+    EXPECT_EQ(db.execute("DELETE FROM tbl_temp WHERE ID = ?", {id}), 1);
+    EXPECT_GT(addLine("nächste"), id) << "keys are never reused";
+}
+
+TEST_P(DatabaseTest, SearchIgnoresCaseAndTakesWildcardsLiterally)
+{
+    addLine("ÄPFEL 100%");
+    addLine("Äpfel 1000");
+    const auto hits = [&](const QString& text) {
+        return db.rows("SELECT ID FROM tbl_temp WHERE fold(tpProdName) LIKE fold(?) ESCAPE '!'", {likeContaining(text)})
+            .size();
+    };
+    EXPECT_EQ(hits("äpfel"), 2U);
+    EXPECT_EQ(hits("0%"), 1U);
+    EXPECT_EQ(hits("_"), 0U);
+}
+
+TEST_P(DatabaseTest, AnInnerTransactionUndoesOnlyItsOwnWork)
+{
+    QStringList events;
+    Transaction outer(db);
+    addLine("außen");
+    {
+        const Transaction abandoned(db);
+        addLine("verworfen");
+        db.afterCommit([&] { events << "never"; });
+        db.afterRollback([&] { events << "undone"; });
+    }
+    Transaction inner(db);
+    addLine("innen");
+    db.afterCommit([&] { events << "done"; });
+    inner.commit();
+    EXPECT_EQ(events, QStringList{"undone"});
+    outer.commit();
+    EXPECT_EQ(events, (QStringList{"undone", "done"}));
+    EXPECT_EQ(names(), (QStringList{"außen", "innen"}));
+}
+
+TEST_P(DatabaseTest, ATransactionWithAFailedStatementCannotCommit)
+{
+    Transaction transaction(db);
+    addLine("halb");
+    EXPECT_THROW(db.execute("UPDATE missing SET x = 1"), DatabaseFailure);
+    EXPECT_THROW(transaction.commit(), DatabaseFailure);
+    EXPECT_EQ(names(), QStringList());
+
+    expectAllOrNothing(db, [&] {
+        Transaction outer(db);
+        addLine("eins");
+        Transaction inner(db);
+        addLine("zwei");
+        inner.commit();
+        outer.commit();
+    });
+    EXPECT_EQ(names(), (QStringList{"eins", "zwei"}));
+}
+
+TEST_P(DatabaseTest, RegistersTakeTurnsSoNoUpdateIsLost)
+{
+    const Id id = db.insert("tbl_temp", {{"tpBonID", 0}});
+    const DatabaseSource source = db.source();
+    {
+        std::vector<std::jthread> registers;
+        for (int count = 0; count < 3; ++count)
+            registers.emplace_back([&] {
+                Database own;
+                own.open(source);
+                for (int round = 0; round < 20; ++round) {
+                    Transaction transaction(own);
+                    const qint64 seen = own.value("SELECT tpBonID FROM tbl_temp").integer();
+                    own.update("tbl_temp", {{"tpBonID", seen + 1}}, "ID = ?", {id});
+                    transaction.commit();
+                }
+            });
+    }
+    EXPECT_EQ(db.value("SELECT tpBonID FROM tbl_temp").integer(), 60);
+}
+
+TEST_P(DatabaseTest, WorkGoesOnAfterALostConnection)
+{
+    if (!server)
+        return;
+    addLine("vorher");
+    server->cutConnections();
+    EXPECT_EQ(names(), QStringList{"vorher"});
+    {
+        Transaction interrupted(db);
+        addLine("verloren");
+        server->cutConnections();
+        EXPECT_THROW(interrupted.commit(), DatabaseFailure);
+    }
+    server->cutConnections();
+    Transaction transaction(db);
+    addLine("nachher");
+    transaction.commit();
+    EXPECT_EQ(names(), (QStringList{"vorher", "nachher"}));
+}
+
+} // namespace morvel

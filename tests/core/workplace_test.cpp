@@ -1,0 +1,120 @@
+#include "core/db/connection.h"
+#include "core/db/transaction.h"
+#include "core/failure.h"
+#include "core/files.h"
+#include "core/password.h"
+#include "core/setting_keys.h"
+#include "core/text_keys.h"
+#include "support/core/core_rig.h"
+
+namespace morvel {
+
+using ProgramFolderTest = RigTest<CoreRig>;
+
+TEST_F(ProgramFolderTest, SettingsSurviveWhateverTheyHold)
+{
+    for (const char* value :
+         {"Zeile 1\r\n[GLOBAL]\nKassenID=9", " Rand ", "\"zitiert\"", "data\\neu.ini", "ä=€;#", ""}) {
+        settings.SetINIValue(setting::DiverseText1, value);
+        EXPECT_EQ(Settings(services.folder.path("data\\config.ini")).GetINIValue(setting::DiverseText1), value);
+    }
+}
+
+TEST_F(ProgramFolderTest, AChangeOnDiskIsSeenAndKeptByTheNextWrite)
+{
+    const QString path = services.folder.path("data/config.ini");
+    replaceFile(path, "; Notiz\r\n[global]\r\nSMCURRENCY = \x80\r\n");
+    EXPECT_EQ(settings.GetINIValue(setting::smCurrency), "€");
+
+    settings.WriteDefaultConfig();
+    EXPECT_EQ(settings.GetINIValue(setting::smCurrency), "€");
+    EXPECT_EQ(settings.number(setting::TischMenge), 30);
+    EXPECT_TRUE(readFile(path).startsWith("; Notiz"));
+}
+
+TEST_F(ProgramFolderTest, ADamagedSettingsFileIsReportedAndNeverReplaced)
+{
+    const QString path = services.folder.path("data/config.ini");
+    const QByteArray damaged("[GLOBAL]\nKassenID=1\n\0\0\0", 23);
+    replaceFile(path, damaged);
+
+    EXPECT_EQ(settings.GetINIValue(setting::smCurrency), "EUR");
+    EXPECT_THROW(settings.SetINIValue(setting::Bonnummer, "5"), Failure);
+    EXPECT_THROW(Workplace(home.path(), clock), Failure);
+    EXPECT_EQ(readFile(path), damaged);
+}
+
+TEST_F(ProgramFolderTest, ALostOrForeignDatabaseFileIsReportedAndNeverReplaced)
+{
+    const QString path = db.source().name;
+    db.close();
+    QFile::remove(path);
+    EXPECT_THROW(OpenDatabase(Workplace(home.path(), clock).services()), DatabaseFailure);
+    EXPECT_FALSE(QFile::exists(path));
+
+    const QByteArray letter = QByteArray("Sehr geehrte Damen und Herren").repeated(100);
+    replaceFile(path, letter);
+    EXPECT_THROW(OpenDatabase(services), DatabaseFailure);
+    EXPECT_EQ(readFile(path), letter);
+}
+
+TEST_F(ProgramFolderTest, SecretsAndDataAreForTheOwnerOnly)
+{
+    for (const char* file : {"config.ini", "cipher.key", "db_source.posdb", "db_source.posdb-wal", "protokol.posdb"})
+        EXPECT_FALSE(QFile::permissions(home.filePath("data/") + file) & (QFile::ReadGroup | QFile::ReadOther)) << file;
+
+    storeSource(services, {Engine::PostgreSql, "kasse", "wirt", "geheim;ä"});
+    EXPECT_FALSE(readFile(home.filePath("data/config.ini")).contains("geheim"));
+    EXPECT_EQ(configuredSource(services).password, "geheim;ä");
+
+    const CoreRig other;
+    other.settings.SetINIValues(
+        {{setting::DBConn, "ODBC"}, {setting::DBPassword, settings.GetINIValue(setting::DBPassword)}});
+    EXPECT_THROW(configuredSource(other.services), Failure);
+}
+
+TEST_F(ProgramFolderTest, TextsFallBackOnTheBuiltInGerman)
+{
+    const QString path = home.filePath("language/custom.lng");
+    const auto key = static_cast<Text>(157);
+    const auto other = static_cast<Text>(478);
+    EXPECT_EQ(Language(path).GetLangText(key), "Bediener: ");
+
+    replaceFile(path, "[Strings]\n0157=\"Waiter: \"\n");
+    EXPECT_EQ(Language(path).GetLangText(key), "Waiter: ");
+    EXPECT_EQ(Language(path).GetLangText(other), services.texts.GetLangText(other));
+}
+
+TEST_F(ProgramFolderTest, AnAuditRowWaitsForTheCommit)
+{
+    {
+        const Transaction abandoned(db);
+        WriteAuswertung(services, "verworfen");
+    }
+    Transaction transaction(db);
+    WriteAuswertung(services, "gebucht");
+    EXPECT_EQ(services.audit.actions(), QStringList());
+    transaction.commit();
+    EXPECT_EQ(services.audit.actions(), QStringList{"gebucht"});
+}
+
+TEST(Passwords, AreSaltedAndMatchOnlyThemselves)
+{
+    const QString stored = hashPassword("1234");
+    EXPECT_NE(stored, hashPassword("1234"));
+    EXPECT_TRUE(passwordMatches("1234", stored));
+    EXPECT_FALSE(passwordMatches("12345", stored));
+    EXPECT_FALSE(passwordMatches(stored, stored));
+    EXPECT_FALSE(passwordMatches("", "pbkdf2$1$$"));
+}
+
+TEST(AnsiText, EveryByteComesBack)
+{
+    QByteArray all;
+    for (int code = 0; code < 256; ++code)
+        all += static_cast<char>(code);
+    EXPECT_EQ(toAnsi(fromAnsi(all)), all);
+    EXPECT_EQ(toAnsi("€ü„Ÿ✓"), "\x80\xFC\x84\x9F?");
+}
+
+} // namespace morvel

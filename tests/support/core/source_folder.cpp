@@ -1,0 +1,10 @@
+#include "support/core/source_folder.h"
+
+namespace morvel {
+
+const char* sourceFolder()
+{
+    return MORVEL_SOURCE_FOLDER;
+}
+
+} // namespace morvel
