@@ -2,8 +2,6 @@
 
 #include "core/setting_key.h"
 
-#include <span>
-
 /// The keys of `data/config.ini`, each named as the file spells it. A switch is on at "1".
 namespace morvel::setting {
 
@@ -340,10 +338,3 @@ inline constexpr SettingKey SZCharcode{"KundenLCD", "SZCharcode", "142|132|153|1
 } // namespace lcd
 
 } // namespace morvel::setting
-
-namespace morvel {
-
-/// Every key that start-up adds to the settings file when it is missing.
-std::span<const SettingKey> settingsWithDefaults();
-
-} // namespace morvel
