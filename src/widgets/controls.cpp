@@ -1,0 +1,106 @@
+#include "widgets/controls.h"
+
+#include "widgets/colours.h"
+#include "widgets/icons.h"
+#include "widgets/painting.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace morvel {
+namespace {
+
+constexpr int headingSize = 14;
+
+} // namespace
+
+QString indexedName(const QString& name, int index)
+{
+    return QString("%1(%2)").arg(name).arg(index);
+}
+
+QLabel* makeLabel(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* label = named<QLabel>(name, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    return label;
+}
+
+QLabel* makeHeading(const QString& name, const QString& text, QWidget* parent)
+{
+    QLabel* label = makeLabel(name, text, parent);
+    setFontSize(label, headingSize, QFont::Bold);
+    return label;
+}
+
+QLineEdit* makePasswordBox(const QString& name, QWidget* parent)
+{
+    auto* box = named<QLineEdit>(name, parent);
+    box->setEchoMode(QLineEdit::Password);
+    return box;
+}
+
+void setFontSize(QWidget* widget, int points, QFont::Weight weight)
+{
+    QFont font = widget->font();
+    font.setPointSize(std::max(points, 1));
+    font.setWeight(weight);
+    widget->setFont(font);
+}
+
+void setColours(QWidget* widget, const QColor& background, const QColor& text)
+{
+    const QColor ink = readableOn(background, text);
+    QPalette palette = widget->palette();
+    // A panel must not hand its colour down to the boxes and lists on it.
+    if (widget->inherits("QAbstractScrollArea") || widget->inherits("QLineEdit") || widget->inherits("QComboBox") ||
+        widget->inherits("QAbstractSpinBox")) {
+        palette.setColor(QPalette::Base, background);
+        palette.setColor(QPalette::AlternateBase, blend(background, ink, 0.05));
+        palette.setColor(QPalette::Text, ink);
+        palette.setColor(QPalette::ButtonText, ink);
+        palette.setColor(QPalette::PlaceholderText, blend(ink, background, 0.45));
+    } else {
+        palette.setColor(QPalette::Window, background);
+        palette.setColor(QPalette::WindowText, ink);
+        palette.setColor(QPalette::Disabled, QPalette::WindowText, blend(ink, background, 0.55));
+        if (qobject_cast<Card*>(widget))
+            palette.setColor(QPalette::Light, background);
+        else
+            widget->setAutoFillBackground(true);
+    }
+    widget->setPalette(palette);
+}
+
+void setTextColour(QWidget* widget, const QColor& text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::Text, text);
+    widget->setPalette(palette);
+}
+
+Card::Card(QWidget* parent) : QWidget(parent) {}
+
+void Card::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QColor surface = palette().color(QPalette::Light);
+    paintRounded(painter, rect(), surface, blend(surface, readableOn(surface), 0.16), cardRadius);
+}
+
+IconLabel::IconLabel(const QString& iconName, int side, const QColor& colour, QWidget* parent)
+    : QWidget(parent), drawing(iconName), ink(colour)
+{
+    setFixedSize(side, side);
+}
+
+void IconLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paintIcon(painter, drawing, rect(), ink.isValid() ? ink : palette().color(QPalette::WindowText));
+}
+
+} // namespace morvel

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QWidget;
+
+namespace morvel {
+
+/// The picture of a message box.
+enum class MessageIcon { None, Warning, Information, Error, Question };
+
+/// A message or question with its buttons, which are numbered from 1.
+struct Message {
+    QString prompt;
+    QString title;
+    MessageIcon icon = MessageIcon::None;
+    int defaultButton = 1;
+    QStringList buttons;
+};
+
+/// What a file or folder dialog starts with.
+struct FileRequest {
+    QString title;
+    QString path;   ///< the folder to start in, or the proposed file
+    QString filter; ///< "csv (*.csv)"; several are separated by ";;"
+};
+
+/// Every window that waits for the user's answer. Tests put preset answers in its place.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    /// The number of the button pressed.
+    virtual int showMessage(QWidget* owner, const Message& message) = 0;
+    /// These three give "" when the user cancels.
+    virtual QString chooseFileToOpen(QWidget* owner, const FileRequest& request) = 0;
+    virtual QString chooseFileToSave(QWidget* owner, const FileRequest& request) = 0;
+    virtual QString chooseFolder(QWidget* owner, const FileRequest& request) = 0;
+    virtual std::optional<QColor> chooseColour(QWidget* owner, const QColor& initial) = 0;
+};
+
+/// Makes `dialogs` answer for `window` and everything on it. They must outlive the window.
+void setDialogs(QWidget* window, Dialogs& dialogs);
+
+/// The dialogs set on the widget or its nearest parent; the real ones when there are none.
+/// So a screen must have its parent before it asks anything.
+Dialogs& dialogsOf(const QWidget* widget);
+
+/// A modal message box with one button per text; gives the number of the one pressed, 1 for the first.
+int MsgCstm(QWidget* owner, const QString& prompt, const QString& title, MessageIcon icon, int defaultButton,
+            const QStringList& buttons);
+
+/// A question with "ja" and "nein"; true for "ja".
+bool ask(QWidget* owner, const QString& prompt, const QString& title, int defaultButton = 1);
+
+/// A message with the one button "Ok".
+void inform(QWidget* owner, const QString& prompt, const QString& title, MessageIcon icon = MessageIcon::Information);
+
+/// The path to save to; "" when the user cancels.
+QString ShowSaveFileDialog(QWidget* owner, const FileRequest& request);
+
+/// The file to read; "" when the user cancels.
+QString ShowOpenFileDialog(QWidget* owner, const FileRequest& request);
+
+/// The chosen folder; "" when the user cancels.
+QString ShowFolderDialog(QWidget* owner, const FileRequest& request);
+
+/// The chosen colour; nothing when the user cancels.
+std::optional<QColor> ChooseColorDialog(QWidget* owner, const QColor& initial = Qt::white);
+
+} // namespace morvel

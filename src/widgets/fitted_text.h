@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+
+namespace morvel {
+
+/// A caption that wraps and, where that is not enough, shrinks to fit its box. It remembers the
+/// font it found, so repainting a screen of keys measures nothing.
+class FittedText {
+public:
+    /// Finds the largest size, up to that of `font`, at which `text` fits; gives the room it takes.
+    QSize fit(const QString& text, const QFont& font, const QSize& room);
+
+    /// Paints the text of the last `fit` with the painter's pen.
+    void paint(QPainter& painter, const QRect& area, Qt::Alignment alignment) const;
+
+private:
+    bool tryToFit(int pixelSize, int wrapping);
+
+    QString caption;
+    QFont wanted;
+    QSize available;
+    QFont fitted;
+    QSize taken;
+    int wrapFlags = Qt::TextWordWrap;
+};
+
+} // namespace morvel

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QVBoxLayout;
+
+namespace morvel {
+
+class Card;
+class TouchButton;
+
+/// A card in the middle of a dimmed screen: the base of the register's dialogs and panels. While
+/// it is open, neither taps nor keys reach what lies below. It doesn't block: results are signals.
+class Overlay : public QWidget {
+    Q_OBJECT
+
+public:
+    /// Made hidden; it covers `host` and follows its size.
+    Overlay(const QString& name, QWidget* host);
+
+    /// Shows the title row, whose label is named "lblTitle".
+    void setTitle(const QString& title);
+    /// Adds a close key to the title row. That key and Escape then call `cancel`.
+    TouchButton* addCloseKey(const QString& name);
+    /// The card's size in a frame up to 1024 pixels wide; it grows in a wider frame and never
+    /// exceeds the host. Without it the card is as large as its content asks.
+    void setCardSize(const QSize& size);
+
+    /// Where the content goes.
+    QVBoxLayout* body() const { return content; }
+    Card* card() const { return surface; }
+
+    /// Shows it in front and takes the keyboard focus; focus a box afterwards to type there.
+    void open();
+    /// Hides it and gives the focus back.
+    void dismiss();
+    /// Dismisses it without a result.
+    virtual void cancel();
+
+signals:
+    /// Enter was pressed anywhere on the card.
+    void enterPressed();
+    void cancelled();
+    /// Follows every `dismiss`, so also `cancel`.
+    void closed();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    void placeCard();
+
+    Card* surface;
+    QWidget* titleRow;
+    QLabel* lblTitle;
+    QVBoxLayout* content;
+    TouchButton* closeKey = nullptr;
+    QSize cardSize;
+    QPointer<QWidget> focusBefore;
+};
+
+} // namespace morvel

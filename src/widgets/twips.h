@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace morvel {
+
+/// Stored geometry is in twips.
+inline constexpr int twipsPerPixel = 15;
+
+/// A length in twips as the nearest whole pixel.
+constexpr int pixelsOf(double twips)
+{
+    return qRound(twips / twipsPerPixel);
+}
+
+/// A length in pixels as twips.
+constexpr int twipsOf(int pixels)
+{
+    return pixels * twipsPerPixel;
+}
+
+/// `dblLayoutScale`: how much keys and columns grow in a frame wider than 1024 pixels.
+constexpr double layoutScale(int frameWidth)
+{
+    constexpr double designWidth = 1024;
+    return frameWidth > designWidth ? frameWidth / designWidth : 1.0;
+}
+
+} // namespace morvel

@@ -1,0 +1,91 @@
+#include "support/widgets/preset_dialogs.h"
+
+#include "widgets/appearance.h"
+#include "widgets/message_box.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace morvel {
+
+PresetDialogs::PresetDialogs()
+{
+    installStyle();
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+PresetDialogs::~PresetDialogs()
+{
+    if (!answers.empty() || !paths.empty() || !chosenColours.empty())
+        ADD_FAILURE() << "an answer was queued for a dialog that never came; last shown: " << qPrintable(last().prompt);
+}
+
+void PresetDialogs::answer(const QString& button, std::function<void()> meanwhile)
+{
+    answers.push_back({button, std::move(meanwhile)});
+}
+
+QStringList PresetDialogs::takePrompts()
+{
+    QStringList prompts;
+    for (; taken < shown.size(); ++taken)
+        prompts << shown[taken].prompt;
+    return prompts;
+}
+
+int PresetDialogs::showMessage(QWidget*, const Message& message)
+{
+    shown.push_back(message);
+    const int count = int(message.buttons.size());
+    const int index = answers.empty() ? -1 : int(message.buttons.indexOf(answers.front().button));
+    if (index < 0) {
+        if (count > 1)
+            ADD_FAILURE() << "unexpected question: " << qPrintable(message.prompt + " " + message.buttons.join('/'));
+        return count;
+    }
+    const Answer given = std::move(answers.front());
+    answers.pop_front();
+    if (given.meanwhile)
+        given.meanwhile();
+    return index + 1;
+}
+
+std::optional<QColor> PresetDialogs::chooseColour(QWidget*, const QColor&)
+{
+    if (chosenColours.empty()) {
+        ADD_FAILURE() << "unexpected colour dialog";
+        return std::nullopt;
+    }
+    const std::optional<QColor> colour = chosenColours.front();
+    chosenColours.pop_front();
+    return colour;
+}
+
+QString PresetDialogs::nextPath(const FileRequest& request)
+{
+    fileRequests.push_back(request);
+    if (paths.empty()) {
+        ADD_FAILURE() << "unexpected file dialog: " << qPrintable(request.title);
+        return {};
+    }
+    const QString path = paths.front();
+    paths.pop_front();
+    return path;
+}
+
+/// A real box would wait for ever; it appears when the asking widget is not on an attached window.
+bool PresetDialogs::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* box = event->type() == QEvent::Show ? qobject_cast<MessageBox*>(watched) : nullptr;
+    if (box) {
+        ADD_FAILURE() << "a real message box opened, as its owner has no preset dialogs: "
+                      << qPrintable(box->findChild<QLabel*>("lblPrompt")->text());
+        QTimer::singleShot(0, box, [box] { box->done(0); });
+    }
+    return false;
+}
+
+} // namespace morvel

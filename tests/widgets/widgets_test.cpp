@@ -1,0 +1,182 @@
+#include "core/failure.h"
+#include "core/files.h"
+#include "core/language.h"
+#include "support/widgets/ui.h"
+#include "widgets/colours.h"
+#include "widgets/controls.h"
+#include "widgets/fitted_text.h"
+#include "widgets/key_grid.h"
+#include "widgets/keypad.h"
+#include "widgets/marks.h"
+#include "widgets/overlay.h"
+#include "widgets/run_action.h"
+#include "widgets/touch_button.h"
+#include "widgets/translate_form.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QDir>
+#include <QLineEdit>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gmock/gmock.h>
+
+namespace morvel {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Widgets : public testing::Test {
+protected:
+    Widgets()
+    {
+        dialogs.attachTo(&screen);
+        auto* column = new QVBoxLayout(&screen);
+        column->addWidget(box);
+        column->addWidget(key);
+        showScreen(&screen);
+    }
+
+    PresetDialogs dialogs;
+    QWidget screen;
+    QLineEdit* box = named<QLineEdit>("txtAmount");
+    TouchButton* key = new TouchButton("cmdBook", "buchen");
+};
+
+TEST(Colours, NumbersAreBlueGreenRedAndTextStaysReadable)
+{
+    EXPECT_EQ(colourFromNumber(12632319), QColor(255, 192, 192));
+    EXPECT_EQ(colourNumber(QColor(0, 128, 255)), 16744448);
+    EXPECT_EQ(readableOn(colours::darkGrey, colours::black), colours::white);
+    EXPECT_EQ(readableOn(Qt::yellow, colours::white), colours::black);
+    EXPECT_EQ(readableOn(colours::white, colours::danger), colours::danger);
+}
+
+TEST(Captions, ShrinkOrBreakToFitTheirKey)
+{
+    const QFont font("Liberation Sans", 14);
+    for (const char* caption : {"Ok", "Zwischenrechnung", "Wiener Schnitzel mit Bratkartoffeln und Preiselbeeren",
+                                "Donaudampfschifffahrtskapitänsteller"}) {
+        const QSize taken = FittedText().fit(caption, font, {70, 44});
+        EXPECT_TRUE(taken.width() <= 70 && taken.height() <= 44) << caption;
+    }
+}
+
+TEST(Icons, AreAllValidDrawings)
+{
+    const QFileInfoList files = QDir(":/icons").entryInfoList();
+    ASSERT_FALSE(files.isEmpty());
+    for (const QFileInfo& file : files)
+        EXPECT_TRUE(QSvgRenderer(file.filePath()).isValid()) << qPrintable(file.fileName());
+}
+
+TEST_F(Widgets, AFailedActionShowsItsMessageAndTheNextOneRuns)
+{
+    EXPECT_FALSE(runAction(key, [] { throw Failure("Der Tisch ist besetzt."); }));
+    EXPECT_FALSE(runAction(key, [] { throw std::out_of_range("index"); }));
+    EXPECT_EQ(dialogs.shown.at(0).prompt, "Der Tisch ist besetzt.");
+    EXPECT_THAT(dialogs.shown.at(1).prompt.toStdString(), HasSubstr("nicht ausgeführt"));
+    EXPECT_TRUE(runAction(key, [] {}));
+}
+
+TEST_F(Widgets, ASecondTapIsDroppedWhileActionsMayNest)
+{
+    int booked = 0;
+    int nested = 0;
+    QObject::connect(key, &TouchButton::clicked, [&] {
+        runAction(&screen, [&] {
+            if (++booked == 1)
+                click(key);
+            runAction(&screen, [&] { ++nested; });
+        });
+    });
+    click(key);
+    EXPECT_EQ(booked, 1);
+    click(key);
+    EXPECT_EQ(booked, 2);
+    EXPECT_EQ(nested, 2);
+}
+
+TEST_F(Widgets, AMarkStaysUntilTheUserTurnsToTheBox)
+{
+    const QColor ordinary = box->palette().color(QPalette::Base);
+    markMissing(box);
+    markWrong(box);
+    box->setFocus();
+    EXPECT_EQ(box->palette().color(QPalette::Base), colours::wrongValue);
+    typeKeys(&screen, "ä");
+    EXPECT_EQ(box->palette().color(QPalette::Base), ordinary);
+    EXPECT_EQ(box->text(), "ä");
+}
+
+TEST_F(Widgets, AnOverlayKeepsTapsAndKeysFromTheScreenBelow)
+{
+    box->setFocus();
+    auto* overlay = new Overlay("frmPreis", &screen);
+    overlay->setTitle("Freie Preisangabe");
+    overlay->addCloseKey("imgCancel");
+    auto* entry = named<QLineEdit>("txtCalculator");
+    auto* pad = new Keypad(digitRows("cmd", {{{"cmd0", "0", {}, 2}, {"cmdBack", {}, KeypadKey::Kind::Backspace}}}));
+    pad->setTarget(entry);
+    overlay->body()->addWidget(entry);
+    overlay->body()->addWidget(pad);
+    overlay->open();
+
+    EXPECT_THROW(click(key), std::runtime_error);
+    for (const char* name : {"cmd7", "cmd0", "cmd3", "cmdBack"})
+        click(&screen, name);
+    pressKey(&screen, Qt::Key_Tab);
+    pressKey(&screen, Qt::Key_Tab);
+    EXPECT_EQ(entry->text(), "70");
+    EXPECT_EQ(screen.focusWidget(), entry);
+    snapshot(&screen, "overlay");
+
+    pressKey(&screen, Qt::Key_Escape);
+    EXPECT_TRUE(overlay->isHidden());
+    EXPECT_EQ(screen.focusWidget(), box);
+}
+
+TEST_F(Widgets, AKeyGridFillsItsRoomAndReportsTheIndex)
+{
+    auto* grid = new KeyGrid("cmdCat1", 2, 2);
+    screen.layout()->addWidget(grid);
+    grid->setGrid(3, 8);
+    std::vector<int> clicked;
+    QObject::connect(grid, &KeyGrid::keyClicked, [&](int index) { clicked.push_back(index); });
+    click(&screen, "cmdCat1(23)");
+    EXPECT_THAT(clicked, ElementsAre(23));
+    EXPECT_EQ(grid->key(23)->geometry().bottomRight(), grid->rect().bottomRight());
+}
+
+TEST_F(Widgets, TheLanguageFileReplacesOnlyTheCaptionsItHas)
+{
+    const QTemporaryDir folder;
+    replaceFile(folder.filePath("custom.lng"), "[frmTest]\ncmdBook=book\ncmdOther=\ntxtAmount=1\n");
+    screen.setObjectName("frmTest");
+    const auto* other = new TouchButton("cmdOther", "weiter", &screen);
+    TranslateForm(&screen, Language(folder.filePath("custom.lng")));
+    EXPECT_EQ((QStringList{key->text(), other->text(), box->text()}), (QStringList{"book", "weiter", ""}));
+}
+
+TEST(MessageBoxes, GiveTheNumberOfTheButtonAndIgnoreEscape)
+{
+    QWidget screen;
+    showScreen(&screen);
+    const auto answerWith = [&](const std::function<void(QWidget*)>& input) {
+        QTimer::singleShot(0, &screen, [&] { input(findControl(&screen, "frmMsgBox")); });
+        return MsgCstm(&screen, "Storno-Bon drucken?", "Storno", MessageIcon::Question, 9, {"ja", "nein", "später"});
+    };
+    EXPECT_EQ(answerWith([](QWidget* box) {
+                  snapshot(box, "message");
+                  pressKey(box, Qt::Key_Escape);
+                  clickText(box, "nein");
+              }),
+              2);
+    EXPECT_EQ(answerWith([](QWidget* box) { pressKey(box, Qt::Key_Return); }), 3);
+}
+
+} // namespace
+} // namespace morvel
