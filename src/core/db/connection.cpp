@@ -2,6 +2,7 @@
 
 #include "core/db/default_rows.h"
 #include "core/db/dialect.h"
+#include "core/db/training.h"
 #include "core/db/transaction.h"
 #include "core/failure.h"
 #include "core/services.h"
@@ -71,7 +72,8 @@ void openMainDatabase(Database& db, const DatabaseSource& source, IfMissing ifMi
 
 void OpenDatabase(const Services& services)
 {
-    openMainDatabase(services.db, configuredSource(services));
+    openMainDatabase(services.db,
+                     services.session.blnTrainingMode ? trainingSource(services) : configuredSource(services));
 }
 
 } // namespace morvel

@@ -20,7 +20,7 @@ void storeSource(const Services& services, const DatabaseSource& source);
 /// is refused. Throws and leaves the connection closed.
 void openMainDatabase(Database& db, const DatabaseSource& source, IfMissing ifMissing = IfMissing::Fail);
 
-/// Opens the shared connection anew from the settings. Throws.
+/// Opens the shared connection anew: the source in the settings, or the training database during training. Throws.
 void OpenDatabase(const Services& services);
 
 } // namespace morvel

@@ -2,6 +2,7 @@
 
 #include "core/db/connection.h"
 #include "core/setting_keys.h"
+#include "support/core/sample.h"
 
 namespace morvel {
 
@@ -33,6 +34,11 @@ CoreRig::CoreRig(const CoreRig& first, int registerNumber)
 void CoreRig::actAs(int personalId)
 {
     session.strPersonalID = session.strKassenID + u'8' + QString::number(personalId);
+}
+
+void CoreRig::loadSample()
+{
+    morvel::loadSample(services);
 }
 
 std::vector<Engine> availableEngines()

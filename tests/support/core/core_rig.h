@@ -26,6 +26,9 @@ public:
     /// Acts as this operator from now on.
     void actAs(int personalId);
 
+    /// Fills the register with the sample restaurant; see sample.h.
+    void loadSample();
+
     QTemporaryDir home;
     TestClock clock;
     std::unique_ptr<ScratchDatabase> server; ///< on PostgreSQL only

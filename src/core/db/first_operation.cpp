@@ -1,0 +1,58 @@
+#include "core/db/first_operation.h"
+
+#include "core/backup.h"
+#include "core/db/default_rows.h"
+#include "core/db/schema.h"
+#include "core/db/transaction.h"
+#include "core/failure.h"
+#include "core/services.h"
+#include "core/setting_keys.h"
+
+namespace morvel {
+
+namespace {
+
+/// The journal's tables that describe the register, and that each closing carries into the next period.
+bool describesTheRegister(const QString& table)
+{
+    return table.startsWith("Stamm_") && table != "Stamm_Abschluss";
+}
+
+void emptyJournalTable(Database& db, const QString& table)
+{
+    if (!describesTheRegister(table))
+        return db.executeOnce("DELETE FROM " + table);
+    db.executeOnce("DELETE FROM " + table + " WHERE Z_ERSTELLUNG <> ''");
+    db.executeOnce("UPDATE " + table + " SET Z_NR = 1");
+}
+
+} // namespace
+
+bool mayResetForFirstOperation(const Services& services)
+{
+    const Session& session = services.session;
+    return !session.blnTrainingMode && session.strPersonalID == session.strKassenID + "82";
+}
+
+QString resetForFirstOperation(const Services& services)
+{
+    if (!mayResetForFirstOperation(services))
+        throw Failure("Nur der Administrator darf die Datenbank für den Erstbetrieb vorbereiten.");
+    const QString backup = backUpDatabase(services);
+
+    Database& db = services.db;
+    Transaction transaction(db);
+    for (const Table& table : tradingTables())
+        db.executeOnce(QString("DELETE FROM ") + table.name);
+    for (const Table& table : journalTables())
+        emptyJournalTable(db, table.name);
+    insertCounterRows(db);
+    WriteAuswertung(services, "Datenbank für den Erstbetrieb vorbereitet");
+    transaction.commit();
+
+    services.settings.SetINIValues(
+        {{setting::StartBonNummer, setting::StartBonNummer.initial}, {setting::Bonnummer, setting::Bonnummer.initial}});
+    return backup;
+}
+
+} // namespace morvel

@@ -1,0 +1,91 @@
+#include "core/db/upgrades.h"
+
+#include "core/db/config_table.h"
+#include "core/db/transaction.h"
+#include "core/failure.h"
+#include "core/files.h"
+#include "core/services.h"
+#include "core/version.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QVersionNumber>
+
+#include <map>
+
+namespace morvel {
+
+namespace {
+
+constexpr int minorPart = 2;
+constexpr int revisionPart = 3;
+
+using Upgrades = std::map<QVersionNumber, QStringList>;
+
+void readUpgrades(const QString& path, Upgrades& upgrades)
+{
+    static const QRegularExpression taggedStatement(R"(^(\d+\.\d+\.\d+)\s*\|\s*(.+)$)");
+    if (!QFileInfo::exists(path))
+        return;
+    const QStringList lines = decodeText(readFile(path)).split(u'\n');
+    for (qsizetype position = 0; position < lines.size(); ++position) {
+        const QString line = lines[position].trimmed();
+        if (line.isEmpty() || line.startsWith(u';'))
+            continue;
+        const QRegularExpressionMatch match = taggedStatement.match(line);
+        if (!match.hasMatch())
+            throw Failure(QString("Zeile %1 der Datei \"%2\" ist fehlerhaft.").arg(position + 1).arg(path));
+        upgrades[QVersionNumber::fromString(match.captured(1))] << match.captured(2);
+    }
+}
+
+void upgradeTo(const Services& services, const QVersionNumber& version, const QStringList& statements)
+{
+    Database& db = services.db;
+    Transaction transaction(db);
+    if (version <= QVersionNumber::fromString(GetDBVersion(db))) // read in here: another register may be first
+        return;
+    for (const QString& statement : statements)
+        db.executeOnce(statement);
+    setConfigValue(db, config_row::version, version.toString());
+    WriteAuswertung(services, "Datenbank aktualisiert auf Version " + version.toString());
+    transaction.commit();
+}
+
+} // namespace
+
+QString GetDBVersion(Database& db)
+{
+    return configValue(db, config_row::version);
+}
+
+int GetVersionPart(const QString& version, int part)
+{
+    return part >= 1 && part <= revisionPart ? version.section(u'.', part - 1, part - 1).toInt() : 0;
+}
+
+void CheckDBUpgrade(const Services& services)
+{
+    const QString version = GetDBVersion(services.db);
+    const bool earlierRevision = GetVersionPart(version, minorPart) == GetVersionPart(programVersion, minorPart) &&
+                                 GetVersionPart(version, revisionPart) < GetVersionPart(programVersion, revisionPart);
+    if (version.isEmpty() || earlierRevision)
+        ApplyDBUpgrades(services);
+}
+
+void ApplyDBUpgrades(const Services& services)
+{
+    Upgrades upgrades;
+    readUpgrades(":/update.ini", upgrades);
+    readUpgrades(services.folder.path("update.ini"), upgrades);
+    for (const auto& [version, statements] : upgrades) {
+        try {
+            upgradeTo(services, version, statements);
+        } catch (const DatabaseFailure& failure) {
+            throw DatabaseFailure("Die Datenbank konnte nicht auf Version " + version.toString() +
+                                  " aktualisiert werden.\n" + failure.message());
+        }
+    }
+}
+
+} // namespace morvel

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+namespace morvel {
+
+class Database;
+struct Services;
+
+/// The schema's version, such as "3.6.20"; "" when the database names none.
+QString GetDBVersion(Database& db);
+
+/// Part 1, 2 or 3 of a dotted version as a number; 0 for any other part.
+int GetVersionPart(const QString& version, int part);
+
+/// Applies the upgrades to a database without a version, or of an earlier revision of the program's minor version.
+void CheckDBUpgrade(const Services& services);
+
+/// Runs the lines newer than the database, from the update.ini built into the program and then from one in the
+/// program folder. Each version is one transaction: a failure throws and leaves the database at the version before.
+void ApplyDBUpgrades(const Services& services);
+
+} // namespace morvel

@@ -1,0 +1,162 @@
+#include "core/backup.h"
+#include "core/db/config_table.h"
+#include "core/db/connection.h"
+#include "core/db/first_operation.h"
+#include "core/db/training.h"
+#include "core/db/upgrades.h"
+#include "core/failure.h"
+#include "core/files.h"
+#include "core/setting_keys.h"
+#include "support/core/core_rig.h"
+#include "support/core/database_checks.h"
+
+#include <QDir>
+#include <QProcess>
+
+namespace morvel {
+
+class DatabaseUpkeep : public EngineTest<CoreRig> {
+protected:
+    qint64 count(const QString& rows) { return db.value("SELECT COUNT(*) FROM " + rows).integer(); }
+
+    /// Unpacks the archive over a new register, as a restore would.
+    static QStringList restoredContent(const QString& archive)
+    {
+        CoreRig restored;
+        restored.db.close();
+        EXPECT_EQ(QProcess::execute("unzip", {"-qo", archive, "db_source.posdb", "-d", restored.home.filePath("data")}),
+                  0);
+        OpenDatabase(restored.services);
+        return contentOf(restored.db);
+    }
+};
+ON_BOTH_ENGINES(DatabaseUpkeep);
+
+TEST_P(DatabaseUpkeep, ANewDatabaseHasNoPasswordAndTheSampleFitsIt)
+{
+    EXPECT_EQ(count("tbl_personal WHERE Password <> ''"), 0);
+    EXPECT_EQ(db.value("SELECT PersonalID FROM tbl_personal WHERE TrainingMode = 0").integer(), 2);
+    EXPECT_EQ(db.value("SELECT descr FROM tbl_Tax WHERE ID = 2").text(), "Ermäßigter Steuersatz");
+
+    loadSample();
+    EXPECT_EQ(count("tbl_artikel"), 62);
+    EXPECT_EQ(count("tbl_artikel a JOIN tbl_kategorien c ON c.ID = a.CatID AND c.Catname <> '' "
+                    "JOIN tbl_Tax t ON t.UST_SCHLUESSEL = a.ProdTaxID AND t.Tax = a.ProdTax "
+                    "JOIN tbl_Tax u ON u.UST_SCHLUESSEL = a.ProdTaxID2 AND u.Tax = a.ProdTax2 "
+                    "WHERE a.oID = a.ID AND (c.Mode = 1) = (a.PLU < '200')"),
+              62);
+    EXPECT_EQ(count("TBL_EBENE_DETAILS d JOIN TBL_TISCH_EBENE e ON e.E_OID = d.E_ID"), 26);
+    EXPECT_EQ(settings.GetINIValue(setting::firma::Firma), configValue(db, "F_NAME"));
+}
+
+TEST_P(DatabaseUpkeep, EachVersionIsUpgradedWholeOrNotAtAll)
+{
+    const QByteArray script = "; Notiz\r\n"
+                              "3.6.10|INSERT INTO extra (n) VALUES (10)\r\n"
+                              "3.6.9|CREATE TABLE extra (n BIGINT)\r\n"
+                              "3.6.8|DROP TABLE tbl_artikel\r\n"
+                              "3.6.11|INSERT INTO extra (n) VALUES (11)\r\n";
+    replaceFile(home.filePath("update.ini"), script + "3.6.11|UPDATE missing SET n = 1");
+    for (const char* untouched : {"3.6.20", "3.5.1"}) {
+        setConfigValue(db, config_row::version, untouched);
+        CheckDBUpgrade(services);
+        EXPECT_EQ(GetDBVersion(db), untouched);
+    }
+
+    setConfigValue(db, config_row::version, "3.6.8");
+    EXPECT_THROW(CheckDBUpgrade(services), DatabaseFailure);
+    EXPECT_EQ(GetDBVersion(db), "3.6.10");
+    EXPECT_EQ(count("extra"), 1);
+
+    replaceFile(home.filePath("update.ini"), script + "DELETE FROM extra");
+    EXPECT_THROW(CheckDBUpgrade(services), Failure);
+
+    replaceFile(home.filePath("update.ini"), script);
+    CheckDBUpgrade(services);
+    EXPECT_EQ(GetDBVersion(db), "3.6.11");
+    EXPECT_EQ(count("extra"), 2);
+}
+
+TEST_P(DatabaseUpkeep, AnotherInstallationsDatabaseIsRefusedUnlessSharedOrAdopted)
+{
+    checkDatabaseIdentity(services);
+    const CoreRig other;
+    storeSource(services, other.db.source());
+    OpenDatabase(services);
+    EXPECT_THROW(checkDatabaseIdentity(services), DatabaseFailure);
+
+    settings.SetINIValue(setting::DBNetzwerk, "1");
+    EXPECT_NO_THROW(checkDatabaseIdentity(services));
+    settings.SetINIValue(setting::DBNetzwerk, "0");
+    adoptDatabase(services);
+    EXPECT_NO_THROW(checkDatabaseIdentity(services));
+}
+
+TEST_P(DatabaseUpkeep, TrainingGetsFreshMasterDataAndNeverTouchesTheMainDatabase)
+{
+    loadSample();
+    db.insert("tbl_temp", {{"tpProdName", "echt"}});
+    const QStringList before = contentOf(db);
+    replaceFile(trainingSource(services).name, QByteArray("keine Datenbank").repeated(100));
+
+    beginTraining(services);
+    EXPECT_EQ(count("tbl_artikel"), 62);
+    EXPECT_EQ(count("tbl_temp"), 0);
+    OpenDatabase(services); // as every screen may
+    db.insert("tbl_temp", {{"tpProdName", "Übung"}});
+    db.execute("DELETE FROM tbl_artikel");
+    endTraining(services);
+    EXPECT_EQ(contentOf(db), before);
+
+    db.execute("UPDATE tbl_artikel SET Price = 1.15 WHERE PLU = '101'");
+    beginTraining(services);
+    EXPECT_TRUE(session.blnTrainingMode);
+    EXPECT_EQ(db.value("SELECT Price FROM tbl_artikel WHERE PLU = '101'").number(), 1.15);
+    EXPECT_EQ(db.value("SELECT tpProdName FROM tbl_temp").text(), "Übung");
+}
+
+TEST_P(DatabaseUpkeep, ABackupRestoresTheMainDatabaseEvenDuringTraining)
+{
+    loadSample();
+    db.executeOnce("WITH RECURSIVE n (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5001) "
+                   "INSERT INTO TBL_ZAB_OTISCHE (ZID) SELECT i FROM n");
+    const QStringList before = contentOf(db);
+    beginTraining(services);
+
+    const QString first = backUpDatabase(services, "-x 'a'; $b");
+    EXPECT_EQ(restoredContent(first), before);
+    EXPECT_FALSE(QFile::permissions(first) & QFile::ReadOther);
+    EXPECT_NE(backUpDatabase(services, "-x 'a'; $b"), first);
+    EXPECT_EQ(QDir(home.filePath("data")).entryList({"backup-*"}), QStringList());
+}
+
+TEST_P(DatabaseUpkeep, TheFirstOperationResetNeedsTheMasterAndABackup)
+{
+    loadSample();
+    db.insert("tbl_bestellungen", {{"Rechnungsnr", "00007"}});
+    db.insert("TBL_GS", {{"GS_NAME", "00007"}});
+    db.insert("Bonkopf", {{"Z_NR", 2}});
+    db.execute("UPDATE tbl_BonNr SET BonNr = '00007'");
+    db.execute("UPDATE Stamm_Kassen SET Z_ERSTELLUNG = '2026-01-01T00:00:00'");
+    db.insert("Stamm_Kassen", {{"Z_NR", 2}, {"KASSE_SERIENNR", "neu"}});
+    const QStringList before = contentOf(db);
+
+    actAs(3);
+    EXPECT_THROW(resetForFirstOperation(services), Failure);
+    actAs(2);
+    settings.SetINIValue(setting::BackupFolder, "data/config.ini/below");
+    EXPECT_THROW(resetForFirstOperation(services), Failure);
+    settings.SetINIValue(setting::BackupFolder, "backup");
+    failStatementsWith(db, "Bonkopf");
+    EXPECT_THROW(resetForFirstOperation(services), Failure);
+    db.observe({});
+    EXPECT_EQ(contentOf(db), before);
+
+    EXPECT_EQ(restoredContent(resetForFirstOperation(services)), before);
+    EXPECT_EQ(count("tbl_bestellungen") + count("TBL_GS") + count("Bonkopf"), 0);
+    EXPECT_EQ(db.value("SELECT MAX(BonNr) FROM tbl_BonNr").text(), "00000");
+    EXPECT_EQ(db.value("SELECT MIN(KASSE_SERIENNR) FROM Stamm_Kassen WHERE Z_NR = 1").text(), "neu");
+    EXPECT_EQ(count("tbl_artikel"), 62);
+}
+
+} // namespace morvel
