@@ -129,7 +129,7 @@ UPDATE tbl_personal SET Password = '2222', UserName = 'Maria Lindner' WHERE Pers
 INSERT INTO tbl_personal (Login, UserName, Password, TischColor, tischFree, tischFreeView,
                           UserSetting1, UserSetting2, UserSetting3, UserSetting4, UserSetting5, UserSetting6,
                           UserSetting7, UserSetting8, UserSetting9, UserSetting10, UserSetting11, UserSetting12) VALUES
-    ('Anna', 'Anna Berger', '3333', '6398708', 1, 1, 1, 1, 1, 0, 0, 1, 0, 1, 1, 1, 1, 1),
+    ('Anna', 'Anna Berger', '3333', '8028402', 1, 1, 1, 1, 1, 0, 0, 1, 0, 1, 1, 1, 1, 1),
     ('Jonas', 'Jonas Keller', '4444', '15120255', 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 1, 0, 1),
     ('Lena', 'Lena Vogt', '5555', '15247043', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 
