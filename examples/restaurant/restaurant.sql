@@ -86,19 +86,19 @@ UPDATE tbl_artikel SET oID = ID;
 
 -- Ingredients for food (1) and drinks (2).
 INSERT INTO tbl_zutaten (Zutaten, ArtikelMode, Preis1, Preis2) VALUES
-    ('Zwiebeln', 1, 0, 0.50),
-    ('Speck', 1, 0, 1.50),
-    ('Käse', 1, 0, 1.20),
-    ('Spiegelei', 1, 1.50, NULL),
-    ('Preiselbeeren', 1, 0, 0.80),
-    ('Champignons', 1, 0, 2.00),
-    ('Knoblauch', 1, 0, NULL),
-    ('Sahne', 1, 0, 0.70),
-    ('Ketchup', 1, 0, 0.40),
-    ('Eiswürfel', 2, 0, NULL),
-    ('Zitrone', 2, 0, 0.20),
-    ('Hafermilch', 2, 0.50, NULL),
-    ('Sirup', 2, 0, 0.60);
+    ('Zwiebeln', 1, '0,00', '0,50'),
+    ('Speck', 1, '0,00', '1,50'),
+    ('Käse', 1, '0,00', '1,20'),
+    ('Spiegelei', 1, '1,50', NULL),
+    ('Preiselbeeren', 1, '0,00', '0,80'),
+    ('Champignons', 1, '0,00', '2,00'),
+    ('Knoblauch', 1, '0,00', NULL),
+    ('Sahne', 1, '0,00', '0,70'),
+    ('Ketchup', 1, '0,00', '0,40'),
+    ('Eiswürfel', 2, '0,00', NULL),
+    ('Zitrone', 2, '0,00', '0,20'),
+    ('Hafermilch', 2, '0,50', NULL),
+    ('Sirup', 2, '0,00', '0,60');
 UPDATE tbl_zutaten SET zOrID = ID;
 
 -- Side dishes.

@@ -80,10 +80,10 @@ Table ingredients()
         {"ID", Key},
         {"zOrID", Integer, "0"}, // stable number
         {"Zutaten", Text, "''"},
-        {"Preis1", Real}, // a price never set is Null
-        {"Preis2", Real},
-        {"Preis3", Real},
-        {"Preis4", Real},
+        {"Preis1", Text}, // "1,50"; a price never set is Null
+        {"Preis2", Text},
+        {"Preis3", Text},
+        {"Preis4", Text},
         {"ArtikelMode", Integer, "0"}, // 1 food, 2 counter
         {"Checkprotocol", Text, "''"},
     };

@@ -1,0 +1,85 @@
+#include "core/records/articles.h"
+
+#include "core/amounts.h"
+#include "core/records/stable_number.h"
+#include "core/records/text_match.h"
+#include "core/services.h"
+
+namespace morvel {
+
+namespace {
+
+Fields fieldsOf(const Services& services, const Article& article)
+{
+    const QString checkedText = article.name + formatAmount(article.price);
+    return {{"PLU", article.plu},
+            {"ProdName", article.name},
+            {"CatID", article.categoryId},
+            {"Price", article.price},
+            {"PriceHH", article.happyHourPrice},
+            {"ProdTaxID", article.takeAwayVat.key},
+            {"ProdTax", article.takeAwayVat.percent},
+            {"ProdTaxID2", article.eatInVat.key},
+            {"ProdTax2", article.eatInVat.percent},
+            {"ProdColor", colorText(article.color)},
+            {"SortID", article.position},
+            {"Beilage", article.asksForSideDish},
+            {"bestand", article.stock},
+            {"Checkprotocol", services.cipher.checkValue(checkedText, CipherKey::MasterData)}};
+}
+
+} // namespace
+
+Article readArticle(const Row& row)
+{
+    return {.number = row["oID"].integer(),
+            .plu = row["PLU"].text(),
+            .name = row["ProdName"].text(),
+            .categoryId = row["CatID"].integer(),
+            .price = row["Price"].number(),
+            .happyHourPrice = row["PriceHH"].number(),
+            .takeAwayVat = {row["ProdTaxID"].toInt(), row["ProdTax"].number()},
+            .eatInVat = {row["ProdTaxID2"].toInt(), row["ProdTax2"].number()},
+            .color = readColor(row["ProdColor"]),
+            .position = row["SortID"].toInt(),
+            .asksForSideDish = row["Beilage"].flag(),
+            .stock = row["bestand"].number()};
+}
+
+std::optional<Article> findArticle(Database& db, Id number)
+{
+    return db.find("SELECT * FROM tbl_artikel WHERE oID = ? ORDER BY ID", {number}, readArticle);
+}
+
+std::optional<Article> findArticleByPlu(Database& db, const QString& plu)
+{
+    return db.find("SELECT * FROM tbl_artikel WHERE " + equalsIgnoringCase("PLU", plu) + " ORDER BY ID LIMIT 1", {plu},
+                   readArticle);
+}
+
+std::vector<Article> articlesOf(Database& db, Id categoryId)
+{
+    return db.list("SELECT * FROM tbl_artikel WHERE CatID = ? ORDER BY SortID, ID", {categoryId}, readArticle);
+}
+
+int CountArtikelInKategorie(Database& db, Id categoryId)
+{
+    return db.value("SELECT COUNT(*) FROM tbl_artikel WHERE CatID = ?", {categoryId}).toInt();
+}
+
+Id insertArticle(const Services& services, const Article& article)
+{
+    return insertWithStableNumber(services.db, "tbl_artikel", "oID", fieldsOf(services, article));
+}
+
+void updateArticle(const Services& services, const Article& article)
+{
+    services.db.update("tbl_artikel", fieldsOf(services, article), "oID = ?", {article.number});
+}
+
+void deleteArticle(Database& db, Id number)
+{
+    db.execute("DELETE FROM tbl_artikel WHERE oID = ?", {number});
+}
+
+} // namespace morvel

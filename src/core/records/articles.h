@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/db/value.h"
+#include "core/records/stored_color.h"
+#include "core/records/vat.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace morvel {
+
+class Database;
+struct Services;
+
+/// A row of tbl_artikel.
+struct Article {
+    Id number = 0; ///< oID: the stable number by which keys and order lines refer to it
+    QString plu;
+    QString name; ///< ProdName
+    Id categoryId = 0;
+    double price = 0;          ///< 0: the register asks for one
+    double happyHourPrice = 0; ///< PriceHH; 0 for none
+    Vat takeAwayVat;           ///< ProdTaxID, ProdTax
+    Vat eatInVat;              ///< ProdTaxID2, ProdTax2
+    StoredColor color;
+    int position = 0;             ///< SortID: the place among its category's keys, from 1
+    bool asksForSideDish = false; ///< Beilage
+    double stock = 0;             ///< bestand
+};
+
+/// For queries of one's own that select whole rows.
+Article readArticle(const Row& row);
+
+std::optional<Article> findArticle(Database& db, Id number);
+
+/// The oldest one, should two share the PLU.
+std::optional<Article> findArticleByPlu(Database& db, const QString& plu);
+
+/// In the order of the register's keys.
+std::vector<Article> articlesOf(Database& db, Id categoryId);
+
+int CountArtikelInKategorie(Database& db, Id categoryId);
+
+/// Both write the check value too. The insert returns the new stable number.
+Id insertArticle(const Services& services, const Article& article);
+void updateArticle(const Services& services, const Article& article);
+
+void deleteArticle(Database& db, Id number);
+
+} // namespace morvel

@@ -1,0 +1,132 @@
+#include "core/records/customers.h"
+
+#include "core/amounts.h"
+#include "core/records/stable_number.h"
+#include "core/records/text_match.h"
+#include "core/services.h"
+#include "core/setting_keys.h"
+
+#include <QSet>
+
+#include <algorithm>
+
+namespace morvel {
+
+namespace {
+
+std::optional<Customer> findBy(Database& db, const char* column, const QString& text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    return db.find("SELECT * FROM TBL_KUNDEN WHERE " + equalsIgnoringCase(column, text) + " ORDER BY ID LIMIT 1",
+                   {text}, readCustomer);
+}
+
+Fields editableFields(const Services& services, const Customer& customer)
+{
+    return {{"KNummer", customer.number},
+            {"KFirma", customer.salutation},
+            {"KName", customer.name},
+            {"KSTRASSE", customer.street},
+            {"KPLZ", customer.postcode},
+            {"KORT", customer.town},
+            {"KKARTE", customer.card},
+            {"KRabatt", customer.discountPercent},
+            {"KCOMMENT", customer.remark},
+            {"KGEBURTSTAG", customer.birthday},
+            {"Checkprotocol", services.cipher.checkValue(customer.number, CipherKey::Customer)}};
+}
+
+} // namespace
+
+Customer readCustomer(const Row& row)
+{
+    return {.id = row["oKID"].integer(),
+            .number = row["KNummer"].text(),
+            .salutation = row["KFirma"].text(),
+            .name = row["KName"].text(),
+            .street = row["KSTRASSE"].text(),
+            .postcode = row["KPLZ"].text(),
+            .town = row["KORT"].text(),
+            .card = row["KKARTE"].text(),
+            .discountPercent = row["KRabatt"].number(),
+            .remark = row["KCOMMENT"].text(),
+            .birthday = row["KGEBURTSTAG"].dateTime().date(),
+            .created = row["KDATUM"].dateTime(),
+            .country = row["KLAND"].text(),
+            .vatId = row["K_USTID"].text(),
+            .type = row["K_TYP"].text()};
+}
+
+std::optional<Customer> findCustomer(Database& db, Id id)
+{
+    if (id == 0)
+        return std::nullopt;
+    return db.find("SELECT * FROM TBL_KUNDEN WHERE oKID = ? ORDER BY ID", {id}, readCustomer);
+}
+
+std::optional<Customer> findCustomerByNumber(Database& db, const QString& number)
+{
+    return findBy(db, "KNummer", number);
+}
+
+std::optional<Customer> findCustomerByCard(Database& db, const QString& card)
+{
+    return findBy(db, "KKARTE", card);
+}
+
+QString addressOf(const Customer& customer)
+{
+    QStringList lines{"Kunden-Nr.: " + customer.number, customer.salutation, customer.name, customer.street,
+                      QString(customer.postcode + u' ' + customer.town).trimmed()};
+    lines.removeAll(QString());
+    return lines.join("\r\n");
+}
+
+QString GetKundenAdresse(Database& db, Id id)
+{
+    const std::optional<Customer> customer = findCustomer(db, id);
+    return customer ? addressOf(*customer) : QString();
+}
+
+QString GetNextKundenNr(const Services& services)
+{
+    QSet<QString> taken;
+    services.db.forEach("SELECT KNummer FROM TBL_KUNDEN", {}, [&](const Row& row) { taken << row.at(0).text(); });
+    qint64 number = parseInteger(services.settings.GetINIValue(setting::DefaultKundenNr)).value_or(0) + 1;
+    while (taken.contains(QString::number(number)))
+        ++number;
+    return QString::number(number);
+}
+
+Id insertCustomer(const Services& services, const Customer& customer)
+{
+    Fields fields = editableFields(services, customer);
+    fields.push_back({"KDATUM", services.clock.now()});
+    return insertWithStableNumber(services.db, "TBL_KUNDEN", "oKID", fields);
+}
+
+void updateCustomer(const Services& services, const Customer& customer)
+{
+    services.db.update("TBL_KUNDEN", editableFields(services, customer), "oKID = ?", {customer.id});
+}
+
+void deleteCustomer(Database& db, Id id)
+{
+    db.execute("DELETE FROM TBL_KUNDEN WHERE oKID = ?", {id});
+}
+
+CustomerVisits visitsOf(Database& db, Id customerId)
+{
+    CustomerVisits visits;
+    Cents revenue = 0;
+    db.forEach("SELECT Summe, Datum FROM tbl_bestellungen WHERE KundenID = ?", {customerId}, [&](const Row& bill) {
+        ++visits.count;
+        revenue += toCents(bill["Summe"].number());
+        visits.last = std::max(visits.last, bill["Datum"].dateTime());
+    });
+    visits.revenue = fromCents(revenue);
+    return visits;
+}
+
+} // namespace morvel

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/db/value.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace morvel {
+
+class Database;
+struct Services;
+
+/// A row of TBL_KUNDEN.
+struct Customer {
+    Id id = 0;          ///< oKID: the stable number by which orders, bills and vouchers refer to the customer
+    QString number;     ///< KNummer: the customer number that people see
+    QString salutation; ///< KFirma
+    QString name;
+    QString street;
+    QString postcode;
+    QString town;
+    QString card; ///< KKARTE
+    double discountPercent = 0;
+    QString remark;
+    QDate birthday; ///< invalid when unknown
+    QDateTime created;
+
+    // For the fiscal journal. No screen edits these.
+    QString country; ///< KLAND
+    QString vatId;   ///< K_USTID
+    QString type;    ///< K_TYP
+};
+
+/// For queries of one's own that select whole rows.
+Customer readCustomer(const Row& row);
+
+/// Nothing for 0, which stands for "no customer".
+std::optional<Customer> findCustomer(Database& db, Id id);
+std::optional<Customer> findCustomerByNumber(Database& db, const QString& number);
+std::optional<Customer> findCustomerByCard(Database& db, const QString& card);
+
+/// The block printed on receipts: the number, then each part of the address that is set on a line of its own.
+QString addressOf(const Customer& customer);
+
+/// The same by oKID; "" for no customer.
+QString GetKundenAdresse(Database& db, Id id);
+
+/// The first free customer number above [GLOBAL] DefaultKundenNr.
+QString GetNextKundenNr(const Services& services);
+
+/// Both write what the screens edit, and the check value. The insert stamps the creation and returns the new oKID.
+Id insertCustomer(const Services& services, const Customer& customer);
+void updateCustomer(const Services& services, const Customer& customer);
+
+/// Bills, orders and vouchers keep the customer's oKID.
+void deleteCustomer(Database& db, Id id);
+
+/// What a customer's bills add up to.
+struct CustomerVisits {
+    int count = 0;
+    double revenue = 0;
+    QDateTime last; ///< invalid without a bill
+};
+CustomerVisits visitsOf(Database& db, Id customerId);
+
+} // namespace morvel

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/db/value.h"
+#include "core/records/printer_group.h"
+#include "core/records/stored_color.h"
+
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// All geometry is in twips of the editor's area.
+
+namespace morvel {
+
+class Database;
+
+/// The font of a level's table buttons.
+struct TableFont {
+    QString family;
+    double pointSize = 0;
+    bool bold = false;
+    bool italic = false;
+    bool strikeOut = false;
+    bool underline = false;
+    int color = 0; ///< blue-green-red
+
+    bool operator==(const TableFont&) const = default;
+};
+
+/// A row of TBL_TISCH_EBENE: a room, the terrace, the bar.
+struct Level {
+    Id number = 0; ///< E_OID
+    QString name;
+    StoredColor color;
+    QString picture; ///< path; "" for none
+    bool stretchPicture = false;
+    int position = 0;                                ///< E_SORT
+    PrinterGroup startGroup = PrinterGroup::Kitchen; ///< E_MODE: the keys shown when a table opens
+    bool takeAway = false;                           ///< E_TAXMODE
+    std::optional<TableFont> font;                   ///< E_TEXT; nothing for the standard font
+    std::vector<Id> operators;                       ///< E_PERSONAL: who may use it
+    QSizeF size;                                     ///< of the area on which its tables were placed
+
+    bool isOpenTo(Id personalId) const;
+};
+
+/// A row of TBL_EBENE_DETAILS: a table standing on a level.
+struct PlacedTable {
+    Id number = 0; ///< ED_OID: the table number, unique over all levels
+    Id level = 0;  ///< the level's number
+    QString name;
+    StoredColor color;
+    QRectF place; ///< ED_TEXT
+};
+
+/// In the order of their buttons.
+std::vector<Level> allLevels(Database& db);
+std::optional<Level> findLevel(Database& db, Id number);
+
+/// In the order in which they were placed.
+std::vector<PlacedTable> tablesOfLevel(Database& db, Id level);
+
+/// Adds one without a number, changes any other. Both return its number.
+Id storeLevel(Database& db, const Level& level);
+Id storePlacedTable(Database& db, const PlacedTable& table);
+
+/// "" when there is no such level.
+QString GetEbeneName(Database& db, Id level);
+
+/// The table's name on its floor plan, or else its number.
+QString GetEbeneDetailName(Database& db, Id table);
+
+} // namespace morvel

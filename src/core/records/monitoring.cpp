@@ -1,0 +1,44 @@
+#include "core/records/monitoring.h"
+
+#include "core/amounts.h"
+#include "core/records/operator_code.h"
+#include "core/services.h"
+
+namespace morvel {
+
+namespace {
+
+QString voidsOfPeriod(const char* columns)
+{
+    return QString("SELECT %1 FROM TBL_MONITORING WHERE M_MODE = ? AND M_DATUM >= ? AND M_DATUM < ?").arg(columns);
+}
+
+} // namespace
+
+void WriteMonitoring(const Services& services, const LoggedVoid& entry)
+{
+    services.db.insert("TBL_MONITORING", {{"M_USER", currentPersonalId(services.session)},
+                                          {"M_DATUM", services.clock.now()},
+                                          {"M_MODE", entry.mode},
+                                          {"M_DESCR", entry.description},
+                                          {"KassenID", services.session.strKassenID},
+                                          {"StornoText", entry.reason.text},
+                                          {"StornoID", entry.reason.id},
+                                          {"StornoPreis", entry.unitPrice},
+                                          {"StornoMenge", entry.quantity}});
+}
+
+int CountMonitoring(Database& db, const QDateTime& from, const QDateTime& until, MonitoringMode mode)
+{
+    return db.value(voidsOfPeriod("COUNT(*)"), {mode, from, until}).toInt();
+}
+
+double SumMonitoringStorno(Database& db, const QDateTime& from, const QDateTime& until, MonitoringMode mode)
+{
+    Cents sum = 0;
+    db.forEach(voidsOfPeriod("StornoPreis, StornoMenge"), {mode, from, until},
+               [&](const Row& row) { sum += toCents(row.at(0).number() * row.at(1).number()); });
+    return fromCents(sum);
+}
+
+} // namespace morvel

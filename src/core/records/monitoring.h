@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/records/void_reasons.h"
+
+#include <QDateTime>
+#include <QString>
+
+// TBL_MONITORING: the log of what the waiters void on open orders.
+
+namespace morvel {
+
+class Database;
+struct Services;
+
+enum class MonitoringMode {
+    AfterSaldo = 1, ///< "Storno nach Saldo": after sending, with a reason
+    AtOnce = 2,     ///< "sofort Storno": before sending, without one
+};
+
+/// What was voided.
+struct LoggedVoid {
+    MonitoringMode mode = MonitoringMode::AtOnce;
+    QString description;
+    VoidReason reason;
+    double unitPrice = 0;
+    double quantity = 0;
+};
+
+/// Logs a void of the logged-in operator. Call it inside the void's transaction.
+void WriteMonitoring(const Services& services, const LoggedVoid& entry);
+
+/// The number and the value of the voids from `from` up to, but not including, `until`.
+int CountMonitoring(Database& db, const QDateTime& from, const QDateTime& until, MonitoringMode mode);
+double SumMonitoringStorno(Database& db, const QDateTime& from, const QDateTime& until, MonitoringMode mode);
+
+} // namespace morvel

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/db/value.h"
+#include "core/records/operator_code.h"
+#include "core/records/order_kind.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace morvel {
+
+class Database;
+struct Services;
+
+/// A row of tbl_tische: an open order of any kind, or, without an order number, a reservation.
+struct OpenTable {
+    Id id = 0;
+    Id orderNumber = 0;               ///< BonNr; a table's order has the table's number
+    Id level = 0;                     ///< EbeneID; 0 in the numbered grid
+    Id table = 0;                     ///< TischNr; the order number for counter and take-away orders
+    int alias = 0;                    ///< TischAlias: the short number that the waiter sees
+    OrderKind kind = OrderKind::None; ///< settMode
+    bool active = false;              ///< aktive: a line has been booked
+    OperatorCode holder = 0;          ///< PersonalID; an order terminal stores the bare number
+    QString registerId;               ///< KassenID; "0" for an order terminal
+    QDateTime opened;                 ///< Datum
+    Id customerId = 0;                ///< KundenNr
+    double discountPercent = 0;       ///< KundenRabatt
+    QDateTime reservedFrom;           ///< ReservVon
+    QDateTime reservedUntil;          ///< ReservBis; may be invalid
+    QString reservedFor;              ///< ReservName
+    QString reservedCustomer;         ///< ReservKID: an oKID as text
+
+    bool isReservation() const { return orderNumber == 0; }
+
+    /// The holder's PersonalID, whichever register holds the order.
+    Id holderPersonalId() const { return StripKassenPrefix(registerId, holder); }
+
+    bool operator==(const OpenTable&) const = default;
+};
+
+/// For queries of one's own that select whole rows.
+OpenTable readOpenTable(const Row& row);
+
+/// The orders and reservations of all registers, oldest first: all that a table map needs, in one query.
+std::vector<OpenTable> allOpenTables(Database& db);
+
+/// This register's orders that have lines, oldest first.
+std::vector<OpenTable> openOrdersOfRegister(const Services& services);
+int CountOpenTische(const Services& services);
+
+/// Neither ever finds a reservation.
+std::optional<OpenTable> findOpenOrder(Database& db, Id orderNumber);
+std::optional<OpenTable> findOrderAtTable(Database& db, Id table, Id level);
+
+bool IsTischBelegt(Database& db, Id table, Id level);
+
+/// 0 when there is no such order.
+int GetTischAlias(Database& db, Id orderNumber);
+double GetTischKundenRabatt(Database& db, Id orderNumber);
+
+/// The smallest of 1 to 1000 that no order of this kind has as its alias; 0 when all are taken.
+int GetFreeTischAlias(Database& db, OrderKind kind);
+
+/// The first number made of the prefix and 1 to 1000 that is neither an open order's nor a table's; 0 when all are
+/// taken. Open the order in the same transaction.
+Id GetFreeBonNrWithPrefix(const Services& services, const QString& prefix);
+
+/// Where an order is opened.
+struct OrderPlace {
+    Id orderNumber = 0;
+    Id table = 0;
+    Id level = 0;
+    OrderKind kind = OrderKind::Table;
+};
+
+/// Opens an order, still without lines, for the logged-in operator on this register. Throws when its number is taken.
+OpenTable InsertTisch(const Services& services, const OrderPlace& place);
+
+/// Adds the row as it is given, and returns its ID.
+Id insertOpenTable(Database& db, const OpenTable& row);
+
+/// Writes the whole row, so read it in the same transaction.
+void updateOpenTable(Database& db, const OpenTable& row);
+
+/// The order has lines now.
+void markOrderActive(Database& db, Id orderNumber);
+
+/// Frees the table of an order without lines, on whichever register; its reservations stay. Returns whether it did.
+bool deleteOrderIfEmpty(Database& db, Id orderNumber);
+
+/// Removes this register's orders that never got a line, and its reservations that have begun or ended.
+void DeleteExpiredReservations(const Services& services);
+
+} // namespace morvel

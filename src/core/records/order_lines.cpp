@@ -1,0 +1,122 @@
+#include "core/records/order_lines.h"
+
+#include "core/db/transaction.h"
+#include "core/failure.h"
+
+namespace morvel {
+
+namespace {
+
+Fields fieldsOf(const OrderLine& line)
+{
+    return {{"tpBonID", line.orderNumber},
+            {"tpPLU", line.plu},
+            {"tpProdID", line.articleNumber},
+            {"tpProdName", line.name},
+            {"tpProdPrice", line.price},
+            {"tpProdAltPrice", line.basePrice},
+            {"tpProdVol", line.quantity},
+            {"tpProdTaxID", line.takeAwayVat.key},
+            {"tpProdTax", line.takeAwayVat.percent},
+            {"tpProdTaxID2", line.eatInVat.key},
+            {"tpProdTax2", line.eatInVat.percent},
+            {"tpDate", line.booked},
+            {"tpKellnerID", line.waiter},
+            {"tpCatID", line.categoryId},
+            {"tpHHRabatt", line.happyHourOffered},
+            {"tpMode", line.group},
+            {"tpBestellMode", line.orderKind},
+            {"tpBestellPrint", line.sentQuantity},
+            {"tpBestellTalonPrint", line.talonQuantity},
+            {"tpZutaten", line.ingredients},
+            {"tpZutatenText", line.surcharges},
+            {"tpBeilage", line.sideDishes},
+            {"tpSitzplatz", line.seat},
+            {"tpGang", line.course},
+            {"tpKeyID", line.parentId},
+            {"tpKundenNr", line.customerId},
+            {"tpKassenID", line.registerId},
+            {"tpTerminalID", line.terminalLineId},
+            {"tpEAN", line.voucherNumber},
+            {"tpTalonText", line.talonText}};
+}
+
+} // namespace
+
+OrderLine readOrderLine(const Row& row)
+{
+    return {.id = row["ID"].integer(),
+            .orderNumber = row["tpBonID"].integer(),
+            .plu = row["tpPLU"].text(),
+            .articleNumber = row["tpProdID"].integer(),
+            .name = row["tpProdName"].text(),
+            .price = row["tpProdPrice"].number(),
+            .basePrice = row["tpProdAltPrice"].number(),
+            .quantity = row["tpProdVol"].number(),
+            .takeAwayVat = {row["tpProdTaxID"].toInt(), row["tpProdTax"].number()},
+            .eatInVat = {row["tpProdTaxID2"].toInt(), row["tpProdTax2"].number()},
+            .booked = row["tpDate"].dateTime(),
+            .waiter = row["tpKellnerID"].integer(),
+            .categoryId = row["tpCatID"].integer(),
+            .happyHourOffered = row["tpHHRabatt"].flag(),
+            .group = row["tpMode"].as<PrinterGroup>(),
+            .orderKind = row["tpBestellMode"].as<OrderKind>(),
+            .sentQuantity = row["tpBestellPrint"].number(),
+            .talonQuantity = row["tpBestellTalonPrint"].number(),
+            .ingredients = row["tpZutaten"].text(),
+            .surcharges = row["tpZutatenText"].text(),
+            .sideDishes = row["tpBeilage"].text(),
+            .seat = row["tpSitzplatz"].text(),
+            .course = row["tpGang"].text(),
+            .parentId = row["tpKeyID"].integer(),
+            .customerId = row["tpKundenNr"].integer(),
+            .registerId = row["tpKassenID"].text(),
+            .terminalLineId = row["tpTerminalID"].integer(),
+            .voucherNumber = row["tpEAN"].text(),
+            .talonText = row["tpTalonText"].text()};
+}
+
+std::vector<OrderLine> linesOfOrder(Database& db, Id orderNumber)
+{
+    return db.list("SELECT * FROM tbl_temp WHERE tpBonID = ? "
+                   "ORDER BY COALESCE(tpGang, ''), COALESCE(tpSitzplatz, ''), tpDate NULLS FIRST, ID",
+                   {orderNumber}, readOrderLine);
+}
+
+bool orderHasLines(Database& db, Id orderNumber)
+{
+    return db.exists("SELECT 1 FROM tbl_temp WHERE tpBonID = ? LIMIT 1", {orderNumber});
+}
+
+std::optional<OrderLine> findOrderLine(Database& db, Id id)
+{
+    return db.find("SELECT * FROM tbl_temp WHERE ID = ?", {id}, readOrderLine);
+}
+
+OrderLine insertOrderLine(Database& db, OrderLine line)
+{
+    Transaction transaction(db);
+    line.id = line.terminalLineId = db.insert("tbl_temp", fieldsOf(line));
+    db.execute("UPDATE tbl_temp SET tpTerminalID = ID WHERE ID = ?", {line.id});
+    transaction.commit();
+    return line;
+}
+
+void updateOrderLine(Database& db, const OrderLine& line)
+{
+    if (db.update("tbl_temp", fieldsOf(line), "ID = ?", {line.id}) == 0)
+        throw Failure("Die Position \"" + line.name + "\" ist nicht mehr offen.");
+}
+
+void deleteOrderLine(Database& db, const OrderLine& line)
+{
+    db.execute("DELETE FROM tbl_temp WHERE tpBonID = ? AND (ID = ? OR (tpKeyID = ? AND tpKeyID <> 0))",
+               {line.orderNumber, line.id, line.id});
+}
+
+QString GetTempLineText(const OrderLine& line)
+{
+    return line.name + " | PLU: " + line.plu + " | Preis: " + formatNumber(line.price);
+}
+
+} // namespace morvel

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "core/amounts.h"
+#include "core/db/value.h"
+#include "core/records/line_kind.h"
+#include "core/records/operator_code.h"
+#include "core/records/order_kind.h"
+#include "core/records/printer_group.h"
+#include "core/records/vat.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace morvel {
+
+class Database;
+
+/// A row of tbl_temp: booked on an order and not yet paid.
+struct OrderLine {
+    Id id = 0;                               ///< also its position number in the fiscal journal
+    Id orderNumber = 0;                      ///< tpBonID
+    QString plu;                             ///< tpPLU: the article's PLU, or the code of a LineKind
+    Id articleNumber = 0;                    ///< tpProdID: the article's oID; 0 for any other line
+    QString name;                            ///< tpProdName
+    double price = 0;                        ///< tpProdPrice: of one unit, with its surcharges
+    double basePrice = 0;                    ///< tpProdAltPrice: without them
+    double quantity = 0;                     ///< tpProdVol
+    Vat takeAwayVat;                         ///< tpProdTaxID, tpProdTax
+    Vat eatInVat;                            ///< tpProdTaxID2, tpProdTax2
+    QDateTime booked;                        ///< tpDate
+    OperatorCode waiter = 0;                 ///< tpKellnerID
+    Id categoryId = 0;                       ///< tpCatID
+    bool happyHourOffered = false;           ///< tpHHRabatt: the happy-hour price may still be given by hand
+    PrinterGroup group = PrinterGroup::None; ///< tpMode
+    OrderKind orderKind = OrderKind::None;   ///< tpBestellMode
+    double sentQuantity = 0;                 ///< tpBestellPrint: already on order slips
+    double talonQuantity = 0;                ///< tpBestellTalonPrint: already on talons
+    QString ingredients;                     ///< tpZutaten; line_extras.h reads this and the next two
+    QString surcharges;                      ///< tpZutatenText
+    QString sideDishes;                      ///< tpBeilage
+    QString seat;                            ///< tpSitzplatz; "" for none
+    QString course;                          ///< tpGang; "" for none
+    Id parentId = 0;                         ///< tpKeyID
+    Id customerId = 0;                       ///< tpKundenNr
+    QString registerId;                      ///< tpKassenID
+    Id terminalLineId = 0;                   ///< tpTerminalID: its own ID; 0 when restored from a bill
+    QString voucherNumber;                   ///< tpEAN
+    QString talonText;                       ///< tpTalonText
+
+    LineKind kind() const { return lineKindOf(plu); }
+    const Vat& vat(bool eatIn) const { return eatIn ? eatInVat : takeAwayVat; }
+
+    /// Quantity times price, rounded to cents.
+    Cents totalCents() const { return toCents(quantity * price); }
+
+    bool operator==(const OrderLine&) const = default;
+};
+
+/// For queries of one's own that select whole rows.
+OrderLine readOrderLine(const Row& row);
+
+/// As the order list shows them: by course, then seat, then as they were booked.
+std::vector<OrderLine> linesOfOrder(Database& db, Id orderNumber);
+
+bool orderHasLines(Database& db, Id orderNumber);
+
+std::optional<OrderLine> findOrderLine(Database& db, Id id);
+
+/// Adds the line and returns it with its new ID, which also becomes its `terminalLineId`.
+OrderLine insertOrderLine(Database& db, OrderLine line);
+
+/// Writes the whole line, so read it in the same transaction. Throws when it is gone: paid or voided elsewhere.
+void updateOrderLine(Database& db, const OrderLine& line);
+
+/// Together with its child rows.
+void deleteOrderLine(Database& db, const OrderLine& line);
+
+/// Name, PLU and price, for the audit log.
+QString GetTempLineText(const OrderLine& line);
+
+} // namespace morvel

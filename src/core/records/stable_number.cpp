@@ -1,0 +1,19 @@
+#include "core/records/stable_number.h"
+
+#include "core/db/schema.h"
+#include "core/db/transaction.h"
+
+namespace morvel {
+
+Id insertWithStableNumber(Database& db, const char* table, const char* numberColumn, const Fields& fields)
+{
+    Transaction transaction(db);
+    const Id key = db.insert(table, fields);
+    const bool taken = db.exists(QString("SELECT 1 FROM %1 WHERE %2 = ? LIMIT 1").arg(table, numberColumn), {key});
+    const Id number = taken ? db.value(QString("SELECT MAX(%2) FROM %1").arg(table, numberColumn)).integer() + 1 : key;
+    db.update(table, {{numberColumn, number}}, QString(tableNamed(table).columns.front().name) + " = ?", {key});
+    transaction.commit();
+    return number;
+}
+
+} // namespace morvel

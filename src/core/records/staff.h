@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/db/value.h"
+#include "core/records/operator_code.h"
+#include "core/records/stored_color.h"
+
+#include <QString>
+
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace morvel {
+
+class Database;
+struct Services;
+
+/// What an operator may do. The numbers are the indices of GetUserSetting; from 10 on they differ from the columns'.
+enum class Right {
+    CancelBill = 1,      ///< UserSetting1, "Rechnung-Storno"
+    DayClosing = 2,      ///< UserSetting2, "Z-Abschlag"
+    HappyHour = 3,       ///< UserSetting3
+    Articles = 4,        ///< UserSetting4, "Artikelverwaltung"
+    Settings = 5,        ///< UserSetting5, "Einstellungen"
+    CashInOut = 6,       ///< UserSetting6, "Einlage/Entnahme"
+    Office = 7,          ///< UserSetting7
+    Customers = 8,       ///< UserSetting8, "Kundenverwaltung"
+    Vouchers = 9,        ///< UserSetting9, "Gutscheine"
+    ServeAllTables = 10, ///< tischFree
+    VoidAtOnce = 11,     ///< UserSetting10, "sofort Storno"
+    VoidAfterSaldo = 12, ///< UserSetting11, "Storno nach Saldo"
+    MoveItems = 13,      ///< UserSetting12, "Tisch umbuchen"
+    ViewAllTables = 14,  ///< tischFreeView
+};
+
+/// Operator 1, "Training": it is never deleted and keeps its login and rights.
+constexpr Id trainingOperatorId = 1;
+
+/// Operator 2: the master login, and the one operator of one-operator operation.
+constexpr Id administratorId = 2;
+
+/// A row of tbl_personal. The password stays in the database.
+struct Operator {
+    Id id = 0; ///< PersonalID
+    QString login;
+    QString name; ///< UserName
+    std::set<Right> rights;
+    StoredColor tableColor;
+    bool startsInOffice = false; ///< Status
+    bool training = false;       ///< works on the training database
+    bool active = true;          ///< a deleted operator stays, so that old bills keep their name
+    bool hasPassword = false;
+
+    bool has(Right right) const { return rights.contains(right); }
+};
+
+/// Also a deleted one.
+std::optional<Operator> findOperator(Database& db, Id personalId);
+
+/// In PersonalID order, without and with the deleted ones.
+std::vector<Operator> activeOperators(Database& db);
+std::vector<Operator> allOperators(Database& db);
+
+/// The active operators who have this password, in PersonalID order; nobody has the empty one. Only imported staff
+/// can share a password. Any password still stored in clear is replaced by its hash.
+std::vector<Operator> operatorsWithPassword(Database& db, const QString& password);
+
+/// Who logs in with this password.
+std::optional<Operator> findOperatorByPassword(Database& db, const QString& password);
+
+/// Stores the password's salted hash.
+void setPassword(Database& db, Id personalId, const QString& password);
+
+/// Adds the operator without a password and returns the PersonalID.
+Id insertOperator(const Services& services, const Operator& person);
+
+/// Writes everything but the password and the training flag.
+void updateOperator(const Services& services, const Operator& person);
+
+/// Whether the logged-in operator holds the right.
+bool GetUserSetting(const Services& services, Right right);
+
+/// Whether the password is that of an active operator who holds the right. A training operator's counts in training
+/// only.
+bool CheckUserRightByPass(const Services& services, const QString& password, Right right);
+
+enum class NameForm { Login, UserName };
+
+/// "" when there is no such operator. Reduce an operator code with StripKassenPrefix first.
+QString GetPersonalName(Database& db, Id personalId, NameForm form);
+
+/// The logged-in operator's login.
+QString GetPersonalLogin(const Services& services);
+
+} // namespace morvel

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/db/value.h"
+
+#include <QHash>
+#include <QString>
+
+// The numbered tables, shown as a grid while floor plans are off.
+
+namespace morvel {
+
+class Database;
+class Settings;
+
+/// The tables are numbered from 1 to this.
+int numberedTableCount(const Settings& settings);
+
+/// The names of those that have one, by table number.
+QHash<Id, QString> allTableNames(Database& db);
+
+/// "" for a table without a name.
+QString GetTischName(Database& db, Id table);
+
+/// The name, or else the number.
+QString GetTischNameOrNr(Database& db, Id table);
+
+} // namespace morvel

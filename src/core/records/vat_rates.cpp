@@ -1,0 +1,17 @@
+#include "core/records/vat_rates.h"
+
+#include "core/db/database.h"
+
+namespace morvel {
+
+std::vector<VatRate> allVatRates(Database& db)
+{
+    return db.list("SELECT * FROM tbl_Tax ORDER BY ID", {}, [](const Row& row) {
+        return VatRate{.id = row["ID"].integer(),
+                       .vat = {row["UST_SCHLUESSEL"].toInt(), row["Tax"].number()},
+                       .label = row["bez"].text(),
+                       .description = row["descr"].text()};
+    });
+}
+
+} // namespace morvel

@@ -1,0 +1,95 @@
+#include "core/records/vouchers.h"
+
+#include "core/amounts.h"
+#include "core/records/text_match.h"
+#include "core/services.h"
+
+namespace morvel {
+
+Voucher readVoucher(const Row& row)
+{
+    return {.id = row["GSID"].integer(),
+            .number = row["GS_NAME"].text(),
+            .code = row["GS_CODE"].text(),
+            .value = row["GS_PRICE"].number(),
+            .fullValue = row["GS_WERT"].number(),
+            .validFrom = row["GS_VON"].dateTime(),
+            .validUntil = row["GS_BIS"].dateTime(),
+            .status = row["GS_STATUS"].as<VoucherStatus>(),
+            .created = row["GS_DATE"].dateTime(),
+            .seller = row["GS_USER"].integer(),
+            .sellerLogin = row["GS_USERNAME"].text(),
+            .redeemed = row["GS_LDATE"].dateTime(),
+            .redeemer = row["GS_LUSER"].integer(),
+            .redeemerLogin = row["GS_LUSERNAME"].text(),
+            .customerId = row["GS_KID"].integer(),
+            .customerNumber = row["GS_KNUMMER"].text(),
+            .customerText = row["GS_TEXT"].text(),
+            .description = row["GS_DESCR"].text(),
+            .remainderMark = row["GS_REST"].text()};
+}
+
+std::optional<Voucher> findVoucher(Database& db, Id id)
+{
+    return db.find("SELECT * FROM TBL_GS WHERE GSID = ?", {id}, readVoucher);
+}
+
+std::optional<Voucher> findVoucherByNumber(Database& db, const QString& number)
+{
+    return db.find("SELECT * FROM TBL_GS WHERE " + equalsIgnoringCase("GS_NAME", number) + " ORDER BY GSID", {number},
+                   readVoucher);
+}
+
+std::vector<Voucher> vouchersMatching(Database& db, const QString& numberOrCode)
+{
+    return db.list("SELECT * FROM TBL_GS WHERE " + equalsIgnoringCase("GS_NAME", numberOrCode) + " OR " +
+                       equalsIgnoringCase("GS_CODE", numberOrCode) + " ORDER BY GSID",
+                   {numberOrCode, numberOrCode}, readVoucher);
+}
+
+bool GutscheinExists(Database& db, const QString& numberOrCode)
+{
+    return !vouchersMatching(db, numberOrCode).empty();
+}
+
+Id SaveGutschein(const Services& services, const Voucher& voucher)
+{
+    const QString checkValue = services.cipher.checkValue(voucher.code + voucher.number, CipherKey::Voucher);
+    const Id id = services.db.insert("TBL_GS", {{"GS_NAME", voucher.number},
+                                                {"GS_CODE", voucher.code},
+                                                {"GS_PRICE", voucher.value},
+                                                {"GS_WERT", voucher.value},
+                                                {"GS_VON", voucher.validFrom},
+                                                {"GS_BIS", voucher.validUntil},
+                                                {"GS_STATUS", VoucherStatus::Open},
+                                                {"GS_DATE", services.clock.now()},
+                                                {"GS_USER", voucher.seller},
+                                                {"GS_USERNAME", voucher.sellerLogin},
+                                                {"GS_KID", voucher.customerId},
+                                                {"GS_KNUMMER", voucher.customerNumber},
+                                                {"GS_TEXT", voucher.customerText},
+                                                {"GS_DESCR", voucher.description},
+                                                {"GS_REST", voucher.remainderMark},
+                                                {"Checkprotocol", checkValue}});
+    WriteAuswertung(services, QString("Gutschein erstellen| Preis: %1| Bediener: %2| Kunde: %3")
+                                  .arg(formatNumber(voucher.value))
+                                  .arg(voucher.seller)
+                                  .arg(voucher.customerId));
+    return id;
+}
+
+void updateVoucher(Database& db, const Voucher& voucher)
+{
+    db.update("TBL_GS",
+              {{"GS_PRICE", voucher.value},
+               {"GS_WERT", voucher.fullValue},
+               {"GS_STATUS", voucher.status},
+               {"GS_LDATE", voucher.redeemed},
+               {"GS_LUSER", voucher.redeemer},
+               {"GS_LUSERNAME", voucher.redeemerLogin},
+               {"GS_DESCR", voucher.description},
+               {"GS_REST", voucher.remainderMark}},
+              "GSID = ?", {voucher.id});
+}
+
+} // namespace morvel

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/db/value.h"
+#include "core/records/operator_code.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace morvel {
+
+class Database;
+struct Services;
+
+/// GS_STATUS. Only an open voucher can be redeemed or cancelled.
+enum class VoucherStatus {
+    Open = 1,
+    Redeemed = 2,
+    Cancelled = 3,
+    Expired = 4,
+    RemainderPending = 5, ///< worth more than the bill; open again once that bill is booked
+};
+
+/// A row of TBL_GS.
+struct Voucher {
+    Id id = 0;            ///< GSID
+    QString number;       ///< GS_NAME: the receipt number of its sale; lines refer to it by this
+    QString code;         ///< GS_CODE: the barcode
+    double value = 0;     ///< GS_PRICE: what can still be redeemed
+    double fullValue = 0; ///< GS_WERT: what voiding a redemption restores
+    QDateTime validFrom;  ///< either is invalid for no limit
+    QDateTime validUntil;
+    VoucherStatus status = VoucherStatus::Open;
+    QDateTime created;
+    OperatorCode seller = 0; ///< GS_USER
+    QString sellerLogin;
+    QDateTime redeemed;        ///< GS_LDATE
+    OperatorCode redeemer = 0; ///< GS_LUSER
+    QString redeemerLogin;
+    Id customerId = 0;      ///< GS_KID
+    QString customerNumber; ///< GS_KNUMMER
+    QString customerText;   ///< GS_TEXT
+    QString description;    ///< GS_DESCR; the reason, once cancelled
+    QString remainderMark;  ///< GS_REST: remainderVoucherMark once a remainder was recorded
+};
+
+constexpr const char* remainderVoucherMark = "Restgutschein";
+
+/// For queries of one's own that select whole rows.
+Voucher readVoucher(const Row& row);
+
+std::optional<Voucher> findVoucher(Database& db, Id id);
+std::optional<Voucher> findVoucherByNumber(Database& db, const QString& number);
+
+/// Those with this number or this code, whatever their status, oldest first.
+std::vector<Voucher> vouchersMatching(Database& db, const QString& numberOrCode);
+bool GutscheinExists(Database& db, const QString& numberOrCode);
+
+/// Stores a new open voucher worth `value`, created now, with its audit row. Returns the GSID.
+Id SaveGutschein(const Services& services, const Voucher& voucher);
+
+/// Writes what changes in a voucher's life: values, status, redemption, description and remainder mark. Read the
+/// voucher in the same transaction.
+void updateVoucher(Database& db, const Voucher& voucher);
+
+} // namespace morvel
