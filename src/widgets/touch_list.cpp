@@ -144,6 +144,8 @@ void TouchList::tap(const QPoint& point, bool second)
         setSelectedRow(row);
     if (table() && table()->isCheckable() && point.x() + horizontalOffset() < checkBoxWidth)
         table()->setChecked(row, !table()->isChecked(row));
+    else if (table() && tapTicks)
+        table()->setChecked(row, true);
     emit rowChosen(row, cell.column());
     if (again && row < model()->rowCount())
         emit rowDoubleClicked(row);

@@ -25,6 +25,8 @@ public:
     void setSortable(bool on);
     /// Makes dragging move the row instead of scrolling (`MoveListViewItem`).
     void setRowsMovable(bool on) { rowsMovable = on; }
+    /// Makes a tap beside a row's check box tick the row too.
+    void setTapTicks(bool on) { tapTicks = on; }
     /// Without it, rows grow with the font.
     void setRowPixels(int height);
 
@@ -70,6 +72,7 @@ private:
     std::vector<int> contentWidths;
     int rowPixels = 0;
     bool rowsMovable = false;
+    bool tapTicks = false;
 };
 
 /// Sorts a list by a column, in that column's `SortMode`.

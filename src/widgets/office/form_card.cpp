@@ -1,0 +1,148 @@
+#include "widgets/office/form_card.h"
+
+#include "widgets/dialogs.h"
+#include "widgets/marks.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+
+namespace morvel {
+namespace {
+
+constexpr const char* requiredNote = "mit * gekennzeichnete Felder sind Pflichtfelder";
+constexpr int numberBoxWidth = 120;
+constexpr int noteSize = 10;
+constexpr int padding = 12;
+constexpr int rowGap = 6;
+
+QLabel* makeNote(const QString& name, const QString& text)
+{
+    QLabel* note = makeLabel(name, text);
+    note->setWordWrap(true);
+    setFontSize(note, noteSize);
+    return note;
+}
+
+} // namespace
+
+QLineEdit* makeEntryBox(const QString& name, int maxLength)
+{
+    auto* box = named<QLineEdit>(name);
+    if (maxLength > 0)
+        box->setMaxLength(maxLength);
+    return box;
+}
+
+QLineEdit* makeNumberBox(const QString& name)
+{
+    QLineEdit* box = makeEntryBox(name);
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setMaximumWidth(numberBoxWidth);
+    return box;
+}
+
+FormCard::FormCard(const QString& name, const QString& title, QWidget* parent)
+    : Card(parent), heading(makeHeading("lbl" + name)), headingRow(new QHBoxLayout), form(new QFormLayout),
+      column(new QVBoxLayout(this))
+{
+    setObjectName(name);
+    column->setContentsMargins(padding, padding, padding, padding);
+    column->setSpacing(rowGap);
+    column->addLayout(headingRow);
+    column->addLayout(form);
+    column->addStretch();
+    headingRow->addWidget(heading, 1);
+    form->setHorizontalSpacing(padding);
+    form->setVerticalSpacing(rowGap);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    setTitle(title);
+}
+
+void FormCard::setTitle(const QString& title)
+{
+    heading->setText(title);
+    heading->setHidden(title.isEmpty());
+}
+
+void FormCard::addToHeading(QWidget* control)
+{
+    headingRow->addWidget(control);
+}
+
+void FormCard::addLabelled(const QString& label, QWidget* field)
+{
+    form->addRow(makeLabel("lbl" + field->objectName(), label), field);
+}
+
+QLineEdit* FormCard::addRequiredField(const QString& label, QLineEdit* box)
+{
+    if (required.empty())
+        column->addWidget(makeNote("lblRequired", requiredNote));
+    required.push_back(box);
+    return addField(label + " *", box);
+}
+
+QCheckBox* FormCard::addCheckBox(const QString& name, const QString& caption)
+{
+    auto* box = named<QCheckBox>(name, caption);
+    addRow(box);
+    return box;
+}
+
+void FormCard::addRow(QWidget* widget)
+{
+    form->addRow(widget);
+}
+
+void FormCard::addRow(QLayout* layout)
+{
+    form->addRow(layout);
+}
+
+QLabel* FormCard::addNote(const QString& name, const QString& text)
+{
+    QLabel* note = makeNote(name, text);
+    addRow(note);
+    return note;
+}
+
+bool FormCard::checkRequiredFields()
+{
+    bool complete = true;
+    for (QLineEdit* box : required) {
+        if (box->text().trimmed().isEmpty()) {
+            markMissing(box);
+            complete = false;
+        }
+    }
+    if (!complete)
+        inform(this, QString(requiredNote) + u'!', "Pflichtfelder", MessageIcon::Warning);
+    return complete;
+}
+
+void FormCard::clearMarks()
+{
+    for (QWidget* field : findChildren<QWidget*>())
+        clearMark(field);
+}
+
+QWidget* scrolling(QWidget* page)
+{
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    return area;
+}
+
+bool confirm(QWidget* owner, const QString& prompt, const QString& title)
+{
+    return MsgCstm(owner, prompt, title, MessageIcon::Question, 1, {"OK", "Abbrechen"}) == 1;
+}
+
+} // namespace morvel

@@ -1,0 +1,121 @@
+#include "widgets/office/office_screen.h"
+
+#include "widgets/controls.h"
+#include "widgets/run_action.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+namespace morvel {
+namespace {
+
+constexpr int margin = 10;
+constexpr int keyGap = 6;
+
+class ToolStrip : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), palette().color(QPalette::Light));
+        painter.fillRect(0, height() - 1, width(), 1, palette().color(QPalette::Mid));
+    }
+};
+
+} // namespace
+
+OfficeScreen::OfficeScreen(const QString& name, const QString& title, QWidget* parent)
+    : QWidget(parent), heading(makeHeading("lblScreenTitle", title)), tools(new QHBoxLayout), keys(new QHBoxLayout),
+      content(new QVBoxLayout)
+{
+    setObjectName(name);
+    setAutoFillBackground(true);
+
+    auto* strip = named<ToolStrip>("pbLeiste");
+    strip->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    auto* row = new QHBoxLayout(strip);
+    row->setContentsMargins(margin, keyGap, margin, keyGap + 1);
+    row->setSpacing(keyGap);
+    row->addWidget(heading);
+    row->addLayout(tools, 1);
+    row->addLayout(keys);
+    tools->addStretch();
+    heading->setContentsMargins(2, 0, margin, 0);
+    heading->setHidden(title.isEmpty());
+
+    content->setContentsMargins(margin, margin, margin, margin);
+    content->setSpacing(margin);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(strip);
+    column->addLayout(content, 1);
+}
+
+void OfficeScreen::open()
+{
+    runAction(this, [this] { load(); });
+}
+
+void OfficeScreen::setStatus(const QString& title, const QString& detail)
+{
+    firstPanel = title;
+    secondPanel = detail;
+    emit statusChanged(title, detail);
+}
+
+TouchButton* OfficeScreen::addTab(const KeySpec& key, QWidget* page)
+{
+    auto* button = new TouchButton(key.name, key.caption, key.icon);
+    button->setCheckable(true);
+    heading->hide();
+    addTool(button);
+    if (page)
+        content->addWidget(page, 1);
+    const int tab = int(tabs.size());
+    tabs.push_back({button, page});
+    showTab(shownTab);
+    onClick(button, [this, tab] {
+        const bool changes = tab != shownTab;
+        showTab(tab);
+        if (changes)
+            emit tabChosen(tab);
+    });
+    return button;
+}
+
+void OfficeScreen::showTab(int tab)
+{
+    shownTab = tab;
+    for (int other = 0; other < int(tabs.size()); ++other) {
+        tabs[other].key->setChecked(other == tab);
+        if (tabs[other].page)
+            tabs[other].page->setHidden(other != tab);
+    }
+}
+
+void OfficeScreen::addTool(QWidget* tool, int stretch)
+{
+    tools->insertWidget(tools->count() - 1, tool, stretch);
+}
+
+TouchButton* OfficeScreen::addKey(const KeySpec& key, std::function<void()> action, KeyRole role)
+{
+    auto* button = new TouchButton(key.name, key.caption, key.icon, role);
+    keys->addWidget(button);
+    onClick(button, std::move(action));
+    return button;
+}
+
+TouchButton* OfficeScreen::addSaveKey(const QString& name, std::function<void()> action)
+{
+    return addKey({name, "speichern", "save"}, std::move(action), KeyRole::Primary);
+}
+
+void OfficeScreen::onClick(QAbstractButton* button, std::function<void()> action)
+{
+    connect(button, &QAbstractButton::clicked, this, [this, action = std::move(action)] { runAction(this, action); });
+}
+
+} // namespace morvel
