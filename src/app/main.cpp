@@ -1,1 +1,92 @@
-int main() {}
+#include "app/application.h"
+#include "core/failure.h"
+#include "core/version.h"
+#include "widgets/appearance.h"
+#include "widgets/screen_dialogs.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <algorithm>
+#include <iostream>
+#include <memory>
+#include <string_view>
+
+using namespace morvel;
+
+namespace {
+
+/// Only the register itself needs a display; what the other options do also works without one.
+bool needsDisplay(int argc, char** argv)
+{
+    return std::none_of(argv + 1, argv + argc, [](std::string_view argument) {
+        return argument == "--prepare" || argument == "--help" || argument == "-h" || argument == "--version" ||
+               argument == "-v";
+    });
+}
+
+/// Reads the command line, and ends the program after help, version or a wrong option.
+QString programFolder()
+{
+    QCoreApplication::setApplicationName("morvel");
+    QCoreApplication::setApplicationVersion(programVersion);
+    const QCommandLineOption home("home", "The program folder; it is set up when missing.", "DIR",
+                                  QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString("%1, a cash register for restaurants").arg(programName));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({home, {"prepare", "Set the program folder up and exit."}});
+    parser.process(QCoreApplication::arguments());
+    if (!parser.positionalArguments().isEmpty() || parser.value(home).isEmpty())
+        parser.showHelp(EXIT_FAILURE);
+    return parser.value(home);
+}
+
+int prepare(const QString& home)
+{
+    SystemClock clock;
+    const InstanceLock lock(home);
+    const Workplace workplace(home, clock);
+    return EXIT_SUCCESS;
+}
+
+int run(const QString& home)
+{
+    SystemClock clock;
+    ScreenDialogs dialogs;
+    Application application(home, {clock, dialogs});
+    QObject::connect(&application, &Application::finished, [] { QCoreApplication::exit(EXIT_SUCCESS); });
+
+    // Without a window manager, as on many tills, full screen alone would not size the window.
+    MainWindow& window = application.window();
+    window.setGeometry(window.screen()->geometry());
+    window.showFullScreen();
+    window.activateWindow();
+    QTimer::singleShot(0, &application, &Application::start);
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const bool withDisplay = needsDisplay(argc, argv);
+    const std::unique_ptr<QCoreApplication> qt(withDisplay ? new QApplication(argc, argv)
+                                                           : new QCoreApplication(argc, argv));
+    const QString home = programFolder();
+    try {
+        if (!withDisplay)
+            return prepare(home);
+        installStyle();
+        return run(home);
+    } catch (const Failure& failure) {
+        std::cerr << failure.what() << '\n';
+        if (withDisplay)
+            inform(nullptr, failure.message(), programName, MessageIcon::Error);
+        return EXIT_FAILURE;
+    }
+}

@@ -20,4 +20,12 @@ private:
     QPointer<Overlay> frmSetup;
 };
 
+/// Runs one long step behind the wait window and gives its result.
+template <typename Step>
+auto whileWaiting(QWidget* screen, Step step)
+{
+    const WaitWindow wait(screen);
+    return step();
+}
+
 } // namespace morvel

@@ -56,14 +56,19 @@ void storeSource(const Services& services, const DatabaseSource& source)
           services.cipher.CryptString(source.password, CipherKey::Secret, CipherDirection::Encipher)}});
 }
 
+void requireRegisterDatabase(Database& db)
+{
+        if (!db.tableNames().contains("tbl_config"))
+            throw DatabaseFailure("Die Datenbank ist keine Kassendatenbank.");
+}
+
 void openMainDatabase(Database& db, const DatabaseSource& source, IfMissing ifMissing)
 {
     db.open(source, ifMissing);
     try {
         if (db.tableNames().isEmpty())
             createIfEmpty(db);
-        if (!db.tableNames().contains("tbl_config"))
-            throw DatabaseFailure("Die Datenbank ist keine Kassendatenbank.");
+        requireRegisterDatabase(db);
     } catch (...) {
         db.close();
         throw;

@@ -16,6 +16,9 @@ DatabaseSource configuredSource(const Services& services);
 /// Stores the source in the settings, its password enciphered.
 void storeSource(const Services& services, const DatabaseSource& source);
 
+/// Throws when the open database belongs to another program.
+void requireRegisterDatabase(Database& db);
+
 /// Opens a register's database. An empty one gets its tables and default rows; one that belongs to another program
 /// is refused. Throws and leaves the connection closed.
 void openMainDatabase(Database& db, const DatabaseSource& source, IfMissing ifMissing = IfMissing::Fail);

@@ -1,0 +1,146 @@
+#include "app/application.h"
+
+#include "app/database_choice.h"
+#include "app/office_entries.h"
+#include "app/ui/database_dialog.h"
+#include "app/ui/exit_dialog.h"
+#include "app/ui/first_password_screen.h"
+#include "app/ui/login_screen.h"
+#include "app/ui/office_window.h"
+#include "app/ui/reload_screen.h"
+#include "core/db/connection.h"
+#include "core/failure.h"
+#include "core/setting_keys.h"
+#include "core/text_keys.h"
+#include "widgets/appearance.h"
+#include "widgets/dialogs.h"
+#include "widgets/run_action.h"
+#include "widgets/wait_window.h"
+
+namespace morvel {
+
+Application::Application(const QString& home, const Surroundings& outside) : lock(home), workplace(home, outside.clock)
+{
+    setDialogs(&mainWindow, outside.dialogs);
+    connect(&mainWindow, &MainWindow::closeRequested, this, &Application::askToEnd);
+}
+
+void Application::start()
+{
+    applyAppearance(appearanceOf(services().settings));
+    showBackdrop();
+    if (!openDatabase())
+        return;
+    showLogin();
+}
+
+bool Application::openDatabase()
+{
+    try {
+        const WaitWindow splash(&mainWindow);
+        PumpMessages(); // the window has only just been shown, and a server may take long to answer
+        logOff(services());
+        openForWork(services());
+        return true;
+    } catch (const Failure& failure) {
+        showDatabaseSettings(failure.message());
+        return false;
+    }
+}
+
+void Application::showLogin()
+{
+    if (services().session.needsRestart())
+        return showRestartRequest();
+
+    // Should the database fail here, the login still appears: the next attempt connects again.
+    bool firstStart = false;
+    runAction(&mainWindow, [&] {
+        logOff(services());
+        firstStart = needsFirstPassword(services());
+    });
+    const auto show = [this](auto* screen) {
+        connect(screen, &std::remove_pointer_t<decltype(screen)>::loggedIn, this, &Application::enter);
+        connect(screen, &StartScreen::exitRequested, this, &Application::askToEnd);
+        mainWindow.present(screen);
+    };
+    if (firstStart)
+        return show(new FirstPasswordScreen(services(), &mainWindow));
+    show(new Login(services(), &mainWindow));
+    if (!asksForPassword(services().settings))
+        runAction(&mainWindow, [this] { enter(logInWithoutPassword(services())); });
+}
+
+void Application::enter(FirstScreen screen)
+{
+    if (screen == FirstScreen::Office)
+        showOffice();
+    else
+        emit orderScreenWanted();
+}
+
+void Application::showOffice()
+{
+    runAction(&mainWindow, [this] {
+        auto* office = new OfficeWindow(services(), officeEntries(*this), &mainWindow);
+        connect(office, &OfficeWindow::registerRequested, this, &Application::orderScreenWanted);
+        connect(office, &OfficeWindow::databaseSettingsRequested, this, [this] { showDatabaseSettings({}); });
+        connect(office, &OfficeWindow::logOffRequested, this, &Application::showLogin);
+        connect(office, &OfficeWindow::exitRequested, this, &Application::showExitDialog);
+        mainWindow.present(office);
+    });
+}
+
+void Application::showRestartRequest()
+{
+    auto* screen = new ReloadScreen(services().session, &mainWindow);
+    connect(screen, &StartScreen::exitRequested, this, &Application::finish);
+    mainWindow.present(screen);
+}
+
+void Application::showBackdrop()
+{
+    mainWindow.present(new StartScreen("frmStart", services().session, &mainWindow));
+}
+
+void Application::showDatabaseSettings(const QString& problem)
+{
+    auto* dialog = new DatabaseDialog(services(), problem, &mainWindow);
+    connect(dialog, &Overlay::closed, dialog, &QObject::deleteLater);
+    connect(dialog, &DatabaseDialog::databaseChanged, this, &Application::start, Qt::QueuedConnection);
+    if (!problem.isEmpty())
+        connect(dialog, &Overlay::cancelled, this, &Application::finish);
+    dialog->open();
+}
+
+void Application::askToEnd()
+{
+    const Language& texts = services().texts;
+    if (ask(&mainWindow, texts.GetLangText(Text::ExitQuestion), texts.GetLangText(Text::ExitTitle)))
+        endProgram();
+}
+
+void Application::endProgram()
+{
+    const Settings& settings = services().settings;
+    if (!usesOdbc(settings) && settings.isOn(setting::DBsave) && services().db.isOpen())
+        showExitDialog();
+    else
+        finish();
+}
+
+void Application::showExitDialog()
+{
+    auto* dialog = new ExitDialog(services(), &mainWindow);
+    connect(dialog, &Overlay::closed, dialog, &QObject::deleteLater);
+    connect(dialog, &ExitDialog::endConfirmed, this, &Application::finish);
+    dialog->open();
+}
+
+void Application::finish()
+{
+    mainWindow.hide();
+    emit finished();
+}
+
+} // namespace morvel

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "app/instance_lock.h"
+#include "app/login.h"
+#include "app/ui/main_window.h"
+#include "core/workplace.h"
+
+#include <QObject>
+
+namespace morvel {
+
+class Dialogs;
+
+/// The world outside the program. The real one comes from `main`; tests bring their own.
+struct Surroundings {
+    Clock& clock;
+    Dialogs& dialogs;
+};
+
+/// One running register: its program folder, its window, and the ways between the screens.
+class Application : public QObject {
+    Q_OBJECT
+
+public:
+    /// Throws, having destroyed nothing, when the program folder is in use or can't be used.
+    Application(const QString& home, const Surroundings& outside);
+
+    /// Opens the database and leads to the login, or to whatever has to come before it.
+    void start();
+
+    Services& services() { return workplace.services(); }
+    MainWindow& window() { return mainWindow; }
+
+    /// Logs the operator off. At the refresh limit it shows the restart window instead.
+    void showLogin();
+    void showOffice();
+    void showRestartRequest();
+    /// Ends the program, by way of the backup dialog where the settings ask for it. The caller has asked the user.
+    void endProgram();
+
+signals:
+    /// An operator has logged in to the register, or returns to it from the office.
+    void orderScreenWanted();
+    /// The program is over; nothing is left to save.
+    void finished();
+
+private:
+    bool openDatabase();
+    void enter(FirstScreen screen);
+    void showBackdrop();
+    void showDatabaseSettings(const QString& problem);
+    void showExitDialog();
+    void askToEnd();
+    void finish();
+
+    InstanceLock lock;
+    Workplace workplace;
+    MainWindow mainWindow; // last, so that the screens go before what they refer to
+};
+
+} // namespace morvel

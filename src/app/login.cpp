@@ -1,0 +1,100 @@
+#include "app/login.h"
+
+#include "core/db/connection.h"
+#include "core/db/training.h"
+#include "core/db/transaction.h"
+#include "core/failure.h"
+#include "core/records/staff.h"
+#include "core/services.h"
+#include "core/setting_keys.h"
+
+#include <utility>
+
+namespace morvel {
+namespace {
+
+bool singleOperator(const Settings& settings)
+{
+    return settings.isOn(setting::Operationstatus);
+}
+
+WaiterLockMode waiterLockMode(const Settings& settings)
+{
+    if (!settings.isOn(setting::KS))
+        return WaiterLockMode::Off;
+    return settings.GetINIValue(setting::KSOUT) == "pass" ? WaiterLockMode::LoginPassword : WaiterLockMode::FixedKey;
+}
+
+/// Staff are always looked up in the main database, which may have been lost at the last log-off.
+void turnToMainDatabase(const Services& services)
+{
+    logOff(services);
+    if (!services.db.isOpen())
+        OpenDatabase(services);
+}
+
+FirstScreen admit(const Services& services, const Operator& person, const QString& password)
+{
+    if (person.training)
+        beginTraining(services);
+    Session& session = services.session;
+    session.strPersonalID = QString::number(operatorCode(session.strKassenID, person.id));
+    session.strPersonalPass = password;
+    session.intKellnerSchlossMode = waiterLockMode(services.settings);
+    WriteAuswertung(services, "anmelden Bediener " + session.strPersonalID);
+    return person.startsInOffice && !singleOperator(services.settings) ? FirstScreen::Office : FirstScreen::OrderScreen;
+}
+
+} // namespace
+
+bool needsFirstPassword(const Services& services)
+{
+    const std::optional<Operator> administrator = findOperator(services.db, administratorId);
+    return administrator && administrator->active && !administrator->hasPassword;
+}
+
+void setFirstPassword(const Services& services, const QString& password)
+{
+    Transaction transaction(services.db); // another register may be showing the same screen
+    if (!needsFirstPassword(services))
+        throw Failure("Der Administrator hat bereits ein Passwort. Bitte starten Sie das Programm neu.");
+    if (findOperatorByPassword(services.db, password))
+        throw Failure("Dieses Passwort kann nicht verwendet werden. Bitte wählen Sie ein anderes.");
+    setPassword(services.db, administratorId, password);
+    WriteAuswertung(services, "Passwort des Administrators festgelegt");
+    transaction.commit();
+}
+
+bool asksForPassword(const Settings& settings)
+{
+    return !singleOperator(settings) || settings.number(setting::Operationlogin, 1) != 0;
+}
+
+std::optional<FirstScreen> logIn(const Services& services, const QString& password)
+{
+    turnToMainDatabase(services);
+    for (const Operator& person : operatorsWithPassword(services.db, password)) {
+        if (!singleOperator(services.settings) || person.id == administratorId)
+            return admit(services, person, password);
+    }
+    return std::nullopt;
+}
+
+FirstScreen logInWithoutPassword(const Services& services)
+{
+    turnToMainDatabase(services);
+    const std::optional<Operator> administrator = findOperator(services.db, administratorId);
+    if (!administrator)
+        throw Failure("Der Bediener für den Einmannbetrieb fehlt in der Datenbank.");
+    return admit(services, *administrator, {});
+}
+
+void logOff(const Services& services)
+{
+    services.session.strPersonalPass.clear();
+    if (const QString code = std::exchange(services.session.strPersonalID, {}); !code.isEmpty())
+        WriteAuswertung(services, "abmelden Bediener " + code);
+    endTraining(services);
+}
+
+} // namespace morvel

@@ -1,0 +1,82 @@
+#include "app/ui/exit_dialog.h"
+
+#include "core/backup.h"
+#include "core/services.h"
+#include "core/setting_keys.h"
+#include "core/text_keys.h"
+#include "widgets/controls.h"
+#include "widgets/dialogs.h"
+#include "widgets/marks.h"
+#include "widgets/run_action.h"
+#include "widgets/touch_button.h"
+#include "widgets/translate_form.h"
+#include "widgets/wait_window.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace morvel {
+
+ExitDialog::ExitDialog(const Services& services, QWidget* window)
+    : Overlay("frmEndMessage", window), services(services),
+      txtBackupFolder(named<QLineEdit>("txtBackupFolder", services.settings.GetINIValue(setting::BackupFolder)))
+{
+    setTitle(services.texts.GetLangText(Text::ExitTitle));
+    addCloseKey("cmdCancel");
+    setCardSize({540, 0});
+
+    auto* cmdBrowse = new TouchButton("cmdBrowse", {}, "folder");
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(makeLabel("lblFolder", "Ordner:"));
+    folderRow->addWidget(txtBackupFolder, 1);
+    folderRow->addWidget(cmdBrowse);
+
+    auto* cmdEnd = new TouchButton("cmdEnd", "Ohne Sicherung beenden", "power");
+    auto* cmdBackup = new TouchButton("cmdBackup", "Sichern und beenden", "save", KeyRole::Primary);
+    auto* keys = new QHBoxLayout;
+    for (TouchButton* key : {cmdEnd, cmdBackup}) {
+        key->setMinimumHeight(56);
+        keys->addWidget(key, 1);
+    }
+
+    body()->addWidget(makeLabel("lblQuestion", "Soll die Datenbank vor dem Beenden gesichert werden?"));
+    body()->addLayout(folderRow);
+    body()->addSpacing(10);
+    body()->addLayout(keys);
+    TranslateForm(this, services.texts);
+
+    connect(cmdBrowse, &TouchButton::clicked, this, &ExitDialog::browse);
+    connect(cmdBackup, &TouchButton::clicked, this, &ExitDialog::backUpAndEnd);
+    connect(cmdEnd, &TouchButton::clicked, this, &ExitDialog::end);
+}
+
+void ExitDialog::browse()
+{
+    const QString folder =
+        ShowFolderDialog(this, {"Ordner für die Sicherung wählen", services.folder.path(txtBackupFolder->text())});
+    if (folder.isEmpty())
+        return;
+    txtBackupFolder->setText(folder);
+    clearMark(txtBackupFolder);
+}
+
+void ExitDialog::backUpAndEnd()
+{
+    const QString folder = txtBackupFolder->text().trimmed();
+    if (folder.isEmpty())
+        return markMissing(txtBackupFolder);
+    runAction(this, [&] {
+        whileWaiting(this, [&] { backUpDatabase(services, folder); });
+        services.settings.SetINIValue(setting::BackupFolder, folder);
+        end();
+    });
+}
+
+void ExitDialog::end()
+{
+    dismiss();
+    emit endConfirmed();
+}
+
+} // namespace morvel

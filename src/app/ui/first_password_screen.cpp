@@ -1,0 +1,90 @@
+#include "app/ui/first_password_screen.h"
+
+#include "core/services.h"
+#include "widgets/controls.h"
+#include "widgets/keypad.h"
+#include "widgets/marks.h"
+#include "widgets/run_action.h"
+#include "widgets/translate_form.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace morvel {
+namespace {
+
+/// As in the staff editor, where the password is changed later.
+constexpr int longestPassword = 24;
+
+} // namespace
+
+FirstPasswordScreen::FirstPasswordScreen(const Services& services, QWidget* window)
+    : StartScreen("frmFirstPassword", services.session, window), services(services),
+      txtNewPass(makePasswordBox("txtNewPass")), txtRepeatPass(makePasswordBox("txtRepeatPass"))
+{
+    QVBoxLayout* column = addCard("Erste Anmeldung");
+    column->addWidget(makeLabel("lblHint", "Legen Sie das Passwort des Administrators fest.\n"
+                                           "Ohne Tastatur sind nur Ziffern möglich."));
+    txtNewPass->setPlaceholderText("Passwort");
+    txtRepeatPass->setPlaceholderText("Passwort wiederholen");
+    for (QLineEdit* box : {txtNewPass, txtRepeatPass}) {
+        box->setMaxLength(longestPassword);
+        box->setMinimumHeight(44);
+        box->installEventFilter(this);
+        setFontSize(box, 14);
+        column->addWidget(box);
+        connect(box, &QLineEdit::returnPressed, this, &FirstPasswordScreen::submit);
+        connect(box, &QLineEdit::textChanged, this, [this] { complain({}); });
+    }
+    addComplaintLine();
+    pad = addKeypad("Weiter");
+    pad->setTarget(txtNewPass);
+    addExitKey();
+    setFocusProxy(txtNewPass);
+    TranslateForm(this, services.texts);
+    connect(pad, &Keypad::confirmed, this, &FirstPasswordScreen::submit);
+}
+
+bool FirstPasswordScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn)
+        pad->setTarget(static_cast<QLineEdit*>(watched));
+    return false;
+}
+
+void FirstPasswordScreen::turnTo(QLineEdit* box)
+{
+    box->setFocus();
+    pad->setTarget(box);
+}
+
+void FirstPasswordScreen::submit()
+{
+    const QString password = txtNewPass->text();
+    if (password.trimmed().isEmpty()) {
+        turnTo(txtNewPass);
+        return markMissing(txtNewPass);
+    }
+    if (txtRepeatPass->text().isEmpty())
+        return turnTo(txtRepeatPass);
+    if (txtRepeatPass->text() != password)
+        return startOver("Die Passwörter stimmen nicht überein.");
+    runAction(this, [&] {
+        setFirstPassword(services, password);
+        if (const std::optional<FirstScreen> screen = logIn(services, password))
+            emit loggedIn(*screen);
+    });
+}
+
+void FirstPasswordScreen::startOver(const QString& reason)
+{
+    txtNewPass->clear();
+    txtRepeatPass->clear();
+    turnTo(txtNewPass);
+    markWrong(txtNewPass);
+    complain(reason);
+}
+
+} // namespace morvel

@@ -1,0 +1,120 @@
+#include "core/db/training.h"
+#include "core/setting_keys.h"
+#include "support/app/app_rig.h"
+#include "support/core/database_checks.h"
+#include "widgets/colours.h"
+#include "widgets/marks.h"
+
+namespace morvel {
+namespace {
+
+class Logins : public RigTest<AppRig> {
+protected:
+    Logins()
+    {
+        loadSample();
+        QObject::connect(app.get(), &Application::orderScreenWanted, [this] { ++orderScreens; });
+    }
+
+    int orderScreens = 0;
+};
+
+TEST_F(Logins, ThePasswordDecidesWhoComesAndWhere)
+{
+    login("3333");
+    EXPECT_EQ(orderScreens, 1);
+    EXPECT_EQ(session().strPersonalID, "183");
+    EXPECT_EQ(session().strPersonalPass, "3333");
+
+    app->showLogin();
+    EXPECT_EQ(session().strPersonalID + session().strPersonalPass, "");
+    typeKeys(window(), "2222\n"); // as a waiter's key types it
+    EXPECT_EQ(currentScreen(), "of_mdiMain");
+    EXPECT_EQ(orderScreens, 1);
+}
+
+TEST_F(Logins, AWrongPasswordOrADeletedOperatorIsTurnedAway)
+{
+    db().execute("UPDATE tbl_personal SET aktiv = 0 WHERE PersonalID = 4");
+    for (const char* pin : {"333", "4444"}) {
+        login(pin);
+        EXPECT_EQ(textOf(window(), "lblMessage"), "Passwort ist falsch!");
+        EXPECT_EQ(textOf(window(), "txtPass"), "");
+        EXPECT_EQ(markOf(findControl(window(), "txtPass")), colours::wrongValue);
+        EXPECT_EQ(session().strPersonalID, "");
+    }
+    snapshot(window(), "login");
+}
+
+TEST_F(Logins, ATraineeWorksOnTheTrainingDatabaseUntilLogOff)
+{
+    login("1111");
+    EXPECT_TRUE(session().blnTrainingMode);
+    EXPECT_EQ(db().source().name, trainingSource(services()).name);
+    db().execute("DELETE FROM tbl_artikel");
+    app->showOffice();
+    EXPECT_THROW(chooseMenu("mnuDatenbank"), std::runtime_error);
+
+    chooseMenu("mnuAbmelden");
+    EXPECT_FALSE(session().blnTrainingMode);
+    EXPECT_TRUE(db().exists("SELECT 1 FROM tbl_artikel"));
+}
+
+TEST_F(Logins, ADatabaseFailureAdmitsNobodyAndTheNextAttemptWorks)
+{
+    start();
+    failStatementsWith(db(), "tbl_personal");
+    login("2222");
+    EXPECT_EQ(dialogs.last().icon, MessageIcon::Error);
+    EXPECT_EQ(session().strPersonalID, "");
+    db().observe({});
+    login("2222");
+    EXPECT_EQ(currentScreen(), "of_mdiMain");
+}
+
+TEST_F(Logins, SingleOperatorModeAdmitsOnlyTheAdministratorAndOpensTheRegister)
+{
+    settings().SetINIValue(setting::Operationstatus, "1");
+    login("3333");
+    EXPECT_EQ(orderScreens, 0);
+    login("2222");
+    EXPECT_EQ(orderScreens, 1);
+
+    settings().SetINIValue(setting::Operationlogin, "0");
+    app->start();
+    EXPECT_EQ(orderScreens, 2);
+    EXPECT_EQ(session().strPersonalID, "182");
+    EXPECT_EQ(session().strPersonalPass, "");
+}
+
+TEST_F(Logins, TheWaiterLockModeIsSettledAtTheLogin)
+{
+    const struct {
+        const char* lock;
+        const char* key;
+        WaiterLockMode mode;
+    } cases[] = {{"1", "pass", WaiterLockMode::LoginPassword},
+                 {"1", "out", WaiterLockMode::FixedKey},
+                 {"0", "pass", WaiterLockMode::Off}};
+    for (const auto& [lock, key, mode] : cases) {
+        settings().SetINIValues({{setting::KS, lock}, {setting::KSOUT, key}});
+        login("2222");
+        EXPECT_EQ(session().intKellnerSchlossMode, mode) << lock << key;
+        chooseMenu("mnuAbmelden");
+    }
+}
+
+TEST_F(Logins, AtTheRefreshLimitTheRestartWindowTakesItsPlace)
+{
+    login("2222");
+    session().intRefreshCount = Session::refreshLimit;
+    chooseMenu("mnuAbmelden");
+    EXPECT_EQ(currentScreen(), "frmReloadForm");
+    snapshot(window(), "restart");
+    click(window(), "cmdOK");
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(session().intRefreshCount, 0);
+}
+
+} // namespace
+} // namespace morvel

@@ -1,0 +1,143 @@
+#include "core/db/connection.h"
+#include "core/failure.h"
+#include "core/files.h"
+#include "core/records/staff.h"
+#include "core/setting_keys.h"
+#include "support/app/app_rig.h"
+
+#include <QFile>
+
+namespace morvel {
+namespace {
+
+using Start = RigTest<AppRig>;
+
+QString failureOf(const std::function<void()>& step)
+{
+    try {
+        step();
+    } catch (const Failure& failure) {
+        return failure.message();
+    }
+    return {};
+}
+
+TEST_F(Start, TheFirstStartAsksForThePasswordTwiceAndOpensTheOffice)
+{
+    start();
+    snapshot(window(), "first-password");
+    typeKeys(window(), "4711\n4712\n");
+    EXPECT_EQ(textOf(window(), "lblMessage"), "Die Passwörter stimmen nicht überein.");
+    EXPECT_FALSE(findOperator(db(), administratorId)->hasPassword);
+
+    for (const char* key : {"cmd8", "cmd1", "cmd5", "cmdOK", "cmd8", "cmd1", "cmd5", "cmdOK"})
+        click(window(), key);
+    EXPECT_EQ(currentScreen(), "of_mdiMain");
+    EXPECT_EQ(session().strPersonalID, "182");
+
+    restart();
+    login("815");
+    EXPECT_EQ(currentScreen(), "of_mdiMain");
+}
+
+TEST_F(Start, APasswordSetMeanwhileAtAnotherRegisterIsNotReplaced)
+{
+    AppRig second(*this, 2);
+    start();
+    second.start();
+    typeKeys(second.window(), "22\n22\n");
+    EXPECT_EQ(second.session().strPersonalID, "282");
+
+    typeKeys(window(), "11\n11\n");
+    EXPECT_EQ(dialogs.last().icon, MessageIcon::Error);
+    EXPECT_FALSE(findOperatorByPassword(db(), "11"));
+    EXPECT_EQ(session().strPersonalID, "");
+}
+
+TEST_F(Start, ASecondInstanceOnTheFolderIsRefused)
+{
+    EXPECT_EQ(failureOf([&] { Application(home.path(), surroundings()); }), "Das Programm ist bereits gestartet.");
+    EXPECT_EQ(failureOf([&] { launch(); }), "");
+}
+
+TEST_F(Start, ADamagedSettingsFileIsReportedAndKept)
+{
+    const QString path = home.filePath("data/config.ini");
+    const QByteArray damaged = readFile(path) + "\x01\x02 no setting\n";
+    replaceFile(path, damaged);
+    EXPECT_TRUE(failureOf([&] { launch(); }).contains("config.ini\" ist beschädigt"));
+    EXPECT_EQ(readFile(path), damaged);
+}
+
+TEST_F(Start, AFileThatIsNoDatabaseLeadsToTheSettingsAndIsKept)
+{
+    loadSample();
+    const QByteArray letter(4096, 'x');
+    replaceFile(home.filePath("data/letter.txt"), letter);
+    settings().SetINIValue(setting::DBPath, "data\\letter.txt");
+    start();
+    EXPECT_FALSE(textOf(window(), "lblProblem").isEmpty());
+    EXPECT_FALSE(isShown(window(), "cmdDBErstbetrieb"));
+    snapshot(window(), "database-problem");
+
+    for (const char* key : {"cmdDBTest", "cmdDBSave"}) {
+        dialogs.shown.clear();
+        click(window(), key);
+        EXPECT_EQ(dialogs.last().icon, MessageIcon::Error) << key;
+    }
+    EXPECT_EQ(readFile(home.filePath("data/letter.txt")), letter);
+
+    type(window(), "txtDBPath", "data\\db_source.posdb");
+    click(window(), "cmdDBTest");
+    EXPECT_EQ(dialogs.last().icon, MessageIcon::Information);
+    click(window(), "cmdDBSave");
+    EXPECT_EQ(settings().GetINIValue(setting::DBPath), "data\\db_source.posdb");
+    login("2222");
+    EXPECT_EQ(currentScreen(), "of_mdiMain");
+}
+
+TEST_F(Start, AMissingDatabaseIsMadeAnewOnlyAfterAQuestion)
+{
+    settings().SetINIValue(setting::DBPath, "data\\gone.posdb");
+    start();
+    dialogs.answer("nein");
+    click(window(), "cmdDBSave");
+    EXPECT_FALSE(QFile::exists(home.filePath("data/gone.posdb")));
+    dialogs.answer("ja");
+    click(window(), "cmdDBSave");
+    EXPECT_EQ(currentScreen(), "frmFirstPassword");
+}
+
+TEST_F(Start, AnotherInstallationsDatabaseStopsTheStart)
+{
+    settings().SetINIValue(setting::DBIdentity, "somebody else's");
+    start();
+    EXPECT_TRUE(isShown(window(), "lblProblem"));
+    EXPECT_FALSE(db().isOpen());
+    click(window(), "cmdClose");
+    EXPECT_TRUE(finished);
+}
+
+TEST_F(Start, AnOdbcSourceIsSavedWithItsPasswordEnciphered)
+{
+    if (!ScratchDatabase::serverAvailable())
+        GTEST_SKIP() << "no PostgreSQL server";
+    server = std::make_unique<ScratchDatabase>();
+    const DatabaseSource source = server->source();
+    loadSample();
+    login("2222");
+    chooseMenu("mnuDatenbank");
+    click(window(), "optODBC");
+    type(window(), "txtDBSource", source.name);
+    type(window(), "txtDBUser", source.user);
+    type(window(), "txtDBPassword", source.password);
+    click(window(), "cmdDBSave");
+
+    EXPECT_EQ(currentScreen(), "frmFirstPassword");
+    EXPECT_EQ(db().source().engine, Engine::PostgreSql);
+    EXPECT_EQ(configuredSource(services()).password, source.password);
+    EXPECT_TRUE(source.password.isEmpty() || settings().GetINIValue(setting::DBPassword) != source.password);
+}
+
+} // namespace
+} // namespace morvel
