@@ -1,6 +1,7 @@
 #include "app/office_entries.h"
 
 #include "app/application.h"
+#include "widgets/office/office_screen.h"
 
 namespace morvel {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 template <typename Screen, typename... Needs>
 auto opens(Needs&... needs)
 {
-    return [&needs...](QWidget* parent) -> QWidget* { return new Screen(needs..., parent); };
+    return [&needs...](QWidget* parent) -> OfficeScreen* { return new Screen(needs..., parent); };
 }
 
 } // namespace

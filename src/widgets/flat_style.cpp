@@ -152,7 +152,12 @@ QSize FlatStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
     case CT_CheckBox:
     case CT_RadioButton: return atLeast(0, markSize + textInset);
     case CT_TabBarTab: return atLeast(textInset, controlHeight + 4);
-    case CT_MenuBarItem: return {contents.width() + 2 * textInset, controlHeight + 8};
+    case CT_MenuBarItem: {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        const int width =
+            item ? item->fontMetrics.size(Qt::TextShowMnemonic, item->text.trimmed()).width() : contents.width();
+        return {width + 4 * textInset, controlHeight + 8};
+    }
     case CT_MenuItem: {
         const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
         const bool separator = item && item->menuItemType == QStyleOptionMenuItem::Separator;

@@ -144,8 +144,11 @@ void Overlay::placeCard()
 {
     QSize wanted = cardSize.isValid() ? cardSize * layoutScale(width()) : surface->sizeHint();
     wanted = wanted.expandedTo(surface->minimumSizeHint());
-    if (surface->hasHeightForWidth())
+    // Wrapped text needs its height; a card that was given a height keeps it as far as its content allows.
+    if (surface->hasHeightForWidth() && cardSize.height() > 0)
         wanted.setHeight(std::max(wanted.height(), surface->layout()->minimumHeightForWidth(wanted.width())));
+    else if (surface->hasHeightForWidth())
+        wanted.setHeight(std::max(wanted.height(), surface->heightForWidth(wanted.width())));
     surface->resize(wanted.boundedTo(size() - QSize(2 * screenMargin, 2 * screenMargin)));
     surface->move((width() - surface->width()) / 2, std::max(0, (height() - surface->height()) / 2));
 }

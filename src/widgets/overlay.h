@@ -25,7 +25,7 @@ public:
     /// Adds a close key to the title row. That key and Escape then call `cancel`.
     TouchButton* addCloseKey(const QString& name);
     /// The card's size in a frame up to 1024 pixels wide; it grows in a wider frame and never
-    /// exceeds the host. Without it the card is as large as its content asks.
+    /// exceeds the host. Without it the card is as large as its content asks; with a height of 0, as high.
     void setCardSize(const QSize& size);
 
     /// Where the content goes.

@@ -3,14 +3,21 @@
 #include "core/files.h"
 #include "core/setting_keys.h"
 #include "support/app/app_rig.h"
-#include "widgets/controls.h"
-#include "widgets/office_status.h"
+#include "widgets/office/office_screen.h"
 
 #include <QDir>
 #include <QPointer>
 
 namespace morvel {
 namespace {
+
+class CountingScreen : public OfficeScreen {
+public:
+    explicit CountingScreen(QWidget* parent) : OfficeScreen("of_frmTest", "Personal", parent) {}
+
+protected:
+    void load() override { setStatus("Personalverwaltung", "5 Bediener"); }
+};
 
 class Office : public RigTest<AppRig> {
 protected:
@@ -37,13 +44,9 @@ TEST_F(Office, MenusFollowTheOperatorsRights)
 TEST_F(Office, OneChildScreenIsOpenAtATimeAndWritesTheStatusBar)
 {
     login("2222");
-    QPointer<QWidget> staff;
-    const auto makeStaff = [&](QWidget* parent) {
-        staff = named<QWidget>("of_frmTest", parent);
-        setOfficeStatus(staff, {"Personalverwaltung"});
-        return staff;
-    };
-    const auto makeBroken = [](QWidget*) -> QWidget* { throw Failure("Die Liste kann nicht gelesen werden."); };
+    QPointer<OfficeScreen> staff;
+    const auto makeStaff = [&](QWidget* parent) { return staff = new CountingScreen(parent); };
+    const auto makeBroken = [](QWidget*) -> OfficeScreen* { throw Failure("Die Liste kann nicht gelesen werden."); };
     auto* office = new OfficeWindow(services(),
                                     {{OfficeMenu::Settings, "mnuOne", "Eins", OfficeFormID::Staff, makeStaff},
                                      {OfficeMenu::Reports, "mnuTwo", "Zwei", OfficeFormID::ClosingJournal, makeBroken}},
@@ -54,7 +57,6 @@ TEST_F(Office, OneChildScreenIsOpenAtATimeAndWritesTheStatusBar)
     EXPECT_TRUE(staff->isVisible());
     EXPECT_EQ(office->intOfficeFormID(), OfficeFormID::Staff);
     EXPECT_EQ(textOf(office, "StatusPanel1"), "Personalverwaltung");
-    setOfficeStatus(staff, {"Personalverwaltung", "5 Bediener"});
     EXPECT_EQ(textOf(office, "StatusPanel2"), "5 Bediener");
 
     chooseMenu("mnuTwo");

@@ -8,6 +8,8 @@ class QWidget;
 
 namespace morvel {
 
+class OfficeScreen;
+
 /// The menus of the back office that open screens. One without entries is not shown.
 enum class OfficeMenu { Articles, Customers, Reports, ImportExport, Settings };
 
@@ -31,7 +33,7 @@ struct OfficeEntry {
     QString name; ///< of the menu entry
     QString caption;
     OfficeFormID number;
-    std::function<QWidget*(QWidget* parent)> makeScreen;
+    std::function<OfficeScreen*(QWidget* parent)> makeScreen;
 };
 
 } // namespace morvel

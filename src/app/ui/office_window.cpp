@@ -7,13 +7,12 @@
 #include "core/version.h"
 #include "widgets/colours.h"
 #include "widgets/controls.h"
-#include "widgets/office_status.h"
+#include "widgets/office/office_screen.h"
 #include "widgets/run_action.h"
 #include "widgets/touch_button.h"
 #include "widgets/translate_form.h"
 
 #include <QBoxLayout>
-#include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStackedWidget>
@@ -67,7 +66,8 @@ QWidget* makeHomePage(TouchButton* cmdKasse)
     column->addStretch();
     column->addWidget(new IconLabel("logo", 88, page->palette().color(QPalette::Highlight)), 0, Qt::AlignHCenter);
     column->addWidget(lblProgram, 0, Qt::AlignHCenter);
-    column->addWidget(makeLabel("lblHint", "Wählen Sie oben im Menü, was Sie bearbeiten möchten."), 0, Qt::AlignHCenter);
+    column->addWidget(makeLabel("lblHint", "Wählen Sie oben im Menü, was Sie bearbeiten möchten."), 0,
+                      Qt::AlignHCenter);
     column->addSpacing(18);
     column->addWidget(cmdKasse, 0, Qt::AlignHCenter);
     column->addStretch();
@@ -77,8 +77,8 @@ QWidget* makeHomePage(TouchButton* cmdKasse)
 } // namespace
 
 OfficeWindow::OfficeWindow(const Services& services, const std::vector<OfficeEntry>& entries, QWidget* window)
-    : QMainWindow(window), services(services), pages(new QStackedWidget(this)), panel1(makeLabel("StatusPanel1", {}, this)),
-      panel2(makeLabel("StatusPanel2", {}, this))
+    : QMainWindow(window), services(services), pages(new QStackedWidget(this)),
+      panel1(makeLabel("StatusPanel1", {}, this)), panel2(makeLabel("StatusPanel2", {}, this))
 {
     setWindowFlags(Qt::Widget);
     setObjectName("of_mdiMain");
@@ -142,20 +142,21 @@ void OfficeWindow::addStatusBar()
     panel2->setIndent(18);
 
     const QString training = services.session.blnTrainingMode ? "Trainingsmodus  ·  " : "";
-    bar->addPermanentWidget(makeLabel("lblBediener", QString("%1Kasse %2  ·  Bediener: %3")
-                                                         .arg(training, services.session.strKassenID,
-                                                              GetPersonalLogin(services))));
+    bar->addPermanentWidget(
+        makeLabel("lblBediener", QString("%1Kasse %2  ·  Bediener: %3")
+                                     .arg(training, services.session.strKassenID, GetPersonalLogin(services))));
 }
 
 void OfficeWindow::openScreen(const OfficeEntry& entry)
 {
     runAction(this, [&] {
         UnloadOfficeForm();
-        QWidget* screen = entry.makeScreen(pages);
-        screen->installEventFilter(this);
+        OfficeScreen* screen = entry.makeScreen(pages);
+        connect(screen, &OfficeScreen::statusChanged, this, &OfficeWindow::showStatus);
         pages->setCurrentIndex(pages->addWidget(screen));
         openForm = entry.number;
-        showStatus();
+        showStatus(screen->statusTitle(), screen->statusDetail());
+        screen->open();
     });
 }
 
@@ -167,21 +168,13 @@ void OfficeWindow::UnloadOfficeForm()
     pages->removeWidget(screen);
     discard(screen);
     openForm = OfficeFormID::None;
-    showStatus();
+    showStatus({}, {});
 }
 
-bool OfficeWindow::eventFilter(QObject* watched, QEvent* event)
+void OfficeWindow::showStatus(const QString& title, const QString& detail)
 {
-    if (event->type() == QEvent::DynamicPropertyChange)
-        showStatus();
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void OfficeWindow::showStatus()
-{
-    const OfficeStatus status = officeStatusOf(pages->currentWidget());
-    panel1->setText(status.panel1);
-    panel2->setText(status.panel2);
+    panel1->setText(title);
+    panel2->setText(detail);
 }
 
 } // namespace morvel

@@ -32,15 +32,12 @@ signals:
     void logOffRequested();
     void exitRequested();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void addProgramMenu();
     void addScreenMenus(const std::vector<OfficeEntry>& entries);
     void addStatusBar();
     void openScreen(const OfficeEntry& entry);
-    void showStatus();
+    void showStatus(const QString& title, const QString& detail);
 
     const Services& services;
     QStackedWidget* pages;

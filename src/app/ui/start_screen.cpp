@@ -15,6 +15,7 @@ namespace morvel {
 namespace {
 
 constexpr int cardWidth = 390;
+constexpr int digitSize = 17;
 constexpr int keypadHeight = 370;
 constexpr int leastKeypadHeight = 240;
 /// A password pad gains nothing from growing as much as the screen.
@@ -92,8 +93,9 @@ void StartScreen::addExitKey()
 Keypad* StartScreen::addKeypad(const QString& confirmCaption)
 {
     using Kind = KeypadKey::Kind;
-    keypad = new Keypad(digitRows("cmd", {{{"cmdClear", "C", Kind::Clear}, {"cmd0", "0"}, {"cmdBack", {}, Kind::Backspace}},
-                                          {{"cmdOK", confirmCaption, Kind::Confirm, 3}}}));
+    keypad =
+        new Keypad(digitRows("cmd", {{{"cmdClear", "C", Kind::Clear}, {"cmd0", "0"}, {"cmdBack", {}, Kind::Backspace}},
+                                     {{"cmdOK", confirmCaption, Kind::Confirm, 3}}}));
     content->addWidget(keypad);
     return keypad;
 }
@@ -116,8 +118,10 @@ void StartScreen::resizeEvent(QResizeEvent*)
     const double scale = std::min(layoutScale(width()), largestScale);
     if (card)
         card->setFixedWidth(qRound(cardWidth * scale));
-    if (keypad)
+    if (keypad) {
+        setFontSize(keypad, qRound(digitSize * scale));
         keypad->setFixedHeight(std::clamp(height() - 330, leastKeypadHeight, qRound(keypadHeight * scale)));
+    }
 }
 
 } // namespace morvel
