@@ -41,4 +41,16 @@ double SumMonitoringStorno(Database& db, const QDateTime& from, const QDateTime&
     return fromCents(sum);
 }
 
+std::vector<LoggedVoid> loggedVoids(Database& db, const QDateTime& from, const QDateTime& until, MonitoringMode mode)
+{
+    return db.list(voidsOfPeriod("M_DESCR, StornoID, StornoText, StornoPreis, StornoMenge") + " ORDER BY M_DATUM, MID",
+                   {mode, from, until}, [mode](const Row& row) {
+                       return LoggedVoid{.mode = mode,
+                                         .description = row["M_DESCR"].text(),
+                                         .reason = {row["StornoID"].integer(), row["StornoText"].text()},
+                                         .unitPrice = row["StornoPreis"].number(),
+                                         .quantity = row["StornoMenge"].number()};
+                   });
+}
+
 } // namespace morvel

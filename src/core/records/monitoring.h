@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <vector>
+
 // TBL_MONITORING: the log of what the waiters void on open orders.
 
 namespace morvel {
@@ -32,5 +34,8 @@ void WriteMonitoring(const Services& services, const LoggedVoid& entry);
 /// The number and the value of the voids from `from` up to, but not including, `until`.
 int CountMonitoring(Database& db, const QDateTime& from, const QDateTime& until, MonitoringMode mode);
 double SumMonitoringStorno(Database& db, const QDateTime& from, const QDateTime& until, MonitoringMode mode);
+
+/// Those voids themselves, oldest first.
+std::vector<LoggedVoid> loggedVoids(Database& db, const QDateTime& from, const QDateTime& until, MonitoringMode mode);
 
 } // namespace morvel

@@ -92,4 +92,15 @@ void updateVoucher(Database& db, const Voucher& voucher)
               "GSID = ?", {voucher.id});
 }
 
+OpenVouchers openVouchers(Database& db)
+{
+    qint64 count = 0;
+    Cents value = 0;
+    db.forEach("SELECT GS_PRICE FROM TBL_GS WHERE GS_STATUS = ?", {VoucherStatus::Open}, [&](const Row& row) {
+        ++count;
+        value += toCents(row.at(0).number());
+    });
+    return {count, fromCents(value)};
+}
+
 } // namespace morvel

@@ -65,4 +65,11 @@ Id SaveGutschein(const Services& services, const Voucher& voucher);
 /// voucher in the same transaction.
 void updateVoucher(Database& db, const Voucher& voucher);
 
+/// How many vouchers can still be redeemed, and what they are worth together.
+struct OpenVouchers {
+    qint64 count = 0;
+    double value = 0;
+};
+OpenVouchers openVouchers(Database& db);
+
 } // namespace morvel

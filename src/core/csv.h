@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace morvel {
+
+/// Whether the last cell of a line is followed by ";" like the others.
+enum class CsvLineEnd { Separator, Plain };
+
+/// Writes a list for a spreadsheet: ANSI, ";" between cells, CR LF after every line, nothing quoted. The file is
+/// complete or, when this throws, as it was.
+void writeCsv(const QString& path, const std::vector<QStringList>& lines, CsvLineEnd end = CsvLineEnd::Separator);
+
+} // namespace morvel

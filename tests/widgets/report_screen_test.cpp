@@ -1,0 +1,142 @@
+#include "widgets/office/report_screen.h"
+
+#include "core/dates.h"
+#include "core/files.h"
+#include "support/core/core_rig.h"
+#include "support/widgets/ui.h"
+#include "widgets/colours.h"
+#include "widgets/list_export.h"
+#include "widgets/marks.h"
+#include "widgets/touch_list.h"
+
+#include <QCalendarWidget>
+#include <QLineEdit>
+
+namespace morvel {
+namespace {
+
+struct Sale {
+    QString number;
+    QString name;
+};
+
+RowList<Sale>* makeSales(QWidget* parent)
+{
+    return new RowList<Sale>("lvSales", {{"Nr.", &Sale::number}, {"Artikel", &Sale::name}}, parent);
+}
+
+class SalesReport : public ReportScreen {
+public:
+    SalesReport(const Services& services, PeriodEnd end) : ReportScreen(services, "report", "Verkäufe", nullptr)
+    {
+        addPeriodFields("cmdSearch", end);
+        addKey({"cmdExport", "CSV", "export"}, [this] {
+            exportCsv({"Verkäufe", "In", "exportiert."},
+                      [this](const QString& path) { ExportListViewCSV(path, *list); });
+        });
+        body()->addWidget(list);
+    }
+
+    void fill(const Period& period) override
+    {
+        searches << formatDateTime(period.from.value_or(QDateTime())) + '-' +
+                        formatDateTime(period.to.value_or(QDateTime()));
+    }
+
+    RowList<Sale>* list = makeSales(nullptr);
+    QStringList searches;
+};
+
+class Reports : public RigTest<CoreRig> {
+public:
+    Reports()
+    {
+        dialogs.attachTo(&screen);
+        showScreen(&screen);
+    }
+
+    PresetDialogs dialogs;
+    SalesReport screen{services, PeriodEnd::StartOfMinute};
+};
+
+TEST_F(Reports, TheCalendarProposesYesterdayUntilNowAndRefusesDaysOutOfOrder)
+{
+    click(&screen, "txtUserDatumBis1");
+    snapshot(&screen, "date_panel");
+    control<QCalendarWidget>(&screen, "MonthView5")->setSelectedDate({2026, 3, 12});
+    click(&screen, "cmdCalend2");
+    EXPECT_EQ(dialogs.takePrompts(), QStringList{"Falsche Datum-Eingabe!"});
+    click(&screen, "cmdClose");
+    EXPECT_THAT(screen.searches, testing::IsEmpty());
+
+    click(&screen, "txtUserDatumVon1");
+    click(&screen, "cmdCalend2");
+    EXPECT_EQ(screen.searches, QStringList{"10.03.2026 00:00:00-11.03.2026 12:00:00"});
+}
+
+TEST_F(Reports, APeriodOfWholeMinutesEndsWithTheDayAndWaitsForTheSearchKey)
+{
+    SalesReport wholeMinutes(services, PeriodEnd::EndOfMinute);
+    showScreen(&wholeMinutes);
+    click(&wholeMinutes, "txtUserDatumVon1");
+    click(&wholeMinutes, "cmdCalend2");
+    EXPECT_EQ(textOf(&wholeMinutes, "txtUserDatumBis1"), "11.03.2026 23:59:59");
+    EXPECT_THAT(wholeMinutes.searches, testing::IsEmpty());
+}
+
+TEST_F(Reports, SearchesOnlyASoundPeriod)
+{
+    const struct {
+        const char *from, *to;
+        bool fromWrong, toWrong;
+    } cases[] = {{"11.03.2026 13:00:00", "11.03.2026 12:00:00", true, true},
+                 {"') OR 1=1", "", true, false},
+                 {"", "31.02.2026", false, true},
+                 {" ", "11.03.2026", false, false}};
+    auto* from = control<QLineEdit>(&screen, "txtUserDatumVon1");
+    auto* to = control<QLineEdit>(&screen, "txtUserDatumBis1");
+    for (const auto& entry : cases) {
+        from->setText(entry.from);
+        to->setText(entry.to);
+        click(&screen, "cmdSearch");
+        EXPECT_EQ(markOf(from) == colours::wrongValue, entry.fromWrong) << entry.from;
+        EXPECT_EQ(markOf(to) == colours::wrongValue, entry.toWrong) << entry.to;
+    }
+    EXPECT_EQ(screen.searches, QStringList{"-11.03.2026 00:00:00"});
+}
+
+TEST_F(Reports, ConfirmsOnlyAFileThatWasWritten)
+{
+    const QString path = home.filePath("leer.csv");
+    for (const QString& answer : {QString(), home.filePath("missing/leer.csv"), path}) {
+        dialogs.answerPath(answer);
+        click(&screen, "cmdExport");
+    }
+    ASSERT_EQ(dialogs.shown.size(), 2);
+    EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::Error);
+    EXPECT_EQ(dialogs.shown[1].prompt, "In '" + path + "' exportiert.");
+    EXPECT_EQ(readFile(path), "Nr.;Artikel;\r\n");
+}
+
+TEST_F(Reports, WritesEachFormOfFileInTheOrderShown)
+{
+    screen.list->rowModel().setCheckable(true);
+    screen.list->setRows({{"2", "Käse"}, {"1", "a;\"b\""}});
+    screen.list->rowModel().setChecked(0, true);
+    SortListView(screen.list, 0, Qt::AscendingOrder);
+    RowList<Sale>* totals = makeSales(&screen);
+    totals->setRows({{"", "Summe"}});
+
+    const std::pair<CsvForm, QByteArray> cases[] = {
+        {{}, "Nr.;Artikel;\r\n1;a;\"b\";\r\n2;K\xe4se;\r\n"},
+        {{.withoutFirstColumn = true, .totals = totals}, "Artikel;\r\na;\"b\";\r\nK\xe4se;\r\nSumme;\r\n"},
+        {{.withoutFirstColumn = true, .tickedRowsOnly = true}, "Artikel;\r\nK\xe4se;\r\n"},
+        {{.lineEnd = CsvLineEnd::Plain}, "Nr.;Artikel\r\n1;a;\"b\"\r\n2;K\xe4se\r\n"}};
+    for (const auto& [form, content] : cases) {
+        ExportListViewCSV(home.filePath("liste.csv"), *screen.list, form);
+        EXPECT_EQ(readFile(home.filePath("liste.csv")), content);
+    }
+}
+
+} // namespace
+} // namespace morvel
