@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace morvel {
+
+/// The serial and parallel ports, on which a customer display or a cash drawer may hang.
+class Ports {
+public:
+    virtual ~Ports() = default;
+
+    /// Sends the bytes without waiting for the device. False when they were not all sent; it never throws.
+    virtual bool write(const QString& port, const QByteArray& bytes) = 0;
+};
+
+} // namespace morvel

@@ -1,0 +1,59 @@
+#include "printing/printer_text.h"
+
+#include "core/failure.h"
+#include "core/files.h"
+#include "core/program_folder.h"
+#include "printing/printer_commands.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace morvel {
+
+QString ReplaceSonderzeichen(QString text, const SpecialCharacters& special)
+{
+    const QStringList characters = special.characters.split(u'|');
+    const QStringList codes = special.codes.split(u'|');
+    for (qsizetype place = 0; place < characters.size(); ++place) {
+        const std::optional<char> code = parseByte(codes.value(place));
+        if (code && !characters[place].isEmpty())
+            text.replace(characters[place], fromAnsi(QByteArray(1, *code)));
+    }
+    return text;
+}
+
+QString withoutCommands(QString text)
+{
+    text.removeIf([](QChar character) { return character < u' ' && !QStringView(u"\t\r\n").contains(character); });
+    return text;
+}
+
+QString withoutLeadingBlanks(const QString& text)
+{
+    const auto first = std::ranges::find_if(text, [](QChar character) { return character != u' '; });
+    return text.mid(first - text.begin());
+}
+
+QString withoutTrailingBlanks(QString text)
+{
+    while (text.endsWith(u' '))
+        text.chop(1);
+    return text;
+}
+
+QString blanks(qsizetype count)
+{
+    return QString(std::max<qsizetype>(count, 0), u' ');
+}
+
+QString ReadTextFile(const ProgramFolder& folder, const QString& storedPath)
+{
+    try {
+        return decodeText(readFile(folder.path(storedPath)));
+    } catch (const Failure&) {
+        return {}; // a document is better printed without the text than not at all
+    }
+}
+
+} // namespace morvel
