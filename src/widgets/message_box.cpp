@@ -2,11 +2,13 @@
 
 #include "widgets/colours.h"
 #include "widgets/controls.h"
+#include "widgets/painting.h"
 #include "widgets/touch_button.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 
 namespace morvel {
 namespace {
@@ -107,6 +109,12 @@ void MessageBox::keyPressEvent(QKeyEvent* event)
         focused->click();
     else
         QDialog::keyPressEvent(event);
+}
+
+void MessageBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paintRounded(painter, rect(), Qt::transparent, palette().color(QPalette::Mid), 0);
 }
 
 void MessageBox::showEvent(QShowEvent* event)

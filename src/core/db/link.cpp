@@ -12,10 +12,27 @@ namespace {
 
 constexpr std::size_t mostPreparedStatements = 1000;
 
+/// SQLite's words for the troubles that an operator can do something about, put into German.
+QString explained(const QString& detail)
+{
+    static constexpr std::pair<const char*, const char*> wordings[] = {
+        {"file is not a database", "Die Datei ist keine Datenbank."},
+        {"database disk image is malformed", "Die Datenbankdatei ist beschädigt."},
+        {"database or disk is full", "Der Datenträger ist voll."},
+        {"attempt to write a readonly database", "Die Datenbankdatei ist schreibgeschützt."},
+        {"unable to open database file", "Auf die Datenbankdatei kann nicht zugegriffen werden."},
+    };
+    for (const auto& [english, german] : wordings) {
+        if (detail == english)
+            return german;
+    }
+    return detail;
+}
+
 [[noreturn]] void fail(const QSqlError& error)
 {
     const QString detail = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
-    throw DatabaseFailure("Die Datenbank meldet einen Fehler:\n" + detail.trimmed());
+    throw DatabaseFailure("Die Datenbank meldet einen Fehler:\n" + explained(detail.trimmed()));
 }
 
 std::shared_ptr<const Row::Names> columnNames(const QSqlQuery& query)
