@@ -3,9 +3,11 @@
 #include "core/db/config_table.h"
 #include "core/db/connection.h"
 #include "core/db/upgrades.h"
+#include "core/failure.h"
 #include "core/services.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace morvel {
 namespace {
@@ -16,6 +18,14 @@ DatabaseSource located(const Services& services, DatabaseSource source)
     if (source.engine == Engine::Sqlite)
         source.name = services.folder.path(source.name);
     return source;
+}
+
+/// The name of a source is shown and stored in clear; only the password's own box is enciphered.
+void refusePasswordInName(const DatabaseSource& source)
+{
+    static const QRegularExpression password(R"((^|;)\s*(pwd|password)\s*=)", QRegularExpression::CaseInsensitiveOption);
+    if (source.engine == Engine::PostgreSql && source.name.contains(password))
+        throw Failure("Bitte tragen Sie das Passwort in das Feld \"Passwort\" ein, nicht in die Datenquelle.");
 }
 
 } // namespace
@@ -47,6 +57,7 @@ void testSource(const Services& services, const DatabaseSource& source)
 
 void switchToSource(const Services& services, const DatabaseSource& source, IfMissing ifMissing)
 {
+    refusePasswordInName(source);
     Database trial;
     openMainDatabase(trial, located(services, source), ifMissing);
     trial.close();

@@ -6,6 +6,7 @@
 #include "support/app/app_rig.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace morvel {
 namespace {
@@ -123,20 +124,25 @@ TEST_F(Start, AnOdbcSourceIsSavedWithItsPasswordEnciphered)
     if (!ScratchDatabase::serverAvailable())
         GTEST_SKIP() << "no PostgreSQL server";
     server = std::make_unique<ScratchDatabase>();
-    const DatabaseSource source = server->source();
+    const QString connection = server->source().name;
+    const QRegularExpression pwd(";Pwd=([^;]*)");
+    const QString password = pwd.match(connection).captured(1);
     loadSample();
     login("2222");
     chooseMenu("mnuDatenbank");
     click(window(), "optODBC");
-    type(window(), "txtDBSource", source.name);
-    type(window(), "txtDBUser", source.user);
-    type(window(), "txtDBPassword", source.password);
+    type(window(), "txtDBSource", connection + ";PWD=" + password);
+    click(window(), "cmdDBSave");
+    EXPECT_FALSE(usesOdbc(settings())) << "a password must not be stored as part of the name";
+
+    type(window(), "txtDBSource", QString(connection).remove(pwd));
+    type(window(), "txtDBPassword", password);
     click(window(), "cmdDBSave");
 
     EXPECT_EQ(currentScreen(), "frmFirstPassword");
     EXPECT_EQ(db().source().engine, Engine::PostgreSql);
-    EXPECT_EQ(configuredSource(services()).password, source.password);
-    EXPECT_TRUE(source.password.isEmpty() || settings().GetINIValue(setting::DBPassword) != source.password);
+    EXPECT_EQ(configuredSource(services()).password, password);
+    EXPECT_TRUE(password.isEmpty() || settings().GetINIValue(setting::DBPassword) != password);
 }
 
 } // namespace
