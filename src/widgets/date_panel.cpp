@@ -1,6 +1,7 @@
 #include "widgets/date_panel.h"
 
 #include "core/dates.h"
+#include "widgets/calendar.h"
 #include "widgets/controls.h"
 #include "widgets/dialogs.h"
 #include "widgets/marks.h"
@@ -22,15 +23,6 @@ constexpr QSize panelSize(720, 480);
 QString minuteText(QTime time)
 {
     return time.toString("HH:mm");
-}
-
-QCalendarWidget* makeCalendar(const QString& name)
-{
-    auto* calendar = named<QCalendarWidget>(name);
-    calendar->setLocale(QLocale(QLocale::German, QLocale::Germany));
-    calendar->setFirstDayOfWeek(Qt::Monday);
-    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    return calendar;
 }
 
 QComboBox* makeTimes(const QString& name)
@@ -56,8 +48,8 @@ QLayout* sideOf(QLabel* heading, QCalendarWidget* calendar, QComboBox* times)
 } // namespace
 
 DatePanel::DatePanel(PeriodEnd end, QWidget* host)
-    : Overlay("pbCalendUser2", host), periodEnd(end), MonthView5(makeCalendar("MonthView5")),
-      MonthView6(makeCalendar("MonthView6")), ComboZeitVon1(makeTimes("ComboZeitVon1")),
+    : Overlay("pbCalendUser2", host), periodEnd(end), MonthView5(makeMonthCalendar("MonthView5")),
+      MonthView6(makeMonthCalendar("MonthView6")), ComboZeitVon1(makeTimes("ComboZeitVon1")),
       ComboZeitBis1(makeTimes("ComboZeitBis1"))
 {
     ComboZeitBis1->setEditable(true);

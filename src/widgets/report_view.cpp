@@ -1,4 +1,4 @@
-#include "widgets/report_list.h"
+#include "widgets/report_view.h"
 
 #include "widgets/colours.h"
 
@@ -27,7 +27,7 @@ bool hasNoWords(const ReportRow& row)
 /// Draws rules as lines, and keeps their dashes from widening the columns.
 class RuleDelegate : public QStyledItemDelegate {
 public:
-    explicit RuleDelegate(ReportList* owner) : QStyledItemDelegate(owner), list(owner) {}
+    explicit RuleDelegate(ReportView* owner) : QStyledItemDelegate(owner), list(owner) {}
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -46,21 +46,21 @@ public:
     }
 
 private:
-    const ReportList* list;
+    const ReportView* list;
 };
 
-std::vector<ListColumn<ReportRow>> columnsOf(ReportList::Columns wanted)
+std::vector<ListColumn<ReportRow>> columnsOf(ReportView::Columns wanted)
 {
     std::vector<ListColumn<ReportRow>> columns = {{"", &ReportRow::label, SortMode::Text, 1},
                                                   {"", &ReportRow::value, SortMode::Amount}};
-    if (wanted == ReportList::Columns::WithCategory)
+    if (wanted == ReportView::Columns::WithCategory)
         columns.insert(columns.begin(), {"", &ReportRow::category});
     return columns;
 }
 
 } // namespace
 
-ReportList::ReportList(const QString& name, Columns columns, QWidget* parent)
+ReportView::ReportView(const QString& name, Columns columns, QWidget* parent)
     : RowList(name, columnsOf(columns), parent)
 {
     setItemDelegate(new RuleDelegate(this));
@@ -74,35 +74,35 @@ ReportList::ReportList(const QString& name, Columns columns, QWidget* parent)
     });
 }
 
-void ReportList::showReport(ReportRows report)
+void ReportView::showReport(ReportRows report)
 {
     setRows(std::move(report));
     sizeRows();
     scrollToTop();
 }
 
-void ReportList::fitRowsToHeight()
+void ReportView::fitRowsToHeight()
 {
     fitsHeight = true;
     setAlternatingRowColors(true);
     sizeRows();
 }
 
-void ReportList::resizeEvent(QResizeEvent* event)
+void ReportView::resizeEvent(QResizeEvent* event)
 {
     RowList::resizeEvent(event);
     if (fitsHeight)
         sizeRows();
 }
 
-void ReportList::changeEvent(QEvent* event)
+void ReportView::changeEvent(QEvent* event)
 {
     RowList::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         sizeRows();
 }
 
-void ReportList::sizeRows()
+void ReportView::sizeRows()
 {
     const int count = int(rows().size());
     const int textHeight = fontMetrics().height();

@@ -7,11 +7,11 @@ namespace morvel {
 
 /// Shows a report of labels and values like a sheet of paper: no header, no selection, and its rows of dashes drawn
 /// as lines. The texts stay as they are for printing.
-class ReportList : public RowList<ReportRow> {
+class ReportView : public RowList<ReportRow> {
 public:
     enum class Columns { LabelAndValue, WithCategory };
 
-    explicit ReportList(const QString& name, Columns columns = Columns::LabelAndValue, QWidget* parent = nullptr);
+    explicit ReportView(const QString& name, Columns columns = Columns::LabelAndValue, QWidget* parent = nullptr);
 
     /// Shows the report from its top.
     void showReport(ReportRows report);
