@@ -32,6 +32,16 @@ void KeyGrid::setGrid(int columns, int rows)
     arrange();
 }
 
+void KeyGrid::showCaptions(const QStringList& captions, int columns)
+{
+    columns = std::max(columns, 1);
+    setGrid(columns, (int(captions.size()) + columns - 1) / columns);
+    for (int index = 0; index < count(); ++index) {
+        keys[index]->setText(captions.value(index));
+        keys[index]->setVisible(index < captions.size());
+    }
+}
+
 void KeyGrid::setGap(int pixels)
 {
     gap = pixels;

@@ -18,6 +18,8 @@ public:
 
     /// Changes the number of slots; the keys that remain keep their look.
     void setGrid(int columns, int rows);
+    /// Makes as many rows as these captions need, and hides the keys that get none.
+    void showCaptions(const QStringList& captions, int columns);
     /// The distance between keys, in pixels.
     void setGap(int pixels);
     /// Shows another widget, such as a back key, in a slot whose own key is then hidden.

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+class QLineEdit;
+
+namespace morvel {
+
+class KeyGrid;
+class TouchButton;
+
+/// A German keyboard that types into an entry box. The program needs no keyboard of the system.
+class OnScreenKeyboard : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit OnScreenKeyboard(QWidget* parent = nullptr);
+
+    /// The box to type into; it gets the focus.
+    void setTarget(QLineEdit* box);
+    /// From now on, whichever box of `screen` gets the focus becomes the target.
+    void followFocus(QWidget* screen);
+    /// Lets go of the shift key.
+    void releaseShift();
+
+    QSize sizeHint() const override;
+
+signals:
+    /// The key "abbrechen"; closing the keyboard is its owner's matter.
+    void cancelled();
+
+private:
+    void addBottomRow();
+    void showCharacters();
+    void type(const QString& text);
+    /// The target, focused and unmarked; null when there is none to write in.
+    QLineEdit* FocusActiveField();
+
+    KeyGrid* grid;
+    TouchButton* chbShif;
+    QPointer<QLineEdit> target;
+};
+
+} // namespace morvel
