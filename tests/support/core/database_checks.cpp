@@ -21,7 +21,7 @@ void runObserved(Database& db, const std::function<void()>& operation, Database:
 
 bool staysSmall(const QString& table)
 {
-    QStringList small{"tbl_tische", "tbl_temp", "tbl_BonNr", "CONSTANT"};
+    QStringList small{"tbl_tische", "tbl_temp", "tbl_BonNr", "tbl_BonID", "tbl_zabLastDate", "CONSTANT"};
     for (const Table& master : masterTables())
         small << master.name;
     return small.contains(table, Qt::CaseInsensitive);

@@ -1,0 +1,114 @@
+#include "core/records/bills.h"
+
+#include "core/records/operator_code.h"
+#include "core/services.h"
+
+namespace morvel {
+
+bool Bill::isVoidable() const
+{
+    return !voided && !deposit && !withdrawal && text != cancellationBillText && !text.contains("Gutschein");
+}
+
+Bill readBill(const Row& row)
+{
+    return {.id = row["ID"].integer(),
+            .number = row["Rechnungsnr"].text(),
+            .date = row["Datum"].dateTime(),
+            .personalId = row["PersonalID"].integer(),
+            .registerId = row["KassenID"].text(),
+            .text = row["Artikel"].text(),
+            .total = row["Summe"].number(),
+            .tip = row["Trinkgeld"].number(),
+            .given = row["Gegeben"].number(),
+            .paid = row["Bezahlt"].flag(),
+            .paymentMethod = row["Cashmode"].text(),
+            .cash = row["CASHNr"].integer() == 1,
+            .closingNumber = row["Zabschlag"].integer(),
+            .deposit = row["Eingabe"].flag(),
+            .withdrawal = row["Ausgabe"].flag(),
+            .voided = row["BStorno"].flag(),
+            .customerId = row["KundenID"].integer(),
+            .discountPercent = row["KundenRabatt"].number(),
+            .customerText = row["KundenText"].text(),
+            .tableText = row["TischText"].text(),
+            .levelId = row["EbeneID"].integer(),
+            .tableNumber = row["TischID"].integer(),
+            .orderKind = row["TischMode"].as<OrderKind>(),
+            .guests = row["GastMenge"].toInt(),
+            .eatIn = row["INHAUS"].flag(),
+            .journalId = row["BON_ID"].text(),
+            .started = row["BON_START"].text(),
+            .ended = row["BON_ENDE"].text(),
+            .tseTransaction = row["TSE_TANR"].integer(),
+            .tseCounter = row["TSE_TA_SIGZ"].integer(),
+            .tseSignature = row["TSE_TA_SIG"].text()};
+}
+
+std::optional<Bill> findBill(Database& db, Id id)
+{
+    return db.find("SELECT * FROM tbl_bestellungen WHERE ID = ?", {id}, readBill);
+}
+
+std::optional<Bill> findBillByNumber(Database& db, const QString& number)
+{
+    return db.find("SELECT * FROM tbl_bestellungen WHERE Rechnungsnr = ? ORDER BY ID DESC", {number}, readBill);
+}
+
+Id GetLastBestellungID(const Services& services)
+{
+    return services.db
+        .value("SELECT ID FROM tbl_bestellungen WHERE PersonalID = ? AND Eingabe = 0 AND Ausgabe = 0 "
+               "ORDER BY ID DESC LIMIT 1",
+               {currentPersonalId(services.session)})
+        .integer();
+}
+
+bool HasOpenBestellungen(Database& db)
+{
+    return db.exists("SELECT ID FROM tbl_bestellungen WHERE Zabschlag = 0 LIMIT 1");
+}
+
+Id insertBill(const Services& services, const Bill& bill)
+{
+    const QString checked = bill.date.toString(u"ddMMyyyyHHmmss") + bill.number;
+    return services.db.insert("tbl_bestellungen",
+                              {{"Rechnungsnr", bill.number},
+                               {"Datum", bill.date},
+                               {"PersonalID", bill.personalId},
+                               {"KassenID", bill.registerId},
+                               {"Artikel", bill.text},
+                               {"Summe", bill.total},
+                               {"Trinkgeld", bill.tip},
+                               {"Gegeben", bill.given},
+                               {"Bezahlt", bill.paid},
+                               {"Cashmode", bill.paymentMethod},
+                               {"CASHNr", bill.cash},
+                               {"Zabschlag", bill.closingNumber},
+                               {"Eingabe", bill.deposit},
+                               {"Ausgabe", bill.withdrawal},
+                               {"BStorno", bill.voided},
+                               {"KundenID", bill.customerId},
+                               {"KundenRabatt", bill.discountPercent},
+                               {"KundenText", bill.customerText},
+                               {"TischText", bill.tableText},
+                               {"EbeneID", bill.levelId},
+                               {"TischID", bill.tableNumber},
+                               {"TischMode", bill.orderKind},
+                               {"GastMenge", bill.guests},
+                               {"INHAUS", bill.eatIn},
+                               {"BON_ID", bill.journalId},
+                               {"BON_START", bill.started},
+                               {"BON_ENDE", bill.ended},
+                               {"TSE_TANR", bill.tseTransaction},
+                               {"TSE_TA_SIGZ", bill.tseCounter},
+                               {"TSE_TA_SIG", bill.tseSignature},
+                               {"Checkprotocol", services.cipher.checkValue(checked, CipherKey::Bill)}});
+}
+
+void markBillVoided(Database& db, Id id)
+{
+    db.execute("UPDATE tbl_bestellungen SET BStorno = 1 WHERE ID = ?", {id});
+}
+
+} // namespace morvel

@@ -1,0 +1,14 @@
+#include "core/records/register_data.h"
+
+#include "core/db/database.h"
+#include "core/records/closings.h"
+
+namespace morvel {
+
+QString GetKasseSeriennr(Database& db)
+{
+    return db.value("SELECT KASSE_SERIENNR FROM Stamm_Kassen WHERE Z_NR = ? ORDER BY ID", {GetNextZAbschlagNr(db)})
+        .text();
+}
+
+} // namespace morvel

@@ -1,0 +1,36 @@
+#include "fiscal/bookings/cash_movement.h"
+
+#include "core/db/transaction.h"
+#include "fiscal/bookings/payment.h"
+#include "fiscal/bookings/receipt.h"
+#include "fiscal/receipt_numbers.h"
+#include "fiscal/vat.h"
+
+namespace morvel {
+
+BookedReceipt SaveEinAusBon(const Till& till, const CashMovement& movement)
+{
+    const Cents amount = toCents(movement.amount);
+    if (amount <= 0)
+        throw Failure("Der Betrag muss größer als 0 sein.");
+    const bool deposit = movement.direction == CashDirection::Deposit;
+    const QString name = deposit ? "Einlage" : "Entnahme";
+    PaymentMethod cash;
+    cash.name = cashMethodName;
+    cash.cash = true;
+
+    Transaction transaction(till.db);
+    Receipt receipt = newReceipt(till, GetNextBonNr(till.db), cash);
+    receipt.bill.text = name;
+    receipt.bill.deposit = deposit;
+    receipt.bill.withdrawal = !deposit;
+    receipt.cashMovementCase = movement.businessCase;
+    receipt.lines = {singleLine({}, name, deposit ? amount : -amount, {vat_key::notTaxable, movement.vatPercent})};
+    const BookedReceipt booked = storeReceipt(till, receipt, Signing::ByTse);
+    WriteAuswertung(till,
+                    QString("%1: %2 | Bon: %3 | %4").arg(name, formatCents(amount), booked.number, movement.purpose));
+    transaction.commit();
+    return booked;
+}
+
+} // namespace morvel

@@ -1,0 +1,205 @@
+#include "fiscal/bookings/payment.h"
+
+#include "core/db/transaction.h"
+#include "core/records/order_total.h"
+#include "core/records/vouchers.h"
+#include "fiscal/bookings/receipt.h"
+#include "fiscal/journal/order_journal.h"
+#include "fiscal/receipt_numbers.h"
+#include "fiscal/vat.h"
+
+#include <algorithm>
+#include <map>
+
+namespace morvel {
+
+namespace {
+
+constexpr int quantityPlaces = 6;
+constexpr int longestLineName = 50;
+
+double quantityLeft(const PaidLine& paid)
+{
+    return roundTo(paid.line.quantity - paid.quantity, quantityPlaces);
+}
+
+/// The row with the line as it is stored now. Each line can be claimed once.
+PaidLine claim(std::map<Id, OrderLine>& unclaimed, const PaidLine& wanted)
+{
+    const auto stored = unclaimed.extract(wanted.line.id);
+    if (stored) {
+        const OrderLine& line = stored.mapped();
+        const bool goesWhole = line.quantity == 0 || paysByVoucher(line.kind());
+        const PaidLine paid{line, goesWhole ? line.quantity : wanted.quantity};
+        const bool enoughLeft = paid.quantity * line.quantity >= 0 && quantityLeft(paid) * line.quantity >= 0;
+        if (enoughLeft && toCents(line.price) == toCents(wanted.line.price))
+            return paid;
+    }
+    throw StaleBooking(QString("\"%1\" wurde inzwischen bezahlt, storniert oder geändert.\n"
+                               "Es wurde nichts gebucht. Bitte prüfen Sie die Bestellung.")
+                           .arg(wanted.line.name));
+}
+
+/// The booking list, checked against the order as it stands inside the transaction.
+std::vector<PaidLine> checkedLines(Database& db, const Payment& payment)
+{
+    std::map<Id, OrderLine> unclaimed;
+    for (const OrderLine& line : linesOfOrder(db, payment.orderNumber))
+        unclaimed.emplace(line.id, line);
+
+    std::vector<PaidLine> lines;
+    for (const PaidLine& wanted : payment.lines) {
+        const LineKind kind = wanted.line.kind();
+        if ((kind == LineKind::Ingredient || kind == LineKind::SideDish) && wanted.line.id == 0) {
+            lines.push_back({wanted.line, 0});
+        } else if (kind != LineKind::CustomerDiscount) {
+            const PaidLine paid = claim(unclaimed, wanted);
+            if (paid.quantity != 0 || paid.line.quantity == 0)
+                lines.push_back(paid);
+        }
+    }
+    if (lines.empty())
+        throw Failure("Es ist nichts zum Bezahlen ausgewählt.");
+    return lines;
+}
+
+ReceiptLine receiptLineOf(Database& db, const Payment& payment, const PaidLine& paid)
+{
+    const OrderLine& line = paid.line;
+    SoldLine sold;
+    sold.plu = paysByVoucher(line.kind()) ? lineKindCode(LineKind::VoucherRedeemed) : line.plu;
+    sold.name = line.name.left(longestLineName);
+    sold.price = roundTo(line.price, 2);
+    sold.quantity = paid.quantity;
+    sold.vat = paid.quantity == 0 ? line.vat(payment.eatIn) : withVatKey(db, line.vat(payment.eatIn));
+    sold.categoryId = line.categoryId;
+    sold.group = line.group;
+    sold.discountPercent = payment.discountPercent;
+    sold.ingredients = line.ingredients;
+    sold.surcharges = line.surcharges;
+    sold.sideDishes = line.sideDishes;
+    sold.voucherNumber = line.voucherNumber;
+    return {sold, line.id, quantityLeft(paid) == 0};
+}
+
+/// One line per VAT rate. Each takes what its rate adds to the discount on all rates so far, so that together they
+/// are the order's discount, rounded once.
+std::vector<ReceiptLine> discountLines(const std::vector<ReceiptLine>& lines, double percent)
+{
+    std::map<std::pair<int, double>, std::vector<const SoldLine*>> byRate;
+    for (const ReceiptLine& line : lines)
+        byRate[{line.sold.vat.key, line.sold.vat.percent}].push_back(&line.sold);
+
+    std::vector<ReceiptLine> discounts;
+    OrderTotal total(percent);
+    for (const auto& [rate, soldLines] : byRate) {
+        const Cents before = total.discountCents();
+        for (const SoldLine* sold : soldLines)
+            total.add(sold->kind(), sold->quantity, sold->price);
+        if (total.discountCents() == before)
+            continue;
+        discounts.push_back(singleLine(lineKindCode(LineKind::CustomerDiscount),
+                                       "K-Rabatt " + formatNumber(percent) + u'%', before - total.discountCents(),
+                                       {rate.first, rate.second}));
+        discounts.back().sold.discountPercent = percent;
+    }
+    return discounts;
+}
+
+void describeBill(Bill& bill, const Payment& payment)
+{
+    if (payment.personalId != 0)
+        bill.personalId = payment.personalId;
+    bill.text = payment.address.isEmpty() ? " " : payment.address;
+    bill.given = payment.given;
+    bill.paid = payment.paid;
+    bill.customerId = payment.customerId;
+    bill.discountPercent = payment.discountPercent;
+    bill.customerText = payment.customerText;
+    bill.tableText = payment.tableText;
+    bill.levelId = payment.levelId;
+    bill.tableNumber = payment.tableNumber;
+    bill.orderKind = payment.orderKind;
+    bill.guests = payment.guests;
+    bill.eatIn = payment.eatIn;
+}
+
+Receipt receiptOf(const Services& services, const Payment& payment, const std::vector<PaidLine>& lines)
+{
+    Receipt receipt = newReceipt(services, GetNextBonNr(services.db), paymentMethodNamed(services.db, payment.method));
+    receipt.orderNumber = payment.orderNumber;
+    describeBill(receipt.bill, payment);
+    for (const PaidLine& paid : lines)
+        receipt.lines.push_back(receiptLineOf(services.db, payment, paid));
+    if (payment.discountPercent > 0)
+        std::ranges::copy(discountLines(receipt.lines, payment.discountPercent), std::back_inserter(receipt.lines));
+    if (const Cents tip = toCents(payment.tip); tip > 0)
+        receipt.lines.push_back(singleLine(lineKindCode(LineKind::Tip), "Trinkgeld", tip, {vat_key::notTaxable, 0}));
+    return receipt;
+}
+
+/// The units paid count as the ones already printed, so that a unit not yet sent still reaches the kitchen.
+double printedOfRest(double printed, const PaidLine& paid)
+{
+    const double left = quantityLeft(paid);
+    return std::clamp(roundTo(printed - paid.quantity, quantityPlaces), std::min(left, 0.0), std::max(left, 0.0));
+}
+
+void takeOffOrder(Database& db, const PaidLine& paid)
+{
+    OrderLine rest = paid.line;
+    rest.quantity = quantityLeft(paid);
+    if (rest.quantity == 0)
+        return deleteOrderLine(db, rest);
+    rest.sentQuantity = printedOfRest(rest.sentQuantity, paid);
+    rest.talonQuantity = printedOfRest(rest.talonQuantity, paid);
+    updateOrderLine(db, rest);
+}
+
+/// Vouchers may share a number; the one that the line redeemed is the one that waits for this bill.
+void reopenRemainder(Database& db, const QString& number)
+{
+    for (Voucher& voucher : vouchersMatching(db, number))
+        if (voucher.number == number && voucher.status == VoucherStatus::RemainderPending) {
+            voucher.status = VoucherStatus::Open;
+            voucher.fullValue = voucher.value;
+            return updateVoucher(db, voucher);
+        }
+}
+
+void settle(Database& db, const PaidLine& paid)
+{
+    const OrderLine& line = paid.line;
+    if (line.id != 0)
+        takeOffOrder(db, paid);
+    if (line.kind() == LineKind::Article)
+        db.execute("UPDATE tbl_artikel SET bestand = COALESCE(bestand, 0) - ? WHERE oID = ?",
+                   {paid.quantity, line.articleNumber});
+    if (line.kind() == LineKind::VoucherRemainder)
+        reopenRemainder(db, line.voucherNumber);
+}
+
+} // namespace
+
+std::vector<PaidLine> paidInFull(const std::vector<OrderLine>& lines)
+{
+    std::vector<PaidLine> paid;
+    for (const OrderLine& line : lines)
+        paid.push_back({line, line.quantity});
+    return paid;
+}
+
+BookedReceipt SaveBon(const Till& till, const Payment& payment)
+{
+    Transaction transaction(till.db);
+    const std::vector<PaidLine> lines = checkedLines(till.db, payment);
+    for (const PaidLine& paid : lines)
+        settle(till.db, paid);
+    const BookedReceipt booked = storeReceipt(till, receiptOf(till, payment, lines), Signing::ByTse);
+    if (!orderHasLines(till.db, payment.orderNumber))
+        endOrderJournal(till, payment.orderNumber);
+    transaction.commit();
+    return booked;
+}
+
+} // namespace morvel

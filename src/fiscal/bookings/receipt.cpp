@@ -1,0 +1,111 @@
+#include "fiscal/bookings/receipt.h"
+
+#include "core/dates.h"
+#include "core/records/closings.h"
+#include "core/records/operator_code.h"
+#include "core/setting_keys.h"
+#include "fiscal/bookings/receipt_journal.h"
+#include "fiscal/journal/order_journal.h"
+#include "fiscal/receipt_numbers.h"
+#include "fiscal/tse/signer.h"
+#include "fiscal/vat.h"
+
+#include <optional>
+
+namespace morvel {
+
+namespace {
+
+constexpr const char* notSignedText = "Nicht signiert: Verkauf oder Rücknahme eines Gutscheins";
+
+void complete(const Services& services, Receipt& receipt)
+{
+    Bill& bill = receipt.bill;
+    bill.date = services.clock.now();
+    bill.ended = formatIsoDateTime(bill.date);
+    if (receipt.orderNumber != 0)
+        bill.started = orderJournalStart(services.db, receipt.orderNumber);
+    if (bill.started.isEmpty())
+        bill.started = bill.ended;
+    bill.paymentMethod = receipt.method.name;
+    bill.cash = receipt.method.cash;
+    bill.journalId = nextFinalBonId(services.db);
+
+    Cents total = 0;
+    Cents tip = 0;
+    for (ReceiptLine& line : receipt.lines) {
+        SoldLine& sold = line.sold;
+        sold.date = bill.date;
+        sold.registerId = bill.registerId;
+        if (sold.personalId == 0)
+            sold.personalId = bill.personalId;
+        if (sold.quantity != 0)
+            sold.vat = withVatKey(services.db, sold.vat);
+        (sold.kind() == LineKind::Tip ? tip : total) += sold.totalCents();
+    }
+    bill.total = fromCents(total);
+    bill.tip = fromCents(tip);
+}
+
+/// The journal rows are written between the start and the finish, so that most failures end as an abort.
+void journalAndSign(const Till& till, Receipt& receipt, Signing signing)
+{
+    const JournalRecord record{till.session.strKassenID, GetNextZAbschlagNr(till.db), receipt.bill.journalId};
+    if (signing == Signing::None) {
+        InsertTSETransaktion(till.db, record, journalReceipt(till, record, receipt), {.error = notSignedText});
+        return;
+    }
+    TseTransaction started = till.tse.TSEStartTransaction();
+    const Process process = journalReceipt(till, record, receipt);
+    const Signature signature = till.tse.TSEFinishTransaction(started, process);
+    InsertTSETransaktion(till.db, record, process, signature);
+    receipt.bill.tseTransaction = signature.transactionNumber;
+    receipt.bill.tseCounter = signature.counter;
+    receipt.bill.tseSignature = signature.value;
+}
+
+} // namespace
+
+Receipt newReceipt(const Services& services, const QString& number, const PaymentMethod& method)
+{
+    Receipt receipt;
+    receipt.bill.number = number;
+    receipt.bill.personalId = currentPersonalId(services.session);
+    receipt.bill.registerId = services.session.strKassenID;
+    receipt.method = method;
+    return receipt;
+}
+
+ReceiptLine singleLine(const QString& plu, const QString& name, Cents amount, const Vat& vat)
+{
+    ReceiptLine line;
+    line.sold.plu = plu;
+    line.sold.name = name;
+    line.sold.price = fromCents(amount);
+    line.sold.quantity = 1;
+    line.sold.vat = vat;
+    return line;
+}
+
+PaymentMethod paymentMethodNamed(Database& db, const QString& name)
+{
+    const auto method = findPaymentMethodByName(db, name);
+    if (!method)
+        throw Failure(QString("Die Zahlungsmethode \"%1\" gibt es nicht. Es wurde nichts gebucht.").arg(name));
+    return *method;
+}
+
+BookedReceipt storeReceipt(const Till& till, Receipt receipt, Signing signing)
+{
+    complete(till, receipt);
+    journalAndSign(till, receipt, signing);
+    const Id billId = insertBill(till, receipt.bill);
+    for (ReceiptLine& line : receipt.lines) {
+        line.sold.billId = billId;
+        insertSoldLine(till, line.sold);
+    }
+    noteCounterAfterCommit(till, setting::StartBonNummer, receipt.bill.number);
+    return {billId, receipt.bill.number};
+}
+
+} // namespace morvel

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/records/bills.h"
+#include "core/records/payment_methods.h"
+#include "core/records/sold_lines.h"
+#include "fiscal/bookings/booked_receipt.h"
+#include "fiscal/till.h"
+
+#include <vector>
+
+// The one way by which the bookings of this folder store a receipt.
+
+namespace morvel {
+
+struct ReceiptLine {
+    SoldLine sold;
+    Id orderLineId = 0;      ///< the order line that it pays, whose number its position keeps
+    bool paidInFull = false; ///< it takes over that line's position
+};
+
+/// A receipt before it is stored. The bill's sums, times, payment columns and TSE values are filled in from the rest.
+struct Receipt {
+    Bill bill;
+    std::vector<ReceiptLine> lines;
+    PaymentMethod method;
+    Id orderNumber = 0;            ///< the order during which it was made; 0 for none
+    QString name;                  ///< BON_NAME
+    QString cashMovementCase;      ///< the GV_TYP of a deposit or withdrawal
+    std::optional<Bill> takesBack; ///< the bill that a cancellation refers to
+};
+
+/// An empty receipt of the logged-in operator at this register.
+Receipt newReceipt(const Services& services, const QString& number, const PaymentMethod& method);
+
+/// A line of quantity 1 that comes from no order line.
+ReceiptLine singleLine(const QString& plu, const QString& name, Cents amount, const Vat& vat);
+
+/// Throws when no method has this name.
+PaymentMethod paymentMethodNamed(Database& db, const QString& name);
+
+/// The trade in vouchers is journalled without a TSE transaction.
+enum class Signing { ByTse, None };
+
+/// Call it inside the transaction that drew the number.
+BookedReceipt storeReceipt(const Till& till, Receipt receipt, Signing signing);
+
+} // namespace morvel

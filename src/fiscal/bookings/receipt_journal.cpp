@@ -1,0 +1,142 @@
+#include "fiscal/bookings/receipt_journal.h"
+
+#include "core/setting_keys.h"
+
+#include <algorithm>
+#include <map>
+
+namespace morvel {
+
+namespace {
+
+JournalPosition positionOf(const Services& services, const Receipt& receipt, const SoldLine& sold)
+{
+    JournalPosition position = describedPosition(services, sold.plu, sold.name, sold.categoryId, sold.voucherNumber);
+    position.eatIn = receipt.bill.eatIn;
+    position.voided = "0";
+    position.vatKey = sold.vat.key;
+
+    // A sold line is taken back by its price, a position by its quantity.
+    const int sign = receipt.takesBack ? -1 : 1;
+    position.quantity = sign * sold.quantity;
+    position.unitPrice = sign * sold.price;
+
+    const bool movesCash = !receipt.cashMovementCase.isEmpty();
+    if (movesCash)
+        position.businessCase = receipt.cashMovementCase;
+    const bool tradesVoucher = sold.kind() == LineKind::VoucherSold || sold.kind() == LineKind::VoucherSaleCancelled;
+    position.amount =
+        TaxedAmount::of(sold.totalCents(), movesCash ? 0 : sold.vat.percent, tradesVoucher ? 2 : journalPlaces);
+    return position;
+}
+
+/// Moves the open order's position to the receipt. There is none for a line that was moved in from another table or
+/// booked before the last closing.
+bool takeOverPosition(Database& db, const JournalRecord& record, Id orderNumber, const JournalPosition& position)
+{
+    Fields fields = positionFields(record, position);
+    fields.push_back({"BON_ID", record.bonId});
+    return db.update("Bonpos", fields, "BON_ID = ? AND POS_ZEILE = ? AND GV_TYP <> ?",
+                     {QString::number(orderNumber), QString::number(position.number), business_case::discount}) > 0;
+}
+
+std::map<int, TaxedAmount> writePositions(const Services& services, const JournalRecord& record, const Receipt& receipt)
+{
+    Id lastNumber = 0;
+    for (const ReceiptLine& line : receipt.lines)
+        lastNumber = std::max(lastNumber, line.orderLineId);
+
+    std::map<int, TaxedAmount> byVatKey;
+    for (const ReceiptLine& line : receipt.lines) {
+        if (line.sold.quantity == 0)
+            continue;
+        JournalPosition position = positionOf(services, receipt, line.sold);
+        position.number = line.orderLineId != 0 ? line.orderLineId : ++lastNumber;
+        if (!line.paidInFull || !takeOverPosition(services.db, record, receipt.orderNumber, position))
+            InsertBonpos(services.db, record, position);
+        insertRecordRow(services.db, "Bonpos_USt", record,
+                        {{"POS_ZEILE", QString::number(position.number)},
+                         {"UST_SCHLUESSEL", position.vatKey},
+                         {"POS_BRUTTO", position.amount.grossValue()},
+                         {"POS_NETTO", position.amount.netValue()},
+                         {"POS_UST", position.amount.vatValue()}});
+        byVatKey[position.vatKey] += position.amount;
+    }
+    return byVatKey;
+}
+
+void writeHead(Database& db, const JournalRecord& record, const Receipt& receipt, Cents gross)
+{
+    const Bill& bill = receipt.bill;
+    InsertBonkopf(db, record,
+                  {.number = bill.number.toLongLong(),
+                   .type = "Beleg",
+                   .name = receipt.name,
+                   .cancellation = receipt.takesBack ? "1" : "0",
+                   .start = bill.started,
+                   .end = bill.ended,
+                   .personalId = bill.personalId,
+                   .gross = gross,
+                   .customerId = bill.customerId});
+    const QString table = receipt.takesBack ? receipt.takesBack->tableText : bill.tableText;
+    if (!table.isEmpty())
+        insertRecordRow(db, "Bonkopf_AbrKreis", record, {{"ABRECHNUNGSKREIS", table}});
+}
+
+/// The cash flag decides, so that the journal's cash is what lies in the drawer whatever type was chosen beside it.
+QString paymentTypeOf(const PaymentMethod& method)
+{
+    if (method.cash)
+        return cashPaymentType;
+    const QStringList cashless{"Unbar", "Keine", "ECKarte", "Kreditkarte", "ElZahlungsdienstleister", "Guthabenkarte"};
+    return cashless.contains(method.type) ? method.type : cashless.first();
+}
+
+void writePayment(const Services& services, const JournalRecord& record, const PaymentMethod& method, Cents gross)
+{
+    insertRecordRow(services.db, "Bonkopf_Zahlarten", record,
+                    {{"ZAHLART_TYP", paymentTypeOf(method)},
+                     {"ZAHLART_NAME", method.name},
+                     {"ZAHLWAEH_CODE", services.settings.GetINIValue(setting::smCurrency)},
+                     {"ZAHLWAEH_BETRAG", fromCents(gross)},
+                     {"BASISWAEH_BETRAG", fromCents(gross)}});
+}
+
+/// While the original's period is open, its closing time and register are not known; sealing fills them in.
+void writeReference(Database& db, const JournalRecord& record, const Bill& original)
+{
+    const auto head =
+        db.row("SELECT Z_KASSE_ID, Z_ERSTELLUNG, Z_NR FROM Bonkopf WHERE BON_ID = ?", {original.journalId});
+    if (!head)
+        return; // an imported bill has no journal rows
+    insertRecordRow(db, "Bon_Referenzen", record,
+                    {{"REF_TYP", "Transaktion"},
+                     {"REF_DATUM", (*head)["Z_ERSTELLUNG"]},
+                     {"REF_Z_KASSE_ID", (*head)["Z_KASSE_ID"]},
+                     {"REF_Z_NR", (*head)["Z_NR"].integer()},
+                     {"REF_BON_ID", original.journalId}});
+}
+
+} // namespace
+
+Process journalReceipt(const Services& services, const JournalRecord& record, const Receipt& receipt)
+{
+    std::map<int, Cents> grossByVatKey;
+    Cents gross = 0;
+    for (const auto& [key, amount] : writePositions(services, record, receipt)) {
+        insertRecordRow(services.db, "Bonkopf_USt", record,
+                        {{"UST_SCHLUESSEL", key},
+                         {"BON_BRUTTO", amount.grossValue()},
+                         {"BON_NETTO", amount.netValue()},
+                         {"BON_UST", amount.vatValue()}});
+        grossByVatKey[key] = amount.gross;
+        gross += amount.gross;
+    }
+    writeHead(services.db, record, receipt, gross);
+    writePayment(services, record, receipt.method, gross);
+    if (receipt.takesBack)
+        writeReference(services.db, record, *receipt.takesBack);
+    return receiptProcess(grossByVatKey, receipt.method.cash);
+}
+
+} // namespace morvel

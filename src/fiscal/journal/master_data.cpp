@@ -1,0 +1,85 @@
+#include "fiscal/journal/master_data.h"
+
+#include "core/db/schema.h"
+#include "core/db/transaction.h"
+#include "core/records/closings.h"
+#include "core/records/vat_rates.h"
+#include "core/services.h"
+#include "fiscal/journal/rows.h"
+#include "fiscal/tse/tse.h"
+
+namespace morvel {
+
+namespace {
+
+constexpr int certificateColumnLength = 1000;
+
+Id enrolledTseId(Database& db, const QString& serial)
+{
+    return db.value("SELECT TSE_ID FROM Stamm_TSE WHERE Z_NR = ? AND TSE_SERIAL = ?", {GetNextZAbschlagNr(db), serial})
+        .integer();
+}
+
+void insertVatRow(const Services& services, Id period, const Vat& vat, const QString& description)
+{
+    insertPeriodRow(services, "Stamm_USt", period,
+                    {{"UST_SCHLUESSEL", vat.key}, {"UST_SATZ", vat.percent}, {"UST_BESCHR", description}});
+}
+
+} // namespace
+
+Id enrolTse(const Services& services, const TseIdentity& identity)
+{
+    Database& db = services.db;
+    if (const Id known = enrolledTseId(db, identity.serial))
+        return known;
+
+    Transaction transaction(db);
+    Id id = enrolledTseId(db, identity.serial); // a register that shares the device may have been quicker
+    if (id == 0) {
+        const Id period = GetNextZAbschlagNr(db);
+        id = db.value("SELECT MAX(TSE_ID) FROM Stamm_TSE WHERE Z_NR = ?", {period}).integer() + 1;
+        insertPeriodRow(services, "Stamm_TSE", period,
+                        {{"TSE_ID", id},
+                         {"TSE_SERIAL", identity.serial},
+                         {"TSE_SIG_ALGO", identity.algorithm},
+                         {"TSE_ZEITFORMAT", identity.timeFormat},
+                         {"TSE_PD_ENCODING", "UTF-8"},
+                         {"TSE_PUBLIC_KEY", identity.publicKey},
+                         {"TSE_ZERTIFIKAT_I", identity.certificate.left(certificateColumnLength)},
+                         {"TSE_ZERTIFIKAT_II", identity.certificate.mid(certificateColumnLength)}});
+    }
+    transaction.commit();
+    return id;
+}
+
+void InsertStammUSt(const Services& services, const Vat& vat, const QString& description)
+{
+    Transaction transaction(services.db);
+    insertVatRow(services, GetNextZAbschlagNr(services.db), vat, description);
+    transaction.commit();
+}
+
+void completeVatMasterData(const Services& services, Id period)
+{
+    for (const VatRate& rate : allVatRates(services.db))
+        if (!services.db.exists("SELECT ID FROM Stamm_USt WHERE Z_NR = ? AND UST_SCHLUESSEL = ?",
+                                {period, rate.vat.key}))
+            insertVatRow(services, period, rate.vat, rate.description);
+}
+
+void carryMasterDataForward(Database& db, Id period)
+{
+    const QStringList notCopied{"ID", "Z_ERSTELLUNG", "Z_NR"};
+    for (const char* table : {"Stamm_Kassen", "Stamm_Orte", "Stamm_Terminals", "Stamm_USt", "Stamm_TSE"}) {
+        QStringList columns;
+        for (const Column& column : tableNamed(table).columns)
+            if (!notCopied.contains(column.name))
+                columns << column.name;
+        db.execute(QString("INSERT INTO %1 (Z_NR, %2) SELECT Z_NR + 1, %2 FROM %1 WHERE Z_NR = ? ORDER BY ID")
+                       .arg(table, columns.join(", ")),
+                   {period});
+    }
+}
+
+} // namespace morvel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/db/value.h"
+#include "core/records/vat.h"
+
+#include <QString>
+
+// Each period has its own copy of the master data, so that the export tells how things stood at each closing.
+
+namespace morvel {
+
+class Database;
+struct Services;
+struct TseIdentity;
+
+/// The TSE_ID of the device in the open period, which gets its Stamm_TSE row unless it has one.
+Id enrolTse(const Services& services, const TseIdentity& identity);
+
+/// Adds a VAT rate to the open period's master data.
+void InsertStammUSt(const Services& services, const Vat& vat, const QString& description);
+
+/// Adds each key of the rate table that the period's master data lacks.
+void completeVatMasterData(const Services& services, Id period);
+
+/// Gives the next period a copy of this one's master data.
+void carryMasterDataForward(Database& db, Id period);
+
+} // namespace morvel

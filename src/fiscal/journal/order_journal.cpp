@@ -1,0 +1,161 @@
+#include "fiscal/journal/order_journal.h"
+
+#include "core/dates.h"
+#include "core/db/transaction.h"
+#include "core/records/closings.h"
+#include "core/records/order_lines.h"
+#include "fiscal/journal/rows.h"
+#include "fiscal/tse/signer.h"
+
+namespace morvel {
+
+namespace {
+
+constexpr const char* orderType = "AVBestellung";
+
+/// An open order's rows go by its bare number, which no final BON_ID equals.
+QString openBonId(Id orderNumber)
+{
+    return QString::number(orderNumber);
+}
+
+/// The order's open record, whose head is written if need be.
+JournalRecord openRecord(const Services& services, Id orderNumber)
+{
+    Database& db = services.db;
+    JournalRecord record{services.session.strKassenID, 0, openBonId(orderNumber)};
+    record.period = db.value("SELECT Z_NR FROM Bonkopf WHERE BON_ID = ?", {record.bonId}).integer();
+    if (record.period != 0)
+        return record;
+
+    record.period = GetNextZAbschlagNr(db);
+    JournalHead head;
+    head.number = orderNumber;
+    head.type = orderType;
+    head.start = formatIsoDateTime(services.clock.now());
+    head.personalId = currentPersonalId(services.session);
+    head.customerId =
+        db.value("SELECT KundenNr FROM tbl_tische WHERE BonNr = ? AND BonNr <> 0", {orderNumber}).integer();
+    InsertBonkopf(db, record, head);
+    return record;
+}
+
+void insertPosition(const Services& services, const JournalRecord& record, const OrderLine& line)
+{
+    JournalPosition position = describedPosition(services, line.plu, line.name, line.categoryId, line.voucherNumber);
+    position.number = line.id;
+    position.quantity = line.quantity;
+    InsertBonpos(services.db, record, position);
+}
+
+void sign(const Till& till, const JournalRecord& record, const Process& process)
+{
+    TseTransaction started = till.tse.TSEStartTransaction();
+    InsertTSETransaktion(till.db, record, process, till.tse.TSEFinishTransaction(started, process));
+}
+
+/// An order has one customer at most, so whatever discount position it had goes.
+void replaceCustomer(Database& db, const JournalRecord& record, Id customerId)
+{
+    db.update("Bonkopf", customerFields(db, customerId), "BON_ID = ?", {record.bonId});
+    db.execute("DELETE FROM Bonpos WHERE BON_ID = ? AND ART_NR = ?",
+               {record.bonId, lineKindCode(LineKind::CustomerDiscount)});
+}
+
+JournalPosition discountPosition(Id orderNumber, double percent)
+{
+    JournalPosition position;
+    position.number = orderNumber;
+    position.text = "K-Rabatt " + formatNumber(percent) + u'%';
+    position.businessCase = business_case::discount;
+    position.articleNumber = lineKindCode(LineKind::CustomerDiscount);
+    position.categoryName = "0";
+    position.eatIn = true;
+    position.quantity = 1;
+    return position;
+}
+
+void giveFinalId(const Services& services, const QString& bonId)
+{
+    Database& db = services.db;
+    const QString finalId = nextFinalBonId(db);
+    db.update("Bonkopf", {{"BON_ID", finalId}, {"BON_ENDE", formatIsoDateTime(services.clock.now())}}, "BON_ID = ?",
+              {bonId});
+    for (const char* table : {"Bonpos", "TSE_Transaktionen"})
+        db.update(table, {{"BON_ID", finalId}}, "BON_ID = ?", {bonId});
+}
+
+} // namespace
+
+void journalOrderLine(const Till& till, const OrderLine& line)
+{
+    if (line.kind() == LineKind::FreeText)
+        return;
+    Transaction transaction(till.db);
+    const JournalRecord record = openRecord(till, line.orderNumber);
+    insertPosition(till, record, line);
+    if (!paysByVoucher(line.kind()))
+        sign(till, record, orderProcess(line.quantity, line.name, line.price));
+    transaction.commit();
+}
+
+void journalOrderPosition(const Services& services, const OrderLine& line)
+{
+    Transaction transaction(services.db);
+    insertPosition(services, openRecord(services, line.orderNumber), line);
+    transaction.commit();
+}
+
+void TSESignVorgang(const Till& till, const Process& process, Id orderNumber)
+{
+    Transaction transaction(till.db);
+    sign(till, openRecord(till, orderNumber), process);
+    transaction.commit();
+}
+
+void journalOrderCustomer(const Till& till, Id orderNumber, Id customerId, double discountPercent)
+{
+    Transaction transaction(till.db);
+    const JournalRecord record = openRecord(till, orderNumber);
+    replaceCustomer(till.db, record, customerId);
+    InsertBonpos(till.db, record, discountPosition(orderNumber, discountPercent));
+    sign(till, record, otherProcess("Kundenrabatt: " + formatWithPoint(discountPercent, 2) + u'%'));
+    transaction.commit();
+}
+
+void journalOrderCustomerRemoved(const Till& till, Id orderNumber)
+{
+    Transaction transaction(till.db);
+    const JournalRecord record = openRecord(till, orderNumber);
+    replaceCustomer(till.db, record, 0);
+    sign(till, record, otherProcess("Löschen Kundenrabatt"));
+    transaction.commit();
+}
+
+void endOrderJournal(const Services& services, Id orderNumber)
+{
+    const auto isOpen = [&] { return !orderJournalStart(services.db, orderNumber).isEmpty(); };
+    if (!services.db.inTransaction() && !isOpen())
+        return; // without waiting for the other registers
+    Transaction transaction(services.db);
+    if (isOpen())
+        giveFinalId(services, openBonId(orderNumber));
+    transaction.commit();
+}
+
+void endAllOrderJournals(const Services& services, Id period)
+{
+    Transaction transaction(services.db);
+    for (const Row& head : services.db.rows(
+             "SELECT BON_ID FROM Bonkopf WHERE Z_NR = ? AND BON_TYP = ? AND BON_ENDE = '' ORDER BY BON_START, ID",
+             {period, orderType}))
+        giveFinalId(services, head["BON_ID"].text());
+    transaction.commit();
+}
+
+QString orderJournalStart(Database& db, Id orderNumber)
+{
+    return db.value("SELECT BON_START FROM Bonkopf WHERE BON_ID = ?", {openBonId(orderNumber)}).text();
+}
+
+} // namespace morvel

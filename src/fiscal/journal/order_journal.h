@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/db/value.h"
+#include "fiscal/till.h"
+#include "fiscal/tse/process.h"
+
+#include <QString>
+
+// What the journal records of an order before it is paid. Each operation is one transaction, meant to run inside the
+// one that changes the order, and writes the order's head first when it has no open one.
+
+namespace morvel {
+
+struct OrderLine;
+
+/// Records a line just stored: an article or free item gets its position and is signed, a voucher gets its position,
+/// a text nothing.
+void journalOrderLine(const Till& till, const OrderLine& line);
+
+/// The position alone, unsigned: for a line that returns from a reactivated bill.
+void journalOrderPosition(const Services& services, const OrderLine& line);
+
+/// Signs a process of the order and records the outcome, also when nothing could be signed:
+/// `TSESignVorgang(till, orderProcess(-line.quantity, line.name, line.price), line.orderNumber)`.
+void TSESignVorgang(const Till& till, const Process& process, Id orderNumber);
+
+/// Puts the customer on the order's head, writes its discount position and signs the discount.
+void journalOrderCustomer(const Till& till, Id orderNumber, Id customerId, double discountPercent);
+
+/// Takes customer and discount position away again, and signs that.
+void journalOrderCustomerRemoved(const Till& till, Id orderNumber);
+
+/// Gives the order's rows their final BON_ID, so that the table's next order starts afresh. Call it last whenever an
+/// order ends: its last line voided or moved away, its empty table released. SaveBon does so itself. An order
+/// without rows is left alone, at the cost of one query.
+void endOrderJournal(const Services& services, Id orderNumber);
+
+/// The same for all orders of the period, before it is sealed. Those that go on get a new head with their next row.
+void endAllOrderJournals(const Services& services, Id period);
+
+/// BON_START of the order's open head; "" when it has none.
+QString orderJournalStart(Database& db, Id orderNumber);
+
+} // namespace morvel

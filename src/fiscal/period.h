@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/records/closings.h"
+
+namespace morvel {
+
+/// What the open period's cash bills have brought into the drawer, with tips, deposits and withdrawals.
+double GetBarUmsatzSeitZ(Database& db);
+
+/// The tips of the open period's cash bills dated from `from` up to, but not including, `to`.
+double GetTrinkgeldSum(Database& db, const QDateTime& from, const QDateTime& to);
+
+/// Whether a closing takes over the cash count that waits at PendingZNr.
+enum class PendingCashCount { Leave, TakeOver };
+
+/// Closes the open period in one transaction, meant to run inside the one that computed the totals: stores the
+/// closing under the next number, stamps every open bill and the rows at PendingZNr with it, and writes and seals the
+/// journal's closing rows. Returns the closing as stored; the audit row "ZAbschlag erstellen" and the reset of
+/// [GLOBAL] Bonnummer follow the commit.
+Closing SaveZAbschlag(const Services& services, const UmsatzTotals& totals, PendingCashCount count);
+
+} // namespace morvel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QFile>
+
+namespace morvel {
+
+/// The last numbers that a software TSE has given out.
+struct TseCounters {
+    qint64 transaction = 0;
+    qint64 signature = 0;
+};
+
+/// The file that holds the counters, locked against other processes while this object lives. Failures throw.
+///
+/// It is rewritten in place: the record is far smaller than a disk sector, so no crash tears it, and a full disk
+/// cannot refuse it.
+class CounterFile {
+public:
+    enum class IfAbsent { Fail, Create };
+
+    explicit CounterFile(const QString& path, IfAbsent ifAbsent = IfAbsent::Fail);
+
+    bool isEmpty() const { return file.size() == 0; }
+    TseCounters read();
+
+    /// Survives the end of the process.
+    void write(const TseCounters& counters);
+
+    /// Survives a power cut too.
+    void writeDurably(const TseCounters& counters);
+
+private:
+    void require(bool succeeded) const;
+
+    QFile file;
+};
+
+} // namespace morvel

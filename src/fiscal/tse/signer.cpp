@@ -1,0 +1,165 @@
+#include "fiscal/tse/signer.h"
+
+#include "core/failure.h"
+#include "core/records/register_data.h"
+#include "core/setting_keys.h"
+#include "fiscal/journal/master_data.h"
+#include "fiscal/tse/software_tse.h"
+
+#include <utility>
+
+namespace morvel {
+
+namespace {
+
+constexpr std::chrono::milliseconds pauseBeforeLastStart{300};
+
+QString logTimeText(qint64 unixSeconds)
+{
+    return QDateTime::fromSecsSinceEpoch(unixSeconds, Qt::UTC).toString(Qt::ISODateWithMs);
+}
+
+} // namespace
+
+TseTransaction::TseTransaction(Tse* device, QString clientId, Signature started)
+    : device(device), clientId(std::move(clientId)), signature(std::move(started))
+{
+}
+
+TseTransaction::~TseTransaction()
+{
+    if (!device)
+        return;
+    const Process aborted = abortedProcess();
+    device->finish(clientId, signature.transactionNumber, aborted.type, aborted.data);
+}
+
+Signer::Signer(const Services& services) : services(services) {}
+
+QString Signer::CheckTSEAtStart()
+{
+    const QString folder = services.settings.GetINIValue(setting::Folder).trimmed();
+    if (folder.isEmpty())
+        return CheckTSEAtStart(nullptr);
+    return CheckTSEAtStart(std::make_shared<SoftwareTse>(services.folder.path(folder), services.clock));
+}
+
+QString Signer::CheckTSEAtStart(std::shared_ptr<Tse> found)
+{
+    active = false;
+    device = std::move(found);
+    TseCode code = device ? device->selfTest() : TseCode::NoDevice;
+    if (code == TseCode::Ok)
+        code = updateTime();
+
+    // Without a TSE the keys are emptied, or receipts would name a device that has not signed them.
+    identity = code == TseCode::Ok ? device->identity() : TseIdentity();
+    services.settings.SetINIValues({{setting::TSE_ZEITFORMAT, identity.timeFormat},
+                                    {setting::TSE_SIG_ALGO, identity.algorithm},
+                                    {setting::TSE_SERIAL, identity.serial},
+                                    {setting::TSE_PUBLIC_KEY, identity.publicKey}});
+    if (code != TseCode::Ok)
+        return tseErrorText(code);
+    enrolTse(services, identity);
+    active = true;
+    return {};
+}
+
+QString Signer::clientId() const
+{
+    if (const QString stored = services.settings.GetINIValue(setting::ClientID); !stored.isEmpty()) {
+        try {
+            return services.cipher.CryptString(stored, CipherKey::Secret, CipherDirection::Decipher);
+        } catch (const Failure&) {
+            qWarning("[TSE] ClientID cannot be deciphered; signing under the register's serial number");
+        }
+    }
+    const QString serialNumber = GetKasseSeriennr(services.db);
+    return serialNumber.isEmpty() ? services.session.strKassenID : serialNumber;
+}
+
+TseCode Signer::updateTime()
+{
+    lastTimeUpdate = services.clock.now().toSecsSinceEpoch();
+    return device->updateTime(lastTimeUpdate);
+}
+
+TseCode Signer::runDueChecks()
+{
+    if (device->timeUntilNextSelfTest().count() <= 0) {
+        const TseCode code = device->selfTest();
+        return code == TseCode::Ok ? updateTime() : code;
+    }
+    const qint64 sinceUpdate = std::abs(services.clock.now().toSecsSinceEpoch() - lastTimeUpdate);
+    return sinceUpdate >= device->maxTimeSyncDelay().count() ? updateTime() : TseCode::Ok;
+}
+
+void Signer::switchOff(TseCode reason)
+{
+    active = false;
+    const QString warning = "Die TSE ist ausgefallen (" + tseErrorText(reason) +
+                            ").\n\nAlle weiteren Vorgänge werden ohne Signatur gebucht. "
+                            "Bitte prüfen Sie die TSE und starten Sie das Programm neu.";
+    const auto warn = [this, warning] { emit switchedOff(warning); };
+    services.db.afterRollback(warn);
+    services.db.afterCommit(warn);
+}
+
+TseReply Signer::startWithRetries(const QString& client)
+{
+    TseReply reply = device->start(client);
+    if (reply.code == TseCode::NoTimeSet) {
+        updateTime();
+        reply = device->start(client);
+    }
+    if (reply.code != TseCode::Ok) {
+        device->finishOpenTransactions(client);
+        services.clock.pause(pauseBeforeLastStart);
+        reply = device->start(client);
+    }
+    return reply;
+}
+
+TseTransaction Signer::TSEStartTransaction()
+{
+    const auto notStarted = [](Id tseId, TseCode reason) {
+        return TseTransaction(nullptr, {}, {.tseId = tseId, .error = tseErrorText(reason)});
+    };
+    if (!active || services.session.blnTrainingMode)
+        return notStarted(0, TseCode::NoDevice);
+    if (const TseCode code = runDueChecks(); code != TseCode::Ok) {
+        switchOff(code);
+        return notStarted(0, TseCode::NoDevice);
+    }
+
+    const Id tseId = enrolTse(services, identity);
+    const QString client = clientId();
+    const TseReply reply = startWithRetries(client);
+    if (reply.code != TseCode::Ok)
+        return notStarted(tseId, reply.code);
+    return {device.get(), client, {tseId, reply.transactionNumber, logTimeText(reply.time)}};
+}
+
+Signature Signer::TSEFinishTransaction(TseTransaction& transaction, const Process& process)
+{
+    Signature signature = transaction.signature;
+    if (!std::exchange(transaction.device, nullptr))
+        return signature;
+
+    const TseReply reply =
+        device->finish(transaction.clientId, signature.transactionNumber, process.type, process.data);
+    signature.error = tseErrorText(reply.code);
+    if (reply.code != TseCode::Ok)
+        return signature;
+
+    services.db.afterRollback([this, client = transaction.clientId, process] {
+        if (const TseReply started = startWithRetries(client); started.code == TseCode::Ok)
+            device->finish(client, started.transactionNumber, process.type, process.reversal);
+    });
+    signature.end = logTimeText(reply.time);
+    signature.counter = reply.signatureCounter;
+    signature.value = reply.signature.toBase64();
+    return signature;
+}
+
+} // namespace morvel

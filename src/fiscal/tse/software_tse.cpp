@@ -1,0 +1,166 @@
+#include "fiscal/tse/software_tse.h"
+
+#include "core/clock.h"
+#include "core/failure.h"
+#include "core/files.h"
+#include "fiscal/tse/counter_file.h"
+#include "fiscal/tse/signed_message.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace morvel {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr const char* keyFile = "key.pem";
+constexpr const char* certificateFile = "certificate.der";
+constexpr const char* counterFile = "counters";
+constexpr std::chrono::seconds selfTestInterval = 24h;
+constexpr std::chrono::seconds timeSyncInterval = 30min;
+
+TseCode storageError(const Failure& failure)
+{
+    qWarning("software TSE: %s", failure.what());
+    return TseCode::Storage;
+}
+
+} // namespace
+
+SoftwareTse::SoftwareTse(QString folder, const Clock& clock) : folder(std::move(folder)), clock(clock) {}
+
+QString SoftwareTse::path(const char* file) const
+{
+    return folder + u'/' + file;
+}
+
+void SoftwareTse::setUpIfNew()
+{
+    if (QFileInfo::exists(path(keyFile)))
+        return;
+    ensureFolder(folder);
+    CounterFile counters(path(counterFile), CounterFile::IfAbsent::Create);
+    if (QFileInfo::exists(path(keyFile)))
+        return; // another process held the lock first
+    if (counters.isEmpty())
+        counters.writeDurably({});
+
+    // The key comes last, so that a set-up cut short is simply made again.
+    const SigningKey fresh = SigningKey::generate();
+    replaceFile(path(certificateFile), fresh.selfSignedCertificate(clock.now().toSecsSinceEpoch()));
+    replaceFile(path(keyFile), fresh.toPem(), FileAccess::OwnerOnly);
+}
+
+TseCode SoftwareTse::selfTest()
+{
+    key.reset();
+    try {
+        setUpIfNew();
+        CounterFile(path(counterFile)).read();
+        certificate = readFile(path(certificateFile));
+        const SigningKey loaded = SigningKey::fromPem(readFile(path(keyFile)));
+        if (!isValidSignature(loaded.publicKey(), certificate, loaded.sign(certificate)))
+            return TseCode::SelfTestFailed;
+        serial = QCryptographicHash::hash(loaded.publicKey(), QCryptographicHash::Sha256);
+        key = loaded;
+    } catch (const Failure& failure) {
+        return storageError(failure);
+    }
+    lastSelfTest = clock.now().toSecsSinceEpoch();
+    return TseCode::Ok;
+}
+
+std::chrono::seconds SoftwareTse::timeUntilNextSelfTest() const
+{
+    const std::chrono::seconds since(clock.now().toSecsSinceEpoch() - lastSelfTest);
+    return key ? std::max(selfTestInterval - since, 0s) : 0s;
+}
+
+TseCode SoftwareTse::updateTime(qint64 unixSeconds)
+{
+    if (!key)
+        return TseCode::SelfTestFailed;
+    timeOffset = unixSeconds - clock.now().toSecsSinceEpoch();
+    if (std::abs(*timeOffset) <= 1)
+        timeOffset = 0; // the same clock, read on both sides of a tick
+    return TseCode::Ok;
+}
+
+std::chrono::seconds SoftwareTse::maxTimeSyncDelay() const
+{
+    return timeSyncInterval;
+}
+
+TseIdentity SoftwareTse::identity() const
+{
+    if (!key)
+        return {};
+    return {serial.toHex(), SigningKey::algorithm, "unixTime", key->publicKey().toBase64(), certificate.toBase64()};
+}
+
+TseCode SoftwareTse::readiness() const
+{
+    if (!key)
+        return TseCode::SelfTestFailed;
+    return timeOffset ? TseCode::Ok : TseCode::NoTimeSet;
+}
+
+qint64 SoftwareTse::logTime() const
+{
+    return clock.now().toSecsSinceEpoch() + *timeOffset;
+}
+
+TseReply SoftwareTse::start(const QString&)
+{
+    if (readiness() != TseCode::Ok)
+        return {readiness()};
+    try {
+        CounterFile file(path(counterFile));
+        TseCounters counters = file.read();
+        ++counters.transaction;
+        file.write(counters); // the finish waits for the disk, before any signature carries the number
+        openTransactions.insert(counters.transaction);
+        return {TseCode::Ok, counters.transaction, logTime()};
+    } catch (const Failure& failure) {
+        return {storageError(failure)};
+    }
+}
+
+TseReply SoftwareTse::finish(const QString& clientId, qint64 transactionNumber, const QString& processType,
+                             const QString& processData)
+{
+    if (readiness() != TseCode::Ok)
+        return {readiness()};
+    if (!openTransactions.contains(transactionNumber))
+        return {TseCode::UnknownTransaction};
+
+    TseReply reply{TseCode::Ok, transactionNumber, logTime()};
+    try {
+        CounterFile file(path(counterFile));
+        TseCounters counters = file.read();
+        reply.signatureCounter = ++counters.signature;
+        file.writeDurably(counters);
+    } catch (const Failure& failure) {
+        return {storageError(failure)};
+    }
+    try {
+        reply.signature = key->sign(signedMessage(
+            {clientId, processType, processData, transactionNumber, serial, reply.signatureCounter, reply.time}));
+    } catch (const Failure&) {
+        return {TseCode::SigningFailed};
+    }
+    openTransactions.erase(transactionNumber);
+    return reply;
+}
+
+void SoftwareTse::finishOpenTransactions(const QString& clientId)
+{
+    for (const qint64 number : std::set(openTransactions))
+        finish(clientId, number, {}, {});
+}
+
+} // namespace morvel

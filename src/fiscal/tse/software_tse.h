@@ -1,0 +1,48 @@
+#pragma once
+
+#include "fiscal/tse/signing_key.h"
+#include "fiscal/tse/tse.h"
+
+#include <optional>
+#include <set>
+
+namespace morvel {
+
+class Clock;
+
+/// A TSE whose key, certificate and counters are files in one folder. Its signatures are real, but it is not a
+/// certified device and not lawful for live trading in Germany.
+///
+/// The first self-test sets an empty folder up. A folder that has a key and has lost its counters is refused, since
+/// starting them anew would repeat numbers. Several processes may share a folder.
+class SoftwareTse : public Tse {
+public:
+    SoftwareTse(QString folder, const Clock& clock);
+
+    TseCode selfTest() override;
+    std::chrono::seconds timeUntilNextSelfTest() const override;
+    TseCode updateTime(qint64 unixSeconds) override;
+    std::chrono::seconds maxTimeSyncDelay() const override;
+    TseIdentity identity() const override;
+    TseReply start(const QString& clientId) override;
+    TseReply finish(const QString& clientId, qint64 transactionNumber, const QString& processType,
+                    const QString& processData) override;
+    void finishOpenTransactions(const QString& clientId) override;
+
+private:
+    QString path(const char* file) const;
+    void setUpIfNew();
+    TseCode readiness() const;
+    qint64 logTime() const;
+
+    QString folder;
+    const Clock& clock;
+    std::optional<SigningKey> key; ///< once a self-test has passed
+    QByteArray serial;
+    QByteArray certificate;
+    qint64 lastSelfTest = 0;
+    std::optional<qint64> timeOffset;
+    std::set<qint64> openTransactions;
+};
+
+} // namespace morvel

@@ -1,0 +1,251 @@
+#include "core/db/transaction.h"
+#include "core/records/articles.h"
+#include "core/records/customers.h"
+#include "core/records/order_total.h"
+#include "core/setting_keys.h"
+#include "fiscal/period.h"
+#include "rows_as_text.h"
+#include "support/core/database_checks.h"
+#include "support/fiscal/till_rig.h"
+
+namespace morvel {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Paying : public EngineTest<TillRig> {
+protected:
+    static constexpr Id table = 1;
+
+    void TearDown() override { expectSoundJournal(db); }
+
+    Bill pay(const Payment& payment) { return findBill(db, SaveBon(till, payment).billId).value(); }
+
+    QStringList soldLines(const Bill& bill)
+    {
+        return rowsAsText(
+            db, "SELECT PLU, ProdName, ProdVol, ProdPrice, ProdTaxID FROM tbl_vwaren WHERE BonNr = ? ORDER BY ID",
+            {bill.id});
+    }
+};
+ON_BOTH_ENGINES(Paying);
+
+TEST_P(Paying, ABillWithDiscountAndTipIsBookedSignedAndJournalled)
+{
+    Customer customer;
+    customer.name = "Erika Muster";
+    Article article;
+    article.stock = 10;
+    OrderLine schnitzel = articleLine("Schnitzel", 2, 12.5, reducedVat);
+    schnitzel.articleNumber = insertArticle(services, article);
+    const double stockBefore = findArticle(db, schnitzel.articleNumber)->stock;
+    addLine(table, schnitzel);
+    addLine(table, articleLine("Pils", 1, 4.2));
+    clock.advance(45min);
+
+    Payment payment = paymentOf(table);
+    payment.method = cardMethod();
+    payment.customerId = insertCustomer(services, customer);
+    payment.discountPercent = 10;
+    payment.tip = 1.72;
+    const Bill bill = pay(payment);
+
+    EXPECT_EQ(bill.number, "00001");
+    EXPECT_EQ(settings.GetINIValue(setting::StartBonNummer), "00001");
+    EXPECT_EQ(std::tuple(bill.total, bill.tip, bill.cash, bill.personalId), std::tuple(26.28, 1.72, false, 2));
+    EXPECT_EQ(bill.started + u' ' + bill.ended, "2026-03-11T12:00:00 2026-03-11T12:45:00");
+    EXPECT_THAT(soldLines(bill), ElementsAre("100|Schnitzel|2|12.5|2", "100|Pils|1|4.2|1", "KRT|K-Rabatt 10%|1|-0.42|1",
+                                             "KRT|K-Rabatt 10%|1|-2.5|2", "TRG|Trinkgeld|1|1.72|5"));
+    EXPECT_EQ(tse->signedData.last(), "Beleg^3.78_22.50_0.00_0.00_1.72^28.00:Unbar");
+    EXPECT_THAT(rowsAsText(db, "SELECT BON_ID, GV_TYP, POS_BRUTTO, POS_UST FROM Bonpos ORDER BY ID"),
+                ElementsAre("0000000001|Umsatz|25|1.63551", "0000000001|Umsatz|4.2|0.67059",
+                            "0000000001|Rabatt|-0.42|-0.06706", "0000000001|Rabatt|-2.5|-0.16355",
+                            "0000000001|TrinkgeldAN|1.72|0"));
+    EXPECT_THAT(rowsAsText(db, "SELECT BON_ID, BON_TYP, KUNDE_NAME FROM Bonkopf ORDER BY ID"),
+                ElementsAre("0000000002|AVBestellung|", "0000000001|Beleg|Erika Muster"));
+    EXPECT_THAT(rowsAsText(db, "SELECT ABRECHNUNGSKREIS FROM Bonkopf_AbrKreis"), ElementsAre("Tisch 1"));
+    EXPECT_FALSE(orderHasLines(db, table));
+    EXPECT_EQ(findArticle(db, schnitzel.articleNumber)->stock, stockBefore - 2);
+}
+
+TEST_P(Paying, TheDiscountLinesAddUpToTheDiscountThatTheOrderShows)
+{
+    const std::array<double, 3> cases[] = {
+        {0.05, 0.05, 10}, {0.25, 0.25, 10}, {3.33, 6.67, 7.5}, {10, -10, 15}, {4, 9, 100}};
+    for (const auto& [general, reduced, percent] : cases) {
+        const std::vector lines{articleLine("A", 1, general), articleLine("B", 1, reduced, reducedVat)};
+        Payment terms;
+        terms.discountPercent = percent;
+        EXPECT_EQ(toCents(bookBill(lines, terms).total), OrderTotal(lines, percent).totalCents()) << general;
+    }
+}
+
+TEST_P(Paying, TheVatFollowsWhereTheGuestEatsAndAMissingKeyIsLookedUp)
+{
+    struct Case {
+        bool eatIn;
+        Vat takeAway;
+        const char* signedData;
+    };
+    const Case cases[] = {
+        {true, reducedVat, "Beleg^5.00_0.00_0.00_0.00_0.00^5.00:Bar"},
+        {false, reducedVat, "Beleg^0.00_5.00_0.00_0.00_0.00^5.00:Bar"},
+        {false, {0, 10.7}, "Beleg^0.00_0.00_5.00_0.00_0.00^5.00:Bar"},
+        {false, {22, 5}, "Beleg^0.00_5.00_0.00_0.00_0.00^5.00:Bar"},
+        {false, {0, 0}, "Beleg^0.00_0.00_0.00_0.00_5.00^5.00:Bar"},
+    };
+    for (const Case& test : cases) {
+        OrderLine line = articleLine("Suppe", 1, 5);
+        line.takeAwayVat = test.takeAway;
+        Payment terms;
+        terms.eatIn = test.eatIn;
+        bookBill({line}, terms);
+        EXPECT_EQ(tse->signedData.last(), test.signedData);
+    }
+}
+
+TEST_P(Paying, APartPaymentLeavesTheRestWithItsUnsentUnits)
+{
+    OrderLine beer = articleLine("Pils", 3, 4.2);
+    beer.sentQuantity = 2;
+    beer.talonQuantity = 3;
+    addLine(table, beer);
+    addLine(table, articleLine("Brezn", 1, 2));
+
+    Payment part = paymentOf(table);
+    part.lines[0].quantity = 1;
+    part.lines[1].quantity = 0;
+    EXPECT_THAT(soldLines(pay(part)), ElementsAre("100|Pils|1|4.2|1"));
+    EXPECT_THAT(rowsAsText(db, "SELECT tpProdVol, tpBestellPrint, tpBestellTalonPrint FROM tbl_temp ORDER BY ID"),
+                ElementsAre("2|1|2", "1|0|0"));
+    expectSoundJournal(db);
+
+    EXPECT_EQ(pay(paymentOf(table)).total, 10.4);
+    EXPECT_THAT(rowsAsText(db, "SELECT BON_ID, MENGE FROM Bonpos ORDER BY BON_ID, ID"),
+                ElementsAre("0000000001|1", "0000000002|2", "0000000002|1"));
+}
+
+TEST_P(Paying, EveryLineWithAQuantityGetsAPositionWhateverItsPast)
+{
+    addLine(table, articleLine("Vor dem Abschluss", 0.5, 3.99));
+    closePeriod();
+    OrderLine moved = articleLine("Umgesetzt", -1, 2);
+    moved.orderNumber = table;
+    insertOrderLine(db, moved);
+    OrderLine text = articleLine("ohne Eile", 0, 0, {});
+    text.plu = lineKindCode(LineKind::FreeText);
+    addLine(table, text);
+
+    Payment payment = paymentOf(table);
+    OrderLine sideDish;
+    sideDish.plu = lineKindCode(LineKind::SideDish);
+    sideDish.name = "BL: Pommes";
+    payment.lines.push_back({sideDish});
+    EXPECT_EQ(soldLines(pay(payment)).size(), 4);
+    EXPECT_THAT(rowsAsText(db, "SELECT Z_NR, ARTIKELTEXT, POS_BRUTTO FROM Bonpos ORDER BY Z_NR, ARTIKELTEXT"),
+                ElementsAre("1|Vor dem Abschluss|0", "2|Umgesetzt|-2", "2|Vor dem Abschluss|2"));
+    EXPECT_FALSE(orderHasLines(db, table));
+}
+
+TEST_P(Paying, ARemainderVoucherPaysLikeAnyOtherAndOpensAgain)
+{
+    Voucher voucher = sellVoucher(50);
+    voucher.status = VoucherStatus::RemainderPending;
+    voucher.value = 23;
+    updateVoucher(db, voucher);
+
+    Payment terms;
+    terms.discountPercent = 10;
+    const Bill bill =
+        bookBill({articleLine("Menü", 1, 30), voucherLine(voucher, 27, LineKind::VoucherRemainder)}, terms);
+
+    EXPECT_EQ(bill.total, 0);
+    EXPECT_THAT(soldLines(bill),
+                ElementsAre("100|Menü|1|30|1", "GSA|Gutschein 27,00|1|-27|6", "KRT|K-Rabatt 10%|1|-3|1"));
+    EXPECT_EQ(tse->signedData.last(), "Beleg^27.00_0.00_0.00_0.00_-27.00^");
+    EXPECT_THAT(rowsAsText(db, "SELECT GV_TYP, GUTSCHEIN_NR FROM Bonpos WHERE ART_NR = 'GSA'"),
+                ElementsAre("MehrzweckgutscheinEinloesung|" + voucher.code));
+    EXPECT_THAT(rowsAsText(db, "SELECT GS_STATUS, GS_PRICE, GS_WERT FROM TBL_GS"), ElementsAre("1|23|23"));
+    EXPECT_EQ(GetBarUmsatzSeitZ(db), 50);
+}
+
+TEST_P(Paying, WhatAnotherRegisterHasChangedIsNotPaid)
+{
+    TillRig other(*this, 2);
+    const std::function<void(OrderLine)> changes[] = {
+        [&](const OrderLine& line) { SaveBon(other.till, other.paymentOf(line.orderNumber)); },
+        [&](OrderLine line) { line.quantity = 1, updateOrderLine(other.db, line); },
+        [&](OrderLine line) { line.price = 3, updateOrderLine(other.db, line); },
+        [&](OrderLine line) { line.orderNumber = 99, updateOrderLine(other.db, line); },
+    };
+    Id order = 0;
+    for (const auto& change : changes) {
+        const OrderLine line = addLine(++order, articleLine("Pils", 2, 4.2));
+        const Payment seen = paymentOf(order);
+        change(line);
+        const QStringList before = contentOf(db);
+        EXPECT_THROW(SaveBon(till, seen), StaleBooking) << order;
+        EXPECT_EQ(contentOf(db), before);
+    }
+    EXPECT_EQ(tse->signedData.size(), order) << "only the order lines were signed";
+}
+
+TEST_P(Paying, NonsenseIsRefused)
+{
+    addLine(table, articleLine("Pils", 2, 4.2));
+    const std::function<void(Payment&)> spoilers[] = {
+        [](Payment& payment) { payment.method = "Muscheln"; },
+        [](Payment& payment) { payment.lines.clear(); },
+        [](Payment& payment) { payment.lines.push_back(payment.lines[0]); },
+        [](Payment& payment) { payment.lines[0].quantity = -1; },
+    };
+    const QStringList before = contentOf(db);
+    for (const auto& spoil : spoilers) {
+        Payment payment = paymentOf(table);
+        spoil(payment);
+        EXPECT_THROW(SaveBon(till, payment), Failure);
+    }
+    EXPECT_EQ(contentOf(db), before);
+}
+
+TEST_P(Paying, AFailureAnywhereLeavesNoTraceAndNoRevenueInTheTse)
+{
+    addLine(table, articleLine("Pils", 2, 4));
+    Payment payment = paymentOf(table);
+    payment.discountPercent = 50;
+    payment.tip = 1;
+    tse->signedData.clear();
+    expectAllOrNothing(db, [&] {
+        Transaction wider(db);
+        SaveBon(till, payment);
+        db.execute("DELETE FROM tbl_tische");
+        wider.commit();
+    });
+
+    const qsizetype aborted = tse->signedData.count("AVBelegabbruch^0.00_0.00_0.00_0.00_0.00^");
+    const qsizetype booked = tse->signedData.count("Beleg^4.00_0.00_0.00_0.00_1.00^5.00:Bar");
+    const qsizetype reversed = tse->signedData.count("Beleg^-4.00_0.00_0.00_0.00_-1.00^-5.00:Bar");
+    EXPECT_GT(aborted, 0);
+    EXPECT_GT(reversed, 0);
+    EXPECT_EQ(booked - reversed, 1);
+    EXPECT_EQ(aborted + booked + reversed, tse->signedData.size());
+    EXPECT_EQ(tse->openCount, 0);
+}
+
+using PayingCost = RigTest<TillRig>;
+
+TEST_F(PayingCost, OrderingAndPayingCommitOnceSignOnceAndReadNoHistory)
+{
+    const Voucher voucher = sellVoucher(5);
+    const auto trade = [&] {
+        addLine(1, articleLine("Pils", 2, 4.2));
+        addLine(1, voucherLine(voucher, 5, LineKind::VoucherRemainder));
+        SaveBon(till, paymentOf(1));
+    };
+    EXPECT_EQ(statementsOf(db, trade).count("COMMIT"), 3);
+    EXPECT_EQ(tse->signedData.size(), 2);
+    EXPECT_THAT(historyScansOf(db, trade), IsEmpty());
+}
+
+} // namespace morvel
