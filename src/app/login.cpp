@@ -13,11 +13,6 @@
 namespace morvel {
 namespace {
 
-bool singleOperator(const Settings& settings)
-{
-    return settings.isOn(setting::Operationstatus);
-}
-
 WaiterLockMode waiterLockMode(const Settings& settings)
 {
     if (!settings.isOn(setting::KS))
@@ -42,7 +37,7 @@ FirstScreen admit(const Services& services, const Operator& person, const QStrin
     session.strPersonalPass = password;
     session.intKellnerSchlossMode = waiterLockMode(services.settings);
     WriteAuswertung(services, "anmelden Bediener " + session.strPersonalID);
-    return person.startsInOffice && !singleOperator(services.settings) ? FirstScreen::Office : FirstScreen::OrderScreen;
+    return person.startsInOffice && !isOneOperatorOperation(services.settings) ? FirstScreen::Office : FirstScreen::OrderScreen;
 }
 
 } // namespace
@@ -67,14 +62,14 @@ void setFirstPassword(const Services& services, const QString& password)
 
 bool asksForPassword(const Settings& settings)
 {
-    return !singleOperator(settings) || settings.number(setting::Operationlogin, 1) != 0;
+    return !isOneOperatorOperation(settings) || settings.number(setting::Operationlogin, 1) != 0;
 }
 
 std::optional<FirstScreen> logIn(const Services& services, const QString& password)
 {
     turnToMainDatabase(services);
     for (const Operator& person : operatorsWithPassword(services.db, password)) {
-        if (!singleOperator(services.settings) || person.id == administratorId)
+        if (!isOneOperatorOperation(services.settings) || person.id == administratorId)
             return admit(services, person, password);
     }
     return std::nullopt;

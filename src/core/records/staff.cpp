@@ -2,6 +2,7 @@
 
 #include "core/password.h"
 #include "core/services.h"
+#include "core/setting_keys.h"
 
 #include <algorithm>
 #include <utility>
@@ -62,6 +63,11 @@ QString passwordHashOf(Database& db, const Row& row)
 }
 
 } // namespace
+
+bool isOneOperatorOperation(const Settings& settings)
+{
+    return settings.isOn(setting::Operationstatus);
+}
 
 std::optional<Operator> findOperator(Database& db, Id personalId)
 {

@@ -13,6 +13,7 @@
 namespace morvel {
 
 class Database;
+class Settings;
 struct Services;
 
 /// What an operator may do. The numbers are the indices of GetUserSetting; from 10 on they differ from the columns'.
@@ -38,6 +39,9 @@ constexpr Id trainingOperatorId = 1;
 
 /// Operator 2: the master login, and the one operator of one-operator operation.
 constexpr Id administratorId = 2;
+
+/// Whether only the administrator works on this register ("Einmannbetrieb").
+bool isOneOperatorOperation(const Settings& settings);
 
 /// A row of tbl_personal. The password stays in the database.
 struct Operator {

@@ -8,6 +8,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QScrollArea>
 
 namespace morvel {
@@ -43,6 +44,25 @@ QLineEdit* makeNumberBox(const QString& name)
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setMaximumWidth(numberBoxWidth);
     return box;
+}
+
+QPlainTextEdit* makeTextArea(const QString& name, int lines, int maxLength)
+{
+    auto* area = named<QPlainTextEdit>(name);
+    area->setTabChangesFocus(true);
+    area->setFixedHeight(lines * area->fontMetrics().lineSpacing() + padding);
+    QObject::connect(area, &QPlainTextEdit::textChanged, area, [area, maxLength] {
+        // What was typed or pasted last stands before the cursor.
+        const int excess = int(area->toPlainText().size()) - maxLength;
+        if (excess <= 0)
+            return;
+        QTextCursor cursor = area->textCursor();
+        const int end = cursor.position() >= excess ? cursor.position() : maxLength + excess;
+        cursor.setPosition(end - excess);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    });
+    return area;
 }
 
 FormCard::FormCard(const QString& name, const QString& title, QWidget* parent)

@@ -9,6 +9,7 @@ class QFormLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QVBoxLayout;
 
 namespace morvel {
@@ -18,6 +19,9 @@ QLineEdit* makeEntryBox(const QString& name, int maxLength = 0);
 
 /// A narrow, right-aligned box for an amount or a number.
 QLineEdit* makeNumberBox(const QString& name);
+
+/// A box of several lines that takes no more than `maxLength` characters. Tab leaves it.
+QPlainTextEdit* makeTextArea(const QString& name, int lines, int maxLength);
 
 /// A card of labelled fields under a heading. The keyboard visits them in the order in which they were added.
 class FormCard : public Card {

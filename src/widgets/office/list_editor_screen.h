@@ -78,6 +78,15 @@ protected:
         showRecord(inEditor.value_or(Record{}));
     }
 
+    /// Reads the list again and opens the first record for which `matches` holds.
+    template <typename Predicate>
+    void reopenWhere(Predicate matches)
+    {
+        list->setRows(readRecords());
+        list->selectWhere(matches);
+        edit(list->selected() ? std::optional(*list->selected()) : std::nullopt);
+    }
+
     /// The record in the editor as it was opened.
     const std::optional<Record>& opened() const { return inEditor; }
 

@@ -1,0 +1,121 @@
+#include "backoffice/staff_rules.h"
+
+#include "core/db/transaction.h"
+#include "core/failure.h"
+#include "core/services.h"
+
+#include <algorithm>
+
+namespace morvel {
+
+namespace {
+
+std::optional<StaffRefusal> missingFieldOf(const Operator& person, const QString& password)
+{
+    if (person.login.trimmed().isEmpty())
+        return StaffRefusal::LoginMissing;
+    if (person.name.trimmed().isEmpty())
+        return StaffRefusal::NameMissing;
+    if (password.isEmpty())
+        return StaffRefusal::PasswordMissing;
+    return std::nullopt;
+}
+
+/// The login knows an operator by the password alone.
+bool isAnothersPassword(Database& db, Id personalId, const QString& password)
+{
+    return std::ranges::any_of(operatorsWithPassword(db, password),
+                               [&](const Operator& other) { return other.id != personalId; });
+}
+
+Operator storedOperator(Database& db, Id personalId)
+{
+    const std::optional<Operator> stored = findOperator(db, personalId);
+    if (!stored || !stored->active)
+        throw Failure("Der Bediener wurde inzwischen gelöscht.");
+    return *stored;
+}
+
+/// Rights that nobody holds any more could never be given back.
+void requireStaffManager(const Services& services)
+{
+    const bool administratorOnly = isOneOperatorOperation(services.settings);
+    const bool found = std::ranges::any_of(activeOperators(services.db), [&](const Operator& person) {
+        const bool logsInLive = administratorOnly ? person.id == administratorId : !person.training;
+        return logsInLive && person.has(Right::Office) && person.has(Right::Settings);
+    });
+    if (!found)
+        throw Failure("Mindestens ein Bediener muss die Berechtigungen \"Office\" und \"Einstellungen\" behalten.");
+}
+
+std::set<Right> withTableRightsOf(std::set<Right> rights, const std::set<Right>& chosen)
+{
+    for (const Right right : {Right::ServeAllTables, Right::ViewAllTables}) {
+        rights.erase(right);
+        if (chosen.contains(right))
+            rights.insert(right);
+    }
+    return rights;
+}
+
+Id addOperator(const Services& services, Operator person)
+{
+    person.training = services.session.blnTrainingMode;
+    WriteAuswertung(services, "Personalverwaltung - neuer Bediener speichern");
+    return insertOperator(services, person);
+}
+
+Id changeOperator(const Services& services, Operator person)
+{
+    const Operator stored = storedOperator(services.db, person.id);
+    if (person.id == trainingOperatorId) {
+        person.login = stored.login;
+        person.rights = withTableRightsOf(stored.rights, person.rights);
+    }
+    updateOperator(services, person);
+    requireStaffManager(services);
+    WriteAuswertung(services, QString("Personalverwaltung - Bediener %1 bearbeiten").arg(person.id));
+    return person.id;
+}
+
+} // namespace
+
+std::optional<StaffRefusal> saveOperator(const Services& services, Operator person, const QString& password)
+{
+    const bool isNew = person.id == 0;
+    if (const auto missing = isNew ? missingFieldOf(person, password) : std::nullopt)
+        return missing;
+    if (!person.has(Right::Office)) {
+        person.rights.erase(Right::Articles);
+        person.rights.erase(Right::Settings);
+    }
+
+    Transaction transaction(services.db);
+    if (!password.isEmpty() && isAnothersPassword(services.db, person.id, password))
+        return StaffRefusal::PasswordTaken;
+    const Id personalId = isNew ? addOperator(services, person) : changeOperator(services, person);
+    if (!password.isEmpty())
+        setPassword(services.db, personalId, password);
+    transaction.commit();
+    return std::nullopt;
+}
+
+bool mayDeleteOperator(Id personalId)
+{
+    return personalId != trainingOperatorId && personalId != administratorId;
+}
+
+void deleteOperator(const Services& services, Id personalId)
+{
+    if (!mayDeleteOperator(personalId))
+        throw Failure("Dieser Bediener kann nicht gelöscht werden.");
+    Transaction transaction(services.db);
+    Operator person = storedOperator(services.db, personalId);
+    person.active = false;
+    updateOperator(services, person);
+    requireStaffManager(services);
+    WriteAuswertung(services, QString("Personalverwaltung - Bediener %1 entfernen").arg(personalId));
+    transaction.commit();
+}
+
+} // namespace morvel

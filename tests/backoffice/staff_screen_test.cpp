@@ -1,0 +1,157 @@
+#include "backoffice/ui/staff_screen.h"
+
+#include "backoffice/office_screen_rig.h"
+#include "core/failure.h"
+#include "core/setting_keys.h"
+#include "support/core/database_checks.h"
+#include "widgets/colours.h"
+
+namespace morvel {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class StaffEditing : public EngineTest<OfficeScreenRig<StaffScreen>> {
+protected:
+    Id addWaiter(const QString& login, const QString& password)
+    {
+        saveOperator(services, {.login = login, .name = login}, password);
+        return findOperatorByPassword(db, password).value().id;
+    }
+};
+ON_BOTH_ENGINES(StaffEditing);
+
+TEST_P(StaffEditing, ANewWaiterNeedsLoginNameAndPasswordAndCanThenLogIn)
+{
+    open();
+    for (const auto& [box, text] : {std::pair{"txtPersonalLogin", "ein Login von 24 Zeichen"},
+                                    {"txtPersonalName", "Jörg O'Neill"},
+                                    {"txtPersonalPass", "4711"}}) {
+        click(screen, "cmdPersonalSave");
+        EXPECT_EQ(markOn(box), colours::missingValue) << box;
+        type(screen, box, text);
+    }
+    choose(screen, "cmbPersonal9", "ja");
+    choose(screen, "cmbPersonal10", "ja");
+    setChecked(screen, "CheckOtherUserView", true);
+    dialogs.answerColour(QColor(255, 0, 0));
+    click(screen, "cmdTischColor");
+    click(screen, "cmdPersonalSave");
+
+    const Operator waiter = findOperatorByPassword(db, "4711").value();
+    EXPECT_EQ(waiter.rights, (std::set{Right::Vouchers, Right::VoidAtOnce, Right::ViewAllTables}));
+    EXPECT_EQ(waiter.tableColor, 255);
+    EXPECT_FALSE(waiter.training);
+    EXPECT_EQ(rowsOf(screen, "LvPersonal").last(), "3|Jörg O'Neill|ein Login von 24 Zeichen|-|-|-|X|-|-|-|-|-|X|-|-");
+    EXPECT_EQ(textOf(screen, "txtPersonalName"), "");
+    EXPECT_EQ(lastAudit(), "Personalverwaltung - neuer Bediener speichern");
+    EXPECT_TRUE(dialogs.takePrompts().isEmpty());
+}
+
+TEST_P(StaffEditing, AnEmptyBoxKeepsThePasswordAndAnotherActiveOperatorsIsRefused)
+{
+    const Id anna = addWaiter("Anna", "1");
+    const Id ben = addWaiter("Ben", "2");
+    open();
+    clickRow(screen, "LvPersonal", "Anna");
+    type(screen, "txtPersonalName", "Anna Adler");
+    click(screen, "cmdPersonalSave");
+    EXPECT_EQ(findOperatorByPassword(db, "1").value().name, "Anna Adler");
+    EXPECT_THAT(dialogs.takePrompts(), ElementsAre("Änderungen wurden erfolgreich gespeichert!"));
+
+    clickRow(screen, "LvPersonal", "Anna");
+    type(screen, "txtPersonalPass", "2");
+    click(screen, "cmdPersonalSave");
+    EXPECT_EQ(markOn("txtPersonalPass"), colours::wrongValue);
+    EXPECT_EQ(findOperatorByPassword(db, "2").value().id, ben);
+
+    deleteOperator(services, ben);
+    click(screen, "cmdPersonalSave");
+    EXPECT_EQ(findOperatorByPassword(db, "2").value().id, anna);
+}
+
+TEST_P(StaffEditing, WhatLiesInsideTheOfficeGoesWithTheOfficeRight)
+{
+    saveOperator(services,
+                 {.login = "Chef",
+                  .name = "Chefin",
+                  .rights = {Right::Office, Right::Articles, Right::Settings, Right::Customers},
+                  .startsInOffice = true},
+                 "9");
+    open();
+    clickRow(screen, "LvPersonal", "Chef");
+    choose(screen, "cmbPersonal7", "nein");
+    for (const char* locked : {"cmbPersonal4", "cmbPersonal5", "chbOfficeStart"})
+        EXPECT_FALSE(isEnabled(screen, locked)) << locked;
+    click(screen, "cmdPersonalSave");
+
+    const Operator saved = findOperatorByPassword(db, "9").value();
+    EXPECT_EQ(saved.rights, std::set{Right::Customers});
+    EXPECT_FALSE(saved.startsInOffice);
+}
+
+TEST_P(StaffEditing, OperatorOneKeepsLoginAndRightsButNotTheRest)
+{
+    open();
+    clickRow(screen, "LvPersonal", 0);
+    EXPECT_FALSE(isEnabled(screen, "cmdPersonalDelete"));
+    type(screen, "txtPersonalName", "Azubi");
+    type(screen, "txtPersonalLogin", "anders");
+    choose(screen, "cmbPersonal2", "nein");
+    setChecked(screen, "CheckOtherUser", false);
+    click(screen, "cmdPersonalSave");
+
+    const Operator first = findOperator(db, trainingOperatorId).value();
+    EXPECT_EQ(first.name + "/" + first.login, "Azubi/Training");
+    EXPECT_TRUE(first.has(Right::DayClosing) && first.training);
+    EXPECT_FALSE(first.has(Right::ServeAllTables));
+    EXPECT_THAT(dialogs.takePrompts().value(0).toStdString(), HasSubstr("Vollzugriff"));
+}
+
+TEST_P(StaffEditing, ADeletedOperatorKeepsTheNameButNobodyCanBeLockedOut)
+{
+    const Id anna = addWaiter("Anna", "1");
+    open();
+    clickRow(screen, "LvPersonal", "Anna");
+    dialogs.answer("OK");
+    click(screen, "cmdPersonalDelete");
+    EXPECT_EQ(rowsOf(screen, "LvPersonal").size(), 2);
+    EXPECT_FALSE(findOperatorByPassword(db, "1"));
+    EXPECT_EQ(GetPersonalName(db, anna, NameForm::UserName), "Anna");
+
+    const QStringList before = contentOf(db);
+    clickRow(screen, "LvPersonal", "Admin");
+    click(screen, "cmdPersonalDelete");
+    EXPECT_EQ(dialogs.last().prompt, "Administrator kann nicht gelöscht werden?");
+    EXPECT_THROW(deleteOperator(services, administratorId), Failure);
+    choose(screen, "cmbPersonal5", "nein");
+    click(screen, "cmdPersonalSave");
+    EXPECT_EQ(dialogs.last().icon, MessageIcon::Error);
+    EXPECT_EQ(contentOf(db), before);
+    EXPECT_EQ(lastAudit(), "Personalverwaltung - Bediener 3 entfernen");
+}
+
+TEST_P(StaffEditing, OneOperatorOperationStaysOnTheAdministrator)
+{
+    settings.SetINIValue(setting::Operationstatus, "1");
+    open();
+    for (const char* name : {"Wirt", "Wirtin"}) {
+        type(screen, "txtPersonalName", name);
+        click(screen, "cmdPersonalSave");
+    }
+    EXPECT_EQ(allOperators(db).size(), 2);
+    EXPECT_EQ(GetPersonalName(db, administratorId, NameForm::UserName), "Wirtin");
+    for (const char* locked : {"LvPersonal", "cmdPersonalNew", "cmdPersonalDelete"})
+        EXPECT_FALSE(isEnabled(screen, locked)) << locked;
+}
+
+TEST_P(StaffEditing, AnOperatorAddedInTrainingIsATraineeAndIsStoredWholeOrNotAtAll)
+{
+    session.blnTrainingMode = true;
+    expectAllOrNothing(db, [&] { saveOperator(services, {.login = "Azubi", .name = "Azubi"}, "7"); });
+    EXPECT_TRUE(findOperatorByPassword(db, "7").value().training);
+}
+
+} // namespace
+} // namespace morvel
