@@ -1,6 +1,12 @@
 #include "app/office_entries.h"
 
 #include "app/application.h"
+#include "backoffice/ui/happy_hour_screen.h"
+#include "backoffice/ui/ingredients_screen.h"
+#include "backoffice/ui/payment_methods_screen.h"
+#include "backoffice/ui/side_dishes_screen.h"
+#include "backoffice/ui/staff_screen.h"
+#include "backoffice/ui/void_reasons_screen.h"
 #include "widgets/office/office_screen.h"
 
 namespace morvel {
@@ -16,9 +22,22 @@ auto opens(Needs&... needs)
 } // namespace
 
 // One line per screen: menu, entry's name, caption, number, opens<Screen>(app.services()).
-std::vector<OfficeEntry> officeEntries([[maybe_unused]] Application& app)
+std::vector<OfficeEntry> officeEntries(Application& app)
 {
-    return {};
+    return {
+        {OfficeMenu::Articles, "mnuZutaten", "&Zutaten", OfficeFormID::Ingredients,
+         opens<IngredientsScreen>(app.services())},
+        {OfficeMenu::Articles, "mnuBeilage", "&Beilage", OfficeFormID::SideDishes,
+         opens<SideDishesScreen>(app.services())},
+        {OfficeMenu::Settings, "mnuPersonal", "&Personalverwaltung", OfficeFormID::Staff,
+         opens<StaffScreen>(app.services())},
+        {OfficeMenu::Settings, "mnuZahlungen", "&Zahlungen", OfficeFormID::PaymentMethods,
+         opens<PaymentMethodsScreen>(app.services())},
+        {OfficeMenu::Settings, "mnuStornogruende", "&Stornogründe", OfficeFormID::VoidReasons,
+         opens<VoidReasonsScreen>(app.services())},
+        {OfficeMenu::Settings, "mnuHappyHour", "&Happy-Hour Preis", OfficeFormID::HappyHour,
+         opens<HappyHourScreen>(app.services())},
+    };
 }
 
 } // namespace morvel
