@@ -19,7 +19,8 @@
 
 namespace morvel {
 
-Application::Application(const QString& home, const Surroundings& outside) : lock(home), workplace(home, outside.clock)
+Application::Application(const QString& home, const Surroundings& outside)
+    : lock(home), workplace(home, outside.clock), ownDevices(services(), outside.spooler, outside.ports)
 {
     setDialogs(&mainWindow, outside.dialogs);
     connect(&mainWindow, &MainWindow::closeRequested, this, &Application::askToEnd);

@@ -4,6 +4,8 @@
 #include "app/login.h"
 #include "app/ui/main_window.h"
 #include "core/workplace.h"
+#include "printing/devices.h"
+#include "printing/ui/page_printer.h"
 
 #include <QObject>
 
@@ -15,6 +17,8 @@ class Dialogs;
 struct Surroundings {
     Clock& clock;
     Dialogs& dialogs;
+    Spooler& spooler;
+    Ports& ports;
 };
 
 /// One running register: its program folder, its window, and the ways between the screens.
@@ -29,6 +33,8 @@ public:
     void start();
 
     Services& services() { return workplace.services(); }
+    Devices& devices() { return ownDevices; }
+    PagePrinter& pagePrinter() { return ownPagePrinter; }
     MainWindow& window() { return mainWindow; }
 
     /// Logs the operator off. At the refresh limit it shows the restart window instead.
@@ -55,6 +61,8 @@ private:
 
     InstanceLock lock;
     Workplace workplace;
+    Devices ownDevices;
+    PagePrinter ownPagePrinter;
     MainWindow mainWindow; // last, so that the screens go before what they refer to
 };
 

@@ -1,6 +1,8 @@
 #include "app/application.h"
 #include "core/failure.h"
 #include "core/version.h"
+#include "printing/devices/system_ports.h"
+#include "printing/devices/system_spooler.h"
 #include "widgets/appearance.h"
 #include "widgets/screen_dialogs.h"
 
@@ -58,7 +60,9 @@ int run(const QString& home)
 {
     SystemClock clock;
     ScreenDialogs dialogs;
-    Application application(home, {clock, dialogs});
+    SystemSpooler spooler{ProgramFolder(home)};
+    SystemPorts ports;
+    Application application(home, {clock, dialogs, spooler, ports});
     QObject::connect(&application, &Application::finished, [] { QCoreApplication::exit(EXIT_SUCCESS); });
 
     // Without a window manager, as on many tills, full screen alone would not size the window.

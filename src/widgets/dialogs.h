@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 namespace morvel {
@@ -41,6 +42,8 @@ public:
     virtual QString chooseFileToSave(QWidget* owner, const FileRequest& request) = 0;
     virtual QString chooseFolder(QWidget* owner, const FileRequest& request) = 0;
     virtual std::optional<QColor> chooseColour(QWidget* owner, const QColor& initial) = 0;
+    /// Points `printer` at the chosen one, with its settings; false when the user cancels.
+    virtual bool choosePrinter(QWidget* owner, QPrinter& printer) = 0;
 };
 
 /// Makes `dialogs` answer for `window` and everything on it. They must outlive the window.

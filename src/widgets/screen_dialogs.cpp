@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QPrintDialog>
 
 namespace morvel {
 namespace {
@@ -48,6 +49,13 @@ std::optional<QColor> ScreenDialogs::chooseColour(QWidget* owner, const QColor& 
 {
     const QColor chosen = QColorDialog::getColor(initial, windowOf(owner));
     return chosen.isValid() ? std::optional(chosen) : std::nullopt;
+}
+
+bool ScreenDialogs::choosePrinter(QWidget* owner, QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, windowOf(owner));
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize); // no file, no page range, no selection
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace morvel

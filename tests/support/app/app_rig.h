@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "support/core/core_rig.h"
+#include "support/printing/captured_devices.h"
 #include "support/widgets/ui.h"
 
 #include <memory>
@@ -40,12 +41,14 @@ public:
     QTemporaryDir home;
     TestClock clock;
     PresetDialogs dialogs;
+    CapturedSpooler spooler;
+    CapturedPorts ports;
     std::unique_ptr<ScratchDatabase> server; ///< on PostgreSQL only
     std::unique_ptr<Application> app;
     bool finished = false; ///< the program has ended itself
 
 protected:
-    Surroundings surroundings() { return {clock, dialogs}; }
+    Surroundings surroundings() { return {clock, dialogs, spooler, ports}; }
     /// Makes the application anew, without starting it.
     void launch();
 };

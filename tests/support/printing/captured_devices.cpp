@@ -55,8 +55,13 @@ QString CapturedJob::text() const
 
 QStringList CapturedJob::lines() const
 {
+    return readableLines(text());
+}
+
+QStringList readableLines(const QString& text)
+{
     QStringList found;
-    for (const QString& line : text().split(u'\n'))
+    for (const QString& line : text.split(u'\n'))
         found << line.simplified();
     found.removeAll("");
     return found;

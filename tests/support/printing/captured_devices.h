@@ -13,6 +13,9 @@ namespace morvel {
 class Settings;
 struct Services;
 
+/// The lines that are not blank, each with its blanks reduced to single ones.
+QStringList readableLines(const QString& text);
+
 /// The bytes of one print job, or of one write to a port.
 struct CapturedJob {
     QString device; ///< the printer's name, or the port
@@ -22,7 +25,7 @@ struct CapturedJob {
     /// barcode "[barcode 123]" and a logo "[logo 1]".
     QString text() const;
 
-    /// The lines of the text that are not blank, each with its blanks reduced to single ones: "2 x Pils".
+    /// The readableLines of the text: "2 x Pils".
     QStringList lines() const;
 
     /// It holds the default drawer pulse.

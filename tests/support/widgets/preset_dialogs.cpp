@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPrinter>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -62,6 +63,14 @@ std::optional<QColor> PresetDialogs::chooseColour(QWidget*, const QColor&)
     const std::optional<QColor> colour = chosenColours.front();
     chosenColours.pop_front();
     return colour;
+}
+
+bool PresetDialogs::choosePrinter(QWidget*, QPrinter& printer)
+{
+    const QString pdfFile = nextPath({"print dialog"});
+    if (!pdfFile.isEmpty())
+        printer.setOutputFileName(pdfFile);
+    return !pdfFile.isEmpty();
 }
 
 QString PresetDialogs::nextPath(const FileRequest& request)

@@ -23,7 +23,8 @@ public:
     /// Queues the answer to the next question by its button's text: `answer("ja")`. `meanwhile`
     /// runs while the question is open, as another register might.
     void answer(const QString& button, std::function<void()> meanwhile = {});
-    /// Queues the result of the next file or folder dialog; "" cancels it.
+    /// Queues the result of the next file or folder dialog, or the PDF file that the next print dialog
+    /// chooses as its printer; "" cancels the dialog.
     void answerPath(const QString& path) { paths.push_back(path); }
     void answerColour(const std::optional<QColor>& colour) { chosenColours.push_back(colour); }
 
@@ -40,6 +41,7 @@ public:
     QString chooseFileToSave(QWidget*, const FileRequest& request) override { return nextPath(request); }
     QString chooseFolder(QWidget*, const FileRequest& request) override { return nextPath(request); }
     std::optional<QColor> chooseColour(QWidget* owner, const QColor& initial) override;
+    bool choosePrinter(QWidget* owner, QPrinter& printer) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

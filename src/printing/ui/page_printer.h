@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+namespace morvel {
+
+/// The ordinary printer for the back office's lists. It is the default printer until the print dialog points it at
+/// another, and that choice holds until the program ends.
+class PagePrinter {
+public:
+    PagePrinter();
+    ~PagePrinter();
+
+    /// True when the user has confirmed a printer and its settings.
+    bool ShowPrinterDialog(QWidget* owner);
+
+    /// The system's default printer, unless a cSetDfltPrinter has named another.
+    QString defaultPrinter() const;
+
+    /// Made at first use, since that asks the print system, which may be slow.
+    QPrinter& device();
+
+private:
+    friend class cSetDfltPrinter;
+    void setDefaultPrinter(const QString& name);
+
+    std::unique_ptr<QPrinter> printer;
+    QString ownDefault;
+    bool wasChosen = false;
+};
+
+/// Changes the default printer for as long as it lives. Only this program sees the change, so even a crash leaves the
+/// system's setting as it was.
+class cSetDfltPrinter {
+public:
+    explicit cSetDfltPrinter(PagePrinter& pagePrinter);
+    cSetDfltPrinter(const cSetDfltPrinter&) = delete;
+    cSetDfltPrinter& operator=(const cSetDfltPrinter&) = delete;
+    ~cSetDfltPrinter();
+
+    /// True when the printer is the default afterwards; false for one that is not installed.
+    bool SetPrinterAsDefault(const QString& name);
+
+private:
+    PagePrinter& pagePrinter;
+    QString formerDefault;
+};
+
+} // namespace morvel

@@ -1,0 +1,127 @@
+#include "printing/ui/page_table.h"
+
+#include "printing/ui/page_canvas.h"
+#include "widgets/table_model.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace morvel {
+
+namespace {
+
+QString onOneLine(QString text)
+{
+    return text.remove(u'\r').replace(u'\n', u' ');
+}
+
+class TablePrinter {
+public:
+    TablePrinter(PageCanvas& page, const PageList& list, const TableStyle& style) : page(page), list(list), style(style)
+    {
+        page.setFont(style.fontPoints);
+        measureColumns();
+        shrinkToPage();
+        rowHeight = page.textHeight();
+    }
+
+    double print()
+    {
+        openPage(style.firstTop);
+        for (const QStringList& cells : list.rows) {
+            if (y >= page.height() - style.bottomMargin) {
+                closePage();
+                page.newPage();
+                openPage(style.laterTop);
+            }
+            printRow(cells);
+        }
+        closePage();
+        return y;
+    }
+
+private:
+    void measureColumns()
+    {
+        widths = style.leastWidths;
+        widths.resize(list.headers.size());
+        for (std::size_t column = 0; column < widths.size(); ++column) {
+            if (column >= style.leastWidths.size())
+                widths[column] = page.textWidth(onOneLine(list.headers[column]));
+            for (const QStringList& cells : list.rows)
+                widths[column] = std::max(widths[column], page.textWidth(onOneLine(cells.value(column))));
+            widths[column] += style.columnPadding;
+        }
+    }
+
+    void shrinkToPage()
+    {
+        const double factor = (page.width() - style.left) / (right() - style.left);
+        if (widths.empty() || factor >= 1)
+            return;
+        for (double& width : widths)
+            width *= factor;
+        style.textInset *= factor;
+        page.setFont(style.fontPoints * factor);
+    }
+
+    double right() const { return std::accumulate(widths.begin(), widths.end(), style.left); }
+
+    void openPage(double pageTop)
+    {
+        top = pageTop;
+        y = top + rowHeight / 2;
+        printRow(list.headers);
+        page.drawLine(style.left, y, right(), y);
+        y += rowHeight / 2;
+    }
+
+    void printRow(const QStringList& cells)
+    {
+        double x = style.left + style.textInset;
+        for (std::size_t column = 0; column < widths.size(); ++column) {
+            page.print(x, y, page.FitTextWidth(onOneLine(cells.value(column)), widths[column]));
+            x += widths[column];
+        }
+        y += 1.5 * rowHeight;
+    }
+
+    void closePage()
+    {
+        if (!style.boxed)
+            return;
+        page.drawLine(style.left, top, right(), top);
+        page.drawLine(style.left, y, right(), y);
+        double x = style.left;
+        page.drawLine(x, top, x, y);
+        for (const double width : widths) {
+            x += width;
+            page.drawLine(x, top, x, y);
+        }
+    }
+
+    PageCanvas& page;
+    const PageList& list;
+    TableStyle style;
+    std::vector<double> widths;
+    double rowHeight = 0;
+    double top = 0;
+    double y = 0;
+};
+
+} // namespace
+
+PageList pageListOf(const TableModelBase& model)
+{
+    PageList list{model.headerTexts()};
+    for (int row = 0; row < model.rowCount(); ++row)
+        list.rows.push_back(model.rowTexts(row));
+    return list;
+}
+
+double printTable(PageCanvas& page, const PageList& list, const TableStyle& style)
+{
+    return TablePrinter(page, list, style).print();
+}
+
+} // namespace morvel
