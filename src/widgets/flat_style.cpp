@@ -16,6 +16,7 @@ constexpr int controlHeight = 34;
 constexpr int markSize = 22;
 constexpr int textInset = 6;
 constexpr int arrowSize = 16;
+constexpr int sortArrowSize = 14;
 
 bool has(const QStyleOption& option, QStyle::StateFlag flag)
 {
@@ -71,6 +72,20 @@ void drawHeaderSection(const QStyleOption& option, QPainter& painter)
     painter.fillRect(area, option.palette.color(QPalette::Light));
     painter.fillRect(area.left(), area.bottom(), area.width(), 1, line);
     painter.fillRect(area.right(), area.top() + 8, 1, area.height() - 16, line);
+}
+
+/// The sort arrow stands above the heading's text, so that a sortable column is no wider than any other.
+QStyleOptionHeader withoutSortArrow(QStyleOptionHeader header)
+{
+    header.sortIndicator = QStyleOptionHeader::None;
+    return header;
+}
+
+void drawSortArrow(const QStyleOptionHeader& header, QPainter& painter)
+{
+    // Qt calls the arrow of an ascending sort "down".
+    const bool ascending = header.sortIndicator == QStyleOptionHeader::SortDown;
+    paintIcon(painter, ascending ? "up" : "down", header.rect, accentOf(header));
 }
 
 void drawTab(const QStyleOption& option, QPainter& painter)
@@ -138,6 +153,10 @@ int FlatStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidg
 QSize FlatStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
                                   const QWidget* widget) const
 {
+    if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option); header && header->sortIndicator) {
+        const QStyleOptionHeader plain = withoutSortArrow(*header);
+        return sizeFromContents(type, &plain, contents, widget);
+    }
     const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
     const auto atLeast = [&](int extraWidth, int height) {
         return QSize(size.width() + extraWidth, std::max(size.height(), height));
@@ -169,6 +188,13 @@ QSize FlatStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
 
 QRect FlatStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const
 {
+    if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option)) {
+        if (element == SE_HeaderArrow)
+            return {header->rect.center().x() - sortArrowSize / 2, header->rect.top() - 1, sortArrowSize,
+                    sortArrowSize};
+        const QStyleOptionHeader plain = withoutSortArrow(*header);
+        return QProxyStyle::subElementRect(element, &plain, widget);
+    }
     const QRect area = QProxyStyle::subElementRect(element, option, widget);
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
     if (element == SE_LineEditContents && frame && frame->lineWidth > 0)
@@ -195,6 +221,10 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
         // Without a frame the box is part of a combo or spin box, which paints the background.
         if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option); frame && frame->lineWidth > 0)
             return drawEntryBox(*option, *painter);
+        break;
+    case PE_IndicatorHeaderArrow:
+        if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option))
+            return drawSortArrow(*header, *painter);
         break;
     case PE_PanelButtonCommand: return drawButton(*option, *painter);
     case PE_IndicatorCheckBox:

@@ -17,6 +17,7 @@ constexpr const char* screenTitle = "Personalverwaltung";
 constexpr const char* dialogTitle = "Personal verwalten...";
 constexpr int longestLogin = 24;
 constexpr int longestPassword = 24;
+constexpr int fieldGap = 8;
 constexpr int mostBoxWidth = 280;
 constexpr int colourOfOperatorWithoutOne = 2;
 
@@ -36,8 +37,8 @@ std::vector<ListColumn<Operator>> columns()
 {
     std::vector<ListColumn<Operator>> all{
         {"", [](const Operator& person) { return QString::number(person.id); }, SortMode::Amount},
-        {"Name", &Operator::name, SortMode::Text, 3},
-        {"Login", &Operator::login, SortMode::Text, 2}};
+        {"Name", &Operator::name},
+        {"Login", &Operator::login}};
     int number = 0;
     for (const NumberedRight& entry : numberedRights) {
         const auto mark = [right = entry.right](const Operator& person) { return person.has(right) ? "X" : "-"; };
@@ -62,6 +63,7 @@ StaffScreen::StaffScreen(const Services& services, QWidget* parent)
         box->setMaximumWidth(mostBoxWidth);
         row->addWidget(makeLabel("lbl" + box->objectName(), label));
         row->addWidget(box, 1);
+        row->addSpacing(fieldGap);
     }
     row->addWidget(cmdTischColor);
     row->addStretch();

@@ -5,7 +5,7 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -66,7 +66,7 @@ QPlainTextEdit* makeTextArea(const QString& name, int lines, int maxLength)
 }
 
 FormCard::FormCard(const QString& name, const QString& title, QWidget* parent)
-    : Card(parent), heading(makeHeading("lbl" + name)), headingRow(new QHBoxLayout), form(new QFormLayout),
+    : Card(parent), heading(makeHeading("lbl" + name)), headingRow(new QHBoxLayout), form(new QGridLayout),
       column(new QVBoxLayout(this))
 {
     setObjectName(name);
@@ -74,11 +74,10 @@ FormCard::FormCard(const QString& name, const QString& title, QWidget* parent)
     column->setSpacing(rowGap);
     column->addLayout(headingRow);
     column->addLayout(form);
-    column->addStretch();
+    column->addStretch(1);
     headingRow->addWidget(heading, 1);
-    form->setHorizontalSpacing(padding);
-    form->setVerticalSpacing(rowGap);
-    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->setSpacing(rowGap);
+    form->setColumnStretch(1, 1);
     setTitle(title);
 }
 
@@ -95,7 +94,11 @@ void FormCard::addToHeading(QWidget* control)
 
 void FormCard::addLabelled(const QString& label, QWidget* field)
 {
-    form->addRow(makeLabel("lbl" + field->objectName(), label), field);
+    QLabel* caption = makeLabel("lbl" + field->objectName(), label);
+    caption->setContentsMargins(0, 0, rowGap, 0);
+    const int row = form->rowCount();
+    form->addWidget(caption, row, 0);
+    form->addWidget(field, row, 1);
 }
 
 QLineEdit* FormCard::addRequiredField(const QString& label, QLineEdit* box)
@@ -115,12 +118,12 @@ QCheckBox* FormCard::addCheckBox(const QString& name, const QString& caption)
 
 void FormCard::addRow(QWidget* widget)
 {
-    form->addRow(widget);
+    form->addWidget(widget, form->rowCount(), 0, 1, 2);
 }
 
 void FormCard::addRow(QLayout* layout)
 {
-    form->addRow(layout);
+    form->addLayout(layout, form->rowCount(), 0, 1, 2);
 }
 
 QLabel* FormCard::addNote(const QString& name, const QString& text)

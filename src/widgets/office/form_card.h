@@ -5,7 +5,7 @@
 #include <vector>
 
 class QCheckBox;
-class QFormLayout;
+class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -66,7 +66,7 @@ private:
 
     QLabel* heading;
     QHBoxLayout* headingRow;
-    QFormLayout* form;
+    QGridLayout* form;
     QVBoxLayout* column;
     std::vector<QLineEdit*> required;
 };

@@ -7,7 +7,6 @@
 namespace morvel {
 namespace {
 
-constexpr int leastEditorWidth = 330;
 constexpr int mostEditorWidth = 560;
 
 } // namespace
@@ -28,9 +27,8 @@ ListEditorFrame::ListEditorFrame(const ListEditorSpec& spec, TouchList* list, QW
     }
     auto* columns = new QHBoxLayout;
     body()->addLayout(columns, 1);
-    columns->addWidget(list, 3);
-    columns->addWidget(editor, 2);
-    editor->setMinimumWidth(leastEditorWidth);
+    columns->addWidget(list, 2);
+    columns->addWidget(editor, 1);
     editor->setMaximumWidth(mostEditorWidth);
 }
 
