@@ -10,6 +10,7 @@
 #include "app/ui/reload_screen.h"
 #include "core/db/connection.h"
 #include "core/failure.h"
+#include "core/records/staff.h"
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
 #include "widgets/appearance.h"

@@ -37,7 +37,8 @@ FirstScreen admit(const Services& services, const Operator& person, const QStrin
     session.strPersonalPass = password;
     session.intKellnerSchlossMode = waiterLockMode(services.settings);
     WriteAuswertung(services, "anmelden Bediener " + session.strPersonalID);
-    return person.startsInOffice && !isOneOperatorOperation(services.settings) ? FirstScreen::Office : FirstScreen::OrderScreen;
+    return person.startsInOffice && !isOneOperatorOperation(services.settings) ? FirstScreen::Office
+                                                                               : FirstScreen::OrderScreen;
 }
 
 } // namespace
@@ -58,11 +59,6 @@ void setFirstPassword(const Services& services, const QString& password)
     setPassword(services.db, administratorId, password);
     WriteAuswertung(services, "Passwort des Administrators festgelegt");
     transaction.commit();
-}
-
-bool asksForPassword(const Settings& settings)
-{
-    return !isOneOperatorOperation(settings) || settings.number(setting::Operationlogin, 1) != 0;
 }
 
 std::optional<FirstScreen> logIn(const Services& services, const QString& password)

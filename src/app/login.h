@@ -6,7 +6,6 @@
 
 namespace morvel {
 
-class Settings;
 struct Services;
 
 /// Where an operator arrives after the login.
@@ -17,9 +16,6 @@ bool needsFirstPassword(const Services& services);
 
 /// Gives the administrator a password. Throws when there is one already, or another operator has this one.
 void setFirstPassword(const Services& services, const QString& password);
-
-/// False in single-operator mode without password login, where `logInWithoutPassword` applies.
-bool asksForPassword(const Settings& settings);
 
 /// Logs in the active operator who has the password and turns to the training database for a
 /// trainee. Nothing when the password is nobody's; throws and leaves nobody logged in on a failure.

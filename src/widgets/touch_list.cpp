@@ -142,7 +142,9 @@ void TouchList::tap(const QPoint& point, bool second)
     const bool again = second && row == selectedRow();
     if (selectionMode() != NoSelection)
         setSelectedRow(row);
-    if (table() && table()->isCheckable() && point.x() + horizontalOffset() < checkBoxWidth)
+    // Where rows can't be selected, the whole row is its check box.
+    const bool onCheckBox = selectionMode() == NoSelection || point.x() + horizontalOffset() < checkBoxWidth;
+    if (table() && table()->isCheckable() && onCheckBox)
         table()->setChecked(row, !table()->isChecked(row));
     else if (table() && tapTicks)
         table()->setChecked(row, true);

@@ -1,6 +1,5 @@
 #include "app/ui/office_window.h"
 
-#include "app/login.h"
 #include "app/ui/main_window.h"
 #include "core/records/staff.h"
 #include "core/services.h"

@@ -69,6 +69,11 @@ bool isOneOperatorOperation(const Settings& settings)
     return settings.isOn(setting::Operationstatus);
 }
 
+bool asksForPassword(const Settings& settings)
+{
+    return !isOneOperatorOperation(settings) || settings.number(setting::Operationlogin, 1) != 0;
+}
+
 std::optional<Operator> findOperator(Database& db, Id personalId)
 {
     return db.find("SELECT * FROM tbl_personal WHERE PersonalID = ?", {personalId}, readOperator);

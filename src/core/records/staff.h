@@ -43,6 +43,9 @@ constexpr Id administratorId = 2;
 /// Whether only the administrator works on this register ("Einmannbetrieb").
 bool isOneOperatorOperation(const Settings& settings);
 
+/// False in one-operator operation without password login, where nobody logs on or off.
+bool asksForPassword(const Settings& settings);
+
 /// A row of tbl_personal. The password stays in the database.
 struct Operator {
     Id id = 0; ///< PersonalID

@@ -1,0 +1,105 @@
+#include "register/order_entry/order_opening.h"
+
+#include "core/db/transaction.h"
+#include "core/failure.h"
+#include "core/records/customers.h"
+#include "core/records/open_tables.h"
+#include "core/records/order_total.h"
+#include "core/records/table_names.h"
+#include "core/setting_keys.h"
+#include "core/text_keys.h"
+#include "register/order_entry/register.h"
+
+namespace morvel {
+namespace {
+
+PrinterGroup startGroup(const Settings& settings, const SettingKey& key)
+{
+    return settings.isOn(key) ? PrinterGroup::Kitchen : PrinterGroup::Counter;
+}
+
+/// The order under that number, with the customer that is stored on it.
+OpenOrder orderAt(Database& db, Id number, Id level, OrderKind kind, const QString& caption)
+{
+    OpenOrder order;
+    order.lngBonID = order.intTischNr = number;
+    order.strEbeneID = level;
+    order.intOrderMode = kind;
+    order.caption = caption;
+    if (const std::optional<OpenTable> row = findOpenOrder(db, number); row && row->customerId > 0) {
+        order.lngKundenID = row->customerId;
+        order.dblKRabatt = row->discountPercent;
+        order.strKundenText = GetKundenAdresse(db, row->customerId);
+    }
+    return order;
+}
+
+void showTotalOnDisplay(Register& reg, Id orderNumber, const QString& caption)
+{
+    CustomerDisplay& display = reg.devices.display();
+    if (!display.isPresent())
+        return;
+    const QString label = reg.texts.GetLangText(Text::DisplayTotalLabel);
+    const QString total = formatAmount(GetBonTotal(reg.db, orderNumber));
+    display.ShowCustomerDisplay2Lines(label + total.rightJustified(display.intDisplayLen() - label.size()), caption);
+}
+
+void auditNewOrder(const Register& reg)
+{
+    WriteAuswertung(reg, "neue Bestellung: " + reg.order.caption);
+}
+
+} // namespace
+
+PrinterGroup openNumberedTable(Register& reg, Id table)
+{
+    const QString name = GetTischName(reg.db, table);
+    const QString caption = name.isEmpty() ? QString("Tisch: %1").arg(table) : name;
+    if (findOpenOrder(reg.db, table))
+        showTotalOnDisplay(reg, table, caption);
+    else
+        reg.devices.display().showGreeting();
+    reg.order = orderAt(reg.db, table, 0, OrderKind::Table, caption);
+    return startGroup(reg.settings, setting::StartTisch);
+}
+
+PrinterGroup openPlacedTable(Register& reg, const Level& level, Id table, const QString& keyCaption)
+{
+    const QString caption = QString(level.name + u'\n' + keyCaption).replace(u'\n', "\r\n");
+    if (!findOpenOrder(reg.db, table))
+        reg.devices.display().showGreeting();
+    reg.order = orderAt(reg.db, table, level.number, level.takeAway ? OrderKind::TakeAway : OrderKind::Table, caption);
+    auditNewOrder(reg);
+    return level.startGroup;
+}
+
+PrinterGroup openNewOrder(Register& reg, OrderKind kind)
+{
+    const bool counter = kind == OrderKind::Counter;
+    const QString caption = reg.texts.GetLangText(counter ? Text::CounterOrder : Text::NewTakeAwayCaption);
+
+    Transaction transaction(reg.db);
+    const Id number = GetFreeBonNrWithPrefix(reg, reg.session.strKassenID + QString::number(int(kind)));
+    if (number == 0)
+        throw Failure("Es ist keine Bestellnummer mehr frei. Bitte rechnen Sie zuerst offene Bestellungen ab.");
+    InsertTisch(reg, {number, number, reg.order.strEbeneID, kind});
+    const OpenOrder order = orderAt(reg.db, number, reg.order.strEbeneID, kind, caption);
+    transaction.commit();
+
+    reg.order = order;
+    auditNewOrder(reg);
+    return counter ? PrinterGroup::Counter : PrinterGroup::Kitchen;
+}
+
+std::optional<PrinterGroup> reopenParkedOrder(Register& reg, Id orderNumber)
+{
+    const std::optional<OpenTable> row = findOpenOrder(reg.db, orderNumber);
+    if (!row || row->holder != currentOperatorCode(reg.session))
+        return std::nullopt;
+    const bool counter = row->kind == OrderKind::Counter;
+    const QString caption = (counter ? "Tresenverkauf " : "außer Haus  ") + QString::number(row->alias);
+    reg.order = orderAt(reg.db, orderNumber, reg.order.strEbeneID, row->kind, caption);
+    return startGroup(reg.settings, counter ? setting::StartTheke : setting::StartAus);
+}
+
+} // namespace morvel

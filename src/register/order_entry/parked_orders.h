@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/amounts.h"
+#include "core/db/value.h"
+#include "core/records/order_kind.h"
+
+#include <vector>
+
+namespace morvel {
+
+struct Services;
+
+/// A counter or take-away order that has lines and is not yet paid.
+struct ParkedOrder {
+    Id orderNumber = 0;
+    int alias = 0;
+    Cents total = 0; ///< after the customer's discount
+};
+
+/// The logged-in operator's parked orders of one kind, oldest first.
+std::vector<ParkedOrder> parkedOrders(const Services& services, OrderKind kind);
+int CountParkedOrders(const Services& services, OrderKind kind);
+
+} // namespace morvel

@@ -1,0 +1,41 @@
+#include "register/order_entry/register.h"
+
+#include "core/records/open_tables.h"
+#include "register/order_entry/exchange_scripts.h"
+
+#include <utility>
+
+namespace morvel {
+
+void closeOrder(Register& reg)
+{
+    const OpenOrder closed = std::exchange(reg.order, {});
+    reg.order.strEbeneID = closed.strEbeneID;
+    ReleaseTischIfEmpty(reg, closed.lngBonID);
+}
+
+void ReleaseTischIfEmpty(const Services& services, Id orderNumber)
+{
+    if (orderNumber != 0)
+        deleteOrderIfEmpty(services.db, orderNumber);
+    if (services.session.intKassenStatus == RegisterRole::Main && !services.session.blnTrainingMode)
+        writeExchangeScripts(services);
+}
+
+void registerOpenOrder(Register& reg)
+{
+    const OpenOrder& order = reg.order;
+    std::optional<OpenTable> row = findOpenOrder(reg.db, order.lngBonID);
+    if (row && row->active)
+        return;
+    if (!row) {
+        row = InsertTisch(reg, {order.lngBonID, order.intTischNr, order.strEbeneID, order.intOrderMode});
+        // The row may have gone with the order's last line while the customer stayed on the screen.
+        row->customerId = order.lngKundenID;
+        row->discountPercent = order.dblKRabatt;
+    }
+    row->active = true;
+    updateOpenTable(reg.db, *row);
+}
+
+} // namespace morvel

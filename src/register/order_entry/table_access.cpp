@@ -1,0 +1,40 @@
+#include "register/order_entry/table_access.h"
+
+#include "core/db/transaction.h"
+#include "core/records/open_tables.h"
+#include "core/records/staff.h"
+#include "core/records/terminals.h"
+#include "core/services.h"
+
+namespace morvel {
+
+TableAccess accessToTable(const Services& services, Id table)
+{
+    // By the order's number and not by level: an order keeps its holder when the tables change between grid and plan.
+    const std::optional<OpenTable> order = findOpenOrder(services.db, table);
+    if (!order)
+        return TableAccess::Open;
+    const bool ownRegister = order->registerId == services.session.strKassenID;
+    if (ownRegister && order->holder == currentOperatorCode(services.session))
+        return TableAccess::Open;
+    if (GetUserSetting(services, Right::ViewAllTables))
+        return TableAccess::ViewOnly;
+    if (!GetUserSetting(services, Right::ServeAllTables))
+        return TableAccess::Refused;
+    if (ownRegister)
+        return TableAccess::Open;
+    return IsTerminalOnline(services, table) ? TableAccess::AfterTakeOver : TableAccess::Refused;
+}
+
+void takeOverTable(const Services& services, Id table)
+{
+    Database& db = services.db;
+    const OperatorCode holder = currentOperatorCode(services.session);
+    Transaction transaction(db);
+    db.update("tbl_tische", {{"KassenID", services.session.strKassenID}, {"PersonalID", holder}}, "TischNr = ?",
+              {table});
+    db.update("tbl_temp", {{"tpKellnerID", holder}}, "tpBonID = ?", {table});
+    transaction.commit();
+}
+
+} // namespace morvel

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/db/value.h"
+#include "core/records/floor_plans.h"
+#include "core/records/stored_color.h"
+
+#include <QString>
+
+#include <vector>
+
+// What the table map shows. Reading it takes a few queries, however many tables there are.
+
+namespace morvel {
+
+struct Services;
+
+/// A table of the numbered grid.
+struct GridTable {
+    Id number = 0;
+    QString caption; ///< the name, and below it who else holds the table
+    int color = 0;
+    QString reservations; ///< as `GetTischReservations` tells them
+};
+
+/// A table of a floor plan.
+struct PlanTable {
+    Id number = 0;
+    QRectF place;
+    QString caption;
+    StoredColor color;
+    bool enabled = true; ///< false for somebody else's table that the operator may not look at
+};
+
+/// The tables from 1 to [GLOBAL] TischMenge.
+std::vector<GridTable> gridTables(const Services& services);
+
+std::vector<PlanTable> planTables(const Services& services, Id level);
+
+/// The levels that the logged-in operator may use. One without a font has that of the level before it.
+std::vector<Level> levelsOfOperator(const Services& services);
+
+} // namespace morvel

@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+namespace morvel {
+
+struct Services;
+
+/// What the order screen looks at before work begins: it tells of the training mode or of a missing serial number,
+/// brings the database up to date, and offers the VAT switch to a database from the time of the reduced rates.
+void runLoadChecks(QWidget* screen, const Services& services);
+
+} // namespace morvel

@@ -1,0 +1,203 @@
+#include "register/order_entry/ui/reservation_panel.h"
+
+#include "core/dates.h"
+#include "core/records/table_names.h"
+#include "core/services.h"
+#include "core/text_keys.h"
+#include "register/order_entry/reservations.h"
+#include "widgets/combos.h"
+#include "widgets/dialogs.h"
+#include "widgets/marks.h"
+#include "widgets/overlay.h"
+#include "widgets/run_action.h"
+#include "widgets/touch_button.h"
+
+#include <QBoxLayout>
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace morvel {
+namespace {
+
+constexpr int boxHeight = 42;
+constexpr int keyHeight = 52;
+
+QString tableCaption(Id table)
+{
+    return QString("Tisch %1").arg(table);
+}
+
+/// No time, then every half hour of the day.
+QComboBox* makeTimeCombo(const QString& name)
+{
+    auto* combo = named<QComboBox>(name);
+    combo->addItem({});
+    for (int halfHour = 0; halfHour < 48; ++halfHour)
+        combo->addItem(QTime(halfHour / 2, halfHour % 2 * 30).toString("HH:mm"));
+    return combo;
+}
+
+std::vector<ListColumn<OpenTable>> reservationColumns(const Language& texts)
+{
+    const auto number = [](const OpenTable& row) { return row.id == 0 ? QString() : QString::number(row.id); };
+    const auto table = [](const OpenTable& row) { return row.id == 0 ? QString() : tableCaption(row.table); };
+    return {{"", number},
+            {texts.GetLangText(Text::ReservationColumnTable), table},
+            {"Datum", formatReservationStart},
+            {"Name", &OpenTable::reservedFor, SortMode::Text, 1}};
+}
+
+} // namespace
+
+ReservationPanel::ReservationPanel(const Services& services, QWidget* screen)
+    : services(services), ComboTischReserv(named<QComboBox>("ComboTischReserv")),
+      txtReservierungDate(named<QLineEdit>("txtReservierungDate")),
+      imgCalender(new TouchButton("imgCalender", {}, "calendar")),
+      ComboReservierenVon(makeTimeCombo("ComboReservierenVon")),
+      ComboReservierenBis(makeTimeCombo("ComboReservierenBis")), txtReservName(named<QLineEdit>("txtReservName")),
+      imgKunden(new TouchButton("imgKunden", {}, "user")),
+      LvTischReserve(new RowList<OpenTable>("LvTischReserve", reservationColumns(services.texts))),
+      calendar(new Overlay("pbReservKalender", screen)), MonthView1(named<QCalendarWidget>("MonthView1"))
+{
+    setObjectName("pbF1");
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 12, 12, 12);
+    row->setSpacing(12);
+    row->addWidget(makeForm(), 2);
+    row->addLayout(makeList(), 3);
+    makeCalendar();
+
+    connect(imgKunden, &TouchButton::clicked, this, [this] {
+        emit customerRequested([this](const QString& name, Id customer) {
+            txtReservName->setText(name);
+            customerId = customer;
+        });
+    });
+}
+
+QWidget* ReservationPanel::makeForm()
+{
+    auto* frameTischReserv = named<QWidget>("frameTischReserv");
+    auto* form = new QGridLayout(frameTischReserv);
+    form->setContentsMargins({});
+    form->setSpacing(6);
+    form->setColumnStretch(1, 1);
+    form->addWidget(makeHeading("lblTischReserv", " Tisch reservieren "), 0, 0, 1, 3);
+    const auto addRow = [form](const QString& caption, QWidget* box, TouchButton* key = nullptr) {
+        const int row = form->rowCount();
+        box->setMinimumHeight(boxHeight);
+        box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        form->addWidget(makeLabel({}, caption), row, 0);
+        form->addWidget(box, row, 1, 1, key ? 1 : 2);
+        if (key)
+            form->addWidget(key, row, 2);
+    };
+    addRow("Tisch:", ComboTischReserv);
+    addRow("am:", txtReservierungDate, imgCalender);
+    addRow("von:", ComboReservierenVon);
+    addRow("bis:", ComboReservierenBis);
+    addRow("auf Name:", txtReservName, imgKunden);
+    txtReservierungDate->setPlaceholderText("heute");
+    txtReservierungDate->setMinimumWidth(96);
+
+    auto* cmdReservieren = new TouchButton("cmdReservieren", "reservieren", "check", KeyRole::Confirm);
+    cmdReservieren->setMinimumHeight(keyHeight);
+    form->setRowStretch(form->rowCount(), 1);
+    form->addWidget(cmdReservieren, form->rowCount(), 0, 1, 3);
+    connect(cmdReservieren, &TouchButton::clicked, this, [this] { runAction(this, [this] { save(); }); });
+    return frameTischReserv;
+}
+
+QLayout* ReservationPanel::makeList()
+{
+    auto* cmdReservDelete = new TouchButton("cmdReservDelete", "Reservierung löschen", "delete", KeyRole::Danger);
+    cmdReservDelete->setMinimumHeight(keyHeight);
+    connect(cmdReservDelete, &TouchButton::clicked, this, [this] { runAction(this, [this] { deleteSelected(); }); });
+    auto* column = new QVBoxLayout;
+    column->addWidget(LvTischReserve, 1);
+    column->addWidget(cmdReservDelete);
+    return column;
+}
+
+void ReservationPanel::makeCalendar()
+{
+    calendar->setTitle("Datum wählen");
+    calendar->addCloseKey("cmdKalenderExit");
+    calendar->setCardSize({480, 440});
+    calendar->body()->addWidget(MonthView1);
+    MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    connect(imgCalender, &TouchButton::clicked, this, [this] {
+        MonthView1->setSelectedDate(parseDate(txtReservierungDate->text()).value_or(services.clock.now().date()));
+        calendar->open();
+    });
+    connect(MonthView1, &QCalendarWidget::clicked, this, [this](QDate day) {
+        txtReservierungDate->setText(formatDate(day));
+        clearMark(txtReservierungDate);
+        calendar->dismiss();
+    });
+}
+
+void ReservationPanel::reset()
+{
+    clearForm();
+    txtReservierungDate->setText(formatDate(services.clock.now().date()));
+}
+
+void ReservationPanel::clearForm()
+{
+    customerId = 0;
+    txtReservName->clear();
+    txtReservierungDate->clear();
+    for (QComboBox* combo : {ComboTischReserv, ComboReservierenVon, ComboReservierenBis})
+        combo->setCurrentIndex(0);
+    clearMark(txtReservierungDate);
+    clearMark(ComboReservierenVon);
+}
+
+void ReservationPanel::rebuild()
+{
+    std::vector<ComboEntry> tables;
+    for (Id table = 1, last = numberedTableCount(services.settings); table <= last; ++table)
+        tables.push_back({table, tableCaption(table)});
+    fillCombo(ComboTischReserv, tables);
+    ListReservierungen();
+}
+
+void ReservationPanel::save()
+{
+    const std::optional<QTime> from = parseTime(ComboReservierenVon->currentText());
+    if (!from)
+        return markMissing(ComboReservierenVon);
+    const QString dayText = txtReservierungDate->text().trimmed();
+    const std::optional<QDate> day = dayText.isEmpty() ? services.clock.now().date() : parseDate(dayText);
+    if (!day)
+        return markMissing(txtReservierungDate);
+
+    SaveReservierung(services, {currentId(ComboTischReserv), *day, *from, parseTime(ComboReservierenBis->currentText()),
+                                txtReservName->text(), customerId});
+    clearForm();
+    ListReservierungen();
+}
+
+void ReservationPanel::ListReservierungen()
+{
+    std::vector<OpenTable> rows = allReservations(services.db);
+    if (rows.empty())
+        rows.emplace_back(); // an empty list shows one blank row
+    LvTischReserve->setRows(std::move(rows));
+}
+
+void ReservationPanel::deleteSelected()
+{
+    const Language& texts = services.texts;
+    const Id lngReservID = LvTischReserve->selected() ? LvTischReserve->selected()->id : 0;
+    if (lngReservID > 0 &&
+        ask(this, texts.GetLangText(Text::DeleteReservationQuestion), texts.GetLangText(Text::DeleteReservationTitle)))
+        deleteReservation(services.db, lngReservID);
+    ListReservierungen();
+}
+
+} // namespace morvel

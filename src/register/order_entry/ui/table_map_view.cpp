@@ -1,0 +1,139 @@
+#include "register/order_entry/ui/table_map_view.h"
+
+#include "core/failure.h"
+#include "core/setting_keys.h"
+#include "core/text_keys.h"
+#include "register/order_entry/order_opening.h"
+#include "register/order_entry/register.h"
+#include "register/order_entry/table_access.h"
+#include "register/order_entry/ui/floor_plan_view.h"
+#include "register/order_entry/ui/table_grid_view.h"
+#include "register/order_entry/ui/take_over_question.h"
+#include "widgets/run_action.h"
+
+namespace morvel {
+namespace {
+
+constexpr std::chrono::milliseconds refreshInterval{2000};
+
+} // namespace
+
+TableMapView::TableMapView(Register& reg, QWidget* parent)
+    : QWidget(parent), reg(reg), frameM1(new TableGridView(reg, this)), floorPlan(new FloorPlanView(reg, this))
+{
+    connect(frameM1, &TableGridView::tableTapped, this,
+            [this](Id table) { runAction(this, [&] { openNumbered(table); }); });
+    connect(frameM1, &TableGridView::parkedOrderTapped, this,
+            [this](Id order) { runAction(this, [&] { reopen(order); }); });
+    connect(frameM1, &TableGridView::newOrderRequested, this,
+            [this](OrderKind kind) { runAction(this, [&] { openNew(kind); }); });
+    connect(floorPlan, &FloorPlanView::tableTapped, this,
+            [this](Id table, const QString& keyCaption) { runAction(this, [&] { openPlaced(table, keyCaption); }); });
+    connect(floorPlan, &FloorPlanView::levelChanged, this, [this] {
+        const Level* level = floorPlan->shownLevel();
+        this->reg.order.strEbeneID = level ? level->number : 0;
+        emit captionChanged();
+    });
+}
+
+void TableMapView::load()
+{
+    floorPlanChosen = reg.settings.number(setting::TischFunktion) != 0;
+    frameM1->setVisible(!floorPlanChosen);
+    floorPlan->setVisible(floorPlanChosen);
+    reg.order.strEbeneID = 0;
+    if (floorPlanChosen)
+        floorPlan->LoadEbenen();
+    else
+        frameM1->load();
+}
+
+void TableMapView::arrange(const FrameGeometry& frame)
+{
+    frameM1->setGeometry(rect());
+    frameM1->arrange(frame);
+    floorPlan->setGeometry(rect());
+    floorPlan->arrange(frame);
+}
+
+QString TableMapView::caption() const
+{
+    const Level* level = floorPlanChosen ? floorPlan->shownLevel() : nullptr;
+    return level ? level->name : reg.texts.GetLangText(Text::TableOverviewCaption);
+}
+
+void TableMapView::showTables()
+{
+    frameM1->showTables();
+    refresh();
+}
+
+void TableMapView::refresh()
+{
+    if (floorPlanChosen)
+        floorPlan->refresh();
+    else
+        frameM1->DrawTischOverview();
+}
+
+void TableMapView::showEvent(QShowEvent*)
+{
+    scheduleRefresh();
+}
+
+void TableMapView::scheduleRefresh()
+{
+    if (std::exchange(refreshPending, true))
+        return;
+    reg.clock.after(refreshInterval, this, [this] {
+        refreshPending = false;
+        if (!isVisible())
+            return;
+        try {
+            refresh();
+        } catch (const Failure&) {
+            // The map stays as it was. A message every two seconds would lock the screen; the next tap shows one.
+        }
+        scheduleRefresh();
+    });
+}
+
+bool TableMapView::mayOpen(Id table)
+{
+    switch (accessToTable(reg, table)) {
+    case TableAccess::Open: return true;
+    case TableAccess::ViewOnly: emit foreignTableRequested(table); break;
+    case TableAccess::AfterTakeOver: return takeOverAfterQuestion(this, reg, table);
+    case TableAccess::Refused: refuseTable(this); break;
+    }
+    return false;
+}
+
+void TableMapView::openNumbered(Id table)
+{
+    if (mayOpen(table))
+        emit orderOpened(openNumberedTable(reg, table));
+}
+
+void TableMapView::openPlaced(Id table, const QString& keyCaption)
+{
+    if (mayOpen(table))
+        emit orderOpened(openPlacedTable(reg, *floorPlan->shownLevel(), table, keyCaption));
+}
+
+void TableMapView::openNew(OrderKind kind)
+{
+    emit orderOpened(openNewOrder(reg, kind));
+}
+
+void TableMapView::reopen(Id orderNumber)
+{
+    if (const std::optional<PrinterGroup> group = reopenParkedOrder(reg, orderNumber)) {
+        emit orderOpened(*group);
+        emit parkedOrderReopened();
+    } else {
+        emit frameM1->allTablesRequested();
+    }
+}
+
+} // namespace morvel

@@ -1,0 +1,107 @@
+#include "register/order_entry/ui/title_strip.h"
+
+#include "core/version.h"
+#include "widgets/colours.h"
+#include "widgets/controls.h"
+#include "widgets/touch_button.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+
+namespace morvel {
+namespace {
+
+/// Puts the kind's name and its count on a parking key; taps go through them to the key.
+QLabel* dressParkingKey(TouchButton* key, const QString& labelName, const QString& caption, const QString& countName)
+{
+    key->setFace(colours::highlight);
+    key->setFixedSize(caption.size() > 6 ? 128 : 98, 42);
+    key->hide();
+    QLabel* name = makeLabel(labelName, caption);
+    QLabel* count = makeLabel(countName);
+    setFontSize(count, 15, QFont::Bold);
+    auto* row = new QHBoxLayout(key);
+    row->setContentsMargins(10, 0, 10, 0);
+    row->setSpacing(0);
+    for (QLabel* label : {name, count}) {
+        setTextColour(label, colours::black);
+        row->addWidget(label, label == name ? 1 : 0);
+    }
+    return count;
+}
+
+QWidget* makeLogo()
+{
+    auto* logo = named<QWidget>("imgLogo");
+    QLabel* name = makeLabel({}, programName);
+    setFontSize(name, 12, QFont::Bold);
+    auto* row = new QHBoxLayout(logo);
+    row->setContentsMargins(18, 0, 0, 0);
+    row->addWidget(new IconLabel("logo", 28, colours::highlight));
+    row->addWidget(name);
+    return logo;
+}
+
+} // namespace
+
+TitleStrip::TitleStrip(QWidget* parent)
+    : QWidget(parent), btnParkingTheke(new TouchButton("btnParkingTheke")),
+      btnParkingAHaus(new TouchButton("btnParkingAHaus")), lblTisch(makeLabel("lblTisch")),
+      lblBonTempID(makeLabel("lblBonTempID")), lblBediener(makeLabel("lblBediener")), imgLogo(makeLogo())
+{
+    setColours(this, colours::chrome, colours::white);
+    setFontSize(lblTisch, 18, QFont::Bold);
+    lblTisch->setMinimumWidth(1); // a long name must not push the keys out of the strip
+    setTextColour(lblBonTempID, blend(colours::chrome, colours::white, 0.55));
+    setFontSize(lblBediener, 12);
+
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(8, 0, 16, 0);
+    row->setSpacing(8);
+    row->addWidget(lblTisch);
+    row->addWidget(lblBonTempID);
+    row->addStretch(1);
+    row->addWidget(btnParkingTheke);
+    row->addWidget(btnParkingAHaus);
+    row->addSpacing(8);
+    row->addWidget(new IconLabel("user", 20));
+    row->addWidget(lblBediener);
+    row->addWidget(imgLogo);
+    lblVParkingTheke = dressParkingKey(btnParkingTheke, "lblParkingTheke", "Theke", "lblVParkingTheke");
+    lblVParkingAHaus = dressParkingKey(btnParkingAHaus, "lblParkingausserHaus", "außer Haus", "lblVParkingAHaus");
+}
+
+void TitleStrip::setCaption(const QString& caption)
+{
+    QStringList lines;
+    for (const QString& line : caption.split('\n')) {
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    }
+    lblTisch->setText(lines.join(" · "));
+}
+
+void TitleStrip::setOrderNumber(qint64 number)
+{
+    lblBonTempID->setText(number == 0 ? QString() : QString::number(number));
+}
+
+void TitleStrip::setOperator(const QString& text)
+{
+    lblBediener->setText(text);
+}
+
+void TitleStrip::setLogoShown(bool shown)
+{
+    imgLogo->setVisible(shown);
+}
+
+void TitleStrip::setParkedCounts(int counter, int takeAway)
+{
+    lblVParkingTheke->setNum(counter);
+    lblVParkingAHaus->setNum(takeAway);
+    btnParkingTheke->setVisible(counter > 0);
+    btnParkingAHaus->setVisible(takeAway > 0);
+}
+
+} // namespace morvel

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "register/order_entry/table_transfer.h"
+#include "widgets/controls.h"
+#include "widgets/touch_list.h"
+
+class QComboBox;
+class QLayout;
+
+namespace morvel {
+
+class TouchButton;
+
+/// The sub-panel "pbF6": hands the operator's tables and orders to a colleague, another register or a terminal.
+class TransferPanel : public Card {
+    Q_OBJECT
+
+public:
+    explicit TransferPanel(Register& reg);
+
+    /// Lists the operator's orders and the possible targets anew, with nothing chosen.
+    void rebuild();
+
+signals:
+    void handedOver();
+
+private:
+    using OrderList = RowList<HeldOrder>;
+
+    QLayout* makeLists();
+    QLayout* makeTargets();
+    void fillTargets();
+    void showList(OrderList* list);
+    void updateControls();
+    std::optional<TransferTarget> chosenTarget();
+    void confirm();
+
+    Register& reg;
+    std::vector<TransferTarget> targets;
+
+    TouchButton* cmdUETisch;
+    TouchButton* cmdUEOrder;
+    OrderList* lvTischUser;
+    OrderList* lvUserOrder;
+    OrderList* lvUserEbeneOrder;
+    OrderList* shownList;
+    QComboBox* ComboUser;
+    QLabel* lblCKasse;
+    QComboBox* ComboKasse;
+    QLabel* Label3;
+    QLineEdit* txtAKasseUser;
+    TouchButton* cmdTUebergeben;
+};
+
+} // namespace morvel

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/records/open_tables.h"
+#include "core/records/order_lines.h"
+#include "register/order_entry/register.h"
+#include "support/fiscal/till_rig.h"
+#include "support/printing/captured_devices.h"
+#include "support/widgets/preset_dialogs.h"
+
+namespace morvel {
+
+/// The waiters of the sample restaurant, by PersonalID; its README tells their rights.
+namespace sample {
+inline constexpr int anna = 3;
+inline constexpr int jonas = 4;
+inline constexpr int lena = 5;
+} // namespace sample
+
+/// A till with its five printers installed, whose jobs, port writes and dialogs are captured.
+class RegisterRig : public TillRig {
+public:
+    explicit RegisterRig(Engine engine = Engine::Sqlite);
+    /// A further register, with devices of its own, on the first one's database.
+    RegisterRig(const RegisterRig& first, int registerNumber);
+
+    /// Stores an unsigned line of 20,00 on the open order.
+    OrderLine addDish();
+    /// Stores an order with one such line, held by an operator at a register ("0": an order terminal).
+    void seatOrder(Id number, int personalId, const QString& registerId = "1", OrderKind kind = OrderKind::Table);
+
+    CapturedSpooler spooler;
+    CapturedPorts ports;
+    Devices devices{services, spooler, ports};
+    PresetDialogs dialogs;
+    OpenOrder order;
+    Register reg{till, devices, order};
+};
+
+} // namespace morvel
