@@ -30,10 +30,19 @@ AuditLog::AuditLog(const ProgramFolder& folder, const Clock& clock, const Cipher
 
 void AuditLog::append(const QString& action)
 {
+    appendAll({action});
+}
+
+void AuditLog::appendAll(const QStringList& actions)
+{
     try {
         const QString moment = formatDateTime(clock.now());
-        db.execute("INSERT INTO TBL_AUSWERTUNG (Datum, Aktion, Checkprotocol) VALUES (?, ?, ?)",
-                   {moment, action, cipher.checkValue(moment + action, CipherKey::AuditLog)});
+        Transaction transaction(db);
+        for (const QString& action : actions) {
+            db.execute("INSERT INTO TBL_AUSWERTUNG (Datum, Aktion, Checkprotocol) VALUES (?, ?, ?)",
+                       {moment, action, cipher.checkValue(moment + action, CipherKey::AuditLog)});
+        }
+        transaction.commit();
     } catch (const Failure& failure) {
         qWarning("audit row not written: %s", failure.what());
     }

@@ -19,6 +19,9 @@ public:
     /// Never fails: the action it records has already happened.
     void append(const QString& action);
 
+    /// The same for many actions, with one write to the disk.
+    void appendAll(const QStringList& actions);
+
     /// All recorded actions, oldest first.
     QStringList actions();
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <limits>
 #include <numeric>
+#include <utility>
 
 namespace morvel {
 namespace {
@@ -97,8 +98,15 @@ void TableModelBase::setChecked(int row, bool on)
 
 void TableModelBase::setAllChecked(bool on)
 {
-    for (int row = 0; row < rowCount(); ++row)
-        setChecked(row, on);
+    if (checks.empty())
+        return;
+    // One notice for all rows: a view measures its columns after each.
+    const std::vector<bool> before = std::exchange(checks, std::vector<bool>(checks.size(), on));
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    for (int row = 0; row < int(before.size()); ++row) {
+        if (before[row] != on)
+            emit checkChanged(row, on);
+    }
 }
 
 void TableModelBase::moveRowTo(int from, int to)

@@ -52,6 +52,7 @@ void TouchList::setModel(QAbstractItemModel* newModel)
         measureColumns();
         emit selectedRowChanged(-1);
     });
+    connect(newModel, &QAbstractItemModel::headerDataChanged, this, &TouchList::measureColumns);
     connect(newModel, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& changed) {
         for (int column = 0; column < int(contentWidths.size()); ++column) {
             const int needed = sizeHintForIndex(changed.siblingAtColumn(column)).width() + 2;

@@ -1,0 +1,160 @@
+#include "backoffice/catalogue/article_batches.h"
+
+#include "backoffice/catalogue/catalogue_change.h"
+#include "backoffice/catalogue/plu.h"
+#include "core/amounts.h"
+#include "core/failure.h"
+#include "core/records/articles.h"
+#include "core/services.h"
+
+namespace morvel {
+
+namespace {
+
+std::vector<Article> storedArticles(Database& db, const std::vector<Id>& numbers)
+{
+    std::vector<Article> articles;
+    for (const Id number : numbers) {
+        if (std::optional<Article> article = findArticle(db, number))
+            articles.push_back(std::move(*article));
+    }
+    return articles;
+}
+
+QString auditText(const QString& action, const Article& article, const QString& pluLabel = "PLU")
+{
+    return QString("%1 %2 | %3: %4 | Preis: %5")
+        .arg(action, article.name, pluLabel, article.plu, formatAmount(article.price));
+}
+
+ProtocolEntry arrival(const QString& action, const Article& article)
+{
+    return {.action = action, .newName = article.name, .newPrice = formatAmount(article.price), .oldPrice = "0"};
+}
+
+ProtocolEntry deletion(const Article& article, const QString& price)
+{
+    return {.action = "Artikel löschen", .newName = article.name, .newPrice = "0", .oldPrice = price};
+}
+
+void insertCopies(const Services& services, const std::vector<Article>& originals, Id target)
+{
+    QStringList plus = freePlusOf(services.db, target);
+    int position = CountArtikelInKategorie(services.db, target);
+    for (const Article& original : originals) {
+        Article copy = original;
+        copy.categoryId = target;
+        copy.position = ++position;
+        copy.plu = plus.isEmpty() ? QString() : plus.takeFirst();
+        // An Article knows neither the import's tax mode nor a Null happy-hour price.
+        services.db.execute("UPDATE tbl_artikel SET (TaxMode, PriceHH) = "
+                            "(SELECT TaxMode, PriceHH FROM tbl_artikel WHERE oID = ? ORDER BY ID LIMIT 1) WHERE oID = ?",
+                            {original.number, insertArticle(services, copy)});
+    }
+}
+
+void closeGaps(Database& db, Id categoryId)
+{
+    SaveListOrder(db, db.list("SELECT oID FROM tbl_artikel WHERE CatID = ? ORDER BY SortID, ID", {categoryId},
+                              [](const Row& row) { return row.at(0).integer(); }));
+}
+
+} // namespace
+
+void duplicateArticle(const Services& services, Id number)
+{
+    CatalogueChange change(services);
+    const std::optional<Article> original = findArticle(services.db, number);
+    if (!original)
+        throw Failure("Der Artikel wurde inzwischen gelöscht.");
+    insertCopies(services, {*original}, original->categoryId);
+    change.audit(auditText("Artikel kopieren:", *original, "EAN"));
+    change.commit();
+}
+
+int copyArticles(const Services& services, const std::vector<Id>& numbers, Id target, Transfer transfer)
+{
+    const bool dropped = transfer == Transfer::Dropped;
+    CatalogueChange change(services);
+    const std::vector<Article> originals = storedArticles(services.db, numbers);
+    insertCopies(services, originals, target);
+    for (const Article& original : originals) {
+        change.audit(auditText(dropped ? "Artikel kopieren :" : "Artikel kopieren:", original));
+        if (dropped)
+            change.protocol(arrival("neuer Artikel", original));
+    }
+    change.commit();
+    return int(originals.size());
+}
+
+int moveArticles(const Services& services, const std::vector<Id>& numbers, Id target, Transfer transfer,
+                 std::optional<Id> source)
+{
+    const bool dropped = transfer == Transfer::Dropped;
+    CatalogueChange change(services);
+    const std::vector<Article> articles = storedArticles(services.db, numbers);
+    int position = CountArtikelInKategorie(services.db, target);
+    for (const Article& article : articles) {
+        services.db.update("tbl_artikel", {{"CatID", target}, {"SortID", ++position}}, "oID = ?", {article.number});
+        change.audit(auditText(dropped ? "Artikel verschieben :" : "Artikel verschieben:", article));
+        if (dropped)
+            change.protocol(arrival("Artikel verschieben", article));
+    }
+    if (source)
+        closeGaps(services.db, *source);
+    change.commit();
+    return int(articles.size());
+}
+
+void deleteArticles(const Services& services, const std::vector<Id>& numbers)
+{
+    CatalogueChange change(services);
+    for (const Article& article : storedArticles(services.db, numbers)) {
+        deleteArticle(services.db, article.number);
+        change.audit(auditText("Löschen Artikel:", article, "EAN"));
+        change.protocol(deletion(article, formatAmount(article.price)));
+    }
+    change.commit();
+}
+
+void deleteArticlesOf(const Services& services, Id categoryId)
+{
+    CatalogueChange change(services);
+    for (const Article& article : articlesOf(services.db, categoryId)) {
+        change.audit(auditText("Artikel löschen:", article));
+        change.protocol(deletion(article, formatNumber(article.price)));
+    }
+    services.db.execute("DELETE FROM tbl_artikel WHERE CatID = ?", {categoryId});
+    change.commit();
+}
+
+void changeVat(const Services& services, const std::vector<Id>& numbers, const VatChange& vat)
+{
+    Fields fields;
+    if (vat.takeAway)
+        fields.insert(fields.end(), {{"ProdTax", vat.takeAway->percent}, {"ProdTaxID", vat.takeAway->key}});
+    if (vat.eatIn)
+        fields.insert(fields.end(), {{"ProdTax2", vat.eatIn->percent}, {"ProdTaxID2", vat.eatIn->key}});
+    if (fields.empty())
+        return;
+
+    CatalogueChange change(services);
+    for (const Article& article : storedArticles(services.db, numbers)) {
+        services.db.update("tbl_artikel", fields, "oID = ?", {article.number});
+        const QString price = formatAmount(article.price);
+        change.audit("MwSt. änderung " + article.name);
+        change.protocol({.action = "MwSt.-Änderung ", .newName = article.name, .newPrice = price, .oldPrice = price});
+    }
+    change.commit();
+}
+
+void SaveListOrder(Database& db, const std::vector<Id>& numbers)
+{
+    Transaction transaction(db);
+    int position = 0;
+    for (const Id number : numbers)
+        db.execute("UPDATE tbl_artikel SET SortID = ? WHERE oID = ?", {++position, number});
+    transaction.commit();
+}
+
+} // namespace morvel

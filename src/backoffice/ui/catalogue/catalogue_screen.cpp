@@ -1,0 +1,221 @@
+#include "backoffice/ui/catalogue/catalogue_screen.h"
+
+#include "backoffice/catalogue/article_batches.h"
+#include "backoffice/catalogue/category_slots.h"
+#include "backoffice/catalogue/plu.h"
+#include "backoffice/ui/catalogue/article_editor.h"
+#include "backoffice/ui/catalogue/article_list.h"
+#include "backoffice/ui/catalogue/category_panel.h"
+#include "backoffice/ui/catalogue/transfer_bar.h"
+#include "backoffice/ui/catalogue/vat_bar.h"
+#include "core/records/vat_rates.h"
+#include "core/services.h"
+#include "core/text_keys.h"
+#include "widgets/marks.h"
+#include "widgets/run_action.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+namespace morvel {
+namespace {
+
+/// With more articles than this in the list, the editor is not prepared for a further one.
+constexpr size_t mostArticlesBeforeNew = 41;
+
+} // namespace
+
+void of_frmMain::load()
+{
+    const std::vector<VatRate> rates = allVatRates(services.db);
+    editor->setRates(rates);
+    vatBar->setRates(rates);
+    fillTargets();
+    const Id first = firstSlotOf(categories->group());
+    FillKategorieTree(first);
+    chooseCategory(first);
+}
+
+void of_frmMain::FillKategorieTree(Id highlighted)
+{
+    categories->showSlots(categoriesOf(services.db, categories->group()), highlighted);
+}
+
+void of_frmMain::LoadKategorieHeader(Id id)
+{
+    categories->showHeader(findCategory(services.db, id).value_or(Category{}));
+}
+
+void of_frmMain::fillTargets()
+{
+    transferBar->setTargets(namedCategories(services.db), services.texts.GetLangText(Text::ChooseCategoryEntry));
+}
+
+void of_frmMain::enterCategory(Id id)
+{
+    currentCategory = strKatID = id;
+    selectArticle(0);
+    setSearchMode(SearchMode::Category);
+    LoadKategorieHeader(id);
+    refreshList();
+    LvArtikel->scrollToTop();
+}
+
+void of_frmMain::chooseCategory(Id id)
+{
+    enterCategory(id);
+    PrepareNewArtikel();
+}
+
+void of_frmMain::switchGroup()
+{
+    FillKategorieTree(0);
+    enterCategory(firstSlotOf(categories->group()));
+    editor->setPlu(GetFreePLU(services.db, currentCategory));
+    imgDeleteArtikel->setEnabled(false);
+}
+
+void of_frmMain::beginNewCategory()
+{
+    currentCategory = 0;
+    categories->highlight(0);
+    categories->showHeader({});
+    categories->focusName();
+}
+
+void of_frmMain::saveCategory()
+{
+    const std::optional<QString> name = categories->requireName();
+    if (!name)
+        return;
+    if (currentCategory != 0) {
+        changeCategory(services, currentCategory, *name, categories->color());
+    } else {
+        enterCategory(createCategory(services, categories->group(), *name, categories->color()));
+        editor->clearEntry();
+    }
+    FillKategorieTree(currentCategory);
+    fillTargets();
+}
+
+ArticleList* of_frmMain::shownList() const
+{
+    return intSearchMode == SearchMode::Category ? LvArtikel : LvArtikelSuche;
+}
+
+void of_frmMain::setSearchMode(SearchMode mode)
+{
+    vatBar->clearBoxes();
+    intSearchMode = mode;
+    (shownList() == LvArtikel ? LvArtikelSuche : LvArtikel)->hide();
+    shownList()->show();
+}
+
+void of_frmMain::search(SearchMode mode)
+{
+    if (txtEANSearch->text().isEmpty())
+        return markMissing(txtEANSearch);
+    clearMark(txtEANSearch);
+    currentCategory = 0;
+    categories->highlight(0);
+    categories->showHeader({});
+    setSearchMode(mode);
+    refreshList();
+}
+
+void of_frmMain::refreshList()
+{
+    const bool searching = intSearchMode != SearchMode::Category;
+    shownList()->setArticles(searching ? searchArticles(services.db, txtEANSearch->text(), intSearchMode)
+                                       : listedArticlesOf(services.db, strKatID),
+                             strArtOID);
+    vatBar->CheckAlleArtikel->setChecked(false);
+    const int count = int(shownList()->articles().size());
+    setStatus(prompts.catalogueStatus(CountAllArtikel(services.db)),
+              searching ? prompts.searchStatus(count) : prompts.categoryStatus(count));
+}
+
+void of_frmMain::chooseRow(int row)
+{
+    const Article& article = shownList()->articles().at(row);
+    if (intSearchMode != SearchMode::Category) {
+        // The name box must show the category that its save key and the delete key would act on.
+        currentCategory = article.categoryId;
+        categories->highlight(currentCategory);
+        LoadKategorieHeader(currentCategory);
+    }
+    LoadArtikel(article.number);
+}
+
+void of_frmMain::enableOrderKeys()
+{
+    const int row = shownList() == LvArtikel ? LvArtikel->selectedRow() : -1;
+    imgSortOben->setEnabled(row > 0);
+    imgSortUnten->setEnabled(row >= 0 && row + 1 < int(LvArtikel->articles().size()));
+}
+
+void of_frmMain::shiftSelectedRow(int step)
+{
+    const int row = LvArtikel->selectedRow();
+    LvArtikel->table()->moveRowTo(row, row + step);
+    saveShownOrder();
+}
+
+void of_frmMain::saveShownOrder()
+{
+    // Also after a failure, so that the list never shows an order that the register does not have.
+    runAction(this, [this] { SaveListOrder(services.db, LvArtikel->numbers()); });
+    refreshList();
+}
+
+void of_frmMain::selectArticle(Id number)
+{
+    strArtOID = number;
+    editor->setAdding(number == 0);
+}
+
+void of_frmMain::LoadArtikel(Id number)
+{
+    const std::optional<Article> article = findArticle(services.db, number);
+    if (!article) {
+        selectArticle(0);
+        return refreshList();
+    }
+    editor->showArticle(*article, allVatRates(services.db));
+    selectArticle(number);
+    imgDeleteArtikel->setEnabled(true);
+    transferBar->offerTransfers(true);
+}
+
+void of_frmMain::PrepareNewArtikel()
+{
+    if (LvArtikel->articles().size() > mostArticlesBeforeNew)
+        return;
+    selectArticle(0);
+    shownList()->setSelectedRow(-1);
+    editor->showNew(GetFreePLU(services.db, strKatID), allVatRates(services.db));
+    transferBar->offerTransfers(false);
+}
+
+void of_frmMain::saveArticle()
+{
+    const ArticleInput input = editor->input();
+    const bool adding = strArtOID == 0;
+    const ArticleProblems problems =
+        adding ? createArticle(services, currentCategory, input) : changeArticle(services, strArtOID, input);
+    if (!problems.empty()) {
+        if (problems.front() == ArticleProblem::NoCategory)
+            prompts.tellNoCategory();
+        if (problems.front() == ArticleProblem::PluTaken)
+            prompts.tellPluTaken(input.plu);
+        return editor->mark(problems);
+    }
+    if (adding) {
+        editor->clearEntry();
+        editor->focusName();
+    }
+    vatBar->clearBoxes();
+    refreshList();
+}
+
+} // namespace morvel

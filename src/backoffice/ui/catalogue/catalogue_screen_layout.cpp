@@ -1,0 +1,148 @@
+#include "backoffice/catalogue/plu.h"
+#include "backoffice/ui/catalogue/article_editor.h"
+#include "backoffice/ui/catalogue/article_list.h"
+#include "backoffice/ui/catalogue/catalogue_screen.h"
+#include "backoffice/ui/catalogue/category_panel.h"
+#include "backoffice/ui/catalogue/transfer_bar.h"
+#include "backoffice/ui/catalogue/vat_bar.h"
+#include "core/services.h"
+#include "widgets/appearance.h"
+#include "widgets/colours.h"
+#include "widgets/office/form_card.h"
+#include "widgets/run_action.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QLineEdit>
+
+namespace morvel {
+namespace {
+
+constexpr int compactFontSize = 10;
+constexpr int gap = 6;
+constexpr int leastCategoryWidth = 160;
+constexpr int mostCategoryWidth = 320;
+constexpr int articleShare = 4;
+constexpr int leastSearchWidth = 130;
+
+} // namespace
+
+of_frmMain::of_frmMain(const Services& services, QWidget* parent)
+    : OfficeScreen("of_frmMain", {}, parent), services(services), prompts(this, services.texts),
+      categories(new CategoryPanel(appearanceOf(services.settings).lngBackColor)),
+      LvArtikel(new ArticleList("LvArtikel", ArticleList::Content::Category, services.texts)),
+      LvArtikelSuche(new ArticleList("LvArtikelSuche", ArticleList::Content::SearchHits, services.texts)),
+      vatBar(new VatBar), transferBar(new TransferBar),
+      editor(new ArticleEditor(appearanceOf(services.settings).lngBackColor, transferBar)),
+      txtEANSearch(makeEntryBox("txtEANSearch"))
+{
+    buildStrip();
+    buildBody();
+    connectPanels();
+    connectList(LvArtikel);
+    connectList(LvArtikelSuche);
+    setFontSize(this, compactFontSize);
+}
+
+void of_frmMain::buildStrip()
+{
+    txtEANSearch->setPlaceholderText("Artikel suchen");
+    txtEANSearch->setMinimumWidth(leastSearchWidth);
+    addTool(txtEANSearch);
+    const auto addSearchKey = [this](const KeySpec& spec, SearchMode mode) {
+        auto* key = new TouchButton(spec.name, spec.caption, spec.icon);
+        addTool(key);
+        onClick(key, [this, mode] { search(mode); });
+        return key;
+    };
+    addSearchKey({"imgPLUsuche", "PLU"}, SearchMode::Plu)->setToolTip("nach der PLU suchen");
+    TouchButton* imgTextsuche = addSearchKey({"imgTextsuche", "Text"}, SearchMode::Name);
+    imgTextsuche->setToolTip("im Artikelnamen suchen");
+    connect(txtEANSearch, &QLineEdit::returnPressed, imgTextsuche, &TouchButton::click);
+
+    const auto add = [this](const KeySpec& spec, const QString& tip, std::function<void()> action) {
+        TouchButton* key = addKey(spec, std::move(action));
+        key->setToolTip(tip);
+        return key;
+    };
+    add({"imgNeuartikel", "Artikel", "plus"}, "neuer Artikel", [this] {
+        PrepareNewArtikel();
+        vatBar->clearBoxes();
+    });
+    imgSortOben = add({"imgSortOben", {}, "up"}, "verschieben nach oben", [this] { shiftSelectedRow(-1); });
+    imgSortUnten = add({"imgSortUnten", {}, "down"}, "verschieben nach unten", [this] { shiftSelectedRow(1); });
+    imgDeleteArtikel =
+        add({"imgDeleteArtikel", "Artikel", "delete"}, "markierte Artikel löschen", [this] { deleteTicked(); });
+    TouchButton* imgDeleteAlleArtikel = add({"imgDeleteAlleArtikel", " alle Artikel", "delete"},
+                                            "alle Artikel der Warengruppe löschen", [this] { deleteAll(); });
+    TouchButton* imgDeleteGW =
+        add({"imgDeleteGW", "Waren gruppe", "delete"}, "Warengruppe löschen", [this] { deleteCurrentCategory(); });
+    for (TouchButton* key : {imgDeleteArtikel, imgDeleteAlleArtikel, imgDeleteGW})
+        key->setTextColour(colours::danger);
+}
+
+void of_frmMain::buildBody()
+{
+    auto* row = new QHBoxLayout;
+    auto* articles = new QVBoxLayout;
+    body()->addLayout(row);
+    row->setSpacing(gap + 2);
+    row->addWidget(categories, 1);
+    row->addLayout(articles, articleShare);
+    categories->setMinimumWidth(leastCategoryWidth);
+    categories->setMaximumWidth(mostCategoryWidth);
+
+    articles->setSpacing(gap);
+    articles->addWidget(LvArtikel, 1);
+    articles->addWidget(LvArtikelSuche, 1);
+    articles->addWidget(vatBar);
+    articles->addWidget(editor);
+    LvArtikelSuche->hide();
+}
+
+void of_frmMain::connectPanels()
+{
+    bind(categories->cmdNewWG, &of_frmMain::beginNewCategory);
+    bind(categories->imgSaveGW, &of_frmMain::saveCategory);
+    connect(categories, &CategoryPanel::groupChosen, this, [this] { runAction(this, [this] { switchGroup(); }); });
+    connect(categories, &CategoryPanel::slotChosen, this,
+            [this](Id id) { runAction(this, [&] { chooseCategory(id); }); });
+
+    bind(vatBar->cmdTaxDone, &of_frmMain::applyVat);
+    connect(vatBar->CheckAlleArtikel, &QCheckBox::toggled, this,
+            [this](bool on) { shownList()->table()->setAllChecked(on); });
+
+    bind(transferBar->cmdSave, &of_frmMain::saveArticle);
+    bind(transferBar->cmdInsertNewArtikel, &of_frmMain::duplicateSelected);
+    bind(transferBar->cmdInsertNewArtikelCat, &of_frmMain::copyTicked);
+    bind(transferBar->imgVerschWG, &of_frmMain::moveTicked);
+    connect(editor, &ArticleEditor::submitted, transferBar->cmdSave, &TouchButton::click);
+    onClick(editor->imgEANgenerieren, [this] { editor->setPlu(GetFreePLU(services.db, currentCategory)); });
+}
+
+void of_frmMain::connectList(ArticleList* list)
+{
+    connect(list, &TouchList::rowChosen, this, [this](int row) { runAction(this, [&] { chooseRow(row); }); });
+    connect(list, &TouchList::rowDragged, this, [this] { runAction(this, [this] { saveShownOrder(); }); });
+    connect(list, &TouchList::selectedRowChanged, this, &of_frmMain::enableOrderKeys);
+    connect(list->model(), &QAbstractItemModel::layoutChanged, this, &of_frmMain::enableOrderKeys);
+    connect(list->table(), &TableModelBase::checkChanged, this, [this](int, bool ticked) {
+        if (ticked)
+            imgDeleteArtikel->setEnabled(true);
+    });
+
+    connect(list, &ArticleList::draggedOutside, this, [this](const QPoint& position) {
+        const Id target = categories->slotAt(position).value_or(Category{}).id;
+        categories->showDropTarget(target == currentCategory ? 0 : target);
+    });
+    connect(list, &ArticleList::dragOutsideEnded, this, [this] { categories->showDropTarget(0); });
+    connect(list, &ArticleList::droppedOutside, this,
+            [this](const QPoint& position) { runAction(this, [&] { dropTicked(position); }); });
+}
+
+void of_frmMain::bind(QAbstractButton* key, Action action)
+{
+    onClick(key, [this, action] { (this->*action)(); });
+}
+
+} // namespace morvel

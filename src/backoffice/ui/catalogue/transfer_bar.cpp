@@ -1,0 +1,68 @@
+#include "backoffice/ui/catalogue/transfer_bar.h"
+
+#include "widgets/combos.h"
+#include "widgets/controls.h"
+#include "widgets/marks.h"
+#include "widgets/touch_button.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+
+namespace morvel {
+namespace {
+
+constexpr int gap = 6;
+constexpr int barHeight = 42;
+constexpr int targetWidth = 190;
+constexpr int leastKeyWidth = 78;
+constexpr int saveKeyWidth = 106;
+
+} // namespace
+
+TransferBar::TransferBar(QWidget* parent)
+    : QWidget(parent), cmdInsertNewArtikel(new TouchButton("cmdInsertNewArtikel", "Kopie  speichern")),
+      cmdInsertNewArtikelCat(new TouchButton("cmdInsertNewArtikelCat", "kopieren in Warengruppe")),
+      imgVerschWG(new TouchButton("imgVerschWG", "verschieben in Warengrupppe")),
+      cmdSave(new TouchButton("cmdSave", "speichern", "save", KeyRole::Primary)), ComboWG(named<QComboBox>("ComboWG"))
+{
+    setObjectName("Frame1");
+    setFixedHeight(barHeight);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(gap);
+    row->addWidget(cmdInsertNewArtikel);
+    row->addWidget(ComboWG);
+    row->addWidget(cmdInsertNewArtikelCat);
+    row->addWidget(imgVerschWG);
+    row->addStretch();
+    row->addWidget(cmdSave);
+
+    ComboWG->setFixedWidth(targetWidth);
+    for (TouchButton* key : {cmdInsertNewArtikel, cmdInsertNewArtikelCat, imgVerschWG, cmdSave}) {
+        key->setFocusPolicy(Qt::TabFocus);
+        key->setMinimumWidth(key == cmdSave ? saveKeyWidth : leastKeyWidth);
+    }
+    connect(ComboWG, &QComboBox::activated, this, [this] { clearMark(ComboWG); });
+    offerTransfers(false);
+}
+
+void TransferBar::setTargets(const std::vector<Category>& categories, const QString& firstEntry)
+{
+    fillCombo(ComboWG, comboEntries(categories, &Category::id, &Category::name), firstEntry);
+}
+
+std::optional<Category> TransferBar::requireTarget()
+{
+    if (const Id id = currentId(ComboWG); id != 0)
+        return Category{.id = id, .name = ComboWG->currentText()};
+    markMissing(ComboWG);
+    return std::nullopt;
+}
+
+void TransferBar::offerTransfers(bool on)
+{
+    for (QWidget* control : QWidgetList{cmdInsertNewArtikel, ComboWG, cmdInsertNewArtikelCat, imgVerschWG})
+        control->setVisible(on);
+}
+
+} // namespace morvel
