@@ -1,6 +1,7 @@
 #include "app/office_entries.h"
 
 #include "app/application.h"
+#include "backoffice/ui/catalogue/catalogue_screen.h"
 #include "backoffice/ui/happy_hour_screen.h"
 #include "backoffice/ui/ingredients_screen.h"
 #include "backoffice/ui/payment_methods_screen.h"
@@ -25,6 +26,8 @@ auto opens(Needs&... needs)
 std::vector<OfficeEntry> officeEntries(Application& app)
 {
     return {
+        {OfficeMenu::Articles, "mnuArtikelverwaltung", "&Artikelverwaltung", OfficeFormID::Articles,
+         opens<of_frmMain>(app.services())},
         {OfficeMenu::Articles, "mnuZutaten", "&Zutaten", OfficeFormID::Ingredients,
          opens<IngredientsScreen>(app.services())},
         {OfficeMenu::Articles, "mnuBeilage", "&Beilage", OfficeFormID::SideDishes,

@@ -15,7 +15,8 @@ class TransferBar;
 class VatBar;
 
 /// The article catalogue: categories on the left, the articles of one of them or of a search on the right, and the
-/// editor below. It is built in catalogue_screen_layout.cpp; catalogue_screen_batches.cpp works on several articles at once.
+/// editor below. It is built in catalogue_screen_layout.cpp; catalogue_screen_batches.cpp works on several articles at
+/// once.
 class of_frmMain : public OfficeScreen {
     Q_OBJECT
 
@@ -24,6 +25,7 @@ public:
 
 protected:
     void load() override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     using Action = void (of_frmMain::*)();

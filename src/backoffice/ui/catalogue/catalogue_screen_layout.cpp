@@ -10,6 +10,7 @@
 #include "widgets/colours.h"
 #include "widgets/office/form_card.h"
 #include "widgets/run_action.h"
+#include "widgets/translate_form.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -19,11 +20,14 @@ namespace morvel {
 namespace {
 
 constexpr int compactFontSize = 10;
+constexpr int roomyFontSize = 11;
+constexpr int roomyWidth = 1200;
 constexpr int gap = 6;
 constexpr int leastCategoryWidth = 160;
 constexpr int mostCategoryWidth = 320;
 constexpr int articleShare = 4;
-constexpr int leastSearchWidth = 130;
+constexpr int leastSearchWidth = 110;
+constexpr int mostSearchWidth = 320;
 
 } // namespace
 
@@ -42,12 +46,19 @@ of_frmMain::of_frmMain(const Services& services, QWidget* parent)
     connectList(LvArtikel);
     connectList(LvArtikelSuche);
     setFontSize(this, compactFontSize);
+    TranslateForm(this, services.texts);
+}
+
+void of_frmMain::resizeEvent(QResizeEvent*)
+{
+    setFontSize(this, width() < roomyWidth ? compactFontSize : roomyFontSize);
 }
 
 void of_frmMain::buildStrip()
 {
     txtEANSearch->setPlaceholderText("Artikel suchen");
     txtEANSearch->setMinimumWidth(leastSearchWidth);
+    txtEANSearch->setMaximumWidth(mostSearchWidth);
     addTool(txtEANSearch);
     const auto addSearchKey = [this](const KeySpec& spec, SearchMode mode) {
         auto* key = new TouchButton(spec.name, spec.caption, spec.icon);

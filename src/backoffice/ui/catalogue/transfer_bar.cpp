@@ -14,8 +14,8 @@ namespace {
 constexpr int gap = 6;
 constexpr int barHeight = 42;
 constexpr int targetWidth = 190;
-constexpr int leastKeyWidth = 78;
-constexpr int saveKeyWidth = 106;
+constexpr int leastShortKeyWidth = 74;
+constexpr int leastKeyWidth = 100;
 
 } // namespace
 
@@ -40,7 +40,7 @@ TransferBar::TransferBar(QWidget* parent)
     ComboWG->setFixedWidth(targetWidth);
     for (TouchButton* key : {cmdInsertNewArtikel, cmdInsertNewArtikelCat, imgVerschWG, cmdSave}) {
         key->setFocusPolicy(Qt::TabFocus);
-        key->setMinimumWidth(key == cmdSave ? saveKeyWidth : leastKeyWidth);
+        key->setMinimumWidth(key == cmdInsertNewArtikel ? leastShortKeyWidth : leastKeyWidth);
     }
     connect(ComboWG, &QComboBox::activated, this, [this] { clearMark(ComboWG); });
     offerTransfers(false);
