@@ -127,12 +127,15 @@ TEST_F(CatalogueScreen, TheKeyboardWalksThroughCategoriesAndFields)
 TEST_F(CatalogueScreen, OpeningAndSavingAnArticleChangesNothing)
 {
     openFish();
-    db.execute("UPDATE tbl_artikel SET Price = 1234.5, ProdTax = 0, ProdTaxID = 6 WHERE PLU = '141'");
+    const QString longName(70, 'x');
+    db.execute("UPDATE tbl_artikel SET ProdName = ?, Price = 1234.5, ProdTax = 0, ProdTaxID = 6 WHERE PLU = '141'",
+               {longName});
     clickRow(screen, "LvArtikel", "Zanderfilet");
     snapshot(screen, "catalogue-article");
     EXPECT_EQ(screen->size(), smallestRoom);
     click(screen, "cmdSave");
     const Article saved = findArticleByPlu(db, "141").value();
+    EXPECT_EQ(saved.name, longName);
     EXPECT_EQ(std::tuple(saved.price, saved.takeAwayVat, saved.eatInVat, saved.color, saved.asksForSideDish),
               std::tuple(1234.5, Vat{6, 0}, Vat{2, 7}, StoredColor(15919318), true));
     EXPECT_EQ(control<TouchList>(screen, "LvArtikel")->selectedRow(), 0);

@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace morvel {
 namespace {
 
@@ -97,6 +99,7 @@ void ArticleEditor::setRates(const std::vector<VatRate>& rates)
 void ArticleEditor::showArticle(const Article& article, const std::vector<VatRate>& rates)
 {
     clearTexts();
+    txtArtName->setMaxLength(std::max(nameLength, int(article.name.size()))); // an imported name may be longer
     txtArtName->setText(article.name);
     txtArtName->setCursorPosition(0);
     txtPLU->setText(article.plu);
@@ -120,6 +123,7 @@ void ArticleEditor::showNew(const QString& plu, const std::vector<VatRate>& rate
 void ArticleEditor::clearEntry()
 {
     clearTexts();
+    txtArtName->setMaxLength(nameLength);
     chbBeilage->setChecked(false);
     cmdProdColor->setFace(plainColour);
 }

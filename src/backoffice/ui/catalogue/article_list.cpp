@@ -30,7 +30,9 @@ std::vector<Column> columnsFor(ArticleList::Content content, const Language& tex
     const Column category{texts.GetLangText(Text::FoundArticleColumnCategory), &ListedArticle::categoryName};
     const Column plu{header(Text::ArticleColumnPlu, Text::FoundArticleColumnPlu), &Article::plu, SortMode::Text, 0,
                      Qt::AlignHCenter};
-    const Column name{header(Text::ArticleColumnName, Text::FoundArticleColumnName), &Article::name, SortMode::Text, 1};
+    // Among the many columns of the hits a name keeps its full width; a small screen scrolls sideways instead.
+    const Column name{header(Text::ArticleColumnName, Text::FoundArticleColumnName), &Article::name, SortMode::Text,
+                      hits ? 0 : 1};
     const Column price{header(Text::ArticleColumnPrice, Text::FoundArticleColumnPrice),
                        [](const Article& row) { return formatAmount(row.price); }, SortMode::Amount};
     const Column vat{header(Text::ArticleColumnVat, Text::FoundArticleColumnVat),
