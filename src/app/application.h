@@ -4,8 +4,10 @@
 #include "app/login.h"
 #include "app/ui/main_window.h"
 #include "core/workplace.h"
+#include "fiscal/tse/signer.h"
 #include "printing/devices.h"
 #include "printing/ui/page_printer.h"
+#include "register/order_entry/register.h"
 
 #include <QObject>
 
@@ -33,6 +35,8 @@ public:
     void start();
 
     Services& services() { return workplace.services(); }
+    Till& till() { return ownRegister; }
+    Register& cashRegister() { return ownRegister; }
     Devices& devices() { return ownDevices; }
     PagePrinter& pagePrinter() { return ownPagePrinter; }
     MainWindow& window() { return mainWindow; }
@@ -63,6 +67,9 @@ private:
     Workplace workplace;
     Devices ownDevices;
     PagePrinter ownPagePrinter;
+    Signer signer{services()};
+    OpenOrder openOrder;
+    Register ownRegister{{services(), signer}, ownDevices, openOrder};
     MainWindow mainWindow; // last, so that the screens go before what they refer to
 };
 
