@@ -13,7 +13,8 @@ namespace {
 
 constexpr int gap = 6;
 constexpr int barHeight = 42;
-constexpr int targetWidth = 190;
+constexpr int leastTargetWidth = 190;
+constexpr int mostTargetWidth = 260;
 constexpr int leastShortKeyWidth = 74;
 constexpr int leastKeyWidth = 100;
 
@@ -37,7 +38,9 @@ TransferBar::TransferBar(QWidget* parent)
     row->addStretch();
     row->addWidget(cmdSave);
 
-    ComboWG->setFixedWidth(targetWidth);
+    ComboWG->setMinimumWidth(leastTargetWidth);
+    ComboWG->setMaximumWidth(mostTargetWidth);
+    ComboWG->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (TouchButton* key : {cmdInsertNewArtikel, cmdInsertNewArtikelCat, imgVerschWG, cmdSave}) {
         key->setFocusPolicy(Qt::TabFocus);
         key->setMinimumWidth(key == cmdInsertNewArtikel ? leastShortKeyWidth : leastKeyWidth);
