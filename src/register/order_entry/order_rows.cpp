@@ -1,0 +1,46 @@
+#include "register/order_entry/order_rows.h"
+
+#include "core/language.h"
+#include "core/records/line_extras.h"
+#include "core/text_keys.h"
+
+#include <map>
+
+namespace morvel {
+
+std::vector<OrderRow> rowsOfLine(const OrderLine& line, IngredientNames& names, RowDetail detail)
+{
+    std::vector<OrderRow> rows{{.kind = line.kind(), .text = line.name, .line = line, .amount = line.totalCents()}};
+    if (detail == RowDetail::None)
+        return rows;
+    const auto addUnder = [&](LineKind kind, const QString& text) {
+        if (!text.isEmpty())
+            rows.push_back({.kind = kind, .text = text, .line = line, .derived = true});
+    };
+
+    std::map<Id, IngredientChoice> lastMentions;
+    for (const IngredientChoice& choice : readIngredientChoices(line.ingredients, line.surcharges))
+        lastMentions[choice.number] = choice;
+    for (const auto& [number, choice] : lastMentions)
+        addUnder(LineKind::Ingredient, names.textOf(choice));
+    for (const QString& dish : readSideDishes(line.sideDishes))
+        addUnder(LineKind::SideDish, "BL: " + dish);
+    if (detail == RowDetail::ExtrasAndTalonText)
+        addUnder(LineKind::TalonText, line.talonText);
+    return rows;
+}
+
+OrderRow discountRow(const QString& label, double percent, Cents discount)
+{
+    return {.kind = LineKind::CustomerDiscount,
+            .text = label.trimmed() + ' ' + formatNumber(percent) + '%',
+            .amount = -discount,
+            .derived = true};
+}
+
+OrderRow discountRow(const Language& texts, double percent, Cents discount)
+{
+    return discountRow(texts.GetLangText(Text::CustomerDiscountLine), percent, discount);
+}
+
+} // namespace morvel

@@ -1,0 +1,137 @@
+#include "register/order_entry/ui/order_list.h"
+
+#include "core/setting_keys.h"
+#include "register/order_entry/register.h"
+#include "register/order_entry/ui/order_table.h"
+#include "widgets/appearance.h"
+#include "widgets/controls.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+
+namespace morvel {
+namespace {
+
+constexpr int designFooterHeight = 34;
+constexpr int totalFontSize = 16;
+constexpr int footerPadding = 9;
+
+} // namespace
+
+OrderList::OrderList(Register& reg, QWidget* parent)
+    : QWidget(parent), reg(reg), LvWare(new OrderTable(reg.texts)), footer(new QWidget),
+      txtTotal(makeLabel("txtTotal")), lblCurrency(makeLabel("lblCurrency"))
+{
+    auto* sum = new QHBoxLayout(footer);
+    sum->setContentsMargins(footerPadding, 0, footerPadding, 0);
+    sum->addWidget(makeLabel("lblSumme", "Summe"), 1);
+    sum->addWidget(txtTotal);
+    sum->addWidget(lblCurrency);
+    setColours(footer, colours::chrome, colours::white);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins({});
+    column->setSpacing(0);
+    column->addWidget(LvWare, 1);
+    column->addWidget(footer);
+
+    connect(LvWare, &OrderTable::rowChosen, this, [this](int row) {
+        SelectLvWareLine(row);
+        tapped = true;
+    });
+}
+
+void OrderList::load(const Appearance& look)
+{
+    setFontSize(LvWare, look.intKassenTextFont);
+    setColours(LvWare, look.listBackColor, look.lngForeColor);
+    LvWare->showPlacement(reg.settings.isOn(setting::SitzVisible), reg.settings.isOn(setting::GangVisible));
+    lblCurrency->setText(reg.settings.GetINIValue(setting::smCurrency));
+}
+
+void OrderList::setScale(double scale)
+{
+    const double growth = (1 + scale) / 2;
+    LvWare->setScale(scale);
+    footer->setFixedHeight(qRound(designFooterHeight * growth));
+    setFontSize(txtTotal, qRound(totalFontSize * growth), QFont::Bold);
+}
+
+void OrderList::populateWare(int row)
+{
+    // Emptied first: should reading fail, the rows of the order shown before must not pass for this one's.
+    LvWare->change([](OrderListing& listing) { listing = {}; });
+    showTotal();
+    clearSelection();
+    LvWare->change([this](OrderListing& listing) { listing = OrderListing::read(reg, reg.order); });
+    showTotal();
+    if (rowCount() == 0)
+        return;
+    ++reg.session.intRefreshCount;
+    SelectLvWareLine(row >= 0 && row < rowCount() ? row : rowCount() - 1);
+}
+
+void OrderList::UpdateLvWare(const OrderLine& line)
+{
+    int row = 0;
+    LvWare->change([&](OrderListing& listing) { row = listing.append(reg, reg.order, line); });
+    showTotal();
+    LvWare->scrollToBottom();
+    SelectLvWareLine(row);
+}
+
+void OrderList::updateSelected(const OrderLine& line)
+{
+    const int row = selectedIndex();
+    LvWare->change([&](OrderListing& listing) { listing.replace(reg, reg.order, row, line); });
+    showTotal();
+    LvWare->setSelectedRow(row);
+    emit selectionChanged();
+}
+
+void OrderList::SelectLvWareLine(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    tapped = false;
+    ++reg.session.intRefreshCount;
+    LvWare->setSelectedRow(row);
+    emit selectionChanged();
+}
+
+void OrderList::clearSelection()
+{
+    tapped = false;
+    LvWare->setSelectedRow(-1);
+    emit selectionChanged();
+}
+
+int OrderList::rowCount() const
+{
+    return int(LvWare->listing().rows().size());
+}
+
+int OrderList::selectedIndex() const
+{
+    return LvWare->selectedRow();
+}
+
+const OrderRow* OrderList::selectedRow() const
+{
+    const int row = selectedIndex();
+    return row < 0 ? nullptr : &LvWare->listing().rows().at(row);
+}
+
+const OrderLine* OrderList::selectedLine() const
+{
+    const OrderRow* row = selectedRow();
+    return row && row->isLine() ? &row->line : nullptr;
+}
+
+void OrderList::showTotal()
+{
+    txtTotal->setText(rowCount() > 0 ? formatCents(LvWare->listing().totalCents()) : QString());
+    lblCurrency->setVisible(rowCount() > 0);
+}
+
+} // namespace morvel

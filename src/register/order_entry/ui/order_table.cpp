@@ -1,0 +1,247 @@
+#include "register/order_entry/ui/order_table.h"
+
+#include "core/language.h"
+#include "core/text_keys.h"
+#include "widgets/colours.h"
+#include "widgets/fitted_text.h"
+#include "widgets/icons.h"
+#include "widgets/painting.h"
+#include "widgets/twips.h"
+
+#include <QHeaderView>
+#include <QPainter>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+
+#include <array>
+
+namespace morvel {
+namespace {
+
+enum Column { SentMark, Seat, Course, Name, Quantity, Amount, ColumnCount };
+
+/// In twips. The name takes what the others leave.
+constexpr std::array<int, ColumnCount> columnWidths{400, 450, 450, 0, 600, 960};
+constexpr int designRowHeight = 35;
+constexpr int designHeaderHeight = 26;
+constexpr int headerFontPixels = 11;
+constexpr int cellPadding = 4;
+constexpr int scrollMarkWidth = 3;
+
+QString placeText(const QString& place)
+{
+    return place == "0" ? QString() : place;
+}
+
+QString cellText(const OrderRow& row, int column)
+{
+    const bool discount = row.kind == LineKind::CustomerDiscount;
+    if (column == Name)
+        return row.text;
+    if (!row.isLine() && !discount)
+        return {};
+    switch (column) {
+    case Seat: return placeText(row.line.seat);
+    case Course: return placeText(row.line.course);
+    case Quantity: return formatNumber(discount ? 1 : row.line.quantity);
+    case Amount: return discount || row.line.price != 0 ? formatCents(row.amount) : QString();
+    default: return {};
+    }
+}
+
+Qt::Alignment alignmentOf(int column)
+{
+    return Qt::AlignVCenter | (column == Name ? Qt::AlignLeft : column == Amount ? Qt::AlignRight : Qt::AlignHCenter);
+}
+
+bool standsUnderLine(const OrderRow& row)
+{
+    return row.derived && row.kind != LineKind::CustomerDiscount;
+}
+
+void paintText(QPainter& painter, const QString& text, const QFont& font, const QRect& area, Qt::Alignment alignment)
+{
+    if (text.isEmpty())
+        return;
+    FittedText fitted;
+    fitted.fit(text, font, area.size());
+    fitted.paint(painter, area, alignment);
+}
+
+/// Draws a line and the rows under it as one block, with a rule above it.
+class RowPainter : public QStyledItemDelegate {
+public:
+    explicit RowPainter(OrderTable* table) : QStyledItemDelegate(table), table(table) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& cell) const override
+    {
+        const OrderRow& row = table->listing().rows().at(cell.row());
+        const bool selected = option.state.testFlag(QStyle::State_Selected);
+        const QColor paper = option.palette.color(QPalette::Active, selected ? QPalette::Highlight : QPalette::Base);
+        const QColor ink =
+            option.palette.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text);
+
+        painter->save();
+        painter->setClipRect(option.rect, Qt::IntersectClip);
+        painter->fillRect(option.rect, paper);
+        if (!standsUnderLine(row) && !selected && cell.row() > 0)
+            painter->fillRect(QRect(option.rect.topLeft(), QSize(option.rect.width(), 1)), blend(paper, ink, 0.12));
+        painter->setPen(row.derived && !selected ? blend(ink, paper, 0.25) : ink);
+        paintContent(*painter, row, cell.column(), option.rect);
+        painter->restore();
+    }
+
+private:
+    void paintContent(QPainter& painter, const OrderRow& row, int column, QRect area) const
+    {
+        QFont font = table->font();
+        font.setItalic(row.kind == LineKind::FreeText || row.kind == LineKind::TalonText);
+        if (standsUnderLine(row) && column >= Name) {
+            // The text runs on through the empty cells to its right; each cell paints its piece.
+            font.setPointSizeF(font.pointSizeF() * 0.8);
+            area.setLeft(table->columnViewportPosition(Name) + 4 * cellPadding);
+            area.setRight(table->viewport()->width() - cellPadding);
+            paintText(painter, row.text, font, area, alignmentOf(Name));
+        } else if (column == SentMark && row.isLine() && row.line.sentQuantity > 0) {
+            QRect mark({}, QSize(1, 1) * (std::min(area.width(), area.height()) * 2 / 3));
+            mark.moveCenter(area.center());
+            paintIcon(painter, "print", mark, painter.pen().color());
+        } else {
+            area.adjust(column == Name ? cellPadding : 0, 1, column == Amount ? -2 * cellPadding : 0, 0);
+            paintText(painter, cellText(row, column), font, area, alignmentOf(column));
+        }
+    }
+
+    OrderTable* table;
+};
+
+/// Headings that fit their narrow columns.
+class SlimHeader : public QHeaderView {
+public:
+    explicit SlimHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+    void paintSection(QPainter* painter, const QRect& area, int column) const override
+    {
+        painter->fillRect(area, colours::chrome);
+        painter->setPen(blend(colours::white, colours::chrome, 0.2));
+        const QRect room =
+            area.adjusted(column == Name ? cellPadding : 0, 0, column == Amount ? -2 * cellPadding : 0, 0);
+        paintText(*painter, model()->headerData(column, Qt::Horizontal).toString(), font(), room, alignmentOf(column));
+    }
+};
+
+} // namespace
+
+/// Hands the listing to the view.
+class OrderTableModel : public QAbstractTableModel {
+public:
+    OrderTableModel(const Language& texts, QObject* parent)
+        : QAbstractTableModel(parent), headings{"",
+                                                "Sitz",
+                                                "Gang",
+                                                texts.GetLangText(Text::OrderColumnArticle),
+                                                texts.GetLangText(Text::OrderColumnQuantity),
+                                                texts.GetLangText(Text::OrderColumnAmount)}
+    {
+    }
+
+    const OrderListing& listing() const { return content; }
+
+    void change(const std::function<void(OrderListing&)>& change)
+    {
+        beginResetModel();
+        const auto reset = qScopeGuard([this] { endResetModel(); });
+        change(content);
+    }
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : int(content.rows().size()); }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : ColumnCount; }
+
+    QVariant data(const QModelIndex& cell, int role) const override
+    {
+        return role == Qt::DisplayRole ? QVariant(cellText(content.rows().at(cell.row()), cell.column())) : QVariant();
+    }
+
+    QVariant headerData(int column, Qt::Orientation orientation, int role) const override
+    {
+        return orientation == Qt::Horizontal && role == Qt::DisplayRole ? QVariant(headings.value(column)) : QVariant();
+    }
+
+private:
+    QStringList headings;
+    OrderListing content;
+};
+
+OrderTable::OrderTable(const Language& texts, QWidget* parent)
+    : TouchList("LvWare", parent), rows(new OrderTableModel(texts, this))
+{
+    setHorizontalHeader(new SlimHeader(this));
+    setModel(rows);
+    setItemDelegate(new RowPainter(this));
+    setFrameShape(NoFrame);
+    setAlternatingRowColors(false);
+    setFocusPolicy(Qt::NoFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    horizontalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionResizeMode(Name, QHeaderView::Stretch);
+    setScale(1);
+}
+
+const OrderListing& OrderTable::listing() const
+{
+    return rows->listing();
+}
+
+void OrderTable::change(const std::function<void(OrderListing&)>& change)
+{
+    rows->change(change);
+    doItemsLayout(); // at once, so that a new last row can be scrolled to
+}
+
+void OrderTable::showPlacement(bool seats, bool courses)
+{
+    setColumnHidden(Seat, !seats);
+    setColumnHidden(Course, !courses);
+}
+
+void OrderTable::setScale(double scale)
+{
+    for (const Column column : {SentMark, Seat, Course, Quantity, Amount})
+        setColumnWidth(column, pixelsOf(columnWidths[column] * scale));
+    // Heights grow less than widths, because wide screens are not that much taller.
+    const double growth = (2 + scale) / 3;
+    setRowPixels(std::max(qRound(designRowHeight * growth), fontMetrics().height() + 2 * cellPadding));
+    QFont small = font();
+    small.setPixelSize(qRound(headerFontPixels * growth));
+    small.setBold(true);
+    horizontalHeader()->setFont(small);
+    horizontalHeader()->setFixedHeight(qRound(designHeaderHeight * growth));
+    updateGeometries();
+}
+
+void OrderTable::paintEvent(QPaintEvent* event)
+{
+    TouchList::paintEvent(event);
+    // A thin mark in place of a scroll bar, which would cost the names a sixth of their room.
+    const int hidden = verticalScrollBar()->maximum();
+    if (hidden == 0)
+        return;
+    const double height = viewport()->height();
+    const double share = height / (height + hidden);
+    const QRectF mark(viewport()->width() - scrollMarkWidth - 1, verticalScrollBar()->value() * share, scrollMarkWidth,
+                      height * share);
+    QPainter painter(viewport());
+    paintRounded(painter, mark, blend(palette().color(QPalette::Base), palette().color(QPalette::Text), 0.4), {}, 1);
+}
+
+void OrderTable::scrollContentsBy(int dx, int dy)
+{
+    TouchList::scrollContentsBy(dx, dy);
+    viewport()->update();
+}
+
+} // namespace morvel

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "register/order_entry/order_listing.h"
+#include "widgets/touch_list.h"
+
+#include <functional>
+
+namespace morvel {
+
+class Language;
+class OrderTableModel;
+
+/// The table "LvWare": draws the rows of an order. Its columns have fixed widths, so no row is ever measured that
+/// is not on the screen.
+class OrderTable : public TouchList {
+    Q_OBJECT
+
+public:
+    explicit OrderTable(const Language& texts, QWidget* parent = nullptr);
+
+    const OrderListing& listing() const;
+    /// Lets `change` work on the rows; none is selected afterwards.
+    void change(const std::function<void(OrderListing&)>& change);
+
+    void showPlacement(bool seats, bool courses);
+    /// By how much columns and rows have grown with the screen.
+    void setScale(double scale);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    OrderTableModel* rows;
+};
+
+} // namespace morvel

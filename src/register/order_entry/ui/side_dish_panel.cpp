@@ -1,0 +1,106 @@
+#include "register/order_entry/ui/side_dish_panel.h"
+
+#include "core/records/line_extras.h"
+#include "core/records/side_dishes.h"
+#include "core/services.h"
+#include "core/setting_keys.h"
+#include "register/order_entry/line_edits.h"
+#include "register/order_entry/ui/main_register_link.h"
+#include "widgets/controls.h"
+#include "widgets/key_grid.h"
+#include "widgets/key_row.h"
+#include "widgets/run_action.h"
+#include "widgets/touch_button.h"
+
+#include <QBoxLayout>
+
+namespace morvel {
+namespace {
+
+constexpr int pickerColumns = 2;
+constexpr QSize pickerSize{480, 520};
+
+QStringList sideDishNames(Database& db)
+{
+    QStringList names;
+    for (const SideDish& dish : allSideDishes(db))
+        names << dish.name;
+    return names;
+}
+
+} // namespace
+
+SideDishPanel::SideDishPanel(const Services& services, QWidget* parent)
+    : QWidget(parent), services(services),
+      lvDefaultBeilage(new RowList<QString>("lvDefaultBeilage", {{"Beilage", std::identity(), SortMode::Text, 1}})),
+      pbBeilage(named<KeyGrid>("pbBeilage", "cmdBeilage", 1, 1))
+{
+    setObjectName("FrameBeilage");
+    auto* cmdBeilageDelete = new TouchButton("cmdBeilageDelete", "Beilage entfernen", "delete");
+    auto* cmdBeilageOK = new TouchButton("cmdBeilageOK", "übernehmen", "check", KeyRole::Confirm);
+    auto* cmdBeilageAbbrechen = new TouchButton("cmdBeilageAbbrechen", "abbrechen", "close");
+    auto* left = new QWidget;
+    keyColumn(left, {{{lvDefaultBeilage}}, {{cmdBeilageDelete}}, {{cmdBeilageOK}}, {{cmdBeilageAbbrechen}}})
+        ->setStretch(0, 6);
+    QHBoxLayout* halves = keyRow({{left, 2}, {pbBeilage, 3}});
+    halves->setSpacing(4 * keyGap);
+    keyColumn(this)->addLayout(halves);
+
+    connect(cmdBeilageOK, &TouchButton::clicked, this, &SideDishPanel::saveRequested);
+    connect(cmdBeilageAbbrechen, &TouchButton::clicked, this, &SideDishPanel::cancelRequested);
+    connect(pbBeilage, &KeyGrid::keyClicked, this,
+            [this](int index) { showChoices(choices() << pbBeilage->key(index)->text()); });
+    connect(lvDefaultBeilage, &TouchList::selectedRowChanged, cmdBeilageDelete,
+            [cmdBeilageDelete](int row) { cmdBeilageDelete->setEnabled(row >= 0); });
+    connect(cmdBeilageDelete, &TouchButton::clicked, this, [this] {
+        QStringList dishes = choices();
+        dishes.removeAt(lvDefaultBeilage->selectedRow());
+        showChoices(dishes);
+    });
+}
+
+void SideDishPanel::load(const OrderLine& line)
+{
+    pbBeilage->showCaptions(sideDishNames(services.db), services.settings.number(setting::BeilageTasteSpalten));
+    showChoices(readSideDishes(line.sideDishes));
+}
+
+QStringList SideDishPanel::choices() const
+{
+    return {lvDefaultBeilage->rows().begin(), lvDefaultBeilage->rows().end()};
+}
+
+void SideDishPanel::showChoices(const QStringList& dishes)
+{
+    lvDefaultBeilage->setRows({dishes.begin(), dishes.end()});
+    lvDefaultBeilage->scrollToBottom();
+}
+
+frmBeilage::frmBeilage(const Services& services, QWidget* host)
+    : Overlay("frmBeilage", host), services(services), keys(new KeyGrid("cmdBeilage", 1, 1))
+{
+    addCloseKey("imgCancel");
+    setCardSize(pickerSize);
+    body()->addWidget(keys);
+    connect(keys, &KeyGrid::keyClicked, this, [this](int index) { store(keys->key(index)->text()); });
+}
+
+void frmBeilage::ask(const OrderLine& orderLine)
+{
+    line = orderLine;
+    setTitle(line.name);
+    keys->showCaptions(sideDishNames(services.db), pickerColumns);
+    open();
+}
+
+void frmBeilage::store(const QString& dish)
+{
+    if (!checkMainRegisterLink(this, services.session))
+        return;
+    if (!runAction(this, [&] { SaveBeilagen(services, line, {dish}); }))
+        return;
+    dismiss();
+    emit sideDishChanged();
+}
+
+} // namespace morvel

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/records/order_lines.h"
+#include "widgets/overlay.h"
+#include "widgets/touch_list.h"
+
+#include <QStringList>
+#include <QWidget>
+
+namespace morvel {
+
+struct Services;
+class KeyGrid;
+
+/// The panel "FrameBeilage" of the details dialog: the side dishes chosen for a line. It stores nothing.
+class SideDishPanel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SideDishPanel(const Services& services, QWidget* parent = nullptr);
+
+    void load(const OrderLine& line);
+    QStringList choices() const;
+
+signals:
+    void saveRequested();
+    void cancelRequested();
+
+private:
+    void showChoices(const QStringList& dishes);
+
+    const Services& services;
+    RowList<QString>* lvDefaultBeilage;
+    KeyGrid* pbBeilage;
+};
+
+/// Gives a line one side dish, in place of any others, with a single tap.
+class frmBeilage : public Overlay {
+    Q_OBJECT
+
+public:
+    frmBeilage(const Services& services, QWidget* host);
+
+    void ask(const OrderLine& orderLine);
+
+signals:
+    /// The order list is to be rebuilt.
+    void sideDishChanged();
+
+private:
+    void store(const QString& dish);
+
+    const Services& services;
+    KeyGrid* keys;
+    OrderLine line;
+};
+
+} // namespace morvel
