@@ -1,0 +1,37 @@
+#include "closing/revenue/bucket.h"
+
+namespace morvel {
+
+Bucket Bucket::ofLine(double quantity, double unitPrice, double vatRate)
+{
+    const double gross = quantity * unitPrice;
+    return {.gross = Sum(gross),
+            .grossToMills = Sum(roundTo(gross, 3)),
+            .grossToCents = Sum(roundTo(gross, 2)),
+            .vat = Sum(roundTo(vatInGross(gross, vatRate), 3)),
+            .quantity = Sum(quantity),
+            .wholeQuantity = Sum(roundTo(quantity, 0)),
+            .unitPrices = Sum(unitPrice),
+            .lines = 1};
+}
+
+void Bucket::add(const Bucket& line)
+{
+    gross += line.gross;
+    grossToMills += line.grossToMills;
+    grossToCents += line.grossToCents;
+    vat += line.vat;
+    quantity += line.quantity;
+    wholeQuantity = (wholeQuantity + line.quantity).rounded(0);
+    unitPrices += line.unitPrices;
+    lines += line.lines;
+}
+
+void Block::add(const Bucket& line, bool isVoid)
+{
+    all.add(line);
+    if (isVoid)
+        voided.add(line);
+}
+
+} // namespace morvel

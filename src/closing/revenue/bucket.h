@@ -1,0 +1,34 @@
+#pragma once
+
+#include "closing/revenue/sum.h"
+
+namespace morvel {
+
+/// The sums over a class of sold lines. The reports differ in where they round, so a bucket keeps every form and each
+/// report picks its own.
+struct Bucket {
+    Sum gross;
+    Sum grossToMills; ///< each line rounded to three places
+    Sum grossToCents; ///< each line rounded to two places
+    Sum vat;          ///< each line rounded to three places; never derived from a total
+    Sum quantity;
+    Sum wholeQuantity; ///< rounded after each line
+    Sum unitPrices;
+    int lines = 0;
+
+    /// The bucket of a single line.
+    static Bucket ofLine(double quantity, double unitPrice, double vatRate);
+
+    /// Adds the bucket of a single line.
+    void add(const Bucket& line);
+};
+
+/// A bucket with the part of it that was voided.
+struct Block {
+    Bucket all;
+    Bucket voided;
+
+    void add(const Bucket& line, bool isVoid);
+};
+
+} // namespace morvel

@@ -1,0 +1,115 @@
+#include "closing/revenue/report_writer.h"
+
+#include "closing/revenue/revenue.h"
+#include "core/services.h"
+#include "core/setting_keys.h"
+#include "core/text_keys.h"
+
+namespace morvel {
+
+ReportWriter::ReportWriter(const Services& services)
+    : texts(services.texts), currencySymbol(services.settings.GetINIValue(setting::smCurrency))
+{
+}
+
+QString ReportWriter::text(Text key) const
+{
+    return texts.GetLangText(key);
+}
+
+QString ReportWriter::amountText(Sum amount) const
+{
+    return formatCents(amount.cents()) + u' ' + currencySymbol;
+}
+
+void ReportWriter::row(const QString& label, const QString& value)
+{
+    rows.push_back({.label = label, .value = value});
+}
+
+void ReportWriter::amount(const QString& label, Sum amount)
+{
+    row(label, amountText(amount));
+}
+
+void ReportWriter::number(const QString& label, Sum number)
+{
+    row(label, formatNumber(number.value()));
+}
+
+void ReportWriter::number(const QString& label, qint64 number)
+{
+    row(label, QString::number(number));
+}
+
+void ReportWriter::dashes(int labelWidth, int valueWidth)
+{
+    row(QString(labelWidth, u'-'), QString(valueWidth, u'-'));
+    rows.back().look = ReportRow::Look::Rule;
+}
+
+void ReportWriter::doubleDashes(int labelWidth, int valueWidth)
+{
+    row(QString(labelWidth, u'='), QString(valueWidth, u'='));
+    rows.back().look = ReportRow::Look::DoubleRule;
+}
+
+void ReportWriter::emphasise()
+{
+    rows.back().look = ReportRow::Look::Strong;
+}
+
+void ReportWriter::block(const QString& label, const Block& block, Text vatLabel, const QString& category)
+{
+    amount(label, block.all.gross);
+    rows.back().category = category;
+    amount(text(vatLabel), block.all.vat);
+    if (block.voided.gross.isZero())
+        return;
+    amount(text(Text::BlockVoidGross), -block.voided.gross);
+    amount(text(Text::BlockVoidVat), -block.voided.vat);
+}
+
+void ReportWriter::rateShare(Text label, Sum rate, Sum share)
+{
+    amount(text(label) + formatNumber(rate.value()) + "%: ", share);
+}
+
+void ReportWriter::countAndTotal(const QString& label, Sum count, Sum total)
+{
+    number(label, count);
+    amount("   Gesamt:", total);
+}
+
+void ReportWriter::voidsAndCounts(const Revenue& revenue, Sum voidGross, qint64 bills)
+{
+    amount(text(Text::VoidGross), -voidGross);
+    amount(text(Text::VoidVat), -revenue.voids.vat);
+    number(text(Text::VoidQuantity), revenue.voids.wholeQuantity);
+    number(text(Text::BillCount), bills);
+    number(text(Text::ItemCount), revenue.items.wholeQuantity);
+}
+
+void ReportWriter::cashMovements(const Revenue& revenue)
+{
+    number(text(Text::DepositCount), revenue.deposits.lines);
+    amount(text(Text::DepositSum), revenue.deposits.unitPrices);
+    number(text(Text::WithdrawalCount), revenue.withdrawals.lines);
+    amount(text(Text::WithdrawalSum), -revenue.withdrawals.unitPrices);
+}
+
+void ReportWriter::division(const QString& name, const Bucket& division)
+{
+    const Sum gross = divisionGross(division);
+    number(name + u':', division.quantity);
+    amount("Gesamt " + name + u':', gross);
+    amount("davon MwSt.:", division.vat);
+    amount("davon ohne MwSt.:", gross - division.vat);
+}
+
+Sum divisionGross(const Bucket& division)
+{
+    return division.grossToMills.rounded(2);
+}
+
+} // namespace morvel

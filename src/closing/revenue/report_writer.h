@@ -1,0 +1,65 @@
+#pragma once
+
+#include "closing/revenue/bucket.h"
+#include "core/report_row.h"
+
+#include <QString>
+
+namespace morvel {
+
+enum class Text;
+class Language;
+struct Revenue;
+struct Services;
+
+/// Collects the rows of a revenue report, and writes the groups of rows that several reports have in common.
+class ReportWriter {
+public:
+    explicit ReportWriter(const Services& services);
+
+    QString text(Text key) const;
+    const QString& currency() const { return currencySymbol; }
+
+    /// "1.234,50 EUR"
+    QString amountText(Sum amount) const;
+
+    void row(const QString& label = {}, const QString& value = {});
+    void amount(const QString& label, Sum amount);
+    void number(const QString& label, Sum number);
+    void number(const QString& label, qint64 number);
+    void dashes(int labelWidth, int valueWidth);
+    void doubleDashes(int labelWidth, int valueWidth);
+
+    /// Makes the row written last stand out on the screen.
+    void emphasise();
+
+    /// A category or line kind with its VAT and, where there are any, its voids.
+    void block(const QString& label, const Block& block, Text vatLabel, const QString& category = {});
+
+    /// The share of one VAT rate: "davon MwSt. 19%: ".
+    void rateShare(Text label, Sum rate, Sum share);
+
+    /// A count with its amount in a row below.
+    void countAndTotal(const QString& label, Sum count, Sum total);
+
+    /// Void amount, VAT and quantity, then the numbers of bills and items.
+    void voidsAndCounts(const Revenue& revenue, Sum voidGross, qint64 bills);
+
+    /// Number and sum of the deposits and of the withdrawals.
+    void cashMovements(const Revenue& revenue);
+
+    /// Quantity, gross, VAT and net of the food ("Speisen") or the drinks ("Theke").
+    void division(const QString& name, const Bucket& division);
+
+    ReportRows take() { return std::move(rows); }
+
+private:
+    const Language& texts;
+    QString currencySymbol;
+    ReportRows rows;
+};
+
+/// The gross of the food or the drinks, as their block shows it.
+Sum divisionGross(const Bucket& division);
+
+} // namespace morvel

@@ -1,0 +1,168 @@
+#include "closing/ui/closing_panel.h"
+
+#include "closing/cash_count.h"
+#include "closing_rig.h"
+#include "core/records/closings.h"
+#include "core/setting_keys.h"
+#include "support/core/database_checks.h"
+#include "widgets/colours.h"
+#include "widgets/marks.h"
+
+#include <QBoxLayout>
+#include <QLineEdit>
+
+namespace morvel {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// The panel over a drawer that should hold 100,00.
+class Panel : public RigTest<ClosingRig> {
+public:
+    void open(ClosingPlace place)
+    {
+        bookBill({articleLine("Menü", 1, 100)});
+        panel = new ClosingPanel(till, devices, place, &window);
+        (new QVBoxLayout(&window))->addWidget(panel);
+        QObject::connect(panel, &ClosingPanel::periodClosed, [this] { ++closings; });
+        panel->prepare();
+        panel->show();
+        showScreen(&window);
+    }
+
+    void tap(const QStringList& controls)
+    {
+        for (const QString& name : controls)
+            click(&window, name);
+    }
+
+    QString text(const QString& name) { return textOf(&window, name); }
+    QLineEdit* box(const QString& name) { return control<QLineEdit>(&window, name); }
+    QStringList balance() { return rowsOf(&window, "lvZabschlag"); }
+
+    ClosingPanel* panel = nullptr;
+    int closings = 0;
+};
+
+TEST_F(Panel, WithdrawalAndChangeAddUpToTheTarget)
+{
+    open(ClosingPlace::Register);
+    EXPECT_EQ(text("txtZWGeld"), "100,00");
+    tap({"cmdZ3", "cmdZ0"});
+    EXPECT_EQ(text("txtZWGeld"), "70,00");
+    tap({"cmdZ0"});
+    EXPECT_EQ(text("txtZEntnahme") + '|' + text("txtZWGeld"), "100,00|0");
+    tap({"txtZWGeld", "cmdZ2", "cmdZKomma", "cmdZ5"});
+    EXPECT_EQ(text("txtZEntnahme"), "97,50");
+
+    tap({"cmdZEntnahme"});
+    EXPECT_THAT(dialogs.takePrompts(), ElementsAre("Die BAR-Geld Entnahme wurde erfolgreich gebucht."));
+    EXPECT_THAT(spooler.last().text().toStdString(), HasSubstr("-97,50"));
+    EXPECT_THAT(balance(), Contains("Kassenendbestand (Soll):|2,50 EUR"));
+    tap({"cmdZEntnahme"}); // the box is back at 0
+    EXPECT_EQ(markOf(box("txtZEntnahme")), colours::wrongValue);
+    EXPECT_THAT(balance(), Contains("Entnahmen gesamt:|97,50 EUR"));
+}
+
+TEST_F(Panel, TheOfficeWithdrawsNoMoreThanThereIs)
+{
+    open(ClosingPlace::Office);
+    for (const auto& [typed, wrong] : {std::pair{"100,01", true}, {"-5", true}, {"x", true}, {"0", false}}) {
+        box("txtZEntnahme")->setText(typed);
+        tap({"cmdZEntnahme"});
+        EXPECT_EQ(markOf(box("txtZEntnahme")).isValid(), wrong) << typed;
+    }
+    EXPECT_THAT(spooler.jobs, IsEmpty());
+
+    box("txtZEntnahme")->setText("100");
+    tap({"cmdZEntnahme"});
+    EXPECT_THAT(balance(), Contains("Kassenendbestand (Soll):|0,00 EUR"));
+    EXPECT_TRUE(spooler.last().opensDrawer());
+    EXPECT_THAT(dialogs.shown, IsEmpty());
+}
+
+TEST_F(Panel, TheCountIsTypedOnItsKeypadAndStoredAsTheWholeNumbersItShows)
+{
+    open(ClosingPlace::Register);
+    tap({"cmdZprotokoll"});
+    EXPECT_TRUE(spooler.last().opensDrawer());
+    EXPECT_EQ(text("lblBestand"), "Kassenbestand: 100,00 EUR");
+    tap({"cmd3", "Label8", "cmd2", "cmd1", "cmdBack", "txt001", "cmd00", "cmd7", "txt50", "cmd9", "cmdClear", "txt10",
+         "txt2"});
+    EXPECT_EQ(text("txt10") + '|' + text("txt2") + '|' + text("txt001"), "0||007");
+    typeKeys(&window, "2,5");
+    EXPECT_EQ(text("txtKIst"), "1.544,07");
+    snapshot(&window, "cash_count");
+
+    box("txt100")->setText("2147483648");
+    tap({"cmdOK"});
+    EXPECT_TRUE(box("txt100")->hasFocus());
+    tap({"cmdClear"});
+    failStatementsWith(db, "INSERT INTO TBL_ZPROTOKOLL");
+    tap({"cmdOK"});
+    EXPECT_EQ(dialogs.last().icon, MessageIcon::Error);
+    db.observe({});
+    tap({"cmdOK"});
+
+    EXPECT_THAT(pendingCashCount(db)->pieces, ElementsAre(3, 0, 0, 0, 2, 0, 0, 2, 0, 0, 0, 0, 0, 0, 7));
+    EXPECT_THAT(balance(), Contains("Kassendifferenz:|1.444,07 EUR"));
+}
+
+TEST_F(Panel, ADifferenceStopsTheRegisterAlsoAfterAnAbandonedRecountOrALateBill)
+{
+    settings.SetINIValue(setting::ZProtokol, "1");
+    open(ClosingPlace::Register);
+    const QStringList countAHundred = {"cmdZprotokoll", "txt100", "cmd1", "cmdOK"};
+    tap(countAHundred);
+    tap({"cmdZprotokoll", "cmdClose", "cmdStart"});
+    EXPECT_EQ(text("lblZConform1"), "Bargeld-Differenz beträgt -100,00 EUR");
+    tap({"cmdZabKorrektur"});
+    tap(countAHundred);
+    bookBill({articleLine("Tüte", 1, 0.01)});
+    tap({"cmdStart"});
+    EXPECT_EQ(text("lblZConform1"), "Bargeld-Differenz beträgt -0,01 EUR");
+    EXPECT_EQ(closings, 0);
+
+    tap({"cmdZabDone"});
+    EXPECT_EQ(closings, 1);
+    EXPECT_FALSE(isEnabled(&window, "cmdStart"));
+    EXPECT_THAT(balance(),
+                testing::IsSupersetOf({"Anfangsbestand:|100,01 EUR", "Kassenbestand (Zählprotokoll):|0,00 EUR"}));
+}
+
+TEST_F(Panel, AFailedClosingKeepsTheCountAndAFailedPrintKeepsTheClosing)
+{
+    settings.SetINIValue(setting::ZProtokol, "1"); // which the office does not heed
+    open(ClosingPlace::Office);
+    tap({"cmdZprotokoll", "cmd1", "cmdOK"});
+    spooler.take();
+    failStatementsWith(db, "Z_Zahlart");
+    tap({"cmdStart"});
+    db.observe({});
+    EXPECT_EQ(dialogs.last().icon, MessageIcon::Error);
+    EXPECT_EQ(dialogs.takePrompts().size(), 1);
+    EXPECT_THAT(spooler.jobs, IsEmpty());
+    EXPECT_EQ(closings, 0);
+
+    spooler.refuse("Bon");
+    tap({"cmdStart"});
+    EXPECT_THAT(dialogs.takePrompts(), ElementsAre("Der Drucker \"Bon\" hat den Ausdruck nicht angenommen.",
+                                                   "Z-Abschlag wurde erfolgreich ausgeführt!"));
+    EXPECT_EQ(cashCountOf(db, 1)->total(), 50000);
+    EXPECT_EQ(closings, 1);
+}
+
+TEST_F(Panel, LeavingTheOfficePanelDropsTheCount)
+{
+    open(ClosingPlace::Office);
+    tap({"cmdZprotokoll", "cmd1", "cmdOK", "cmdZAbExit"});
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_FALSE(pendingCashCount(db));
+    EXPECT_FALSE(findClosing(db, 1));
+}
+
+} // namespace
+} // namespace morvel
