@@ -2,6 +2,7 @@
 
 #include "app/database_choice.h"
 #include "app/office_entries.h"
+#include "app/order_screen.h"
 #include "app/ui/database_dialog.h"
 #include "app/ui/exit_dialog.h"
 #include "app/ui/first_password_screen.h"
@@ -13,6 +14,7 @@
 #include "core/records/staff.h"
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
+#include "register/order_entry/ui/frm_main.h"
 #include "widgets/appearance.h"
 #include "widgets/dialogs.h"
 #include "widgets/run_action.h"
@@ -78,14 +80,29 @@ void Application::enter(FirstScreen screen)
     if (screen == FirstScreen::Office)
         showOffice();
     else
-        emit orderScreenWanted();
+        showOrderScreen();
+}
+
+void Application::showOrderScreen()
+{
+    runAction(&mainWindow, [this] {
+        if (!orderScreen)
+            orderScreen = makeOrderScreen(*this);
+        mainWindow.present(orderScreen);
+        orderScreen->Load();
+    });
+}
+
+bool Application::isOnOrderScreen() const
+{
+    return orderScreen && mainWindow.currentScreen() == orderScreen;
 }
 
 void Application::showOffice()
 {
     runAction(&mainWindow, [this] {
         auto* office = new OfficeWindow(services(), officeEntries(*this), &mainWindow);
-        connect(office, &OfficeWindow::registerRequested, this, &Application::orderScreenWanted);
+        connect(office, &OfficeWindow::registerRequested, this, &Application::showOrderScreen);
         connect(office, &OfficeWindow::databaseSettingsRequested, this, [this] { showDatabaseSettings({}); });
         connect(office, &OfficeWindow::logOffRequested, this, &Application::showLogin);
         connect(office, &OfficeWindow::exitRequested, this, &Application::showExitDialog);
@@ -117,6 +134,10 @@ void Application::showDatabaseSettings(const QString& problem)
 
 void Application::askToEnd()
 {
+    if (isOnOrderScreen()) {
+        runAction(orderScreen, [this] { orderScreen->btnPicExit_Click(); });
+        return;
+    }
     const Language& texts = services().texts;
     if (ask(&mainWindow, texts.GetLangText(Text::ExitQuestion), texts.GetLangText(Text::ExitTitle)))
         endProgram();
@@ -141,6 +162,9 @@ void Application::showExitDialog()
 
 void Application::finish()
 {
+    // Only here is the end certain: the exit question and the backup dialog can both be declined.
+    if (isOnOrderScreen())
+        WriteAuswertung(services(), "abmelden Bediener " + services().session.strPersonalID);
     mainWindow.hide();
     emit finished();
 }

@@ -14,6 +14,7 @@
 namespace morvel {
 
 class Dialogs;
+class frmMain;
 
 /// The world outside the program. The real one comes from `main`; tests bring their own.
 struct Surroundings {
@@ -43,14 +44,14 @@ public:
 
     /// Logs the operator off. At the refresh limit it shows the restart window instead.
     void showLogin();
+    /// Shows the order screen, loaded anew: after a login, and on the return from the office.
+    void showOrderScreen();
     void showOffice();
     void showRestartRequest();
     /// Ends the program, by way of the backup dialog where the settings ask for it. The caller has asked the user.
     void endProgram();
 
 signals:
-    /// An operator has logged in to the register, or returns to it from the office.
-    void orderScreenWanted();
     /// The program is over; nothing is left to save.
     void finished();
 
@@ -60,6 +61,7 @@ private:
     void showBackdrop();
     void showDatabaseSettings(const QString& problem);
     void showExitDialog();
+    bool isOnOrderScreen() const;
     void askToEnd();
     void finish();
 
@@ -70,7 +72,8 @@ private:
     Signer signer{services()};
     OpenOrder openOrder;
     Register ownRegister{{services(), signer}, ownDevices, openOrder};
-    MainWindow mainWindow; // last, so that the screens go before what they refer to
+    frmMain* orderScreen = nullptr; ///< made at its first turn; the window owns it
+    MainWindow mainWindow;          // last, so that the screens go before what they refer to
 };
 
 } // namespace morvel

@@ -10,19 +10,13 @@ namespace {
 
 class Logins : public RigTest<AppRig> {
 protected:
-    Logins()
-    {
-        loadSample();
-        QObject::connect(app.get(), &Application::orderScreenWanted, [this] { ++orderScreens; });
-    }
-
-    int orderScreens = 0;
+    Logins() { loadSample(); }
 };
 
 TEST_F(Logins, ThePasswordDecidesWhoComesAndWhere)
 {
     login("3333");
-    EXPECT_EQ(orderScreens, 1);
+    EXPECT_EQ(currentScreen(), "frmMain");
     EXPECT_EQ(session().strPersonalID, "183");
     EXPECT_EQ(session().strPersonalPass, "3333");
 
@@ -30,7 +24,6 @@ TEST_F(Logins, ThePasswordDecidesWhoComesAndWhere)
     EXPECT_EQ(session().strPersonalID + session().strPersonalPass, "");
     typeKeys(window(), "2222\n"); // as a waiter's key types it
     EXPECT_EQ(currentScreen(), "of_mdiMain");
-    EXPECT_EQ(orderScreens, 1);
 }
 
 TEST_F(Logins, AWrongPasswordOrADeletedOperatorIsTurnedAway)
@@ -76,13 +69,13 @@ TEST_F(Logins, SingleOperatorModeAdmitsOnlyTheAdministratorAndOpensTheRegister)
 {
     settings().SetINIValue(setting::Operationstatus, "1");
     login("3333");
-    EXPECT_EQ(orderScreens, 0);
+    EXPECT_EQ(currentScreen(), "Login");
     login("2222");
-    EXPECT_EQ(orderScreens, 1);
+    EXPECT_EQ(currentScreen(), "frmMain");
 
     settings().SetINIValue(setting::Operationlogin, "0");
     app->start();
-    EXPECT_EQ(orderScreens, 2);
+    EXPECT_EQ(currentScreen(), "frmMain");
     EXPECT_EQ(session().strPersonalID, "182");
     EXPECT_EQ(session().strPersonalPass, "");
 }

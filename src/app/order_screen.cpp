@@ -1,0 +1,26 @@
+#include "app/order_screen.h"
+
+#include "app/application.h"
+#include "register/order_entry/ui/frm_main.h"
+
+namespace morvel {
+namespace {
+
+void connectWaysOut(frmMain* screen, Application& app)
+{
+    QObject::connect(screen, &frmMain::officeRequested, &app, &Application::showOffice);
+    QObject::connect(screen, &frmMain::loggedOff, &app, &Application::showLogin);
+    QObject::connect(screen, &frmMain::restartRequired, &app, &Application::showRestartRequest);
+    QObject::connect(screen, &frmMain::exitRequested, &app, &Application::endProgram);
+}
+
+} // namespace
+
+frmMain* makeOrderScreen(Application& app)
+{
+    auto* screen = new frmMain(app.cashRegister(), &app.window());
+    connectWaysOut(screen, app);
+    return screen;
+}
+
+} // namespace morvel

@@ -1,0 +1,176 @@
+// The frame's construction and geometry. Its views are switched in frm_main_views.cpp.
+
+#include "register/order_entry/ui/frm_main.h"
+
+#include "core/records/staff.h"
+#include "core/setting_keys.h"
+#include "register/order_entry/register.h"
+#include "register/order_entry/ui/function_panel.h"
+#include "register/order_entry/ui/key_input.h"
+#include "register/order_entry/ui/main_menu.h"
+#include "register/order_entry/ui/order_view.h"
+#include "register/order_entry/ui/reservation_panel.h"
+#include "register/order_entry/ui/table_grid_view.h"
+#include "register/order_entry/ui/table_map_view.h"
+#include "register/order_entry/ui/title_strip.h"
+#include "register/order_entry/ui/transfer_panel.h"
+#include "widgets/colours.h"
+#include "widgets/controls.h"
+#include "widgets/painting.h"
+#include "widgets/run_action.h"
+#include "widgets/touch_button.h"
+
+#include <QPainter>
+
+namespace morvel {
+namespace {
+
+/// Runs the action, guarded, at each tap on the key.
+void onTap(TouchButton* key, QWidget* screen, const std::function<void()>& action)
+{
+    QObject::connect(key, &TouchButton::clicked, screen, [screen, action] { runAction(screen, action); });
+}
+
+} // namespace
+
+frmMain::frmMain(Register& reg, QWidget* parent)
+    : QWidget(parent), reg(reg), pbMain(named<QWidget>("pbMain", this)), menu(new MainMenu(pbMain)),
+      title(new TitleStrip(pbMain)), tableMap(new TableMapView(reg, pbMain)), frameM2(new OrderView(reg, pbMain)),
+      frameM4(new FunctionPanel(pbMain))
+{
+    setObjectName("frmMain");
+    setFocusPolicy(Qt::ClickFocus);
+    frameM2->hide();
+    frameM4->hide();
+    connectMenu();
+    connectViews();
+    connectKeyInput();
+    addOwnPanels();
+}
+
+void frmMain::connectMenu()
+{
+    onTap(menu->btnPic1, this, [this] { showTableView(); });
+    onTap(menu->btnPic2, this, [this] { showCategories(PrinterGroup::Kitchen); });
+    onTap(menu->btnPic3, this, [this] { showCategories(PrinterGroup::Counter); });
+    onTap(menu->btnPic5, this, [this] { showFunctionPanel(); });
+    onTap(menu->btnPic6, this, [this] { openCheckout(SplitMode::WholeBill); });
+    onTap(menu->btnOffice, this, [this] { openOffice(); });
+    onTap(menu->btnLogoff, this, [this] { btnLogoff_Click(); });
+    onTap(menu->btnPicExit, this, [this] { btnPicExit_Click(); });
+    onTap(title->btnParkingTheke, this, [this] { showParkedOrders(OrderKind::Counter); });
+    onTap(title->btnParkingAHaus, this, [this] { showParkedOrders(OrderKind::TakeAway); });
+}
+
+void frmMain::connectViews()
+{
+    connect(tableMap, &TableMapView::captionChanged, this, &frmMain::showCaption);
+    connect(tableMap, &TableMapView::orderOpened, this, &frmMain::showOpenedOrder);
+    connect(tableMap, &TableMapView::foreignTableRequested, this, &frmMain::foreignTableRequested);
+    connect(tableMap, &TableMapView::parkedOrderReopened, this,
+            [this] { frameM4->key(FunctionKey::Reserve)->setEnabled(false); });
+    connect(&tableMap->grid(), &TableGridView::allTablesRequested, this, [this] { runCommand(ScreenCommand::Reset); });
+
+    connect(frameM2, &OrderView::billRequested, this, [this] { openCheckout(SplitMode::WholeBill); });
+    connect(frameM2, &OrderView::splitRequested, this, [this] { openCheckout(SplitMode::Split); });
+    connect(frameM2, &OrderView::moveRequested, this, [this] {
+        withRight(Right::MoveItems, [this] {
+            frameM4->ResetFunktionButtons();
+            emit moveDialogRequested();
+        });
+    });
+    connect(frameM2, &OrderView::rightNeeded, this, &frmMain::rightsPromptRequested);
+    connect(frameM2, &OrderView::customerRequested, this, &frmMain::customerForOrderRequested);
+    connect(frameM2, &OrderView::voucherRequested, this, [this] { emit voucherDialogRequested({}); });
+}
+
+void frmMain::connectKeyInput()
+{
+    const auto* keys = new KeyInput(reg, pbMain);
+    connect(keys, &KeyInput::lockKeyTyped, this, &frmMain::btnLogoff_Click);
+    connect(keys, &KeyInput::voucherScanned, this, [this](const QString& code) {
+        if (reg.order.isOpen())
+            emit voucherDialogRequested(code);
+    });
+    connect(keys, &KeyInput::seatTyped, this, [this](int seat) {
+        // With a password in use, a digit may be the beginning of the lock's code.
+        if (frameM2->isVisible() && reg.session.strPersonalPass.isEmpty())
+            runAction(this, [&] { frameM2->setSeatOfSelectedLine(seat); });
+    });
+}
+
+void frmMain::addOwnPanels()
+{
+    auto* reservations = new ReservationPanel(reg, this);
+    frameM4->addPanel(reservations);
+    connect(this, &frmMain::loaded, reservations, &ReservationPanel::reset);
+    connect(reservations, &ReservationPanel::customerRequested, this, &frmMain::customerForReservationRequested);
+    onTap(frameM4->key(FunctionKey::Reserve), this, [this, reservations] {
+        reservations->rebuild();
+        frameM4->markKey(FunctionKey::Reserve);
+        frameM4->showPanel(reservations);
+    });
+
+    auto* transfer = new TransferPanel(reg);
+    frameM4->addPanel(transfer);
+    connect(transfer, &TransferPanel::handedOver, this, [this] {
+        frameM2->populateWare();
+        showCaption();
+        UpdateParkingCounts();
+    });
+    onTap(frameM4->key(FunctionKey::Transfer), this, [this, transfer] {
+        if (!asksForPassword(reg.settings))
+            return;
+        transfer->rebuild();
+        frameM4->markKey(FunctionKey::Transfer);
+        frameM4->showPanel(transfer);
+    });
+
+    onTap(frameM4->key(FunctionKey::Voucher), this, [this] { emit voucherDialogRequested({}); });
+}
+
+void frmMain::withRight(Right right, const std::function<void()>& action)
+{
+    runAction(this, [&] {
+        if (GetUserSetting(reg, right))
+            action();
+        else
+            emit rightsPromptRequested(right, action);
+    });
+}
+
+void frmMain::LayoutOrderScreen()
+{
+    geometryNow = frameGeometryFor(size(), reg.settings.number(setting::screenresolution));
+    const QSize frameSize = geometryNow.pbMain.size();
+    const QPoint corner = geometryNow.pbHinterGrund.topLeft();
+    pbMain->setGeometry(geometryNow.pbMain);
+    menu->setGeometry(0, corner.y(), corner.x(), frameSize.height() - corner.y());
+    menu->setScale(geometryNow.dblLayoutScale);
+    title->setGeometry(corner.x(), 0, frameSize.width() - corner.x(), corner.y());
+    title->setLogoShown(!geometryNow.isNarrow());
+
+    for (QWidget* view : QWidgetList{tableMap, frameM2, frameM4})
+        view->setGeometry(geometryNow.view);
+    tableMap->arrange(geometryNow);
+    frameM2->LayoutOrderView(geometryNow);
+    frameM4->arrange(geometryNow);
+    update();
+}
+
+void frmMain::resizeEvent(QResizeEvent*)
+{
+    LayoutOrderScreen();
+}
+
+void frmMain::paintEvent(QPaintEvent*)
+{
+    // Painted, not set as a palette, which the views and dialogs on the frame would inherit.
+    QPainter painter(this);
+    painter.fillRect(rect(), varBackground);
+    painter.fillRect(geometryNow.pbMain, colours::chrome);
+    paintRounded(painter, geometryNow.pbHinterGrund.translated(geometryNow.pbMain.topLeft()), varBackground, {},
+                 cardRadius);
+}
+
+} // namespace morvel

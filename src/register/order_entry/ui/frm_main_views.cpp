@@ -1,0 +1,238 @@
+// The ways into the order screen, between its views, and out of it.
+
+#include "register/order_entry/ui/frm_main.h"
+
+#include "core/records/open_tables.h"
+#include "core/records/staff.h"
+#include "core/setting_keys.h"
+#include "core/text_keys.h"
+#include "register/order_entry/parked_orders.h"
+#include "register/order_entry/register.h"
+#include "register/order_entry/ui/function_panel.h"
+#include "register/order_entry/ui/load_checks.h"
+#include "register/order_entry/ui/main_menu.h"
+#include "register/order_entry/ui/order_view.h"
+#include "register/order_entry/ui/table_grid_view.h"
+#include "register/order_entry/ui/table_map_view.h"
+#include "register/order_entry/ui/title_strip.h"
+#include "widgets/appearance.h"
+#include "widgets/dialogs.h"
+#include "widgets/overlay.h"
+#include "widgets/run_action.h"
+#include "widgets/touch_button.h"
+#include "widgets/translate_form.h"
+
+namespace morvel {
+namespace {
+
+/// The kind of order that [GLOBAL] ProgramStart opens in place of the table view, if any.
+std::optional<OrderKind> startOrder(const Settings& settings)
+{
+    const auto kind = OrderKind(settings.number(setting::ProgramStart, 1));
+    return kind == OrderKind::Counter || kind == OrderKind::TakeAway ? std::optional(kind) : std::nullopt;
+}
+
+} // namespace
+
+void frmMain::Load()
+{
+    const bool firstLoad = !std::exchange(blnRefreshOnActivate, false);
+    runAction(this, [this] { loadForOperator(); });
+    runAction(this, [this] { runLoadChecks(this, reg); });
+    runAction(this, [this] {
+        frameM2->Load();
+        TranslateForm(this, reg.texts);
+        emit loaded();
+        if (tableMap->hasFloorPlan())
+            showTableView();
+        else
+            showStartView();
+    });
+    frameM4->key(FunctionKey::Reserve)->setEnabled(!tableMap->hasFloorPlan());
+    if (firstLoad && reg.settings.isOn(setting::StartWG))
+        emit startMoneyRequested();
+}
+
+void frmMain::loadForOperator()
+{
+    const Settings& settings = reg.settings;
+    varBackground = appearanceOf(settings).varBackground;
+    // Whatever fails below must not leave the last operator's office key or tables on the screen.
+    menu->btnOffice->hide();
+    menu->btnLogoff->setVisible(asksForPassword(settings));
+    title->setOperator({});
+    frameM4->load(settings);
+    LayoutOrderScreen();
+    showView(tableMap, menu->btnPic1);
+    tableMap->load();
+    tableMap->showTables();
+
+    title->setOperator(reg.texts.GetLangText(Text::OperatorLabel) + GetPersonalLogin(reg));
+    menu->btnOffice->setVisible(isOneOperatorOperation(settings) || currentPersonalId(reg.session) == administratorId ||
+                                GetUserSetting(reg, Right::Office));
+}
+
+void frmMain::runCommand(ScreenCommand command)
+{
+    runAction(this, [&] {
+        switch (command) {
+        case ScreenCommand::Start:
+        case ScreenCommand::StartMenu: frameM2->populateWare(); return frameM2->disableLineDialogKeys();
+        case ScreenCommand::Rechnung: return frameM2->populateWare();
+        case ScreenCommand::Tisch: return showStartView();
+        case ScreenCommand::Reset: return showTableView();
+        case ScreenCommand::Logoff: blnRefreshOnActivate = !tableMap->hasFloorPlan(); return logOff();
+        case ScreenCommand::ZAbrechnung: return emit cashBalanceChanged();
+        }
+    });
+}
+
+void frmMain::showView(QWidget* view, TouchButton* menuKey)
+{
+    emit viewChanging();
+    for (QWidget* candidate : QWidgetList{tableMap, frameM2, frameM4})
+        candidate->setVisible(candidate == view);
+    menu->highlight(menuKey);
+    showCaption();
+    setFocus(); // away from any box, so that lock and scanner are heard
+}
+
+void frmMain::showStartView()
+{
+    const std::optional<OrderKind> kind = startOrder(reg.settings);
+    if (kind) {
+        leaveOrder();
+        if (runAction(this, [&] { tableMap->openNew(*kind); }))
+            return;
+    }
+    showTableView();
+}
+
+void frmMain::showTableView()
+{
+    if (restartAtLimit())
+        return;
+    leaveOrder();
+    showView(tableMap, menu->btnPic1);
+    tableMap->showTables();
+    UpdateParkingCounts();
+    reg.devices.display().showGreeting();
+}
+
+void frmMain::showParkedOrders(OrderKind kind)
+{
+    showTableView();
+    tableMap->grid().ShowParkedOrders(kind);
+}
+
+void frmMain::showOpenedOrder(PrinterGroup group)
+{
+    frameM2->clearEntryState();
+    showCategories(group);
+}
+
+void frmMain::showCategories(PrinterGroup group)
+{
+    if (!reg.order.isOpen())
+        return;
+    showView(frameM2, group == PrinterGroup::Kitchen ? menu->btnPic2 : menu->btnPic3);
+    frameM2->showCategories(group);
+    UpdateParkingCounts();
+}
+
+void frmMain::showFunctionPanel()
+{
+    showView(frameM4, menu->btnPic5);
+    frameM4->open();
+    UpdateParkingCounts();
+}
+
+void frmMain::showCaption()
+{
+    title->setCaption(reg.order.isOpen() ? reg.order.caption : tableMap->caption());
+    title->setOrderNumber(reg.order.lngBonID);
+}
+
+void frmMain::UpdateParkingCounts()
+{
+    if (tableMap->hasFloorPlan())
+        return title->setParkedCounts(0, 0);
+    const int counter = CountParkedOrders(reg, OrderKind::Counter);
+    const int takeAway = CountParkedOrders(reg, OrderKind::TakeAway);
+    title->setParkedCounts(counter, takeAway);
+    tableMap->grid().setParkedCounts(counter, takeAway);
+}
+
+void frmMain::openCheckout(SplitMode mode)
+{
+    if (!reg.order.isOpen() || !frameM2->hasRows())
+        return;
+    emit viewChanging();
+    emit checkoutRequested(mode);
+}
+
+void frmMain::leaveOrder()
+{
+    // A table that can't be freed must not keep the operator on its order.
+    runAction(this, [this] { closeOrder(reg); });
+    frameM2->clearEntryState();
+    frameM2->populateWare();
+    frameM4->key(FunctionKey::Reserve)->setEnabled(true);
+}
+
+void frmMain::leaveScreen()
+{
+    emit viewChanging();
+    // A prompt left open would run its action for whoever comes next.
+    for (Overlay* overlay : findChildren<Overlay*>())
+        overlay->dismiss();
+    leaveOrder();
+}
+
+bool frmMain::restartAtLimit()
+{
+    if (!reg.session.needsRestart())
+        return false;
+    leaveScreen();
+    emit restartRequired();
+    return true;
+}
+
+void frmMain::btnLogoff_Click()
+{
+    if (restartAtLimit())
+        return;
+    blnRefreshOnActivate = true;
+    logOff();
+}
+
+void frmMain::logOff()
+{
+    leaveScreen();
+    reg.session.strPersonalPass.clear();
+    emit loggedOff();
+}
+
+void frmMain::openOffice()
+{
+    leaveScreen();
+    runAction(this, [this] { DeleteExpiredReservations(reg); });
+    emit officeRequested();
+}
+
+void frmMain::btnPicExit_Click()
+{
+    if (frameM2->detailsOpen())
+        return;
+    emit viewChanging();
+    // Without its database the register must still be able to end.
+    const bool databaseWorks = runAction(this, [this] { DeleteExpiredReservations(reg); });
+    if (!ask(this, reg.texts.GetLangText(Text::ExitQuestion), reg.texts.GetLangText(Text::ExitTitle)))
+        return;
+    if (databaseWorks && CountOpenTische(reg) > 0)
+        emit openOrdersAtExitRequested();
+    else
+        emit exitRequested();
+}
+
+} // namespace morvel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "register/order_entry/ui/frm_main.h"
+#include "support/register/register_rig.h"
+#include "support/widgets/ui.h"
+
+namespace morvel {
+
+/// The sample restaurant with its order screen, on the numbered grid. Change settings and data first, add the panels
+/// under test to `*screen`, then `logIn(sample::anna); openTable(3);`.
+class OrderScreenRig : public RegisterRig {
+public:
+    explicit OrderScreenRig(Engine engine = Engine::Sqlite);
+    /// A further register, with a screen of its own, on the first one's database.
+    OrderScreenRig(const OrderScreenRig& first, int registerNumber);
+
+    /// Shows the screen at 1024 x 768 and loads it for this operator.
+    void logIn(int personalId);
+    /// Taps a table of the numbered grid, from the table view.
+    void openTable(int table);
+    /// The name of a table's key in the numbered grid.
+    static QString tableKey(int table);
+
+private:
+    static std::unique_ptr<frmMain> makeScreen(RegisterRig& rig);
+
+    std::unique_ptr<frmMain> ownedScreen = makeScreen(*this);
+
+public:
+    frmMain* const screen = ownedScreen.get();
+};
+
+} // namespace morvel
