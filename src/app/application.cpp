@@ -22,11 +22,19 @@
 
 namespace morvel {
 
+namespace {
+
+constexpr const char* tseTitle = "TSE...";
+
+} // namespace
+
 Application::Application(const QString& home, const Surroundings& outside)
     : lock(home), workplace(home, outside.clock), ownDevices(services(), outside.spooler, outside.ports)
 {
     setDialogs(&mainWindow, outside.dialogs);
     connect(&mainWindow, &MainWindow::closeRequested, this, &Application::askToEnd);
+    const auto warn = [this](const QString& text) { inform(&mainWindow, text, tseTitle, MessageIcon::Warning); };
+    connect(&signer, &Signer::switchedOff, this, warn, Qt::QueuedConnection);
 }
 
 void Application::start()
@@ -35,7 +43,26 @@ void Application::start()
     showBackdrop();
     if (!openDatabase())
         return;
+    if (!checkTse())
+        return finish();
     showLogin();
+}
+
+/// Whether the program goes on, with the TSE or by the user's choice without.
+bool Application::checkTse()
+{
+    QString problem;
+    try {
+        problem = signer.CheckTSEAtStart();
+    } catch (const Failure& failure) {
+        problem = failure.message();
+    }
+    if (problem.isEmpty())
+        return true;
+    const QString question = "Es wurde keine einsatzbereite TSE gefunden.\n(" + problem +
+                             ")\n\nOhne TSE werden alle Vorgänge ohne Signatur gebucht.";
+    return MsgCstm(&mainWindow, question, tseTitle, MessageIcon::Warning, 1, {"ohne TSE weiter", "Programm beenden"}) ==
+           1;
 }
 
 bool Application::openDatabase()

@@ -57,6 +57,7 @@ signals:
 
 private:
     bool openDatabase();
+    bool checkTse();
     void enter(FirstScreen screen);
     void showBackdrop();
     void showDatabaseSettings(const QString& problem);

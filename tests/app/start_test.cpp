@@ -55,6 +55,25 @@ TEST_F(Start, APasswordSetMeanwhileAtAnotherRegisterIsNotReplaced)
     EXPECT_EQ(session().strPersonalID, "");
 }
 
+TEST_F(Start, WithoutATseTheUserGoesOnOrEnds)
+{
+    loadSample();
+    start();
+    EXPECT_TRUE(app->till().tse.blnTSEAktiv());
+    EXPECT_EQ(settings().GetINIValue(setting::TSE_SERIAL).size(), 64);
+
+    settings().SetINIValue(setting::Folder, "");
+    dialogs.answer("Programm beenden");
+    restart();
+    EXPECT_TRUE(finished);
+
+    dialogs.answer("ohne TSE weiter");
+    restart();
+    EXPECT_EQ(currentScreen(), "Login");
+    EXPECT_FALSE(app->till().tse.blnTSEAktiv());
+    EXPECT_EQ(settings().GetINIValue(setting::TSE_SERIAL), "");
+}
+
 TEST_F(Start, ASecondInstanceOnTheFolderIsRefused)
 {
     EXPECT_EQ(failureOf([&] { Application(home.path(), surroundings()); }), "Das Programm ist bereits gestartet.");

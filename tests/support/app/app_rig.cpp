@@ -12,6 +12,7 @@ namespace morvel {
 AppRig::AppRig(Engine engine)
 {
     launch();
+    settings().SetINIValue(setting::Folder, "tse");
     if (engine == Engine::PostgreSql) {
         server = std::make_unique<ScratchDatabase>();
         storeSource(services(), server->source());
@@ -23,7 +24,8 @@ AppRig::AppRig(AppRig& first, int registerNumber)
 {
     launch();
     session().strKassenID = QString::number(registerNumber);
-    settings().SetINIValues({{setting::KassenID, session().strKassenID}, {setting::DBNetzwerk, "1"}});
+    settings().SetINIValues(
+        {{setting::KassenID, session().strKassenID}, {setting::DBNetzwerk, "1"}, {setting::Folder, "tse"}});
     storeSource(services(), configuredSource(first.services()));
     OpenDatabase(services());
 }

@@ -1,0 +1,114 @@
+#include "core/db/transaction.h"
+#include "core/files.h"
+#include "core/setting_keys.h"
+#include "fiscal/export/dsfinvk_export.h"
+#include "support/core/database_checks.h"
+#include "support/fiscal/till_rig.h"
+
+#include <QDir>
+#include <QXmlStreamReader>
+
+namespace morvel {
+
+using testing::ElementsAre;
+
+class Export : public EngineTest<TillRig> {
+protected:
+    QStringList linesOf(const QString& name)
+    {
+        return QString::fromUtf8(readFile(folder.filePath(name))).split("\r\n", Qt::SkipEmptyParts);
+    }
+
+    QMap<QString, QByteArray> exported()
+    {
+        QMap<QString, QByteArray> files;
+        for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden))
+            files[name] = readFile(folder.filePath(name));
+        return files;
+    }
+
+    QDir folder{home.filePath("export")};
+};
+ON_BOTH_ENGINES(Export);
+
+TEST_P(Export, SealedRowsAreWrittenAsTheIndexDeclares)
+{
+    settings.SetINIValue(setting::firma::Firma, "Müller & <Söhne> %1");
+    Payment terms;
+    terms.tableText = "Saal\r\n" + QString(44, u'x') + "🍺";
+    bookBill({articleLine("Käse; \"alt\"", 0.5, 2469, reducedVat)}, terms);
+    closePeriod();
+    bookBill({articleLine("Nicht abgeschlossen", 1, 1)});
+    StartDSFinVKExport(services, folder.path());
+
+    const QString record = R"("1";"2026-03-11T12:00:00";1;"0000000001";)";
+    EXPECT_THAT(linesOf("lines.csv").mid(1),
+                ElementsAre(record + R"("1";"";"Käse; ""alt""";"1";"Umsatz";"";"1";"0";0;"100";"100";"0";"";)"
+                                     R"(0.500;1.000;"St.";2469.00000)"));
+    EXPECT_THAT(linesOf("lines_vat.csv").mid(1), ElementsAre(record + R"("1";2;1234.50000;1153.73832;80.76168)"));
+    EXPECT_THAT(linesOf("allocation_groups.csv").mid(1), ElementsAre(record + "\"Saal " + QString(44, u'x') + '"'));
+
+    QMap<QString, QStringList> declared;
+    QString file;
+    QXmlStreamReader index(readFile(folder.filePath("index.xml")));
+    while (!index.atEnd()) {
+        if (index.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (index.name() == u"URL")
+            file = index.readElementText();
+        else if (index.name() == u"VariableColumn" && index.readNextStartElement())
+            declared[file] << index.readElementText();
+    }
+    EXPECT_FALSE(index.hasError());
+    EXPECT_EQ(declared.size(), 20);
+    for (const QString& name : declared.keys())
+        EXPECT_EQ(linesOf(name).first(), declared[name].join(u';'));
+    EXPECT_EQ(exported().size(), 22);
+
+    replaceFile(home.filePath("data/gdpdu-01-09-2004.dtd"), "amtlich");
+    StartDSFinVKExport(services, folder.path());
+    EXPECT_THAT(linesOf("gdpdu-01-09-2004.dtd"), ElementsAre("amtlich"));
+}
+
+TEST_P(Export, ManyRowsComeOnceEachAndAClosingMeanwhileIsLeftOutEverywhere)
+{
+    constexpr int rows = 2001;
+    Transaction transaction(db);
+    for (int row = 1; row <= rows; ++row)
+        db.insert("Bonkopf_AbrKreis", {{"Z_NR", 1}, {"BON_ID", QString::number(row)}});
+    transaction.commit();
+    closePeriod();
+    bookBill({articleLine("Pils", 1, 4)});
+
+    std::vector<int> steps;
+    StartDSFinVKExport(services, folder.path(), [&](int percent) {
+        if (steps.empty())
+            closePeriod();
+        steps.push_back(percent);
+    });
+
+    QStringList lines = linesOf("allocation_groups.csv");
+    EXPECT_EQ(lines.size(), 1 + rows);
+    EXPECT_EQ(lines.removeDuplicates(), 0);
+    EXPECT_EQ(linesOf("transactions.csv").size(), 1);
+    EXPECT_TRUE(std::ranges::is_sorted(steps));
+    EXPECT_EQ(steps.back(), 100);
+}
+
+TEST_P(Export, AFailureLeavesTheEarlierExportAsItWas)
+{
+    closePeriod();
+    StartDSFinVKExport(services, folder.path());
+    const auto earlier = exported();
+    bookBill({articleLine("Pils", 1, 4)});
+    closePeriod();
+
+    failStatementsWith(db, "FROM Bonpos_USt WHERE");
+    EXPECT_THROW(StartDSFinVKExport(services, folder.path()), Failure);
+    folder.refresh();
+    EXPECT_TRUE(exported() == earlier);
+    db.observe({});
+    EXPECT_THROW(StartDSFinVKExport(services, home.filePath("data/config.ini")), Failure);
+}
+
+} // namespace morvel

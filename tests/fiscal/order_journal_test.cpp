@@ -1,0 +1,64 @@
+#include "core/records/customers.h"
+#include "fiscal/journal/order_journal.h"
+#include "rows_as_text.h"
+#include "support/core/database_checks.h"
+#include "support/fiscal/till_rig.h"
+
+namespace morvel {
+
+using testing::ElementsAre;
+
+class OrderJournal : public EngineTest<TillRig> {
+protected:
+    void TearDown() override { expectSoundJournal(db); }
+
+    Id addCustomer(const QString& name)
+    {
+        Customer customer;
+        customer.name = name;
+        return insertCustomer(services, customer);
+    }
+
+    QStringList heads() { return rowsAsText(db, "SELECT Z_NR, BON_ID, BON_NR, KUNDE_NAME FROM Bonkopf ORDER BY ID"); }
+    QStringList positions() { return rowsAsText(db, "SELECT BON_ID, ARTIKELTEXT FROM Bonpos ORDER BY ID"); }
+};
+ON_BOTH_ENGINES(OrderJournal);
+
+TEST_P(OrderJournal, EachOrderOfATableHasAHeadOfItsOwnInEachPeriod)
+{
+    addLine(7, articleLine("Pils", 1, 4.2));
+    addLine(7, articleLine("Brezn", 1, 2));
+    endOrderJournal(services, 7);
+    endOrderJournal(services, 7);
+    expectAllOrNothing(db, [&] { addLine(7, articleLine("Kaffee", 1, 3)); });
+    closePeriod();
+    TSESignVorgang(till, orderProcess(-1, "Kaffee", 3), 7);
+
+    EXPECT_THAT(heads(), ElementsAre("1|0000000001|7|", "1|0000000002|7|", "2|7|7|"));
+    EXPECT_THAT(positions(), ElementsAre("0000000001|Pils", "0000000001|Brezn", "0000000002|Kaffee"));
+}
+
+TEST_P(OrderJournal, RemovingTheCustomerTouchesOnlyTheOpenOrder)
+{
+    journalOrderCustomer(till, 7, addCustomer("Früher"), 7.5);
+    endOrderJournal(services, 7);
+    addLine(7, articleLine("Pils", 1, 4.2));
+    journalOrderCustomer(till, 7, addCustomer("Jetzt"), 10);
+    EXPECT_EQ(heads().last(), "1|7|7|Jetzt");
+    journalOrderCustomerRemoved(till, 7);
+
+    EXPECT_THAT(heads(), ElementsAre("1|0000000001|7|Früher", "1|7|7|"));
+    EXPECT_THAT(positions(), ElementsAre("0000000001|K-Rabatt 7,5%", "7|Pils"));
+    EXPECT_THAT(tse->signedData,
+                ElementsAre("Kundenrabatt: 7.50%", "1;\"Pils\";4.20", "Kundenrabatt: 10.00%", "Löschen Kundenrabatt"));
+}
+
+TEST_P(OrderJournal, ALineNumberedLikeItsOrderDoesNotTakeTheDiscountPositionAlong)
+{
+    journalOrderCustomer(till, 1, addCustomer("Stammgast"), 10);
+    ASSERT_EQ(addLine(1, articleLine("Pils", 1, 4.2)).id, 1);
+    SaveBon(till, paymentOf(1));
+    EXPECT_THAT(positions(), ElementsAre("0000000002|K-Rabatt 10%", "0000000001|Pils"));
+}
+
+} // namespace morvel

@@ -1,0 +1,171 @@
+#include "core/db/transaction.h"
+#include "core/files.h"
+#include "core/setting_keys.h"
+#include "fiscal/tse/signed_message.h"
+#include "rows_as_text.h"
+#include "support/fiscal/till_rig.h"
+
+#include <QFile>
+
+#include <thread>
+
+namespace morvel {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+class TseTest : public RigTest<TillRig> {
+protected:
+    /// Orders something and gives the number, counter and error that the journal has for it.
+    QString order()
+    {
+        addLine(1, articleLine("Pils", 1, 4.2));
+        return rowsAsText(db, "SELECT TSE_TANR, TSE_TA_SIGZ, TSE_TA_FEHLER FROM TSE_Transaktionen ORDER BY ID").last();
+    }
+
+    QString tseFile(const QString& name) { return home.filePath("tse/" + name); }
+};
+
+TEST(SignedMessage, HasTheLayoutThatVerifiersRebuild)
+{
+    const QByteArray message = signedMessage({"K1", "T", QString(100, u'ä'), 128, "\xab\xcd", 300, 1'700'000'000});
+    EXPECT_EQ(message.toHex(), "020102"
+                               "060904007f000703070101"
+                               "8011" +
+                                   QByteArray("FinishTransaction").toHex() +
+                                   "81024b31"
+                                   "8281c8" +
+                                   QByteArray("c3a4").repeated(100) +
+                                   "830154"
+                                   "85020080"
+                                   "0402abcd"
+                                   "300c060a04007f00070101040104"
+                                   "0202012c"
+                                   "02046553f100");
+}
+
+TEST_F(TseTest, AFoundTseIsMadeKnownAndItsSignaturesBindTheData)
+{
+    EXPECT_THAT(
+        rowsAsText(db, "SELECT TSE_ID, TSE_SERIAL, TSE_SIG_ALGO, TSE_ZEITFORMAT, TSE_PUBLIC_KEY FROM Stamm_TSE"),
+        ElementsAre("1|" + settings.GetINIValue(setting::TSE_SERIAL) + "|ecdsa-plain-SHA384|unixTime|" +
+                    settings.GetINIValue(setting::TSE_PUBLIC_KEY)));
+    EXPECT_TRUE(readFile(tseFile("certificate.der")).contains("not a certified device"));
+    EXPECT_FALSE(QFile::permissions(tseFile("key.pem")) & (QFile::ReadGroup | QFile::ReadOther));
+
+    addLine(1, articleLine("Eis \"Venezia\"", 1.5, 1234.5));
+    EXPECT_THAT(tse->signedData, ElementsAre("1.5;\"Eis \"\"Venezia\"\"\";1234.50"));
+    expectSoundJournal(db);
+    db.execute("UPDATE TSE_Transaktionen SET TSE_VORGANGSDATEN = '1;\"Eis\";0.50'");
+    EXPECT_EQ(journalFaults(db).size(), 1);
+}
+
+TEST_F(TseTest, TheClientIdIsTheSettingThenTheSerialNumberThenTheRegister)
+{
+    EXPECT_EQ(signer.clientId(), "1");
+    db.insert("Stamm_Kassen", {{"Z_NR", 1}, {"KASSE_SERIENNR", "SN-7"}});
+    EXPECT_EQ(signer.clientId(), "SN-7");
+    settings.SetINIValue(setting::ClientID,
+                         services.cipher.CryptString("Theke", CipherKey::Secret, CipherDirection::Encipher));
+    EXPECT_EQ(signer.clientId(), "Theke");
+}
+
+TEST_F(TseTest, CountersGoOnAfterARestartAndAreNeverStartedAnew)
+{
+    EXPECT_EQ(order(), "1|1|");
+    tse->start("left open by a kill");
+    settings.SetINIValue(setting::Folder, "tse");
+    EXPECT_EQ(signer.CheckTSEAtStart(), "");
+    EXPECT_EQ(order(), "3|2|");
+    expectSoundJournal(db);
+
+    replaceFile(tseFile("counters"), "");
+    EXPECT_EQ(order(), "0|0|100: WORM_ERROR_STORAGE");
+    EXPECT_EQ(signer.CheckTSEAtStart(), "100: WORM_ERROR_STORAGE");
+    QFile::remove(tseFile("counters"));
+    EXPECT_EQ(signer.CheckTSEAtStart(), "100: WORM_ERROR_STORAGE");
+}
+
+TEST_F(TseTest, RegistersThatShareAFolderShareItsCounters)
+{
+    constexpr int each = 20;
+    const auto sign = [&] {
+        SoftwareTse device(home.filePath("shared"), clock);
+        device.selfTest();
+        device.updateTime(0);
+        for (int count = 0; count < each; ++count)
+            device.finish("K", device.start("K").transactionNumber, "T", "D");
+    };
+    std::thread other(sign);
+    sign();
+    other.join();
+    EXPECT_EQ(readFile(home.filePath("shared/counters")), "000000000000000040 000000000000000040\n");
+}
+
+TEST_F(TseTest, AStartIsRetriedAndWhatStillFailsIsRecorded)
+{
+    using enum TseCode;
+    struct Case {
+        std::deque<TseCode> starts;
+        std::deque<TseCode> finishes;
+        const char* recorded;
+    };
+    const Case cases[] = {
+        {{NoTimeSet}, {}, "1|1|"},
+        {{NoTimeSet, TooManyTransactions}, {}, "2|2|"},
+        {{Storage, TooManyTransactions}, {}, "0|0|103: WORM_ERROR_TOO_MANY_TRANSACTIONS"},
+        {{}, {SigningFailed}, "3|0|104: WORM_ERROR_SIGNING_FAILED"},
+        {{TooManyTransactions}, {}, "4|4|"}, // the one left open is finished first
+    };
+    for (const Case& test : cases) {
+        tse->failingStarts = test.starts;
+        tse->failingFinishes = test.finishes;
+        EXPECT_EQ(order(), test.recorded);
+    }
+    EXPECT_EQ(tse->openCount, 0);
+    expectSoundJournal(db);
+}
+
+TEST_F(TseTest, AFailedCheckSwitchesTheTseOffWithOneWarningAfterTheBooking)
+{
+    int warnings = 0;
+    QObject::connect(&signer, &Signer::switchedOff, [&] {
+        ++warnings;
+        EXPECT_FALSE(db.inTransaction());
+    });
+    for (const auto untilCheckIsDue : {1h, 25h}) { // the time update, the self-test
+        warnings = 0;
+        tse->outage = TseCode::Ok;
+        signer.CheckTSEAtStart(tse);
+        clock.advance(untilCheckIsDue);
+        EXPECT_TRUE(order().endsWith(u'|'));
+
+        clock.advance(untilCheckIsDue);
+        tse->outage = TseCode::SelfTestFailed;
+        EXPECT_EQ(order(), "0|0|2: WORM_ERROR_NO_WORM_CARD");
+        EXPECT_EQ(bookBill({articleLine("Pils", 1, 4.2)}).tseSignature, "");
+        EXPECT_FALSE(signer.blnTSEAktiv());
+        EXPECT_EQ(warnings, 1);
+    }
+    expectSoundJournal(db);
+}
+
+TEST_F(TseTest, TrainingReachesNeitherTheTseNorTheReceiptSetting)
+{
+    session.blnTrainingMode = true;
+    EXPECT_EQ(order(), "0|0|2: WORM_ERROR_NO_WORM_CARD");
+    SaveBon(till, paymentOf(1));
+    EXPECT_TRUE(tse->signedData.isEmpty());
+    EXPECT_EQ(settings.GetINIValue(setting::StartBonNummer), "00000");
+}
+
+TEST_F(TseTest, AnOrderLineThatIsRolledBackIsSignedAsTakenBack)
+{
+    {
+        const Transaction abandoned(db);
+        addLine(1, articleLine("Pils", 2, 4.2));
+    }
+    EXPECT_THAT(tse->signedData, ElementsAre("2;\"Pils\";4.20", "-2;\"Pils\";4.20"));
+}
+
+} // namespace morvel
