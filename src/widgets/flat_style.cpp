@@ -85,7 +85,8 @@ void drawSortArrow(const QStyleOptionHeader& header, QPainter& painter)
 {
     // Qt calls the arrow of an ascending sort "down".
     const bool ascending = header.sortIndicator == QStyleOptionHeader::SortDown;
-    paintIcon(painter, ascending ? "up" : "down", header.rect, accentOf(header));
+    const QRect area(header.rect.center().x() - sortArrowSize / 2, header.rect.top() - 1, sortArrowSize, sortArrowSize);
+    paintIcon(painter, ascending ? "up" : "down", area, accentOf(header));
 }
 
 void drawTab(const QStyleOption& option, QPainter& painter)
@@ -188,13 +189,6 @@ QSize FlatStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
 
 QRect FlatStyle::subElementRect(SubElement element, const QStyleOption* option, const QWidget* widget) const
 {
-    if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option)) {
-        if (element == SE_HeaderArrow)
-            return {header->rect.center().x() - sortArrowSize / 2, header->rect.top() - 1, sortArrowSize,
-                    sortArrowSize};
-        const QStyleOptionHeader plain = withoutSortArrow(*header);
-        return QProxyStyle::subElementRect(element, &plain, widget);
-    }
     const QRect area = QProxyStyle::subElementRect(element, option, widget);
     const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
     if (element == SE_LineEditContents && frame && frame->lineWidth > 0)
@@ -222,10 +216,6 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opti
         if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option); frame && frame->lineWidth > 0)
             return drawEntryBox(*option, *painter);
         break;
-    case PE_IndicatorHeaderArrow:
-        if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option))
-            return drawSortArrow(*header, *painter);
-        break;
     case PE_PanelButtonCommand: return drawButton(*option, *painter);
     case PE_IndicatorCheckBox:
     case PE_IndicatorItemViewItemCheck: return drawMark(*option, *painter, false);
@@ -248,6 +238,15 @@ void FlatStyle::drawControl(ControlElement element, const QStyleOption* option, 
                             const QWidget* widget) const
 {
     switch (element) {
+    case CE_Header:
+        if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option); header && header->sortIndicator) {
+            const QStyleOptionHeader plain = withoutSortArrow(*header);
+            painter->save(); // Qt leaves an empty clip region behind
+            QProxyStyle::drawControl(element, &plain, painter, widget);
+            painter->restore();
+            return drawSortArrow(*header, *painter);
+        }
+        break;
     case CE_HeaderSection:
     case CE_HeaderEmptyArea: return drawHeaderSection(*option, *painter);
     case CE_TabBarTabShape: return drawTab(*option, *painter);

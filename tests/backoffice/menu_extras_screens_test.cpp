@@ -53,6 +53,7 @@ TEST_P(IngredientEditing, EachGroupHasItsOwnAndASortedListDeletesTheRowThatWasTa
 
     click(screen, "cmbCatMode1");
     clickHeader(screen, "lvZutaten", 1);
+    snapshot(screen, "ingredients-sorted");
     clickRow(screen, "lvZutaten", 0);
     dialogs.answer("OK");
     click(screen, "cmdZutatenDelete");

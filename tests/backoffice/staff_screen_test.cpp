@@ -121,6 +121,8 @@ TEST_P(StaffEditing, ADeletedOperatorKeepsTheNameButNobodyCanBeLockedOut)
     EXPECT_EQ(GetPersonalName(db, anna, NameForm::UserName), "Anna");
 
     const QStringList before = contentOf(db);
+    dialogs.answer("OK");
+    click(screen, "cmdPersonalDelete"); // with an empty editor
     clickRow(screen, "LvPersonal", "Admin");
     click(screen, "cmdPersonalDelete");
     EXPECT_EQ(dialogs.last().prompt, "Administrator kann nicht gelöscht werden?");

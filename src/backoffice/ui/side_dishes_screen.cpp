@@ -60,6 +60,7 @@ TouchButton* SideDishesScreen::addMoveKey(const KeySpec& key, SideDishStep step)
         const Id id = opened().value().id;
         moveSideDish(services.db, id, step);
         reopenWhere([id](const SideDish& dish) { return dish.id == id; });
+        txtBeilage->clear();
     });
     return button;
 }

@@ -82,10 +82,8 @@ void StaffScreen::load()
     const bool administratorOnly = isOneOperatorOperation(services.settings);
     list->setDisabled(administratorOnly);
     cmdNew->setDisabled(administratorOnly);
-    if (administratorOnly) {
+    if (administratorOnly)
         edit(findOperator(services.db, administratorId));
-        cmdDelete->setEnabled(false);
-    }
 }
 
 std::vector<Operator> StaffScreen::readRecords()
@@ -102,8 +100,9 @@ void StaffScreen::showRecord(const Operator& person)
     rights->showRightsOf(person);
     cmdTischColor->setFace(opened() ? colourFromNumber(person.tableColor.value_or(colourOfOperatorWithoutOne))
                                     : colours::silver);
-    if (person.id == trainingOperatorId)
-        cmdDelete->setEnabled(false);
+    if (opened())
+        deleteOffered = person.id != trainingOperatorId && list->isEnabled();
+    cmdDelete->setEnabled(deleteOffered);
 }
 
 bool StaffScreen::saveRecord(Operator person)
@@ -140,15 +139,13 @@ void StaffScreen::showRefusal(StaffRefusal refusal)
     }
 }
 
-bool StaffScreen::deleteRecord(const Operator& person)
+void StaffScreen::deletePressed()
 {
-    if (!mayDeleteOperator(person.id)) {
-        inform(this, "Administrator kann nicht gelöscht werden?", dialogTitle, MessageIcon::Warning);
-        return false;
-    }
-    if (confirm(this, "Wollen Sie den Bediener wirklich löschen?", dialogTitle))
-        deleteOperator(services, person.id);
-    return true;
+    if (opened() && !mayDeleteOperator(opened()->id))
+        return inform(this, "Administrator kann nicht gelöscht werden?", dialogTitle, MessageIcon::Warning);
+    if (confirm(this, "Wollen Sie den Bediener wirklich löschen?", dialogTitle) && opened())
+        deleteOperator(services, opened()->id);
+    load();
 }
 
 } // namespace morvel

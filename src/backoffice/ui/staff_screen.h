@@ -17,7 +17,7 @@ protected:
     std::vector<Operator> readRecords() override;
     void showRecord(const Operator& person) override;
     bool saveRecord(Operator person) override;
-    bool deleteRecord(const Operator& person) override;
+    void deletePressed() override;
 
 private:
     void showRefusal(StaffRefusal refusal);
@@ -28,6 +28,7 @@ private:
     QLineEdit* txtPersonalPass;
     TouchButton* cmdTischColor;
     RightsPanel* rights;
+    bool deleteOffered = false; ///< follows the operator chosen last, also once the editor is emptied
 };
 
 } // namespace morvel
