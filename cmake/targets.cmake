@@ -27,6 +27,8 @@ function(morvel_library target folder)
     endif()
     add_library(${target} STATIC ${sources})
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    # moc runs again only when a file that it has seen changes, and so would miss a header that is new.
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     target_link_libraries(${target} PUBLIC ${ARG_LINKS})
     morvel_use_precompiled(${target} ${ARG_PRECOMPILED})
 endfunction()
