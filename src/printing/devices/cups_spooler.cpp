@@ -9,6 +9,7 @@ namespace morvel {
 namespace {
 
 using Connection = std::unique_ptr<http_t, decltype(&httpClose)>;
+using Response = std::unique_ptr<ipp_t, decltype(&ippDelete)>;
 
 constexpr const char* jobName = "Kelvora Morvel";
 constexpr double secondsBetweenDeadlineChecks = 0.1;
@@ -34,6 +35,21 @@ Connection connectTo(const CupsSpooler::Server& server, QDeadlineTimer& deadline
     return connection;
 }
 
+/// The new job's number, or 0. The library's own call would first search the network for an unknown name and ask for
+/// the queue's abilities, with pauses that no deadline covers.
+int createJob(http_t* http, const QByteArray& queue)
+{
+    const QByteArray resource = "/printers/" + queue.toPercentEncoding();
+    const QByteArray uri = "ipp://localhost" + resource;
+    ipp_t* request = ippNewRequest(IPP_OP_CREATE_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, jobName);
+
+    const Response response(cupsDoRequest(http, request, resource.constData()), &ippDelete); // frees the request
+    return ippGetInteger(ippFindAttribute(response.get(), "job-id", IPP_TAG_INTEGER), 0);
+}
+
 bool sendDocument(http_t* http, const char* queue, int jobId, const QByteArray& bytes)
 {
     return cupsStartDocument(http, queue, jobId, jobName, CUPS_FORMAT_RAW, 1) == HTTP_STATUS_CONTINUE &&
@@ -45,7 +61,7 @@ bool sendDocument(http_t* http, const char* queue, int jobId, const QByteArray& 
 /// later, not a slip that the waiter has meanwhile sent again.
 bool sendJob(http_t* http, const QByteArray& queue, const QByteArray& bytes)
 {
-    const int jobId = cupsCreateJob(http, queue.constData(), jobName, 0, nullptr);
+    const int jobId = createJob(http, queue);
     return jobId > 0 && sendDocument(http, queue.constData(), jobId, bytes);
 }
 

@@ -1,6 +1,7 @@
 #include "printing/documents/blocks.h"
 
 #include "core/dates.h"
+#include "core/records/bills.h"
 #include "core/records/operator_code.h"
 #include "core/records/staff.h"
 #include "core/services.h"
@@ -8,7 +9,6 @@
 #include "core/text_keys.h"
 #include "printing/documents/item_formula.h"
 #include "printing/documents/print_row.h"
-#include "printing/documents/receipt_head.h"
 
 namespace morvel {
 
@@ -35,6 +35,11 @@ void writeFramedSum(DocumentBuilder& out, Text wording, Cents amount, int narrow
 }
 
 } // namespace
+
+Bill storedBill(const DocumentBuilder& out, Id bill)
+{
+    return findBill(out.services().db, bill).value_or(Bill{});
+}
 
 bool showsExtra(const DocumentBuilder& out, const PrintRow& extra, const ExtraSwitches& switches)
 {
@@ -149,17 +154,17 @@ void writeCustomerBlock(DocumentBuilder& out, const QString& customerText)
         out.feed().rule().left().bodyFont().line(customerText).normal().rule().feed();
 }
 
-void writeTseBlock(DocumentBuilder& out, const StoredSignature& tse, RegisterSerial serial)
+void writeTseBlock(DocumentBuilder& out, const Bill& bill, RegisterSerial serial)
 {
     out.feed().rule().left().normal();
-    writeTseEntry(out, "TSE-Transaktion    : ", QString::number(tse.transaction));
-    writeTseEntry(out, "TSE-Start          : ", tse.start);
-    writeTseEntry(out, "TSE-Ende           : ", tse.end);
-    writeTseEntry(out, "TSE-Signaturnr.    : ", QString::number(tse.counter));
+    writeTseEntry(out, "TSE-Transaktion    : ", QString::number(bill.tseTransaction));
+    writeTseEntry(out, "TSE-Start          : ", bill.started);
+    writeTseEntry(out, "TSE-Ende           : ", bill.ended);
+    writeTseEntry(out, "TSE-Signaturnr.    : ", QString::number(bill.tseCounter));
     writeTseEntry(out, "TSE-Zeitformat     : ", out.setting(setting::TSE_ZEITFORMAT));
     writeTseEntry(out, "TSE-HashAlgorithmus: ", out.setting(setting::TSE_SIG_ALGO));
     writeTseEntry(out, "TSE-Seriennummer   : ", out.setting(setting::TSE_SERIAL), ValuePlace::NextLine);
-    writeTseEntry(out, "TSE-Signatur       : ", tse.signature, ValuePlace::NextLine);
+    writeTseEntry(out, "TSE-Signatur       : ", bill.tseSignature, ValuePlace::NextLine);
     writeTseEntry(out, "TSE-PublicKey      : ", out.setting(setting::TSE_PUBLIC_KEY), ValuePlace::NextLine);
     if (serial == RegisterSerial::Shown)
         writeTseEntry(out, "Kasse-Seriennummer : ", out.setting(setting::KASSENSERIENNUMMER));

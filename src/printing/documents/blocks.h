@@ -11,13 +11,16 @@
 namespace morvel {
 
 struct PrintRow;
-struct StoredSignature;
+struct Bill;
 
 /// The settings that say whether a document shows ingredient rows and side-dish rows.
 struct ExtraSwitches {
     const SettingKey& ingredients;
     const SettingKey& sideDishes;
 };
+
+/// An empty one when there is no such bill.
+Bill storedBill(const DocumentBuilder& out, Id bill);
 
 /// Whether the document shows this ingredient or side-dish row.
 bool showsExtra(const DocumentBuilder& out, const PrintRow& extra, const ExtraSwitches& switches);
@@ -44,6 +47,7 @@ QString nowText(const DocumentBuilder& out);
 /// The receipt printer's logos, which some documents show on whichever printer they go to.
 PrinterRoleSettings receiptPrinter(const DocumentBuilder& out);
 
+/// Each in its own alignment and print mode.
 void writeHeader(DocumentBuilder& out, const TextBlock& header);
 void writeFooter(DocumentBuilder& out, const TextBlock& footer);
 
@@ -63,6 +67,7 @@ void writeSumLine(DocumentBuilder& out, const QString& label, Cents amount, qsiz
 void writeSubtotal(DocumentBuilder& out, Cents amount);
 void writeTotal(DocumentBuilder& out, Cents amount);
 
+/// It ends in a bare line feed.
 void writePaymentLine(DocumentBuilder& out, const QString& method, Cents amount);
 
 /// Date, operator and register.
@@ -74,6 +79,7 @@ void writeCustomerBlock(DocumentBuilder& out, const QString& customerText);
 /// Whether the TSE block ends with the register's serial number.
 enum class RegisterSerial { Shown, LeftOut };
 
-void writeTseBlock(DocumentBuilder& out, const StoredSignature& tse, RegisterSerial serial);
+/// The values stored with the bill, so that no receipt can show another's signature.
+void writeTseBlock(DocumentBuilder& out, const Bill& bill, RegisterSerial serial);
 
 } // namespace morvel

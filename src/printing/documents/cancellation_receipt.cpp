@@ -1,11 +1,11 @@
 #include "printing/documents/cancellation_receipt.h"
 
+#include "core/records/bills.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
 #include "printing/devices.h"
 #include "printing/documents/blocks.h"
-#include "printing/documents/receipt_head.h"
 #include "printing/documents/vat_table.h"
 
 namespace morvel {
@@ -70,12 +70,12 @@ void writeReason(DocumentBuilder& out, const QString& reason)
     out.rule().feed().fileText(form).endLine().feed().rule().feed();
 }
 
-void writeCancellation(DocumentBuilder& out, const CancellationReceipt& receipt, const ReceiptHead& head)
+void writeCancellation(DocumentBuilder& out, const CancellationReceipt& receipt, const Bill& bill)
 {
     const Layout layout = loadLayout(out.services(), receipt.layout);
     const PrinterRoleSettings logos = receiptPrinter(out);
     writeHeader(out.start().trainingBanner().logo(logos.topLogo), layout.header);
-    writeTitleAndTable(out, receipt.title + u' ' + head.number, receipt.tableText);
+    writeTitleAndTable(out, receipt.title + u' ' + bill.number, receipt.tableText);
 
     const Cents total = writeAmounts(out.left().bodyFont().trainingBanner(), receipt, layout.width);
     writePaymentLine(out.feed().bodyFont(), receipt.paymentMethod, total);
@@ -85,7 +85,7 @@ void writeCancellation(DocumentBuilder& out, const CancellationReceipt& receipt,
         writeReason(out, receipt.reason);
 
     writeFooter(out, layout.footer);
-    writeTseBlock(out.trainingBanner(), head.tse, RegisterSerial::Shown);
+    writeTseBlock(out.trainingBanner(), bill, RegisterSerial::Shown);
     out.logo(logos.bottomLogo).feed().cut();
 }
 
@@ -93,9 +93,7 @@ void writeCancellation(DocumentBuilder& out, const CancellationReceipt& receipt,
 
 PrintResult PrintStornoBon(Devices& devices, const CancellationReceipt& receipt, Drawer drawer, Route route)
 {
-    const auto write = [&](DocumentBuilder& out) {
-        writeCancellation(out, receipt, loadReceiptHead(out.services().db, receipt.bill));
-    };
+    const auto write = [&](DocumentBuilder& out) { writeCancellation(out, receipt, storedBill(out, receipt.bill)); };
     return devices.print({.write = write, .route = route, .drawer = drawer});
 }
 

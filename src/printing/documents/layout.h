@@ -28,6 +28,7 @@ struct Layout {
     int width = 0; ///< characters per line
 };
 
+/// Read afresh for every document.
 Layout loadLayout(const Services& services, ReceiptLayout layout);
 
 /// The company's lines for reports and cash receipts, aligned and set like the customer receipt's header.

@@ -1,24 +1,24 @@
 #include "printing/documents/receipt.h"
 
 #include "core/dates.h"
+#include "core/records/bills.h"
 #include "core/services.h"
 #include "core/text_keys.h"
 #include "printing/devices.h"
 #include "printing/documents/blocks.h"
-#include "printing/documents/receipt_head.h"
 #include "printing/documents/vat_table.h"
 
 namespace morvel {
 
 namespace {
 
-void writeTop(DocumentBuilder& out, const Layout& layout, const ReceiptHead& head)
+void writeTop(DocumentBuilder& out, const Layout& layout, const Bill& bill)
 {
     out.start().trainingBanner().logo(out.printer().topLogo);
     writeHeader(out, layout.header);
-    out.left().titleFont().line(out.wording(Text::ReceiptNumber) + u' ' + head.number).normal();
-    if (!head.tableText.trimmed().isEmpty())
-        out.feed().line(head.tableText);
+    out.left().titleFont().line(out.wording(Text::ReceiptNumber) + u' ' + bill.number).normal();
+    if (!bill.tableText.trimmed().isEmpty())
+        out.feed().line(bill.tableText);
     out.trainingBanner().rule();
 }
 
@@ -38,24 +38,24 @@ VatTable writeItems(DocumentBuilder& out, const PrintRows& rows)
     return sums;
 }
 
-void writeAddresses(DocumentBuilder& out, const ReceiptHead& head)
+void writeAddresses(DocumentBuilder& out, const Bill& bill)
 {
-    const bool hasCustomer = !head.customerText.trimmed().isEmpty();
-    const bool hasAddress = !head.addressText.trimmed().isEmpty();
+    const bool hasCustomer = !bill.customerText.trimmed().isEmpty();
+    const bool hasAddress = !bill.text.trimmed().isEmpty();
     if (hasCustomer || hasAddress)
         out.feed().rule();
     if (hasCustomer)
-        out.left().bodyFont().line(head.customerText);
+        out.left().bodyFont().line(bill.customerText);
     if (hasCustomer && hasAddress)
         out.normal().rule().feed();
     if (hasAddress)
-        out.left().bodyFont().line(head.addressText).normal().rule();
+        out.left().bodyFont().line(bill.text).normal().rule();
 }
 
-void writeReceipt(DocumentBuilder& out, const Receipt& receipt, const ReceiptHead& head)
+void writeReceipt(DocumentBuilder& out, const Receipt& receipt, const Bill& bill)
 {
     const Layout layout = loadLayout(out.services(), receipt.layout);
-    writeTop(out, layout, head);
+    writeTop(out, layout, bill);
 
     out.left().mode(layout.bodyMode);
     const VatTable sums = writeItems(out, receipt.rows);
@@ -64,12 +64,12 @@ void writeReceipt(DocumentBuilder& out, const Receipt& receipt, const ReceiptHea
     sums.write(out.bodyFont().feed());
 
     out.trainingBanner().feed().bodyFont();
-    writePaymentLine(out, head.paymentMethod, sums.total());
-    writeIssuer(out, formatDateTime(head.date), operatorText(out, head.personalId, QString::number(head.personalId)));
-    writeAddresses(out, head);
+    writePaymentLine(out, bill.paymentMethod, sums.total());
+    writeIssuer(out, formatDateTime(bill.date), operatorText(out, bill.personalId, QString::number(bill.personalId)));
+    writeAddresses(out, bill);
 
     writeFooter(out, layout.footer);
-    writeTseBlock(out.trainingBanner(), head.tse, RegisterSerial::Shown);
+    writeTseBlock(out.trainingBanner(), bill, RegisterSerial::Shown);
     out.logo(out.printer().bottomLogo).feed().cut();
 }
 
@@ -77,9 +77,7 @@ void writeReceipt(DocumentBuilder& out, const Receipt& receipt, const ReceiptHea
 
 PrintResult PrintBon(Devices& devices, const Receipt& receipt, Drawer drawer, Copies copies)
 {
-    const auto write = [&](DocumentBuilder& out) {
-        writeReceipt(out, receipt, loadReceiptHead(out.services().db, receipt.bill));
-    };
+    const auto write = [&](DocumentBuilder& out) { writeReceipt(out, receipt, storedBill(out, receipt.bill)); };
     return devices.print({.write = write, .copies = copies, .drawer = drawer});
 }
 

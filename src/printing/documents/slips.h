@@ -48,7 +48,8 @@ struct Talons {
     QString tableText;
 
     /// Read: plu, name, unitPrice, group, note. One row per ticket, each followed by its ingredient and side-dish
-    /// rows, which carry its group. Rows of another group and the discount row are passed over.
+    /// rows, which carry its group; a side dish is named with its "BL: ". Rows of another group and the discount row
+    /// are passed over.
     PrintRows rows;
 };
 

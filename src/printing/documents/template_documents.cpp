@@ -1,12 +1,12 @@
 #include "printing/documents/template_documents.h"
 
 #include "core/dates.h"
+#include "core/records/bills.h"
 #include "core/records/staff.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
 #include "printing/devices.h"
 #include "printing/documents/blocks.h"
-#include "printing/documents/receipt_head.h"
 
 #include <vector>
 
@@ -38,14 +38,14 @@ QString nameOf(const DocumentBuilder& out, Id personalId)
     return GetPersonalName(out.services().db, personalId, NameForm::UserName);
 }
 
-void writeCashReceipt(DocumentBuilder& out, const CashReceipt& receipt, const ReceiptHead& head)
+void writeCashReceipt(DocumentBuilder& out, const CashReceipt& receipt, const Bill& bill)
 {
     const Placeholders placeholders{
-        {"[PersonalName]", nameOf(out, head.personalId)},
+        {"[PersonalName]", nameOf(out, bill.personalId)},
         {"[EinAusSum]", formatAmount(receipt.isWithdrawal ? -receipt.amount : receipt.amount)},
         {"[EinAusMwst]", formatNumber(receipt.vatPercent)},
         {"[EinAusBetreff]", receipt.subject},
-        {"[BelegNr]", head.number},
+        {"[BelegNr]", bill.number},
         {"[Waerung]", out.setting(setting::Currency)},
     };
     const QString body =
@@ -54,7 +54,7 @@ void writeCashReceipt(DocumentBuilder& out, const CashReceipt& receipt, const Re
     out.start().logo(out.printer().topLogo).left().mode(PrintMode::Bold);
     out.fileText(withoutLeadingBlanks(loadCompanyHeader(out.services()).text)).bareLineFeed();
     out.fileText(withoutLeadingBlanks(body)).bareLineFeed().normal().trainingBanner();
-    writeTseBlock(out, head.tse, RegisterSerial::LeftOut);
+    writeTseBlock(out, bill, RegisterSerial::LeftOut);
     out.feed().cut();
 }
 
@@ -102,9 +102,8 @@ void writeClosingSummary(DocumentBuilder& out, const ClosingSummary& summary)
 
 PrintResult PrintEinAusBeleg(Devices& devices, const CashReceipt& receipt)
 {
-    return devices.print({[&](DocumentBuilder& out) {
-        writeCashReceipt(out, receipt, loadReceiptHead(out.services().db, receipt.bill));
-    }});
+    return devices.print(
+        {[&](DocumentBuilder& out) { writeCashReceipt(out, receipt, storedBill(out, receipt.bill)); }});
 }
 
 PrintResult PrintZAbschlagBeleg(Devices& devices, const ClosingSummary& summary)

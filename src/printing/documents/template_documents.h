@@ -55,6 +55,7 @@ struct ClosingSummary {
     QString revenueBlock;
 };
 
+/// On the printer of the reports.
 PrintResult PrintZAbschlagBeleg(Devices& devices, const ClosingSummary& summary);
 
 } // namespace morvel

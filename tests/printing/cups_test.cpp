@@ -1,0 +1,168 @@
+#include "core/files.h"
+#include "printing/devices/cups_spooler.h"
+#include "printing/ui/page_printer.h"
+#include "support/core/qt_values.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <cups/cups.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace morvel {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int longWaitMs = 30000;
+
+/// A free port on loopback. Connections to it succeed, but nothing is ever answered.
+class Listener {
+public:
+    Listener()
+    {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        EXPECT_TRUE(bind(server, generic, size) == 0 && listen(server, 8) == 0 &&
+                    getsockname(server, generic, &size) == 0);
+        port = ntohs(address.sin_port);
+    }
+    ~Listener() { close(server); }
+
+    /// All that the next connection sends.
+    QByteArray receive() const
+    {
+        if (!becomesReadable(server))
+            return {};
+        const int connection = accept(server, nullptr, nullptr);
+        QByteArray bytes;
+        for (char byte = 0; becomesReadable(connection) && read(connection, &byte, 1) == 1;)
+            bytes += byte;
+        close(connection);
+        return bytes;
+    }
+
+    int port = 0;
+
+private:
+    static bool becomesReadable(int descriptor)
+    {
+        pollfd readable{descriptor, POLLIN, 0};
+        return poll(&readable, 1, longWaitMs) > 0;
+    }
+
+    const int server = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+};
+
+/// A print server of the test's own, with two raw queues that lead to `printer`.
+class PrivateCups : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QString program = QStandardPaths::findExecutable("cupsd", {"/usr/sbin", "/usr/bin"});
+        ASSERT_FALSE(program.isEmpty()) << "the package cups is missing";
+        writeConfiguration();
+        cupsd.start(program, {"-f", "-c", folder.filePath("cupsd.conf"), "-s", folder.filePath("cups-files.conf")});
+    }
+
+    ~PrivateCups() override
+    {
+        cupsSetServer(nullptr);
+        cupsd.terminate();
+        cupsd.waitForFinished();
+    }
+
+    void writeConfiguration()
+    {
+        // Started by root, the server runs its back ends as another user.
+        QFile::setPermissions(folder.path(), QFile::permissions(folder.path()) | QFile::ExeGroup | QFile::ExeOther);
+        ensureFolder(folder.filePath("spool/tmp"));
+        const auto write = [&](const QString& name, const QString& text) {
+            replaceFile(folder.filePath(name), text.toUtf8());
+        };
+        write("cupsd.conf", QString("Listen 127.0.0.1:%1\nBrowsing No\nWebInterface No\n").arg(port));
+        write("cups-files.conf", QString("ServerRoot %1\nRequestRoot %1/spool\nCacheDir %1/cache\nStateDir %1/state\n"
+                                         "TempDir %1/spool/tmp\nAccessLog %1/log\nErrorLog %1/log\nPageLog %1/log\n"
+                                         "Printcap %1/printcap\n")
+                                     .arg(folder.path()));
+        const QString queue = "<%1 %2>\nDeviceURI socket://127.0.0.1:%3/?snmp=false\nAccepting Yes\n</%1>\n";
+        write("printers.conf", queue.arg("DefaultPrinter", "Küche").arg(printer.port) +
+                                   queue.arg("Printer", longName).arg(printer.port));
+    }
+
+    const QString longName = "Laserdrucker_im_Buero_hinter_der_Theke";
+    QTemporaryDir folder;
+    Listener printer;
+    const int port = Listener().port;
+    QProcess cupsd;
+};
+
+TEST_F(PrivateCups, RawQueuePassesEveryByteOn)
+{
+    QByteArray job;
+    for (int byte = 0; byte < 256; ++byte)
+        job += static_cast<char>(byte);
+    CupsSpooler spooler({"127.0.0.1", port, 20s});
+
+    bool taken = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return taken = taken || spooler.submit("Küche", job); }, longWaitMs))
+        << cupsd.readAllStandardError().data();
+
+    EXPECT_EQ(printer.receive(), job);
+    EXPECT_FALSE(spooler.submit("theke; true", job));
+}
+
+TEST_F(PrivateCups, PagePrinterFollowsTheDefaultUntilTheDialogChoosesByFullName)
+{
+    cupsSetServer(qPrintable(QString("127.0.0.1:%1").arg(port)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QPrinterInfo::availablePrinterNames().contains(longName); }, longWaitMs));
+    PagePrinter pagePrinter;
+    {
+        cSetDfltPrinter change(pagePrinter);
+        EXPECT_TRUE(change.SetPrinterAsDefault(longName));
+        EXPECT_EQ(pagePrinter.device().printerName(), longName);
+    }
+    EXPECT_NE(pagePrinter.device().printerName(), longName);
+
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        dialog->findChild<QComboBox*>("printers")->setCurrentText(longName);
+        dialog->accept();
+    });
+    QWidget screen;
+    EXPECT_TRUE(pagePrinter.ShowPrinterDialog(&screen));
+    EXPECT_TRUE(cSetDfltPrinter(pagePrinter).SetPrinterAsDefault("Küche"));
+    EXPECT_EQ(pagePrinter.device().printerName(), longName);
+}
+
+TEST(SilentCups, IsWaitedForOnceAndNeverGetsTheSlip)
+{
+    const Listener stalled;
+    CupsSpooler spooler({"127.0.0.1", stalled.port, 1500ms});
+    QElapsedTimer waited;
+    waited.start();
+
+    for (int job = 0; job < 4; ++job)
+        EXPECT_FALSE(spooler.submit("Küche", "2 x Schnitzel"));
+
+    EXPECT_LT(waited.elapsed(), 5000);
+    EXPECT_FALSE(stalled.receive().contains("Schnitzel"));
+}
+
+} // namespace
+} // namespace morvel

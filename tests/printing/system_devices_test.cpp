@@ -1,0 +1,107 @@
+#include "core/files.h"
+#include "core/program_folder.h"
+#include "printing/devices/system_ports.h"
+#include "printing/devices/system_spooler.h"
+#include "support/core/qt_values.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+namespace morvel {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(FolderPrinter, NumbersItsJobsAcrossRestartsAndStaysInsideItsFolder)
+{
+    const QTemporaryDir home;
+    const ProgramFolder folder(home.path());
+    const QByteArray job("a\0\x81", 3);
+
+    EXPECT_TRUE(SystemSpooler(folder).submit("folder:bon", "first"));
+    SystemSpooler restarted(folder);
+    EXPECT_TRUE(restarted.submit("folder:bon", job));
+    for (const char* name : {"folder:", "folder:..", "folder:../data", "folder:/tmp", "folder:a\\b"})
+        EXPECT_FALSE(restarted.submit(name, job)) << name;
+
+    EXPECT_THAT(QDir(folder.path("spool/bon")).entryList(QDir::Files), ElementsAre("000001.prn", "000002.prn"));
+    EXPECT_EQ(readFile(folder.path("spool/bon/000002.prn")), job);
+}
+
+TEST(PortNames, MapToDeviceFiles)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"COM1", "/dev/ttyS0"},
+        {" com12: ", "/dev/ttyS11"},
+        {"LPT1:", "/dev/lp0"},
+        {"/dev/ttyUSB0:", "/dev/ttyUSB0"},
+        {"/dev/serial/by-path/pci-0:14", "/dev/serial/by-path/pci-0:14"},
+        {"1", ""},
+        {"COM0", ""},
+        {"data/config.ini", ""},
+    };
+    for (const auto& [port, path] : cases)
+        EXPECT_EQ(devicePathOf(port), path) << port;
+}
+
+TEST(SystemPort, NeverCreatesOrChangesAFile)
+{
+    const QTemporaryDir folder;
+    replaceFile(folder.filePath("old"), "kept");
+    SystemPorts ports;
+
+    EXPECT_FALSE(ports.write(folder.filePath("old"), "x"));
+    EXPECT_FALSE(ports.write(folder.filePath("new"), "x"));
+
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), ElementsAre("old"));
+    EXPECT_EQ(readFile(folder.filePath("old")), "kept");
+}
+
+class SerialLine : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(farEnd >= 0 && grantpt(farEnd) == 0 && unlockpt(farEnd) == 0);
+        port = ptsname(farEnd);
+    }
+    ~SerialLine() override { close(farEnd); }
+
+    QByteArray receive(qsizetype count) const
+    {
+        QByteArray bytes;
+        pollfd readable{farEnd, POLLIN, 0};
+        for (char byte = 0; bytes.size() < count && poll(&readable, 1, 5000) > 0 && read(farEnd, &byte, 1) == 1;)
+            bytes += byte;
+        return bytes;
+    }
+
+    const int farEnd = posix_openpt(O_RDWR | O_NOCTTY);
+    QString port;
+    SystemPorts ports;
+};
+
+TEST_F(SerialLine, GetsTheVeryBytes)
+{
+    const QByteArray bytes = QByteArray::fromHex("1b0a000d0a0981");
+    EXPECT_TRUE(ports.write(port, bytes));
+    EXPECT_TRUE(ports.write(port, bytes));
+    EXPECT_EQ(receive(2 * bytes.size()), bytes + bytes);
+}
+
+TEST_F(SerialLine, ThatTakesNothingDoesNotHoldTheScreen)
+{
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_FALSE(ports.write(port, QByteArray(1 << 20, 'x')));
+    EXPECT_LT(waited.elapsed(), 3000);
+}
+
+} // namespace
+} // namespace morvel
