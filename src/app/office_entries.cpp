@@ -8,6 +8,8 @@
 #include "backoffice/ui/side_dishes_screen.h"
 #include "backoffice/ui/staff_screen.h"
 #include "backoffice/ui/void_reasons_screen.h"
+#include "closing/ui/closing_journal_screen.h"
+#include "closing/ui/dsfinvk_screen.h"
 #include "widgets/office/office_screen.h"
 
 namespace morvel {
@@ -32,6 +34,10 @@ std::vector<OfficeEntry> officeEntries(Application& app)
          opens<IngredientsScreen>(app.services())},
         {OfficeMenu::Articles, "mnuBeilage", "&Beilage", OfficeFormID::SideDishes,
          opens<SideDishesScreen>(app.services())},
+        {OfficeMenu::Reports, "mnuZJournal", "&Z-Abschlag - Journal", OfficeFormID::ClosingJournal,
+         opens<ClosingJournalScreen>(app.services(), app.devices(), app.pagePrinter())},
+        {OfficeMenu::ImportExport, "mnuDSFinVK", "&DSFinV-K Export", OfficeFormID::DSFinVK,
+         opens<DsfinvkScreen>(app.till(), app.devices())},
         {OfficeMenu::Settings, "mnuPersonal", "&Personalverwaltung", OfficeFormID::Staff,
          opens<StaffScreen>(app.services())},
         {OfficeMenu::Settings, "mnuZahlungen", "&Zahlungen", OfficeFormID::PaymentMethods,

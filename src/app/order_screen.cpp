@@ -1,6 +1,7 @@
 #include "app/order_screen.h"
 
 #include "app/application.h"
+#include "closing/ui/register_closing.h"
 #include "register/order_entry/ui/frm_main.h"
 
 namespace morvel {
@@ -20,6 +21,7 @@ frmMain* makeOrderScreen(Application& app)
 {
     auto* screen = new frmMain(app.cashRegister(), &app.window());
     connectWaysOut(screen, app);
+    new RegisterClosing(app.cashRegister(), *screen);
     return screen;
 }
 

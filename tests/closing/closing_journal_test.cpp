@@ -5,7 +5,6 @@
 #include "core/files.h"
 #include "printing/ui/page_printer.h"
 
-#include <QBoxLayout>
 #include <QLineEdit>
 
 namespace morvel {
@@ -20,8 +19,7 @@ public:
     void open()
     {
         auto* screen = new ClosingJournalScreen(services, devices, pagePrinter, &window);
-        (new QVBoxLayout(&window))->addWidget(screen);
-        showScreen(&window);
+        show(screen);
         screen->open();
     }
 

@@ -8,7 +8,6 @@
 #include "widgets/colours.h"
 #include "widgets/marks.h"
 
-#include <QBoxLayout>
 #include <QLineEdit>
 
 namespace morvel {
@@ -26,11 +25,9 @@ public:
     {
         bookBill({articleLine("Menü", 1, 100)});
         panel = new ClosingPanel(till, devices, place, &window);
-        (new QVBoxLayout(&window))->addWidget(panel);
         QObject::connect(panel, &ClosingPanel::periodClosed, [this] { ++closings; });
         panel->prepare();
-        panel->show();
-        showScreen(&window);
+        show(panel);
     }
 
     void tap(const QStringList& controls)

@@ -1,25 +1,27 @@
 #pragma once
 
-#include "printing/devices.h"
-#include "support/fiscal/till_rig.h"
-#include "support/printing/captured_devices.h"
+#include "support/register/register_rig.h"
 #include "support/widgets/ui.h"
+
+#include <QBoxLayout>
 
 namespace morvel {
 
-/// A till with captured printers, and an empty window for a closing screen.
-class ClosingRig : public TillRig {
+/// A register with an empty window for one closing screen.
+class ClosingRig : public RegisterRig {
 public:
-    explicit ClosingRig(Engine engine = Engine::Sqlite) : TillRig(engine)
+    explicit ClosingRig(Engine engine = Engine::Sqlite) : RegisterRig(engine) { dialogs.attachTo(&window); }
+
+    /// Lets a child of the window fill it.
+    void show(QWidget* screen)
     {
-        installPrinters(settings);
-        dialogs.attachTo(&window);
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins({});
+        layout->addWidget(screen);
+        screen->show();
+        showScreen(&window);
     }
 
-    CapturedSpooler spooler;
-    CapturedPorts ports;
-    Devices devices{services, spooler, ports};
-    PresetDialogs dialogs;
     QWidget window;
 };
 

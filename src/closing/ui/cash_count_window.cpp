@@ -20,6 +20,7 @@ constexpr QColor selectedBox = colourFromNumber(65535);
 constexpr std::size_t noteCount = 7;
 constexpr int rowsPerGroup = 8;
 constexpr QSize windowSize(784, 560);
+constexpr QSize largestSize(940, 680);
 
 struct ControlNames {
     const char* box;
@@ -58,6 +59,7 @@ CashCountWindow::CashCountWindow(Database& db, QWidget* host)
 {
     setTitle("Zählprotokoll");
     setCardSize(windowSize);
+    card()->setMaximumSize(largestSize);
     auto* columns = new QHBoxLayout;
     columns->setSpacing(12);
     columns->addWidget(makeGroup(" Noten (EUR) ", 0, noteCount), 3);

@@ -12,6 +12,7 @@
 #include "widgets/office/office_lists.h"
 #include "widgets/report_view.h"
 #include "widgets/run_action.h"
+#include "widgets/translate_form.h"
 
 #include <QBoxLayout>
 
@@ -19,6 +20,7 @@ namespace morvel {
 namespace {
 
 constexpr int pageMarginTwips = 2000;
+constexpr int widestReport = 560; // wider, and the eye loses the line between label and value
 
 std::vector<ListColumn<ListedClosing>> closingColumns(const Language& texts)
 {
@@ -43,6 +45,7 @@ ClosingJournalScreen::ClosingJournalScreen(const Services& services, Devices& de
     addKey({"ImageUserStatPrint21", "Bon", "receipt"}, [this] { printOnReceiptPrinter(); });
     addKey({"cmdWBestandDruck", "A4", "print"}, [this] { printOnPagePrinter(); });
 
+    lvZabDetals->setMaximumWidth(widestReport);
     lvZab->setSortable(true);
     showWhileEmpty(lvZab, services.texts.GetLangText(Text::ClosingsNone));
     auto* lists = new QHBoxLayout;
@@ -55,6 +58,7 @@ ClosingJournalScreen::ClosingJournalScreen(const Services& services, Devices& de
 
 void ClosingJournalScreen::load()
 {
+    TranslateForm(this, services.texts);
     setStatus(services.texts.GetLangText(Text::ClosingsStatus));
     search();
 }

@@ -1,0 +1,97 @@
+#include "closing/ui/dsfinvk_screen.h"
+
+#include "closing/ui/closing_panel.h"
+#include "core/text_keys.h"
+#include "fiscal/export/dsfinvk_export.h"
+#include "fiscal/till.h"
+#include "widgets/dialogs.h"
+#include "widgets/office/form_card.h"
+#include "widgets/run_action.h"
+
+#include <QBoxLayout>
+#include <QProgressBar>
+#include <QScopeGuard>
+
+namespace morvel {
+namespace {
+
+constexpr const char* screenTitle = "DSFinV-K Export";
+constexpr QSize largestPanel(1000, 680);
+constexpr int introductionWidth = 560;
+constexpr int exportKeyHeight = 56;
+
+} // namespace
+
+DsfinvkScreen::DsfinvkScreen(const Till& till, Devices& devices, QWidget* parent)
+    : OfficeScreen("of_frmDSFinVK", screenTitle, parent), till(till),
+      picZAbschlag(new ClosingPanel(till, devices, ClosingPlace::Office, this))
+{
+    setStatus(screenTitle);
+    introduction = makeIntroduction();
+    picZAbschlag->setMaximumSize(largestPanel);
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(introduction, 1, Qt::AlignVCenter);
+    middle->addWidget(picZAbschlag, 1);
+    body()->addLayout(middle);
+
+    connect(picZAbschlag, &ClosingPanel::left, this, [this] { showClosingPanel(false); });
+    connect(picZAbschlag, &ClosingPanel::periodClosed, this, [this] {
+        showClosingPanel(false);
+        runAction(window(), [this] { exportSealedPeriods(); });
+    });
+}
+
+QWidget* DsfinvkScreen::makeIntroduction()
+{
+    auto* card = new FormCard("frameExport", "Kassendaten für die Finanzverwaltung");
+    card->setFixedWidth(introductionWidth);
+    card->addNote("lblExportInfo",
+                  "Zuerst wird der laufende Zeitraum mit einem Z-Abschlag abgeschlossen. Danach werden "
+                  "alle abgeschlossenen Zeiträume in einen Ordner Ihrer Wahl geschrieben.");
+    auto* cmdExportAll = new TouchButton("cmdExportAll", "abschließen und exportieren", "export", KeyRole::Primary);
+    cmdExportAll->setMinimumHeight(exportKeyHeight);
+    onClick(cmdExportAll, [this] { askToClose(); });
+    card->addRow(cmdExportAll);
+    progress = named<QProgressBar>("ProgressBar1");
+    card->addRow(progress);
+    progress->hide();
+    return card;
+}
+
+void DsfinvkScreen::showClosingPanel(bool shown)
+{
+    introduction->setVisible(!shown);
+    picZAbschlag->setVisible(shown);
+}
+
+void DsfinvkScreen::askToClose()
+{
+    if (!confirm(this,
+                 "Ein DSFinV-K-Export kann erst nach einem durchgeführten Kassenabschluss (Z-Abschlag) erfolgen."
+                 "\n\nAchtung!",
+                 "Z-Abschlag..."))
+        return;
+    picZAbschlag->prepare();
+    showClosingPanel(true);
+}
+
+void DsfinvkScreen::exportSealedPeriods()
+{
+    const QString folder = ShowFolderDialog(this, {"Speicherort wählen", till.folder.root(), {}});
+    if (folder.isEmpty())
+        return inform(this, "Bitte wählen Sie den Speicherort!", screenTitle, MessageIcon::Warning);
+
+    progress->setValue(0);
+    progress->show();
+    const auto hideProgress = qScopeGuard([this] { progress->hide(); });
+    StartDSFinVKExport(till, folder, [this](int percent) {
+        progress->setValue(percent);
+        PumpMessages();
+    });
+    inform(this,
+           till.texts.GetLangText(Text::ExportDoneBeforePath) + " '" + folder + "' " +
+               till.texts.GetLangText(Text::ExportDoneAfterPath),
+           screenTitle);
+}
+
+} // namespace morvel
