@@ -49,6 +49,8 @@ void frmMain::Load()
             showStartView();
     });
     frameM4->key(FunctionKey::Reserve)->setEnabled(!tableMap->hasFloorPlan());
+    if (firstLoad && !tableMap->isHidden())
+        menu->btnPic1->setFace(colours::accentSoft);
     if (firstLoad && reg.settings.isOn(setting::StartWG))
         emit startMoneyRequested();
 }

@@ -16,10 +16,11 @@ constexpr auto keyPulledOut = u"O"; // what a lock with a fixed key sends
 
 bool takesText(const QWidget* widget)
 {
-    return widget->isVisible() && widget->testAttribute(Qt::WA_InputMethodEnabled) &&
-           !widget->inherits("QAbstractItemView");
+    const bool isBox = widget->testAttribute(Qt::WA_InputMethodEnabled) && !widget->inherits("QAbstractItemView");
+    return widget->isVisible() && (isBox || widget->inherits("QComboBox"));
 }
 
+/// Dialogs cover the whole frame, and so also its bare corner.
 bool isCovered(const QWidget* frame)
 {
     const QWidget* window = frame->window();

@@ -5,6 +5,7 @@
 #include "core/services.h"
 #include "core/text_keys.h"
 #include "register/order_entry/reservations.h"
+#include "widgets/calendar.h"
 #include "widgets/combos.h"
 #include "widgets/dialogs.h"
 #include "widgets/marks.h"
@@ -23,7 +24,7 @@ namespace morvel {
 namespace {
 
 constexpr int boxHeight = 42;
-constexpr int keyHeight = 52;
+constexpr int keyHeight = 44;
 
 QString tableCaption(Id table)
 {
@@ -38,6 +39,21 @@ QComboBox* makeTimeCombo(const QString& name)
     for (int halfHour = 0; halfHour < 48; ++halfHour)
         combo->addItem(QTime(halfHour / 2, halfHour % 2 * 30).toString("HH:mm"));
     return combo;
+}
+
+/// A box under its caption, with the key that fills it.
+QLayout* field(const QString& caption, QWidget* box, TouchButton* key = nullptr)
+{
+    box->setMinimumHeight(boxHeight);
+    box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    auto* layout = new QGridLayout;
+    layout->setSpacing(3);
+    layout->setColumnStretch(0, 1);
+    layout->addWidget(makeLabel({}, caption), 0, 0);
+    layout->addWidget(box, 1, 0);
+    if (key)
+        layout->addWidget(key, 1, 1);
+    return layout;
 }
 
 std::vector<ListColumn<OpenTable>> reservationColumns(const Language& texts)
@@ -60,14 +76,14 @@ ReservationPanel::ReservationPanel(const Services& services, QWidget* screen)
       ComboReservierenBis(makeTimeCombo("ComboReservierenBis")), txtReservName(named<QLineEdit>("txtReservName")),
       imgKunden(new TouchButton("imgKunden", {}, "user")),
       LvTischReserve(new RowList<OpenTable>("LvTischReserve", reservationColumns(services.texts))),
-      calendar(new Overlay("pbReservKalender", screen)), MonthView1(named<QCalendarWidget>("MonthView1"))
+      calendar(new Overlay("pbReservKalender", screen)), MonthView1(makeMonthCalendar("MonthView1"))
 {
     setObjectName("pbF1");
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 12, 12, 12);
-    row->setSpacing(12);
-    row->addWidget(makeForm(), 2);
-    row->addLayout(makeList(), 3);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(12, 10, 12, 10);
+    column->setSpacing(8);
+    column->addWidget(makeForm());
+    column->addLayout(makeList(), 1);
     makeCalendar();
 
     connect(imgKunden, &TouchButton::clicked, this, [this] {
@@ -84,29 +100,19 @@ QWidget* ReservationPanel::makeForm()
     auto* form = new QGridLayout(frameTischReserv);
     form->setContentsMargins({});
     form->setSpacing(6);
-    form->setColumnStretch(1, 1);
-    form->addWidget(makeHeading("lblTischReserv", " Tisch reservieren "), 0, 0, 1, 3);
-    const auto addRow = [form](const QString& caption, QWidget* box, TouchButton* key = nullptr) {
-        const int row = form->rowCount();
-        box->setMinimumHeight(boxHeight);
-        box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        form->addWidget(makeLabel({}, caption), row, 0);
-        form->addWidget(box, row, 1, 1, key ? 1 : 2);
-        if (key)
-            form->addWidget(key, row, 2);
-    };
-    addRow("Tisch:", ComboTischReserv);
-    addRow("am:", txtReservierungDate, imgCalender);
-    addRow("von:", ComboReservierenVon);
-    addRow("bis:", ComboReservierenBis);
-    addRow("auf Name:", txtReservName, imgKunden);
+    for (int column = 0; column < 4; ++column)
+        form->setColumnStretch(column, column == 1 ? 3 : 2);
+    form->addWidget(makeHeading("lblTischReserv", " Tisch reservieren "), 0, 0, 1, 4);
+    form->addLayout(field("Tisch:", ComboTischReserv), 1, 0);
+    form->addLayout(field("am:", txtReservierungDate, imgCalender), 1, 1);
+    form->addLayout(field("von:", ComboReservierenVon), 1, 2);
+    form->addLayout(field("bis:", ComboReservierenBis), 1, 3);
+    form->addLayout(field("auf Name:", txtReservName, imgKunden), 2, 0, 1, 2);
     txtReservierungDate->setPlaceholderText("heute");
-    txtReservierungDate->setMinimumWidth(96);
 
     auto* cmdReservieren = new TouchButton("cmdReservieren", "reservieren", "check", KeyRole::Confirm);
     cmdReservieren->setMinimumHeight(keyHeight);
-    form->setRowStretch(form->rowCount(), 1);
-    form->addWidget(cmdReservieren, form->rowCount(), 0, 1, 3);
+    form->addWidget(cmdReservieren, 2, 2, 1, 2, Qt::AlignBottom);
     connect(cmdReservieren, &TouchButton::clicked, this, [this] { runAction(this, [this] { save(); }); });
     return frameTischReserv;
 }
@@ -118,7 +124,7 @@ QLayout* ReservationPanel::makeList()
     connect(cmdReservDelete, &TouchButton::clicked, this, [this] { runAction(this, [this] { deleteSelected(); }); });
     auto* column = new QVBoxLayout;
     column->addWidget(LvTischReserve, 1);
-    column->addWidget(cmdReservDelete);
+    column->addWidget(cmdReservDelete, 0, Qt::AlignRight);
     return column;
 }
 
@@ -126,9 +132,8 @@ void ReservationPanel::makeCalendar()
 {
     calendar->setTitle("Datum wählen");
     calendar->addCloseKey("cmdKalenderExit");
-    calendar->setCardSize({480, 440});
+    calendar->setCardSize({420, 400});
     calendar->body()->addWidget(MonthView1);
-    MonthView1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     connect(imgCalender, &TouchButton::clicked, this, [this] {
         MonthView1->setSelectedDate(parseDate(txtReservierungDate->text()).value_or(services.clock.now().date()));
         calendar->open();

@@ -16,12 +16,18 @@ constexpr int detailsSize = 11;
 
 void Tile::paintEvent(QPaintEvent*)
 {
-    const QColor ink = textColour();
-    const QColor fill = blend(face(), ink, isDown() ? 0.22 : underMouse() ? 0.06 : 0);
+    // A screen full of the pure colour would glare all night, so that is kept for a band and the rest is a tint of it.
+    const QColor base = palette().color(QPalette::Base);
+    const QColor tint = blend(face(), base, base.lightness() < 128 ? 0.7 : 0.55);
+    const QColor ink = readableOn(tint);
+    const QColor edge = blend(face(), colours::black, 0.25);
+    const int band = std::clamp(height() / 10, 5, 14);
     QPainter painter(this);
-    paintRounded(painter, rect(), fill, blend(fill, colours::black, 0.22), cardRadius);
+    paintRounded(painter, rect(), face(), edge, cardRadius);
+    painter.setClipRect(rect().adjusted(0, 0, 0, -band));
+    paintRounded(painter, rect(), blend(tint, ink, isDown() ? 0.22 : underMouse() ? 0.06 : 0), edge, cardRadius);
 
-    const QRect room = rect().adjusted(5, 2, -5, -2);
+    const QRect room = rect().adjusted(5, 2, -5, -band - 1);
     const QString rest = text().section('\n', 1).trimmed();
     QFont large = font();
     large.setBold(true);
@@ -32,7 +38,7 @@ void Tile::paintEvent(QPaintEvent*)
     const QSize roomForDetails(room.width(), room.height() * 11 / 20);
     const int lower = rest.isEmpty() ? 0 : details.fit(rest, small, roomForDetails).height();
     const int upper = heading.fit(text().section('\n', 0, 0).trimmed(), large, room.size() - QSize(0, lower)).height();
-    const int top = (height() - upper - lower) / 2;
+    const int top = room.top() + (room.height() - upper - lower) / 2;
     painter.setPen(ink);
     heading.paint(painter, {room.left(), top, room.width(), upper}, Qt::AlignCenter);
     if (!rest.isEmpty())

@@ -47,18 +47,22 @@ QWidget* makeLogo()
 TitleStrip::TitleStrip(QWidget* parent)
     : QWidget(parent), btnParkingTheke(new TouchButton("btnParkingTheke")),
       btnParkingAHaus(new TouchButton("btnParkingAHaus")), lblTisch(makeLabel("lblTisch")),
-      lblBonTempID(makeLabel("lblBonTempID")), lblBediener(makeLabel("lblBediener")), imgLogo(makeLogo())
+      lblBonNr(makeLabel("lblBonNr", "Nr.")), lblBonTempID(makeLabel("lblBonTempID")),
+      lblBediener(makeLabel("lblBediener")), imgLogo(makeLogo())
 {
     setColours(this, colours::chrome, colours::white);
     setFontSize(lblTisch, 18, QFont::Bold);
     lblTisch->setMinimumWidth(1); // a long name must not push the keys out of the strip
-    setTextColour(lblBonTempID, blend(colours::chrome, colours::white, 0.55));
+    for (QLabel* label : {lblBonNr, lblBonTempID})
+        setTextColour(label, blend(colours::chrome, colours::white, 0.55));
     setFontSize(lblBediener, 12);
 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(8, 0, 16, 0);
     row->setSpacing(8);
     row->addWidget(lblTisch);
+    row->addSpacing(8);
+    row->addWidget(lblBonNr);
     row->addWidget(lblBonTempID);
     row->addStretch(1);
     row->addWidget(btnParkingTheke);
@@ -83,6 +87,7 @@ void TitleStrip::setCaption(const QString& caption)
 
 void TitleStrip::setOrderNumber(qint64 number)
 {
+    lblBonNr->setVisible(number != 0);
     lblBonTempID->setText(number == 0 ? QString() : QString::number(number));
 }
 

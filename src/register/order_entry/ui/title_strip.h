@@ -29,6 +29,7 @@ public:
 
 private:
     QLabel* lblTisch;
+    QLabel* lblBonNr;
     QLabel* lblBonTempID;
     QLabel* lblBediener;
     QLabel* lblVParkingTheke;
