@@ -17,9 +17,9 @@ PaymentMethod methodOf(Database& db, const Bill& bill)
     return method;
 }
 
-Receipt receiptOf(const Services& services, const Bill& original, const std::vector<SoldLine>& lines, Id reasonId)
+DraftReceipt receiptOf(const Services& services, const Bill& original, const std::vector<SoldLine>& lines, Id reasonId)
 {
-    Receipt receipt = newReceipt(services, GetNextBonNr(services.db), methodOf(services.db, original));
+    DraftReceipt receipt = newReceipt(services, GetNextBonNr(services.db), methodOf(services.db, original));
     receipt.takesBack = original;
     receipt.bill.text = cancellationBillText;
     receipt.bill.tableText = "Storno-Bon";

@@ -20,7 +20,7 @@ BookedReceipt SaveEinAusBon(const Till& till, const CashMovement& movement)
     cash.cash = true;
 
     Transaction transaction(till.db);
-    Receipt receipt = newReceipt(till, GetNextBonNr(till.db), cash);
+    DraftReceipt receipt = newReceipt(till, GetNextBonNr(till.db), cash);
     receipt.bill.text = name;
     receipt.bill.deposit = deposit;
     receipt.bill.withdrawal = !deposit;

@@ -124,9 +124,9 @@ void describeBill(Bill& bill, const Payment& payment)
     bill.eatIn = payment.eatIn;
 }
 
-Receipt receiptOf(const Services& services, const Payment& payment, const std::vector<PaidLine>& lines)
+DraftReceipt receiptOf(const Services& services, const Payment& payment, const std::vector<PaidLine>& lines)
 {
-    Receipt receipt = newReceipt(services, GetNextBonNr(services.db), paymentMethodNamed(services.db, payment.method));
+    DraftReceipt receipt = newReceipt(services, GetNextBonNr(services.db), paymentMethodNamed(services.db, payment.method));
     receipt.orderNumber = payment.orderNumber;
     describeBill(receipt.bill, payment);
     for (const PaidLine& paid : lines)

@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* notSignedText = "Nicht signiert: Verkauf oder Rücknahme eines Gutscheins";
 
-void complete(const Services& services, Receipt& receipt)
+void complete(const Services& services, DraftReceipt& receipt)
 {
     Bill& bill = receipt.bill;
     bill.date = services.clock.now();
@@ -48,7 +48,7 @@ void complete(const Services& services, Receipt& receipt)
 }
 
 /// The journal rows are written between the start and the finish, so that most failures end as an abort.
-void journalAndSign(const Till& till, Receipt& receipt, Signing signing)
+void journalAndSign(const Till& till, DraftReceipt& receipt, Signing signing)
 {
     const JournalRecord record{till.session.strKassenID, GetNextZAbschlagNr(till.db), receipt.bill.journalId};
     if (signing == Signing::None) {
@@ -66,9 +66,9 @@ void journalAndSign(const Till& till, Receipt& receipt, Signing signing)
 
 } // namespace
 
-Receipt newReceipt(const Services& services, const QString& number, const PaymentMethod& method)
+DraftReceipt newReceipt(const Services& services, const QString& number, const PaymentMethod& method)
 {
-    Receipt receipt;
+    DraftReceipt receipt;
     receipt.bill.number = number;
     receipt.bill.personalId = currentPersonalId(services.session);
     receipt.bill.registerId = services.session.strKassenID;
@@ -95,7 +95,7 @@ PaymentMethod paymentMethodNamed(Database& db, const QString& name)
     return *method;
 }
 
-BookedReceipt storeReceipt(const Till& till, Receipt receipt, Signing signing)
+BookedReceipt storeReceipt(const Till& till, DraftReceipt receipt, Signing signing)
 {
     complete(till, receipt);
     journalAndSign(till, receipt, signing);

@@ -19,7 +19,7 @@ struct ReceiptLine {
 };
 
 /// A receipt before it is stored. The bill's sums, times, payment columns and TSE values are filled in from the rest.
-struct Receipt {
+struct DraftReceipt {
     Bill bill;
     std::vector<ReceiptLine> lines;
     PaymentMethod method;
@@ -30,7 +30,7 @@ struct Receipt {
 };
 
 /// An empty receipt of the logged-in operator at this register.
-Receipt newReceipt(const Services& services, const QString& number, const PaymentMethod& method);
+DraftReceipt newReceipt(const Services& services, const QString& number, const PaymentMethod& method);
 
 /// A line of quantity 1 that comes from no order line.
 ReceiptLine singleLine(const QString& plu, const QString& name, Cents amount, const Vat& vat);
@@ -42,6 +42,6 @@ PaymentMethod paymentMethodNamed(Database& db, const QString& name);
 enum class Signing { ByTse, None };
 
 /// Call it inside the transaction that drew the number.
-BookedReceipt storeReceipt(const Till& till, Receipt receipt, Signing signing);
+BookedReceipt storeReceipt(const Till& till, DraftReceipt receipt, Signing signing);
 
 } // namespace morvel

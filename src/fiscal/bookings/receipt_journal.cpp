@@ -9,7 +9,7 @@ namespace morvel {
 
 namespace {
 
-JournalPosition positionOf(const Services& services, const Receipt& receipt, const SoldLine& sold)
+JournalPosition positionOf(const Services& services, const DraftReceipt& receipt, const SoldLine& sold)
 {
     JournalPosition position = describedPosition(services, sold.plu, sold.name, sold.categoryId, sold.voucherNumber);
     position.eatIn = receipt.bill.eatIn;
@@ -40,7 +40,7 @@ bool takeOverPosition(Database& db, const JournalRecord& record, Id orderNumber,
                      {QString::number(orderNumber), QString::number(position.number), business_case::discount}) > 0;
 }
 
-std::map<int, TaxedAmount> writePositions(const Services& services, const JournalRecord& record, const Receipt& receipt)
+std::map<int, TaxedAmount> writePositions(const Services& services, const JournalRecord& record, const DraftReceipt& receipt)
 {
     Id lastNumber = 0;
     for (const ReceiptLine& line : receipt.lines)
@@ -65,7 +65,7 @@ std::map<int, TaxedAmount> writePositions(const Services& services, const Journa
     return byVatKey;
 }
 
-void writeHead(Database& db, const JournalRecord& record, const Receipt& receipt, Cents gross)
+void writeHead(Database& db, const JournalRecord& record, const DraftReceipt& receipt, Cents gross)
 {
     const Bill& bill = receipt.bill;
     InsertBonkopf(db, record,
@@ -119,7 +119,7 @@ void writeReference(Database& db, const JournalRecord& record, const Bill& origi
 
 } // namespace
 
-Process journalReceipt(const Services& services, const JournalRecord& record, const Receipt& receipt)
+Process journalReceipt(const Services& services, const JournalRecord& record, const DraftReceipt& receipt)
 {
     std::map<int, Cents> grossByVatKey;
     Cents gross = 0;

@@ -7,6 +7,6 @@
 namespace morvel {
 
 /// Writes all journal rows of a receipt but that of its signature, and returns what there is to sign.
-Process journalReceipt(const Services& services, const JournalRecord& record, const Receipt& receipt);
+Process journalReceipt(const Services& services, const JournalRecord& record, const DraftReceipt& receipt);
 
 } // namespace morvel

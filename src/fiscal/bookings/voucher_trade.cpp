@@ -42,7 +42,7 @@ BookedReceipt SaveGutscheinVerkauf(const Till& till, const VoucherSale& sale)
                   parseAmount(till.settings.GetINIValue(setting::GutscheinTax)).value_or(0)};
 
     Transaction transaction(till.db);
-    Receipt receipt = newReceipt(till, sale.receiptNumber, paymentMethodNamed(till.db, sale.method));
+    DraftReceipt receipt = newReceipt(till, sale.receiptNumber, paymentMethodNamed(till.db, sale.method));
     receipt.name = "GutscheinVerkauf";
     receipt.orderNumber = sale.orderNumber;
     receipt.bill.text = "Gutschein " + formatCents(amount);
@@ -70,7 +70,7 @@ std::optional<BookedReceipt> StornoGutscheinBon(const Till& till, const Voucher&
     line->price = -roundTo(voucher.value, 2);
     line->voided = true;
 
-    Receipt receipt = newReceipt(till, GetNextBonNr(till.db), paymentMethodNamed(till.db, method));
+    DraftReceipt receipt = newReceipt(till, GetNextBonNr(till.db), paymentMethodNamed(till.db, method));
     receipt.name = "GutscheinStorno";
     receipt.takesBack = findBill(till.db, line->billId);
     receipt.lines = {{*line}};
