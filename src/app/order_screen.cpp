@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "closing/ui/register_closing.h"
+#include "app/checkout_wiring.h"
 #include "register/order_entry/ui/frm_main.h"
 
 namespace morvel {
@@ -22,6 +23,7 @@ frmMain* makeOrderScreen(Application& app)
     auto* screen = new frmMain(app.cashRegister(), &app.window());
     connectWaysOut(screen, app);
     new RegisterClosing(app.cashRegister(), *screen);
+    addCheckout(screen, app.cashRegister());
     return screen;
 }
 

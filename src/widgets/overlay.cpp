@@ -142,6 +142,8 @@ bool Overlay::focusNextPrevChild(bool next)
 
 void Overlay::placeCard()
 {
+    if (const QRect area = cardArea(); area.isValid())
+        return surface->setGeometry(area);
     QSize wanted = cardSize.isValid() ? cardSize * layoutScale(width()) : surface->sizeHint();
     wanted = wanted.expandedTo(surface->minimumSizeHint());
     // Wrapped text needs its height; a card that was given a height keeps it as far as its content allows.

@@ -47,6 +47,9 @@ signals:
     void closed();
 
 protected:
+    /// Where the card lies, unless that is the middle.
+    virtual QRect cardArea() const { return {}; }
+
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

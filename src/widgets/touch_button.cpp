@@ -108,7 +108,8 @@ void TouchButton::paintEvent(QPaintEvent*)
 {
     QColor fill = face();
     QColor ink = textColour();
-    if (!isEnabled()) {
+    // The chosen one of several keys may be disabled, and must still stand out.
+    if (!isEnabled() && !isChecked()) {
         fill = blend(fill, palette().color(QPalette::Window), 0.65);
         ink = blend(readableOn(fill), fill, 0.55);
     } else if (isDown()) {

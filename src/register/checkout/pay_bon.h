@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/records/order_lines.h"
+#include "fiscal/bookings/booked_receipt.h"
+
+#include <optional>
+#include <vector>
+
+namespace morvel {
+
+enum class ReceiptLayout;
+class Checkout;
+struct PaidLine;
+struct Register;
+
+/// What can stay on a redeemed voucher that is worth more than the bill.
+struct Remainder {
+    OrderLine line; ///< that redeems the voucher
+    Cents value = 0;
+};
+
+/// What the waiter was asked on the way to the bill.
+struct BillChoices {
+    int guests = 1;
+    QString address;
+    std::optional<Remainder> remainder; ///< to be left on its voucher
+};
+
+/// A bill that has been booked and is still to be printed.
+struct PaidBill {
+    BookedReceipt receipt;
+    bool orderSettled = false; ///< no line is left, and the table is free
+    std::optional<Remainder> remainder;
+    Id remainderVoucherId = 0;
+};
+
+/// When the marked total is negative, the remainder of the largest marked voucher; never more than that is worth.
+std::optional<Remainder> possibleRemainder(const Checkout& checkout);
+
+/// What the guest has to pay once the remainder is set aside.
+Cents amountDue(const Checkout& checkout, const BillChoices& choices);
+
+/// The marked lines in the grid's order, with their quantities to pay.
+std::vector<PaidLine> BuildPayList(const Checkout& checkout);
+
+/// Books the marked lines of the open order as one bill. Remainder, bill and the freeing of the table are one
+/// transaction. Throws StaleBooking when the order is no longer what the checkout shows.
+PaidBill PayBon(Register& reg, const Checkout& checkout, const BillChoices& choices);
+
+/// Prints the receipt, which may open the drawer, and its copy, and thanks the guest on the display.
+void printPaidBill(Register& reg, const PaidBill& paid, ReceiptLayout layout);
+
+/// Prints the voucher that the bill has left a remainder on.
+void printRemainderVoucher(Register& reg, const PaidBill& paid);
+
+} // namespace morvel

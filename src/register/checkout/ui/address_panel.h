@@ -1,0 +1,25 @@
+#pragma once
+
+#include "widgets/overlay.h"
+
+class QPlainTextEdit;
+
+namespace morvel {
+
+/// "pbAdresse": the delivery address that every bill of this checkout carries.
+class AddressPanel : public Overlay {
+    Q_OBJECT
+
+public:
+    explicit AddressPanel(QWidget* host);
+
+    /// Opens it for typing.
+    void edit();
+    QString address() const;
+    void setAddress(const QString& text);
+
+private:
+    QPlainTextEdit* txtAdress;
+};
+
+} // namespace morvel

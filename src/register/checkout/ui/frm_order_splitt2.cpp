@@ -1,0 +1,265 @@
+#include "register/checkout/ui/frm_order_splitt2.h"
+
+#include "core/setting_keys.h"
+#include "printing/documents/layout.h"
+#include "register/checkout/customer_details.h"
+#include "register/checkout/pay_bon.h"
+#include "register/checkout/ui/address_panel.h"
+#include "register/checkout/ui/amount_box.h"
+#include "register/checkout/ui/guest_panel.h"
+#include "register/order_entry/leaving.h"
+#include "register/order_entry/register.h"
+#include "register/order_entry/talons.h"
+#include "register/order_entry/ui/main_register_link.h"
+#include "register/order_entry/ui/mark_grid.h"
+#include "widgets/dialogs.h"
+#include "widgets/key_grid.h"
+#include "widgets/keypad.h"
+#include "widgets/run_action.h"
+#include "widgets/touch_button.h"
+#include "widgets/translate_form.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace morvel {
+namespace {
+
+constexpr const char* remainderTitle = "Restgutschein...";
+
+void showTyped(QLineEdit* entry, AmountBox* box, const QString& text, bool hasKeypad)
+{
+    if (entry->text() != text)
+        entry->setText(text);
+    box->setLook(hasKeypad ? AmountBox::Look::Typing : AmountBox::Look::Plain);
+}
+
+void showChoice(TouchButton* key, bool chosen)
+{
+    key->setChecked(chosen);
+    key->setEnabled(!chosen);
+}
+
+} // namespace
+
+frmOrderSplitt2::frmOrderSplitt2(Register& reg, QWidget* host)
+    : OrderDialog("frmOrderSplitt2", reg.settings, host), reg(reg), checkout(reg), ui(checkout.grid(), body()),
+      pbGast(new GuestPanel(this)), pbAdresse(new AddressPanel(this))
+{
+    TranslateForm(this, reg.texts);
+    seatKeyCaption = ui.cmdSitzNr->text();
+    connectGrid();
+    connectAmounts();
+    connectKeys();
+}
+
+void frmOrderSplitt2::Load()
+{
+    pbGast->dismiss();
+    pbAdresse->dismiss();
+    pbAdresse->setAddress({});
+    ui.load(reg.settings);
+    const bool loaded = runAction(parentWidget(), [this] {
+        ui.lblKundenDetails->setText(customerDetails(reg.db, reg.order.lngKundenID));
+        checkout.open();
+    });
+    if (!loaded)
+        return dismiss();
+    ui.cmdKunden->setEnabled(!reg.order.hasCustomer());
+    ui.LoadZahlungButtons(checkout.paymentMethods());
+    ui.grid->showNewRows();
+    showState();
+    open();
+    ui.txtBar->setFocus();
+}
+
+void frmOrderSplitt2::customerLinked(const QString& deliveryAddress)
+{
+    if (!deliveryAddress.isEmpty())
+        pbAdresse->setAddress(deliveryAddress);
+    reload([this] {
+        checkout.LoadSplittGrid();
+        checkout.showTotal();
+    });
+}
+
+void frmOrderSplitt2::cancel()
+{
+    finish(ScreenCommand::StartMenu);
+}
+
+void frmOrderSplitt2::connectGrid()
+{
+    connect(ui.grid, &MarkGrid::markToggled, this, [this] { take([this] { checkout.showTotal(); }); });
+    connect(ui.grid, &MarkGrid::cellTapped, this, &frmOrderSplitt2::tapCell);
+    connect(ui.grid, &MarkGrid::sorted, this, [this] { aimAt(KeypadTarget::Grid); });
+    onClick(ui.cmdAllSelect, [this] { checkout.toggleAll(); });
+    onClick(ui.cmdSitzNr, [this] {
+        checkout.startSeatSelection();
+        ui.grid->setFocus();
+    });
+}
+
+void frmOrderSplitt2::connectAmounts()
+{
+    connect(ui.keypad, &Keypad::typed, this, [this](const QString& key) { take([&] { checkout.pressKey(key[0]); }); });
+    connect(ui.keypad, &Keypad::cleared, this, [this] { take([this] { checkout.pressClear(); }); });
+    connect(ui.cashBox, &AmountBox::tapped, this, [this] { aimAt(KeypadTarget::Cash); });
+    connect(ui.tipBox, &AmountBox::tapped, this, [this] { aimAt(KeypadTarget::Tip); });
+    connect(ui.txtBar, &QLineEdit::textEdited, this,
+            [this](const QString& text) { take([&] { checkout.setCashText(text); }); });
+    connect(ui.txtTrinkgeld, &QLineEdit::textEdited, this,
+            [this](const QString& text) { take([&] { checkout.setTipText(text); }); });
+    connect(ui.pbZahlungsmethode, &KeyGrid::keyClicked, this,
+            [this](int index) { take([&] { checkout.chooseMethod(index); }); });
+}
+
+void frmOrderSplitt2::connectKeys()
+{
+    const auto on = [this](TouchButton* key, auto action) { connect(key, &TouchButton::clicked, this, action); };
+    onClick(ui.chbImHaus, [this] { checkout.setEatIn(true); });
+    onClick(ui.chbAusserHaus, [this] { checkout.setEatIn(false); });
+    on(ui.cmdExit, &frmOrderSplitt2::cancel);
+    on(ui.cmdExit3, &frmOrderSplitt2::cancel);
+    on(ui.cmdGutschein, &frmOrderSplitt2::voucherRequested);
+    on(ui.cmdKunden, [this] {
+        if (checkMainRegisterLink(this, reg.session))
+            emit customerRequested();
+    });
+    on(ui.chLieferAdress, [this] { pbAdresse->edit(); });
+    connect(pbAdresse, &Overlay::closed, this, [this] { ui.chLieferAdress->setChecked(false); });
+    on(ui.cmdGetrenntPrint1, [this] { pressTalonKey(PrinterGroup::Kitchen); });
+    on(ui.cmdGetrenntPrint, [this] { pressTalonKey(PrinterGroup::Counter); });
+    on(ui.cmdBonPrint, [this] { pressPayKey(ReceiptLayout::Customer); });
+    on(ui.cmdBBonPrint, [this] { pressPayKey(ReceiptLayout::Hospitality); });
+    connect(pbGast, &GuestPanel::counted, this, [this](int guests) { runAction(this, [&] { pay(guests); }); });
+}
+
+void frmOrderSplitt2::onClick(TouchButton* key, const std::function<void()>& input)
+{
+    connect(key, &TouchButton::clicked, this, [this, input] { take(input); });
+}
+
+/// Hands one input to the checkout and shows what follows from it.
+void frmOrderSplitt2::take(const std::function<void()>& input)
+{
+    runAction(this, input);
+    showState();
+}
+
+void frmOrderSplitt2::tapCell(int row, MarkColumn column)
+{
+    take([&] {
+        switch (column) {
+        case MarkColumn::Mark: return checkout.aimKeypadAtRow(row, std::nullopt);
+        case MarkColumn::Seat: return checkout.aimKeypadAtRow(row, GridKeyMode::Seat);
+        case MarkColumn::Last: return checkout.aimKeypadAtRow(row, GridKeyMode::PayQuantity);
+        default: return checkout.aimKeypadAt(KeypadTarget::Grid);
+        }
+    });
+}
+
+void frmOrderSplitt2::aimAt(KeypadTarget target)
+{
+    take([&] { checkout.aimKeypadAt(target); });
+    if (target != KeypadTarget::Grid)
+        (target == KeypadTarget::Cash ? ui.txtBar : ui.txtTrinkgeld)->setFocus();
+}
+
+void frmOrderSplitt2::reload(const std::function<void()>& read)
+{
+    take(read);
+    ui.grid->showNewRows();
+}
+
+void frmOrderSplitt2::showState()
+{
+    const std::optional<Cents> change = checkout.change();
+    ui.lblTotal->setText(formatCents(checkout.GetMarkedTotal()));
+    ui.lblRest->setText(change ? formatCents(*change) : QString());
+    showTyped(ui.txtBar, ui.cashBox, checkout.cashText(), checkout.keypadTarget() == KeypadTarget::Cash);
+    showTyped(ui.txtTrinkgeld, ui.tipBox, checkout.tipText(), checkout.keypadTarget() == KeypadTarget::Tip);
+    ui.cmdSitzNr->setText(checkout.selectedSeat().value_or(seatKeyCaption));
+    showChoice(ui.chbImHaus, checkout.eatsIn());
+    showChoice(ui.chbAusserHaus, !checkout.eatsIn());
+    for (int index = 0; index < ui.pbZahlungsmethode->count(); ++index)
+        ui.pbZahlungsmethode->key(index)->setChecked(index == checkout.methodIndex());
+    ui.grid->showChanges();
+}
+
+void frmOrderSplitt2::pressPayKey(ReceiptLayout layout)
+{
+    if (!checkMainRegisterLink(this, reg.session))
+        return;
+    intPrintMode = layout;
+    if (reg.settings.isOn(setting::Gastprotokoll))
+        pbGast->ask();
+    else
+        runAction(this, [this] { pay(1); });
+}
+
+void frmOrderSplitt2::pay(int guests)
+{
+    if (!checkout.hasSomethingToPay())
+        return;
+    const PaymentMethod method = checkout.method();
+    BillChoices choices{.guests = guests, .address = pbAdresse->address(), .remainder = possibleRemainder(checkout)};
+    if (choices.remainder && !ask(this, "Wollen Sie einen Restgutschein erstellen?", remainderTitle))
+        choices.remainder.reset();
+    if (!checkout.cashCovers(amountDue(checkout, choices)))
+        return inform(this, "Korrigieren Sie Ihren BAR-Betrag!", "BAR-Betrag...", MessageIcon::Question);
+    if (method.showsMessage && !method.cash && !terminalHasPaid())
+        return;
+
+    PaidBill paid;
+    try {
+        paid = PayBon(reg, checkout, choices);
+    } catch (const StaleBooking&) {
+        reload([this] { checkout.LoadSplittGrid(); });
+        throw;
+    }
+    // The bill stands: whatever fails from here on, the screen must not offer its lines again.
+    runAction(this, [&] { confirmPayment(paid, method); });
+    if (paid.orderSettled || logsOffAfter(reg.settings, OrderStep::Bill))
+        finish(commandAfter(reg.settings, OrderStep::Bill));
+    else
+        reload([this] { checkout.startNextBill(); });
+}
+
+bool frmOrderSplitt2::terminalHasPaid()
+{
+    const QString prompt = "Führen Sie zuerst die Transaktion am Zahlungsterminal aus.\n"
+                           "Warten Sie bis die Zahlung erfolgreich abgeschlossen ist.\n"
+                           "Wenn die Zahlung nicht erfolgreich abgeschlossen werden kann,\n"
+                           "wiederholen Sie den Vorgang oder wählen Sie eine andere Zahlungsmethode aus.";
+    return MsgCstm(this, prompt, "Zahlung...", MessageIcon::Question, 2, {"weiter...", "abbrechen"}) == 1;
+}
+
+void frmOrderSplitt2::confirmPayment(const PaidBill& paid, const PaymentMethod& method)
+{
+    printPaidBill(reg, paid, intPrintMode);
+    if (paid.remainder) {
+        inform(this,
+               QString("Restgutschein mit Wert von %1 %2 wurde erfolgreich erstellt.\n\nRestgutschein drucken? ")
+                   .arg(formatCents(paid.remainder->value), reg.settings.GetINIValue(setting::smCurrency)),
+               remainderTitle);
+        printRemainderVoucher(reg, paid);
+    }
+    if (method.showsMessage && method.cash)
+        inform(this, "Vorgang abgeschlossen!", "Vorgang...", MessageIcon::Question);
+}
+
+void frmOrderSplitt2::pressTalonKey(PrinterGroup group)
+{
+    if (checkMainRegisterLink(this, reg.session))
+        runAction(this, [&] { printTalons(reg, {.group = group, .replacesSlip = true}); });
+}
+
+void frmOrderSplitt2::finish(ScreenCommand command)
+{
+    dismiss();
+    emit finished(command);
+}
+
+} // namespace morvel

@@ -1,0 +1,412 @@
+#include "core/records/customers.h"
+#include "core/records/payment_methods.h"
+#include "core/setting_keys.h"
+#include "register/checkout/ui/frm_order_splitt2.h"
+#include "support/core/database_checks.h"
+#include "support/register/register_rig.h"
+#include "support/widgets/ui.h"
+#include "widgets/appearance.h"
+#include "widgets/colours.h"
+#include "widgets/controls.h"
+#include "widgets/marks.h"
+
+#include <QTableView>
+
+namespace morvel {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Id table = 5;
+constexpr const char* grid = "MSFlexDefault";
+enum Column { Mark, Seat, Course, Article, Quantity, ToPay };
+
+class CheckoutScreen : public RigTest<RegisterRig> {
+protected:
+    CheckoutScreen()
+    {
+        order = {.lngBonID = table, .intTischNr = table, .caption = "Tisch 5\nTerrasse"};
+        registerOpenOrder(reg);
+        dialogs.attachTo(&host);
+        QObject::connect(screen, &frmOrderSplitt2::finished, [this](ScreenCommand asked) { command = asked; });
+    }
+
+    OrderLine add(const QString& name, double quantity, double price, const QString& seat = {})
+    {
+        OrderLine line = articleLine(name, quantity, price);
+        line.seat = seat;
+        line.takeAwayVat = reducedVat;
+        return addLine(table, line);
+    }
+
+    Voucher redeem(double value)
+    {
+        Voucher voucher = sellVoucher(value);
+        voucher.status = VoucherStatus::Redeemed;
+        updateVoucher(db, voucher);
+        addLine(table, voucherLine(voucher, value));
+        return voucher;
+    }
+
+    void open()
+    {
+        showScreen(&host);
+        screen->Load();
+        settle();
+    }
+
+    void tap(const QString& name) { click(screen, name); }
+    void tapCell(int row, Column column) { clickRow(screen, grid, row, column); }
+
+    void keys(const QString& typed)
+    {
+        for (const QChar key : typed)
+            tap(indexedName("cmd1all", int(QString("7894561230,").indexOf(key))));
+    }
+
+    QString shown(const QString& name) { return textOf(screen, name); }
+    QString marks() { return columnOf(screen, grid, Mark).join(u' '); }
+    Bill lastBill() { return findBill(db, GetLastBestellungID(services)).value(); }
+
+    void changeMethod(const QString& name, const std::function<void(PaymentMethod&)>& change)
+    {
+        PaymentMethod method = findPaymentMethodByName(db, name).value();
+        change(method);
+        updatePaymentMethod(services, method);
+    }
+
+    QWidget host;
+    frmOrderSplitt2* screen = new frmOrderSplitt2(reg, &host);
+    std::optional<ScreenCommand> command;
+};
+
+TEST_F(CheckoutScreen, ListsTheOrderWithExtrasAndDiscountAndTotalsWhatIsMarked)
+{
+    OrderLine schnitzel = articleLine("Wiener Schnitzel vom Kalb", 2, 3.5);
+    schnitzel.sideDishes = "Pommes##Salat";
+    addLine(table, schnitzel);
+    add("Pils", 1, 4);
+    insertOrderLine(db, {.orderNumber = table, .plu = "FRTEXT", .name = "ohne Eis", .booked = clock.now()});
+    redeem(5);
+    order.dblKRabatt = 10;
+    open();
+
+    EXPECT_THAT(rowsOf(screen, grid),
+                ElementsAre("þ|||Wiener Schnitzel vom Kalb|2|2", "|||BL: Pommes||", "|||BL: Salat||", "þ|||Pils|1|1",
+                            "þ|||ohne Eis||", testing::_, "|||K-Rabatt 10%|1|"));
+    EXPECT_EQ(shown("lblTotal"), "4,90");
+    tapCell(1, Mark);
+    tapCell(3, Mark);
+    EXPECT_EQ(shown("lblTotal"), "1,30");
+    tap("txtBar");
+    keys("20");
+    snapshot(screen, "checkout");
+
+    tapCell(5, Article);
+    pressKey(screen, Qt::Key_Space);
+    EXPECT_EQ(shown("lblTotal"), "6,30");
+    tap("cmdAllSelect");
+    EXPECT_EQ(shown("lblTotal"), "0,00");
+    tapCell(4, Mark);
+    tap("cmdBonPrint");
+    EXPECT_THAT(spooler.jobs, IsEmpty()) << "a text alone makes no bill";
+
+    tap("cmdExit");
+    EXPECT_EQ(command, ScreenCommand::StartMenu);
+    settings.SetINIValues({{setting::RModusZTBL, "0"},
+                           {setting::SitzVisible, "0"},
+                           {setting::GangVisible, "0"},
+                           {setting::AktImHaus, "0"},
+                           {setting::SaldoTalon, "1"},
+                           {setting::Farbschema, "0"}});
+    applyAppearance(appearanceOf(settings));
+    open();
+    EXPECT_EQ(rowsOf(screen, grid).at(1), "þ|Pils|1|1");
+    EXPECT_EQ(shown("txtBar"), "");
+    EXPECT_FALSE(isShown(screen, "chbImHaus") || isShown(screen, "cmdGetrenntPrint"));
+    snapshot(screen, "checkout_dark");
+    applyAppearance({});
+}
+
+TEST_F(CheckoutScreen, ChangeFollowsCashTipAndTotal)
+{
+    installDisplay(services);
+    add("Menü", 3, 15);
+    open();
+    EXPECT_TRUE(ports.last().text().contains("Gesamt:        45,00"));
+
+    keys("50,,");
+    tap("Label3");
+    keys("3");
+    EXPECT_EQ(shown("txtBar") + '|' + shown("lblRest"), "50,|2,00");
+    EXPECT_TRUE(ports.last().text().contains("Gegeben:       50,00"));
+    EXPECT_TRUE(ports.last().text().contains("ck:         2,00"));
+
+    tapCell(0, ToPay);
+    keys("2");
+    EXPECT_EQ(shown("lblTotal") + '|' + shown("lblRest"), "30,00|17,00");
+    keys("5");
+    EXPECT_EQ(shown("lblTotal"), "45,00") << "25 is cut back to the line's quantity";
+    tap("cmd1allClear");
+    EXPECT_EQ(shown("txtBar") + '|' + shown("txtTrinkgeld") + '|' + shown("lblRest"), "|3|");
+}
+
+TEST_F(CheckoutScreen, SplitsBySeatAndFreesTheTableWithTheLastBill)
+{
+    add("Steak", 1, 20, "1");
+    add("Pils", 3, 4, "2");
+    const OrderLine soup = add("Suppe", 1, 6, "3");
+    changeMethod(cardMethod(), [](PaymentMethod& method) { method.showsMessage = false; });
+    open();
+    tap("chLieferAdress");
+    typeKeys(screen, "Hofweg 3");
+    snapshot(screen, "checkout_address");
+    tap("cmdAdresseSave");
+
+    tapCell(2, Seat);
+    keys("2");
+    EXPECT_EQ(findOrderLine(db, soup.id)->seat, "2");
+    tap("cmdSitzNr");
+    keys("2");
+    EXPECT_EQ(marks() + '|' + shown("lblTotal"), "q þ þ|18,00");
+    tapCell(1, ToPay);
+    keys("2");
+    tap("txtTrinkgeld");
+    keys("1,5");
+    tap("cmdZahlungsmethode(1)");
+    tap("chbAusserHaus");
+    tap("cmdBonPrint");
+
+    Bill bill = lastBill();
+    EXPECT_EQ(std::tuple(bill.total, bill.tip, bill.paymentMethod, bill.eatIn, bill.tableText),
+              std::tuple(14.0, 1.5, cardMethod(), false, "Tisch 5, Terrasse"));
+    EXPECT_EQ(LoadBillLines(db, bill.id, VoidedLines::Skip).front().vat, reducedVat);
+    EXPECT_THAT(rowsOf(screen, grid), ElementsAre("þ|1||Steak|1|1", "þ|2||Pils|1|1"));
+    EXPECT_EQ(shown("lblTotal") + '|' + shown("txtTrinkgeld"), "24,00|");
+    EXPECT_FALSE(command);
+
+    tap("txtBar");
+    keys("30");
+    tap("cmdBBonPrint");
+    bill = lastBill();
+    EXPECT_EQ(std::tuple(bill.total, bill.given, bill.paymentMethod, bill.text),
+              std::tuple(24.0, 30.0, "Bar", "Hofweg 3"));
+    EXPECT_TRUE(spooler.last().text().contains(bill.number));
+    EXPECT_EQ(command, ScreenCommand::Reset);
+    EXPECT_FALSE(screen->isVisible() || findOpenOrder(db, table));
+    expectSoundJournal(db);
+}
+
+TEST_F(CheckoutScreen, TypingCashKeepsTheMarksChangedAfterASeatSelection)
+{
+    add("Steak", 1, 20, "1");
+    add("Pils", 1, 4, "2");
+    open();
+    tap("cmdSitzNr");
+    keys("2");
+    tapCell(0, Mark);
+    tap("txtBar");
+    keys("30");
+    EXPECT_EQ(marks() + '|' + shown("lblRest"), "þ þ|6,00");
+}
+
+TEST_F(CheckoutScreen, SortsByHeadingAndStillPaysFractionsAndLinesThatCancelOut)
+{
+    add("Wein", 0.5, 9);
+    add("Pfand", -1, 2);
+    add("Cola", 1, 3);
+    open();
+    tapCell(0, Mark);
+    const auto heading = [&] {
+        return control<QTableView>(screen, grid)->model()->headerData(Article, Qt::Horizontal).toString();
+    };
+    clickHeader(screen, grid, Article);
+    EXPECT_EQ(heading() + '|' + marks(), "> Artikel|þ þ q");
+    clickHeader(screen, grid, Article);
+    EXPECT_EQ(heading() + '|' + marks(), "< Artikel|q þ þ");
+
+    tap("cmdBonPrint");
+    EXPECT_EQ(lastBill().total, 1);
+    tap("cmdBonPrint");
+    EXPECT_EQ(lastBill().total, 4.5);
+}
+
+TEST_F(CheckoutScreen, BooksNothingUntilCashTerminalAndLinkAgree)
+{
+    changeMethod(cardMethod(), [](PaymentMethod& method) { method.showsMessage = method.drawer = true; });
+    add("Menü", 1, 23.5);
+    open();
+    const QStringList before = contentOf(db);
+
+    for (const char* cash : {"20", "2x"}) {
+        type(screen, "txtBar", cash);
+        tap("cmdBonPrint");
+        EXPECT_THAT(dialogs.takePrompts(), ElementsAre("Korrigieren Sie Ihren BAR-Betrag!"));
+    }
+    tap("cmd1allClear");
+    tap("cmdZahlungsmethode(1)");
+    dialogs.answer("abbrechen");
+    tap("cmdBonPrint");
+    session.blnHauptkasse = false;
+    tap("cmdBonPrint");
+    EXPECT_EQ(dialogs.last().title, "WARNUNG!");
+    EXPECT_EQ(contentOf(db), before);
+
+    session.blnHauptkasse = true;
+    type(screen, "txtTrinkgeld", "viel");
+    dialogs.answer("weiter...");
+    tap("cmdBonPrint");
+    EXPECT_EQ(std::pair(lastBill().paid, lastBill().tip), std::pair(false, 0.0));
+}
+
+TEST_F(CheckoutScreen, AsksForTheGuestsPrintsTheCopyAndLogsOff)
+{
+    settings.SetINIValues(
+        {{setting::Gastprotokoll, "1"}, {setting::LogoffAfterBon, "1"}, {setting::CopyRechnungPrint, "3"}});
+    changeMethod("Bar", [](PaymentMethod& method) { method.showsMessage = true; });
+    add("Steak", 1, 20);
+    add("Pils", 1, 4);
+    open();
+    tapCell(1, Mark);
+    tap("cmdBonPrint");
+    snapshot(screen, "checkout_guests");
+    tap("cmd2allClear");
+    tap("cmdSaveGast");
+    EXPECT_EQ(markOf(findControl(screen, "txtGast")), colours::missingValue);
+    tap("cmd2all(3)");
+    tap("cmdSaveGast");
+
+    EXPECT_EQ(lastBill().guests, 4);
+    EXPECT_THAT(dialogs.takePrompts(), ElementsAre("Vorgang abgeschlossen!"));
+    EXPECT_EQ(command, ScreenCommand::Logoff);
+    EXPECT_TRUE(findOpenOrder(db, table));
+    clock.advance(1s);
+    ASSERT_THAT(spooler.devices(), ElementsAre("Bon", "Theke"));
+    EXPECT_TRUE(spooler.jobs[0].opensDrawer() && !spooler.jobs[1].opensDrawer());
+}
+
+TEST_F(CheckoutScreen, LeavesTheRemainderOnTheLargestVoucher)
+{
+    add("Menü", 1, 40);
+    const Voucher large = redeem(50);
+    const Voucher small = redeem(10);
+    open();
+    dialogs.answer("ja");
+    tap("cmdBonPrint");
+
+    EXPECT_EQ(lastBill().total, 0);
+    const Voucher rest = findVoucher(db, large.id).value();
+    EXPECT_EQ(std::tuple(rest.status, rest.value, rest.remainderMark),
+              std::tuple(VoucherStatus::Open, 20.0, "Restgutschein"));
+    EXPECT_EQ(findVoucher(db, small.id)->status, VoucherStatus::Redeemed);
+    EXPECT_TRUE(dialogs.last().prompt.startsWith("Restgutschein mit Wert von 20,00 "));
+    ASSERT_EQ(spooler.jobs.size(), 2U);
+    EXPECT_TRUE(spooler.jobs[0].text().contains("Gutschein -30,00"));
+    EXPECT_TRUE(spooler.jobs[1].text().contains("20,00"));
+    expectSoundJournal(db);
+}
+
+TEST_F(CheckoutScreen, ARemainderNeverExceedsItsVoucherAndCanBeDeclined)
+{
+    add("Pils", 1, 10);
+    const Voucher large = redeem(50);
+    redeem(40);
+    open();
+    dialogs.answer("ja");
+    tap("cmdBonPrint");
+    EXPECT_EQ(std::pair(findVoucher(db, large.id)->value, lastBill().total), std::pair(50.0, -30.0));
+
+    add("Pils", 1, 10);
+    const Voucher declined = redeem(15);
+    open();
+    dialogs.answer("nein");
+    tap("cmdBonPrint");
+    EXPECT_EQ(lastBill().total, -5);
+    EXPECT_EQ(findVoucher(db, declined.id)->status, VoucherStatus::Redeemed);
+}
+
+TEST_F(CheckoutScreen, AFailedBookingPrintsNothingAndKeepsOrderVoucherAndInput)
+{
+    add("Menü", 1, 30);
+    redeem(50);
+    open();
+    tap("txtTrinkgeld");
+    keys("2");
+    const QStringList before = contentOf(db);
+
+    failStatementsWith(db, "COMMIT");
+    dialogs.answer("ja");
+    tap("cmdBonPrint");
+    db.observe({});
+
+    EXPECT_EQ(dialogs.last().icon, MessageIcon::Error);
+    EXPECT_EQ(contentOf(db), before);
+    EXPECT_THAT(spooler.jobs, IsEmpty());
+    EXPECT_EQ(shown("lblTotal") + '|' + shown("txtTrinkgeld"), "-20,00|2");
+    EXPECT_FALSE(command);
+}
+
+TEST_F(CheckoutScreen, ALinePaidElsewhereIsNotChargedAgain)
+{
+    const OrderLine steak = add("Steak", 1, 20);
+    add("Pils", 1, 4);
+    open();
+    SaveBon(till, {.orderNumber = table, .lines = paidInFull({steak})});
+
+    tap("cmdBonPrint");
+    EXPECT_EQ(dialogs.last().icon, MessageIcon::Error);
+    EXPECT_THAT(spooler.jobs, IsEmpty());
+    EXPECT_EQ(shown("lblTotal"), "4,00");
+}
+
+TEST_F(CheckoutScreen, BooksTheCustomerLinkedLast)
+{
+    const Id customer = insertCustomer(services, {.number = "77", .name = "Berg", .birthday = {1980, 7, 3}});
+    add("Menü", 2, 50);
+    open();
+    for (const double percent : {5, 10}) {
+        order.lngKundenID = customer;
+        order.dblKRabatt = percent;
+        screen->customerLinked("Hofweg 3");
+    }
+    EXPECT_EQ(shown("lblTotal"), "90,00");
+    tapCell(0, ToPay);
+    keys("1");
+    tap("cmdBonPrint");
+    EXPECT_EQ(std::tuple(lastBill().total, lastBill().customerId, lastBill().text),
+              std::tuple(45.0, customer, "Hofweg 3"));
+
+    tap("cmdExit3");
+    open();
+    EXPECT_FALSE(isEnabled(screen, "cmdKunden"));
+    EXPECT_EQ(shown("lblKundenDetails"),
+              "KundenNr.: 77\nGeburtstag: 03.07.1980\nGesamt Besuche: 1\nLetzter Besuch: 11.03.2026\nGesamt: 45,00");
+}
+
+TEST_F(CheckoutScreen, TalonKeysPrintTheirGroupAndMarkItSent)
+{
+    OrderLine beer = articleLine("Pils", 2, 4);
+    beer.group = PrinterGroup::Counter;
+    beer.sideDishes = "Brezel";
+    beer = addLine(table, beer);
+    open();
+    tap("cmdGetrenntPrint1");
+    tap("cmdGetrenntPrint");
+    EXPECT_THAT(spooler.devices(), ElementsAre("Theke"));
+    EXPECT_EQ(findOrderLine(db, beer.id)->sentQuantity, 2);
+}
+
+TEST_F(CheckoutScreen, PayingCommitsOnceAndReadsNoWholeHistoryTable)
+{
+    add("Steak", 1, 20);
+    add("Pils", 1, 4);
+    open();
+    tapCell(0, Mark);
+    EXPECT_THAT(historyScansOf(db, [&] { tap("cmdBonPrint"); }), IsEmpty());
+    EXPECT_EQ(statementsOf(db, [&] { tap("cmdBonPrint"); }).count("COMMIT"), 1);
+}
+
+} // namespace
+} // namespace morvel
