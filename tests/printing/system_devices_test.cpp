@@ -2,6 +2,7 @@
 #include "core/program_folder.h"
 #include "printing/devices/system_ports.h"
 #include "printing/devices/system_spooler.h"
+#include "printing/update_log.h"
 #include "support/core/qt_values.h"
 
 #include <QDir>
@@ -33,6 +34,14 @@ TEST(FolderPrinter, NumbersItsJobsAcrossRestartsAndStaysInsideItsFolder)
 
     EXPECT_THAT(QDir(folder.path("spool/bon")).entryList(QDir::Files), ElementsAre("000001.prn", "000002.prn"));
     EXPECT_EQ(readFile(folder.path("spool/bon/000002.prn")), job);
+}
+
+TEST(UpdateLog, KeepsWhatItHolds)
+{
+    const QTemporaryDir home;
+    AppendUpdateLog(ProgramFolder(home.path()), "eins");
+    AppendUpdateLog(ProgramFolder(home.path()), "zwei");
+    EXPECT_EQ(readFile(home.filePath("backupdata/update.log")), "\r\neins\r\nzwei");
 }
 
 TEST(PortNames, MapToDeviceFiles)
