@@ -144,7 +144,9 @@ OrderLine RedeemGutschein(Register& reg, double amount, const Voucher& voucher, 
 OrderLine restoreLine(const Services& services, const OrderLine& line)
 {
     Transaction transaction(services.db);
-    const OrderLine restored = storeLine(services, line);
+    OrderLine restored = storeLine(services, line);
+    restored.terminalLineId = 0;
+    updateOrderLine(services.db, restored);
     if (restored.kind() != LineKind::FreeText)
         journalOrderPosition(services, restored);
     WriteAuswertung(services, "reaktivieren Artikel: " + auditText(restored));

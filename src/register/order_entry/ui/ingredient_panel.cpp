@@ -69,6 +69,7 @@ QLayout* IngredientPanel::buildLineData()
 {
     auto* grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 2 * keyGap);
+    grid->setHorizontalSpacing(3 * keyGap);
     const std::pair<const char*, QLabel*> fields[] = {
         {"Preis:", txtPreis}, {"Menge:", txtMenge}, {"Happy-Hour:", txtHHPreis}, {"MwSt.:", txtTax}};
     int place = 0;

@@ -25,6 +25,7 @@ KeyboardPanel::KeyboardPanel(const Services& services, QWidget* parent)
 {
     setObjectName("picBoxKeyboard");
     setAttribute(Qt::WA_NoMousePropagation);
+    setAutoFillBackground(true); // or the keys below would show at the corners
     hide();
     buildTextForm();
     auto* cmdSonstigeExit = new TouchButton("cmdSonstigeExit", {}, "close", KeyRole::Quiet);

@@ -44,7 +44,7 @@ OrderList::OrderList(Register& reg, QWidget* parent)
 void OrderList::load(const Appearance& look)
 {
     setFontSize(LvWare, look.intKassenTextFont);
-    setColours(LvWare, look.listBackColor, look.lngForeColor);
+    setColours(LvWare, look.lngBackColor2, look.lngForeColor);
     LvWare->showPlacement(reg.settings.isOn(setting::SitzVisible), reg.settings.isOn(setting::GangVisible));
     lblCurrency->setText(reg.settings.GetINIValue(setting::smCurrency));
 }

@@ -238,6 +238,12 @@ void OrderTable::paintEvent(QPaintEvent* event)
     paintRounded(painter, mark, blend(palette().color(QPalette::Base), palette().color(QPalette::Text), 0.4), {}, 1);
 }
 
+void OrderTable::resizeEvent(QResizeEvent* event)
+{
+    TouchList::resizeEvent(event);
+    scrollTo(currentIndex());
+}
+
 void OrderTable::scrollContentsBy(int dx, int dy)
 {
     TouchList::scrollContentsBy(dx, dy);

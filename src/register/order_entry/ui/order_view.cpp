@@ -17,8 +17,11 @@
 #include "register/order_entry/ui/plu_panel.h"
 #include "widgets/appearance.h"
 #include "widgets/key_row.h"
+#include "widgets/painting.h"
 #include "widgets/run_action.h"
 #include "widgets/touch_button.h"
+
+#include <QPainter>
 
 namespace morvel {
 namespace {
@@ -51,6 +54,8 @@ OrderView::~OrderView() = default;
 void OrderView::Load()
 {
     const Appearance look = appearanceOf(reg.settings);
+    backdrop = look.lngBackColor;
+    update();
     list->load(look);
     catalogue->load(look);
     keys->load(reg.settings, look);
@@ -110,6 +115,13 @@ const OrderRow* OrderView::selectedRow() const
 bool OrderView::detailsOpen() const
 {
     return !details->isHidden();
+}
+
+void OrderView::paintEvent(QPaintEvent*)
+{
+    // The screen's background may be of any colour, and would glare between the keys.
+    QPainter painter(this);
+    paintRounded(painter, rect(), backdrop);
 }
 
 void OrderView::resizeEvent(QResizeEvent*)

@@ -4,6 +4,7 @@
 #include "register/order_entry/entry_state.h"
 #include "register/order_entry/ui/frame_geometry.h"
 
+#include <QColor>
 #include <QWidget>
 
 #include <functional>
@@ -73,6 +74,7 @@ signals:
     void rightNeeded(morvel::Right right, const std::function<void()>& action);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -109,6 +111,7 @@ private:
 
     Register& reg;
     FrameGeometry frame;
+    QColor backdrop;
     EntryState entry;
     OrderList* list;
     CataloguePanel* catalogue;
