@@ -81,6 +81,13 @@ TEST_P(Paying, TheDiscountLinesAddUpToTheDiscountThatTheOrderShows)
     }
 }
 
+TEST_P(Paying, APriceWithFractionsOfACentIsBookedAsTheOrderShowsIt)
+{
+    addLine(table, articleLine("Wein", 10, 2.555));
+    const double shown = GetBonTotal(db, table);
+    EXPECT_EQ(pay(paymentOf(table)).total, shown);
+}
+
 TEST_P(Paying, TheVatFollowsWhereTheGuestEatsAndAMissingKeyIsLookedUp)
 {
     struct Case {

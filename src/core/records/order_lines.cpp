@@ -13,7 +13,7 @@ Fields fieldsOf(const OrderLine& line)
             {"tpPLU", line.plu},
             {"tpProdID", line.articleNumber},
             {"tpProdName", line.name},
-            {"tpProdPrice", line.price},
+            {"tpProdPrice", roundTo(line.price, 2)}, // as the bill will have it, or the two totals could differ
             {"tpProdAltPrice", line.basePrice},
             {"tpProdVol", line.quantity},
             {"tpProdTaxID", line.takeAwayVat.key},
@@ -95,6 +95,7 @@ std::optional<OrderLine> findOrderLine(Database& db, Id id)
 
 OrderLine insertOrderLine(Database& db, OrderLine line)
 {
+    line.price = roundTo(line.price, 2);
     Transaction transaction(db);
     line.id = line.terminalLineId = db.insert("tbl_temp", fieldsOf(line));
     db.execute("UPDATE tbl_temp SET tpTerminalID = ID WHERE ID = ?", {line.id});

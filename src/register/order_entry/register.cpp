@@ -1,6 +1,9 @@
 #include "register/order_entry/register.h"
 
+#include "core/db/transaction.h"
 #include "core/records/open_tables.h"
+#include "core/records/order_lines.h"
+#include "fiscal/journal/order_journal.h"
 #include "register/order_entry/exchange_scripts.h"
 
 #include <utility>
@@ -16,8 +19,13 @@ void closeOrder(Register& reg)
 
 void ReleaseTischIfEmpty(const Services& services, Id orderNumber)
 {
-    if (orderNumber != 0)
+    if (orderNumber != 0) {
+        Transaction transaction(services.db);
         deleteOrderIfEmpty(services.db, orderNumber);
+        if (!orderHasLines(services.db, orderNumber))
+            endOrderJournal(services, orderNumber);
+        transaction.commit();
+    }
     if (services.session.intKassenStatus == RegisterRole::Main && !services.session.blnTrainingMode)
         writeExchangeScripts(services);
 }

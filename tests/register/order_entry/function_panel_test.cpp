@@ -1,5 +1,6 @@
 #include "core/files.h"
 #include "core/setting_keys.h"
+#include "fiscal/journal/order_journal.h"
 #include "register/order_entry/reservations.h"
 #include "register/order_entry/table_transfer.h"
 #include "support/core/database_checks.h"
@@ -158,6 +159,16 @@ TEST_P(Functions, ReservationIsListedMarkedAndDeleted)
     dialogs.answer("ja");
     click(screen, "cmdReservDelete");
     EXPECT_TRUE(allReservations(db).empty());
+}
+
+TEST_P(Functions, ReleasingAnEmptyOrderEndsItsJournalRows)
+{
+    const OrderLine line = addLine(6, articleLine("Pils", 1, 4.2));
+    ReleaseTischIfEmpty(services, 6);
+    EXPECT_NE(orderJournalStart(db, 6), "");
+    deleteOrderLine(db, line);
+    ReleaseTischIfEmpty(services, 6);
+    EXPECT_EQ(orderJournalStart(db, 6), "");
 }
 
 TEST_P(Functions, MainRegisterTellsEachPeerItsOpenTables)
