@@ -1,6 +1,7 @@
 #include "widgets/report_view.h"
 
 #include "widgets/colours.h"
+#include "widgets/controls.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -13,6 +14,10 @@ namespace {
 
 constexpr int rowPadding = 6;
 constexpr int thinRowHeight = 10;
+/// The width that the longest label and a five-digit amount take for each point of the font.
+constexpr int pixelsPerPoint = 33;
+constexpr int smallestFont = 10;
+constexpr int largestFont = 18;
 
 bool isRule(const ReportRow& row)
 {
@@ -91,6 +96,9 @@ void ReportView::fitRowsToHeight()
 void ReportView::resizeEvent(QResizeEvent* event)
 {
     RowList::resizeEvent(event);
+    if (const int points = std::clamp(width() / pixelsPerPoint, smallestFont, largestFont);
+        fitsWidth && points != font().pointSize())
+        setFontSize(this, points);
     if (fitsHeight)
         sizeRows();
 }
@@ -106,8 +114,8 @@ void ReportView::sizeRows()
 {
     const int count = int(rows().size());
     const int textHeight = fontMetrics().height();
-    const int height = fitsHeight && count > 0 ? std::clamp(viewport()->height() / count, textHeight, 3 * textHeight)
-                                               : textHeight + rowPadding;
+    const int height =
+        fitsHeight && count > 0 ? std::max(viewport()->height() / count, textHeight) : textHeight + rowPadding;
     for (int row = 0; row < count; ++row)
         setRowHeight(row, hasNoWords(rows()[row]) ? thinRowHeight : height);
 }

@@ -16,6 +16,9 @@ public:
     /// Shows the report from its top.
     void showReport(ReportRows report);
 
+    /// For the register's panels: the letters grow and shrink with the list's width.
+    void fitFontToWidth() { fitsWidth = true; }
+
     /// For a short report that must be read at a glance: the rows share the list's height instead of scrolling.
     void fitRowsToHeight();
 
@@ -26,6 +29,7 @@ protected:
 private:
     void sizeRows();
 
+    bool fitsWidth = false;
     bool fitsHeight = false;
 };
 

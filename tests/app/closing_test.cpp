@@ -27,7 +27,7 @@ TEST_F(ClosingInTheProgram, TheHeadWaiterClosesAndTheOfficeFindsItInTheJournal)
 {
     settings().SetINIValue(setting::ZProtokol, "1");
     login("3333");
-    SaveEinAusBon(app->till(), {CashDirection::Deposit, 1234.50});
+    SaveEinAusBon(app->till(), {CashDirection::Deposit, 12345.50});
     chooseFunction("cmdZAb");
     snapshot(window(), "register_closing");
     click(window(), "cmdStart");
@@ -40,12 +40,12 @@ TEST_F(ClosingInTheProgram, TheHeadWaiterClosesAndTheOfficeFindsItInTheJournal)
     login("2222");
     chooseMenu("mnuZJournal");
     clickRow(window(), "lvZab", "1");
-    EXPECT_THAT(rowsOf(window(), "lvZabDetals"), Contains("|Kassenendbestand (Soll):|1.234,50 EUR"));
+    EXPECT_THAT(rowsOf(window(), "lvZabDetals"), Contains("|Kassenendbestand (Soll):|12.345,50 EUR"));
     chooseMenu("mnuDSFinVK");
     dialogs.answer("OK");
     click(window(), "cmdExportAll");
     snapshot(window(), "office_closing");
-    EXPECT_THAT(rowsOf(window(), "lvZabschlag"), Contains("Anfangsbestand:|1.234,50 EUR"));
+    EXPECT_THAT(rowsOf(window(), "lvZabschlag"), Contains("Anfangsbestand:|12.345,50 EUR"));
 }
 
 TEST_F(ClosingInTheProgram, AWaiterWithoutRightsGetsOwnFiguresButNoClosing)

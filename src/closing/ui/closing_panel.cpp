@@ -32,6 +32,7 @@ namespace morvel {
 namespace {
 
 constexpr const char* messageTitle = "Z-Abschlag...";
+constexpr int leastKeyHeight = 44;
 
 } // namespace
 
@@ -42,7 +43,7 @@ ClosingPanel::ClosingPanel(const Till& till, Devices& devices, ClosingPlace plac
 {
     setObjectName(onRegister() ? "pbF4" : "picZAbschlag");
     hide();
-    setFontSize(lvZabschlag, 12);
+    lvZabschlag->fitFontToWidth();
     lvZabschlag->fitRowsToHeight();
 
     auto* figures = new QVBoxLayout;
@@ -71,6 +72,7 @@ QLayout* ClosingPanel::makeKeys()
     auto* keys = new QHBoxLayout;
     const auto add = [&](TouchButton* key, void (ClosingPanel::*action)()) {
         key->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        key->setMinimumHeight(leastKeyHeight);
         keys->addWidget(key, 1);
         connect(key, &TouchButton::clicked, this, [this, action] { runAction(this, [&] { (this->*action)(); }); });
         return key;

@@ -29,10 +29,13 @@ DsfinvkScreen::DsfinvkScreen(const Till& till, Devices& devices, QWidget* parent
     setStatus(screenTitle);
     introduction = makeIntroduction();
     picZAbschlag->setMaximumSize(largestPanel);
-    auto* middle = new QHBoxLayout;
+    auto* page = new QWidget;
+    auto* middle = new QHBoxLayout(page);
+    middle->setContentsMargins({});
     middle->addWidget(introduction, 1, Qt::AlignVCenter);
     middle->addWidget(picZAbschlag, 1);
-    body()->addLayout(middle);
+    middle->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Expanding)); // lets the page grow
+    body()->addWidget(page, 1);
 
     connect(picZAbschlag, &ClosingPanel::left, this, [this] { showClosingPanel(false); });
     connect(picZAbschlag, &ClosingPanel::periodClosed, this, [this] {

@@ -24,7 +24,7 @@ OperatorFiguresPanel::OperatorFiguresPanel(const Services& services, Devices& de
       lvStat1(new ReportView("lvStat1"))
 {
     setObjectName("pbF2");
-    setFontSize(lvStat1, 12);
+    lvStat1->fitFontToWidth();
     Label5->setWordWrap(true);
     auto* cmdPrintAbschlag = new TouchButton("cmdPrintAbschlag", "drucken", "print", KeyRole::Primary);
     cmdPrintAbschlag->setMinimumHeight(printKeyHeight);
