@@ -17,6 +17,16 @@ namespace {
 constexpr int screenMargin = 8;
 constexpr int cardPadding = 16;
 
+/// The host may be a coloured panel, whose text colour would not suit the card.
+QPalette cardPalette()
+{
+    QPalette onCard;
+    onCard.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Light));
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        onCard.setColor(group, QPalette::WindowText, QGuiApplication::palette().color(group, QPalette::WindowText));
+    return onCard;
+}
+
 } // namespace
 
 Overlay::Overlay(const QString& name, QWidget* host)
@@ -28,12 +38,7 @@ Overlay::Overlay(const QString& name, QWidget* host)
     setAttribute(Qt::WA_NoMousePropagation);
     setFocusPolicy(Qt::ClickFocus);
     host->installEventFilter(this);
-    // The host may be a coloured panel, whose text colour would not suit the card.
-    QPalette onCard;
-    onCard.setColor(QPalette::Window, QGuiApplication::palette().color(QPalette::Light));
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        onCard.setColor(group, QPalette::WindowText, QGuiApplication::palette().color(group, QPalette::WindowText));
-    surface->setPalette(onCard);
+    surface->setPalette(cardPalette());
 
     auto* title = new QHBoxLayout(titleRow);
     title->setContentsMargins({});
@@ -73,6 +78,7 @@ void Overlay::open()
 {
     if (isHidden())
         focusBefore = window()->focusWidget();
+    surface->setPalette(cardPalette()); // the colour scheme may have changed since it was made
     setGeometry(parentWidget()->rect());
     show();
     raise();

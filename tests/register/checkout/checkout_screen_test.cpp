@@ -11,6 +11,7 @@
 #include "widgets/marks.h"
 
 #include <QTableView>
+#include <QTest>
 
 namespace morvel {
 namespace {
@@ -346,6 +347,18 @@ TEST_F(CheckoutScreen, AFailedBookingPrintsNothingAndKeepsOrderVoucherAndInput)
     EXPECT_THAT(spooler.jobs, IsEmpty());
     EXPECT_EQ(shown("lblTotal") + '|' + shown("txtTrinkgeld"), "-20,00|2");
     EXPECT_FALSE(command);
+}
+
+TEST_F(CheckoutScreen, ADoubleTapDoesNotPayTheNextGuestsLines)
+{
+    add("Steak", 1, 20);
+    add("Pils", 1, 4);
+    open();
+    tapCell(1, Mark);
+    tap("cmdBonPrint");
+    QTest::mouseDClick(findControl(screen, "cmdBonPrint"), Qt::LeftButton);
+    QTest::mouseRelease(findControl(screen, "cmdBonPrint"), Qt::LeftButton);
+    EXPECT_EQ(spooler.jobs.size(), 1U);
 }
 
 TEST_F(CheckoutScreen, ALinePaidElsewhereIsNotChargedAgain)

@@ -26,6 +26,15 @@ constexpr int columnGap = 10;
 /// Fewer methods leave slots empty rather than making their keys huge; more take a second column.
 constexpr int methodRows = 4;
 
+/// After a partial bill the rest is marked at once, so the second half of a double tap would pay that too.
+class PayKey : public TouchButton {
+public:
+    using TouchButton::TouchButton;
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent*) override {}
+};
+
 /// Shares the room equally among the keys that are shown.
 QWidget* keyBox(QBoxLayout::Direction direction, std::initializer_list<TouchButton*> keys)
 {
@@ -116,9 +125,8 @@ QLayout* CheckoutControls::keypadColumn()
     pbZahlungsmethode = new KeyGrid("cmdZahlungsmethode", 1, methodRows);
     pbZahlungsmethode->setObjectName("pbZahlungsmethode");
     pbZahlungsmethode->setGap(keyGap);
-    QLabel* cmdTitleZahlung = makeLabel("cmdTitleZahlung", "Zahlungsmethode");
-    setFontSize(cmdTitleZahlung, 11, QFont::Bold);
-    for (QWidget* part : std::initializer_list<QWidget*>{keypad, pbZahlungsmethode})
+    cmdTitleZahlung = makeLabel("cmdTitleZahlung", "Zahlungsmethode");
+    for (QWidget* part : QWidgetList{keypad, pbZahlungsmethode})
         part->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 
     auto* column = new QVBoxLayout;
@@ -140,8 +148,8 @@ QLayout* CheckoutControls::totalsColumn()
     changeBox = new AmountBox("Picture8", makeLabel("lbl3", "Zurück"), lblRest);
     cmdGetrenntPrint1 = new TouchButton("cmdGetrenntPrint1", "Talon Küche", "food");
     cmdGetrenntPrint = new TouchButton("cmdGetrenntPrint", "Talon Theke", "drink");
-    cmdBonPrint = new TouchButton("cmdBonPrint", "Bon", "receipt", KeyRole::Confirm);
-    cmdBBonPrint = new TouchButton("cmdBBonPrint", "Bewirtungsbeleg", "document", KeyRole::Confirm);
+    cmdBonPrint = new PayKey("cmdBonPrint", "Bon", "receipt", KeyRole::Confirm);
+    cmdBBonPrint = new PayKey("cmdBBonPrint", "Bewirtungsbeleg", "document", KeyRole::Confirm);
 
     auto* boxes = new QVBoxLayout;
     boxes->setSpacing(keyGap);
@@ -156,16 +164,7 @@ QLayout* CheckoutControls::totalsColumn()
 
 void CheckoutControls::load(const Settings& settings)
 {
-    const Appearance look = appearanceOf(settings);
     grid->load(settings);
-    setFontSize(lblTischSplitten, look.intKassenTextFont, QFont::Bold);
-    setFontSize(keypad, look.intKassenBtnFont, QFont::Bold);
-    setFontSize(pbZahlungsmethode, look.intKassenFormFont, QFont::Bold);
-    for (TouchButton* key : {cmdSitzNr, cmdAllSelect, cmdExit, chLieferAdress, cmdKunden, chbImHaus, chbAusserHaus,
-                             cmdGutschein, cmdGetrenntPrint1, cmdGetrenntPrint})
-        key->setFontSize(look.intKassenFormFont);
-    for (TouchButton* key : {cmdBonPrint, cmdBBonPrint})
-        setFontSize(key, look.intKassenFormFont, QFont::Bold);
     totalBox->setLook(AmountBox::Look::Total);
     changeBox->setLook(AmountBox::Look::Plain);
 
@@ -174,6 +173,19 @@ void CheckoutControls::load(const Settings& settings)
     const bool offersTalons = settings.number(setting::SaldoTalon) == 0 && settings.number(setting::TalonVisible) != 0;
     cmdGetrenntPrint1->setVisible(offersTalons);
     cmdGetrenntPrint->setVisible(offersTalons);
+}
+
+void CheckoutControls::setFonts(const Appearance& look, double scale)
+{
+    // Captions grow half as fast as their keys.
+    const auto grown = [scale](int points) { return qRound(points * (1 + scale) / 2); };
+    setFontSize(lblTischSplitten, grown(look.intKassenTextFont), QFont::Bold);
+    setFontSize(keypad, grown(look.intKassenBtnFont + 2), QFont::Bold);
+    for (QWidget* part : QWidgetList{cmdTitleZahlung, pbZahlungsmethode, cmdBonPrint, cmdBBonPrint})
+        setFontSize(part, grown(look.intKassenFormFont), QFont::Bold);
+    for (TouchButton* key : {cmdSitzNr, cmdAllSelect, cmdExit, chLieferAdress, cmdKunden, chbImHaus, chbAusserHaus,
+                             cmdGutschein, cmdGetrenntPrint1, cmdGetrenntPrint})
+        key->setFontSize(grown(look.intKassenFormFont));
 }
 
 void CheckoutControls::LoadZahlungButtons(const std::vector<PaymentMethod>& methods)

@@ -16,6 +16,7 @@ class MarkedRows;
 class MarkGrid;
 class Settings;
 class TouchButton;
+struct Appearance;
 struct PaymentMethod;
 
 /// The controls of the checkout and where they lie: the grid above the function keys, the keypad above the payment
@@ -24,8 +25,10 @@ struct CheckoutControls {
     /// Adds them all to `body`.
     CheckoutControls(MarkedRows& rows, QBoxLayout* body);
 
-    /// Reads the fonts, and which keys are offered.
+    /// Reads the colours, and which keys and columns are offered.
     void load(const Settings& settings);
+    /// `scale` is how much the frame has grown.
+    void setFonts(const Appearance& look, double scale);
     /// One key for each method.
     void LoadZahlungButtons(const std::vector<PaymentMethod>& methods);
 
@@ -33,6 +36,7 @@ struct CheckoutControls {
     TouchButton* cmdExit3;
     MarkGrid* grid;
     Keypad* keypad;
+    QLabel* cmdTitleZahlung;
     KeyGrid* pbZahlungsmethode;
 
     QLabel* lblTotal;

@@ -12,14 +12,17 @@
 #include "register/order_entry/talons.h"
 #include "register/order_entry/ui/main_register_link.h"
 #include "register/order_entry/ui/mark_grid.h"
+#include "widgets/appearance.h"
 #include "widgets/dialogs.h"
 #include "widgets/key_grid.h"
 #include "widgets/keypad.h"
 #include "widgets/run_action.h"
 #include "widgets/touch_button.h"
 #include "widgets/translate_form.h"
+#include "widgets/twips.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -71,6 +74,7 @@ void frmOrderSplitt2::Load()
     ui.grid->showNewRows();
     showState();
     open();
+    fitFonts();
     ui.txtBar->setFocus();
 }
 
@@ -87,6 +91,16 @@ void frmOrderSplitt2::customerLinked(const QString& deliveryAddress)
 void frmOrderSplitt2::cancel()
 {
     finish(ScreenCommand::StartMenu);
+}
+
+void frmOrderSplitt2::resizeEvent(QResizeEvent*)
+{
+    fitFonts();
+}
+
+void frmOrderSplitt2::fitFonts()
+{
+    ui.setFonts(appearanceOf(reg.settings), layoutScale(cardArea().width()));
 }
 
 void frmOrderSplitt2::connectGrid()
@@ -222,9 +236,10 @@ void frmOrderSplitt2::pay(int guests)
     // The bill stands: whatever fails from here on, the screen must not offer its lines again.
     runAction(this, [&] { confirmPayment(paid, method); });
     if (paid.orderSettled || logsOffAfter(reg.settings, OrderStep::Bill))
-        finish(commandAfter(reg.settings, OrderStep::Bill));
-    else
-        reload([this] { checkout.startNextBill(); });
+        return finish(commandAfter(reg.settings, OrderStep::Bill));
+    reload([this] { checkout.startNextBill(); });
+    // Impatient taps that queued up during the booking are dropped here, while the action's guard still holds.
+    QCoreApplication::processEvents();
 }
 
 bool frmOrderSplitt2::terminalHasPaid()

@@ -37,7 +37,11 @@ signals:
     /// The voucher dialog is to open above it; answer with `Load` when a voucher was redeemed.
     void voucherRequested();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void fitFonts();
     void connectGrid();
     void connectAmounts();
     void connectKeys();

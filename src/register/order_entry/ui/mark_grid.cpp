@@ -20,7 +20,7 @@ namespace {
 
 constexpr int rowHeightForFingers = 44;
 constexpr int markSide = 28;
-constexpr int markColumnWidth = 46;
+constexpr int tappedColumnWidth = 46;
 constexpr int cellPadding = 6;
 constexpr int subRowIndent = 12;
 constexpr int headingSize = 10;
@@ -115,9 +115,10 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        if (MarkColumn(index.column()) == MarkColumn::Mark)
-            return {markColumnWidth, rowHeightForFingers};
-        return {option.fontMetrics.horizontalAdvance(index.data().toString()) + 2 * cellPadding, rowHeightForFingers};
+        const auto column = MarkColumn(index.column());
+        const int textWidth = option.fontMetrics.horizontalAdvance(index.data().toString()) + 2 * cellPadding;
+        const bool isTapped = column == MarkColumn::Mark || column == MarkColumn::Seat;
+        return {std::max(textWidth, isTapped ? tappedColumnWidth : 0), rowHeightForFingers};
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
