@@ -64,6 +64,17 @@ TEST_F(Panel, WithdrawalAndChangeAddUpToTheTarget)
     EXPECT_THAT(balance(), Contains("Entnahmen gesamt:|97,50 EUR"));
 }
 
+TEST_F(Panel, TheRegisterBooksNoWithdrawalWithoutTheRight)
+{
+    open(ClosingPlace::Register);
+    db.execute("UPDATE tbl_personal SET UserSetting6 = 0");
+    int refusals = 0;
+    QObject::connect(panel, &ClosingPanel::withdrawalRefused, [&] { ++refusals; });
+    tap({"cmdZ5", "cmdZEntnahme"});
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(readCashBalance(services).dblZSoll.cents(), 10000);
+}
+
 TEST_F(Panel, TheOfficeWithdrawsNoMoreThanThereIs)
 {
     open(ClosingPlace::Office);

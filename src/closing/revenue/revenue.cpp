@@ -95,7 +95,6 @@ void Tally::addLine(const Row& row)
                    .rate = Sum(rate),
                    .figures = Bucket::ofLine(row["ProdVol"].number(), row["ProdPrice"].number(), rate)};
     line.traits.setFlag(Trait::VoidReason, line.voidReason != 0);
-    line.traits.setFlag(Trait::Voided, row["Storno"].flag());
 
     ++revenue.lines;
     addToSales(bill, line);
@@ -184,7 +183,7 @@ Revenue CalcUmsatz(Database& db, const BillSelection& selection, const RevenueRu
                    selected.sql,
                selected.values, [&](const Row& bill) { tally.addBill(bill); });
     // The order matters to the counters that are rounded after each line.
-    db.forEach(QString("SELECT v.BonNr, v.PLU, v.CatID, v.StornoID, v.Storno, v.Mode, v.ProdVol, v.ProdPrice, "
+    db.forEach(QString("SELECT v.BonNr, v.PLU, v.CatID, v.StornoID, v.Mode, v.ProdVol, v.ProdPrice, "
                        "v.ProdTax") +
                    linesOfBills + selected.sql + (rules.skipUnnamedLines ? " AND v.ProdName IS NOT NULL" : "") +
                    " ORDER BY COALESCE(v.CatID, 0), v.ID",

@@ -10,7 +10,6 @@ enum class Trait {
     CashMovement = 2, ///< the bill is a deposit or a withdrawal
     VoucherBill = 4,  ///< the bill sells a voucher or takes such a sale back
     VoidReason = 8,   ///< the line names a void reason
-    Voided = 16,      ///< the line was voided by a later bill
 };
 Q_DECLARE_FLAGS(Traits, Trait)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Traits)
