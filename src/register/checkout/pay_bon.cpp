@@ -107,12 +107,14 @@ std::vector<PaidLine> BuildPayList(const Checkout& checkout)
     return list;
 }
 
-PaidBill PayBon(Register& reg, const Checkout& checkout, const BillChoices& choices)
+PaidBill PayBon(Register& reg, const Checkout& checkout, const BillChoices& choices,
+                const std::function<void(const PaidBill&)>& print)
 {
     Payment payment = paymentOf(reg.order, checkout, choices);
     PaidBill paid{.remainder = choices.remainder};
 
     Transaction transaction(reg.db);
+    reg.db.afterCommit([&] { print(paid); });
     if (choices.remainder)
         paid.remainderVoucherId = setRemainderAside(reg, *choices.remainder, payment.lines);
     paid.receipt = SaveBon(reg, payment);

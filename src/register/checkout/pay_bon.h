@@ -3,6 +3,7 @@
 #include "core/records/order_lines.h"
 #include "fiscal/bookings/booked_receipt.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,7 +27,7 @@ struct BillChoices {
     std::optional<Remainder> remainder; ///< to be left on its voucher
 };
 
-/// A bill that has been booked and is still to be printed.
+/// A bill that has been booked.
 struct PaidBill {
     BookedReceipt receipt;
     bool orderSettled = false; ///< no line is left, and the table is free
@@ -45,7 +46,11 @@ std::vector<PaidLine> BuildPayList(const Checkout& checkout);
 
 /// Books the marked lines of the open order as one bill. Remainder, bill and the freeing of the table are one
 /// transaction. Throws StaleBooking when the order is no longer what the checkout shows.
-PaidBill PayBon(Register& reg, const Checkout& checkout, const BillChoices& choices);
+///
+/// `print`, which must not throw, runs first after the commit: the guest does not wait while the settings file takes
+/// the receipt number.
+PaidBill PayBon(Register& reg, const Checkout& checkout, const BillChoices& choices,
+                const std::function<void(const PaidBill&)>& print);
 
 /// Prints the receipt, which may open the drawer, and its copy, and thanks the guest on the display.
 void printPaidBill(Register& reg, const PaidBill& paid, ReceiptLayout layout);

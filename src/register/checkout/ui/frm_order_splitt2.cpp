@@ -228,7 +228,9 @@ void frmOrderSplitt2::pay(int guests)
 
     PaidBill paid;
     try {
-        paid = PayBon(reg, checkout, choices);
+        paid = PayBon(reg, checkout, choices, [this](const PaidBill& booked) {
+            runAction(this, [&] { printPaidBill(reg, booked, intPrintMode); });
+        });
     } catch (const StaleBooking&) {
         reload([this] { checkout.LoadSplittGrid(); });
         throw;
@@ -253,7 +255,6 @@ bool frmOrderSplitt2::terminalHasPaid()
 
 void frmOrderSplitt2::confirmPayment(const PaidBill& paid, const PaymentMethod& method)
 {
-    printPaidBill(reg, paid, intPrintMode);
     if (paid.remainder) {
         inform(this,
                QString("Restgutschein mit Wert von %1 %2 wurde erfolgreich erstellt.\n\nRestgutschein drucken? ")
