@@ -70,7 +70,7 @@ Devices::~Devices()
 PrintResult Devices::print(const PrintRequest& request)
 {
     const PrintResult result = printOriginal(request);
-    if (request.copies == Copies::AsConfigured)
+    if (request.copies == Copies::AsConfigured || (request.copies == Copies::UnlessRefused && !result.refused()))
         queueCopies(request);
     return result;
 }

@@ -31,7 +31,7 @@ public:
     ~Devices();
 
     /// Prints the document now, and its copies one second apart while the screen goes on. The result is that of the
-    /// document itself; the copies follow whatever became of it.
+    /// document itself; nobody learns of a refused copy.
     PrintResult print(const PrintRequest& request);
 
     /// Sends finished bytes to a printer by its name.

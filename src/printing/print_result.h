@@ -26,6 +26,10 @@ enum class Route { Receipt, Kitchen, Counter, Report };
 enum class Drawer { StaysShut, Opens };
 
 /// Whether the copies that the settings ask for follow the document.
-enum class Copies { None, AsConfigured };
+enum class Copies {
+    None,
+    AsConfigured,
+    UnlessRefused, ///< for a document that is sent again after a refusal, and would then repeat its copies
+};
 
 } // namespace morvel

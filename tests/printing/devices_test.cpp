@@ -78,6 +78,25 @@ TEST_F(Printers, CopiesFollowASecondApartAndShowWhatTheOriginalShowed)
     EXPECT_THAT(spooler.devices(), IsEmpty());
 }
 
+TEST_F(Printers, OnlyARefusedOrderSlipHoldsItsCopiesBack)
+{
+    settings.SetINIValues({{setting::CopyKuechenPrint, "4"}, {setting::CopyRechnungPrint, "3"}});
+    spooler.refuse("Küche");
+    spooler.refuse("Bon");
+    PrintBestellBon(devices, {});
+    clock.advance(1s);
+    EXPECT_THAT(spooler.devices(), IsEmpty()) << "the order stays unsent and would be cooked twice";
+
+    printReceipt();
+    clock.advance(1s);
+    PrintTalon(devices, {});
+    clock.advance(1s);
+    settings.SetINIValue(setting::KuechenPrint, "0");
+    PrintBestellBon(devices, {});
+    clock.advance(1s);
+    EXPECT_THAT(spooler.devices(), ElementsAre("Theke", "Küche 2", "Küche 2"));
+}
+
 TEST_F(Printers, WaitingCopyIsSentOnceWhenTheProgramEndsAndOpensNoDrawer)
 {
     settings.SetINIValue(setting::CopyRechnungPrint, "1");

@@ -82,6 +82,15 @@ TEST_F(Templates, ShippedOnesHaveEveryPlaceholderFilled)
         EXPECT_FALSE(job.bytes.contains('[')) << qPrintable(job.text());
 }
 
+TEST_F(Templates, ClosingSummaryIsExactToTheByte)
+{
+    writeDataFile("beleg1.ini", " Z [BonNummer] [PersonalName] [TotalSum] [Waerung]");
+    PrintZAbschlagBeleg(devices, {.number = 12, .personalId = administratorId, .total = 11900});
+
+    EXPECT_EQ(printed(), stream("<start>" + topLogo +
+                                "<a1><!33> Firma<10><!0><a0><!8> Z 12 Anna Berg 119,00 EUR<10><!0><d1><cut>"));
+}
+
 TEST_F(ReportLists, LayoutPadsAndCutsEachCell)
 {
     const ReportList list{"Monat", {{"12345", "Käse", "9,00", "zuviel"}, {"1"}, {"", "Salatteller", "1.234,50"}}};

@@ -11,7 +11,7 @@ namespace {
 using Connection = std::unique_ptr<http_t, decltype(&httpClose)>;
 using Response = std::unique_ptr<ipp_t, decltype(&ippDelete)>;
 
-constexpr const char* jobName = "Kelvora Morvel";
+constexpr const char* jobName = "AAAAAA";
 constexpr double secondsBetweenDeadlineChecks = 0.1;
 
 int keepWaiting(http_t*, void* deadline)

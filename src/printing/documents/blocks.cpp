@@ -100,10 +100,9 @@ void writeFooter(DocumentBuilder& out, const TextBlock& footer)
     out.fileText(withoutTrailingBlanks(footer.text)).endLine().normal();
 }
 
-void writeCompanyHeader(DocumentBuilder& out)
+void writeCompanyHeader(DocumentBuilder& out, const TextBlock& header)
 {
-    const TextBlock header = loadCompanyHeader(out.services());
-    out.align(header.alignment).mode(header.mode).fileText(withoutLeadingBlanks(header.text)).bareLineFeed().normal();
+    out.align(header.alignment).mode(header.mode).fileText(header.text).bareLineFeed().normal();
 }
 
 void writeTitleAndTable(DocumentBuilder& out, const QString& title, const QString& tableText)

@@ -52,7 +52,7 @@ void writeHeader(DocumentBuilder& out, const TextBlock& header);
 void writeFooter(DocumentBuilder& out, const TextBlock& footer);
 
 /// The header of reports, which ends in a bare line feed.
-void writeCompanyHeader(DocumentBuilder& out);
+void writeCompanyHeader(DocumentBuilder& out, const TextBlock& header);
 
 /// The title line and the table below it, down to the rule above the items.
 void writeTitleAndTable(DocumentBuilder& out, const QString& title, const QString& tableText);

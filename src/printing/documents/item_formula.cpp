@@ -70,6 +70,14 @@ qsizetype widthFor(const FormulaCell& cell, const FieldValues& values)
     return cell.width;
 }
 
+/// Full cells get a blank between them where two numbers would read as one.
+void appendCell(QString& text, const QString& cell)
+{
+    if (!text.isEmpty() && !cell.isEmpty() && text.back().isDigit() && cell.front().isDigit())
+        text += u' ';
+    text += cell;
+}
+
 } // namespace
 
 QString FormulaPiece(QString group)
@@ -98,7 +106,7 @@ QString FormatBonLine(const Language& texts, const ItemFormulas& formulas, const
     const auto printedRow = [&](const QString& formula, int firstCell) {
         QString text;
         for (int place = firstCell; place < firstCell + cellsPerRow; ++place)
-            text += FormatBonField(texts, formulaCell(formula, place), row, vatOverride);
+            appendCell(text, FormatBonField(texts, formulaCell(formula, place), row, vatOverride));
         return text;
     };
 

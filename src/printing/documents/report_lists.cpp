@@ -37,7 +37,9 @@ QString labelledRow(const QStringList& cells)
 
 void writeTop(DocumentBuilder& out, const ReportList& list)
 {
-    writeCompanyHeader(out.start().logo(list.withLogo ? out.printer().topLogo : Logo{}));
+    TextBlock header = loadCompanyHeader(out.services());
+    header.text = withoutLeadingBlanks(header.text);
+    writeCompanyHeader(out.start().logo(list.withLogo ? out.printer().topLogo : Logo{}), header);
     out.feed();
     if (!list.title.isEmpty())
         out.left().titleFont().text(list.title).bareLineFeed().normal().feed();

@@ -131,7 +131,7 @@ void writeTalons(DocumentBuilder& out, const Talons& talons)
 
 PrintResult PrintBestellBon(Devices& devices, const OrderSlip& slip)
 {
-    return printForGroup(devices, slip.group, Copies::AsConfigured,
+    return printForGroup(devices, slip.group, Copies::UnlessRefused,
                          [&](DocumentBuilder& out) { writeOrderSlip(out, slip); });
 }
 

@@ -24,7 +24,8 @@ struct OrderSlip {
     QString note;
 };
 
-/// With the group's copies. When the result is "refused", nobody has seen the order.
+/// With the group's copies. When the result is "refused", nobody has seen the order, not even as a copy, so it can
+/// be sent again without a dish being made twice.
 PrintResult PrintBestellBon(Devices& devices, const OrderSlip& slip);
 
 /// Takes back something that a group was sent.

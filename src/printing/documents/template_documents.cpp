@@ -92,7 +92,7 @@ Placeholders placeholdersOf(const DocumentBuilder& out, const ClosingSummary& su
 
 void writeClosingSummary(DocumentBuilder& out, const ClosingSummary& summary)
 {
-    writeCompanyHeader(out.start().logo(out.printer().topLogo));
+    writeCompanyHeader(out.start().logo(out.printer().topLogo), loadCompanyHeader(out.services()));
     out.left().mode(PrintMode::Bold);
     out.fileText(filledTemplate(out, setting::ZabschlagFile, placeholdersOf(out, summary))).bareLineFeed();
     out.normal().feed().cut();
