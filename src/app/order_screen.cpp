@@ -1,9 +1,10 @@
 #include "app/order_screen.h"
 
 #include "app/application.h"
-#include "closing/ui/register_closing.h"
 #include "app/checkout_wiring.h"
+#include "closing/ui/register_closing.h"
 #include "register/order_entry/ui/frm_main.h"
+#include "register/order_handling/ui/sending_wiring.h"
 
 namespace morvel {
 namespace {
@@ -24,6 +25,7 @@ frmMain* makeOrderScreen(Application& app)
     connectWaysOut(screen, app);
     new RegisterClosing(app.cashRegister(), *screen);
     addCheckout(screen, app.cashRegister());
+    addSending(screen, app.cashRegister());
     return screen;
 }
 

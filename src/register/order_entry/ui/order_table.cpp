@@ -208,6 +208,11 @@ void OrderTable::showPlacement(bool seats, bool courses)
     setColumnHidden(Course, !courses);
 }
 
+void OrderTable::hideSentMarks()
+{
+    hideColumn(SentMark);
+}
+
 void OrderTable::setScale(double scale)
 {
     for (const Column column : {SentMark, Seat, Course, Quantity, Amount})

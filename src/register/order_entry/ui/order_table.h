@@ -23,6 +23,8 @@ public:
     void change(const std::function<void(OrderListing&)>& change);
 
     void showPlacement(bool seats, bool courses);
+    /// Drops the column that shows which lines have been sent.
+    void hideSentMarks();
     /// By how much columns and rows have grown with the screen.
     void setScale(double scale);
 

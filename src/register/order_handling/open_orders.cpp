@@ -1,0 +1,70 @@
+#include "register/order_handling/open_orders.h"
+
+#include "core/db/transaction.h"
+#include "core/records/floor_plans.h"
+#include "core/records/order_total.h"
+#include "core/records/table_names.h"
+#include "core/setting_keys.h"
+#include "core/text_keys.h"
+#include "register/order_entry/register.h"
+#include "register/order_entry/whole_order_payment.h"
+
+namespace morvel {
+namespace {
+
+std::vector<OpenTable> ordersIn(const Services& services, OrderScope scope)
+{
+    if (scope == OrderScope::ThisRegister)
+        return openOrdersOfRegister(services);
+    std::vector<OpenTable> orders = allOpenTables(services.db);
+    std::erase_if(orders, [](const OpenTable& row) { return row.isReservation() || !row.active; });
+    return orders;
+}
+
+/// The area and the table.
+std::pair<QString, QString> placeOf(const Services& services, const OpenTable& order)
+{
+    if (services.settings.number(setting::TischFunktion) != 0)
+        return {GetEbeneName(services.db, order.level), GetEbeneDetailName(services.db, order.table)};
+    if (order.table != 0)
+        return {"Tische", GetTischNameOrNr(services.db, order.table)};
+    switch (order.kind) {
+    case OrderKind::Counter: return {services.texts.GetLangText(Text::CounterOrder), {}};
+    case OrderKind::TakeAway: return {services.texts.GetLangText(Text::TakeAwayOrder), {}};
+    default: return {QString::number(order.table), {}};
+    }
+}
+
+void settleOrder(const Till& till, const ListedOrder& listed)
+{
+    Transaction transaction(till.db);
+    // By now the table's number may belong to the next guests.
+    const std::optional<OpenTable> current = findOpenOrder(till.db, listed.order.orderNumber);
+    if (current && current->id == listed.order.id)
+        payWholeOrder(till, listed.order.orderNumber, listed.area + ", " + listed.table);
+    transaction.commit();
+}
+
+} // namespace
+
+std::vector<ListedOrder> LoadOpenOrderList(const Services& services, OrderScope scope)
+{
+    std::vector<ListedOrder> list;
+    for (const OpenTable& order : ordersIn(services, scope)) {
+        const auto [area, table] = placeOf(services, order);
+        const Cents total = totalOfOrder(services.db, order.orderNumber).totalCents();
+        list.push_back({order, int(list.size()) + 1, area, table, total});
+    }
+    return list;
+}
+
+void settleOrders(Register& reg, const std::vector<ListedOrder>& orders)
+{
+    for (const ListedOrder& listed : orders) {
+        settleOrder(reg, listed);
+        if (listed.order.orderNumber == reg.order.lngBonID)
+            closeOrder(reg);
+    }
+}
+
+} // namespace morvel

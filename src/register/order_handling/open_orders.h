@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/amounts.h"
+#include "core/records/open_tables.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace morvel {
+
+struct Register;
+struct Services;
+
+/// Whose open orders are listed.
+enum class OrderScope { ThisRegister, AllRegisters };
+
+/// An order that has lines, named for the list of open orders.
+struct ListedOrder {
+    OpenTable order;
+    int position = 0; ///< in its list, from 1
+    QString area;
+    QString table;
+    Cents total = 0;
+};
+
+/// Oldest first.
+std::vector<ListedOrder> LoadOpenOrderList(const Services& services, OrderScope scope);
+
+/// Books each order as a cash bill of its own, without a receipt, and frees its table. It stops at the first that
+/// fails, which stays as it was. An order that has ended since it was listed is passed over.
+void settleOrders(Register& reg, const std::vector<ListedOrder>& orders);
+
+} // namespace morvel

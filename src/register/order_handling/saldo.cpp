@@ -1,0 +1,105 @@
+#include "register/order_handling/saldo.h"
+
+#include "core/db/transaction.h"
+#include "core/setting_keys.h"
+#include "core/text_keys.h"
+#include "printing/documents/slips.h"
+#include "register/order_entry/register.h"
+#include "register/order_entry/talons.h"
+#include "register/order_handling/slip_list.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+namespace morvel {
+namespace {
+
+constexpr std::array slipGroups{PrinterGroup::Kitchen, PrinterGroup::Counter};
+
+struct Slip {
+    qint64 number = 0;
+    PrintResult result;
+};
+
+/// In the order of their numbers. A group that had nothing to hear is missing.
+using Slips = std::map<PrinterGroup, Slip>;
+
+qsizetype CountOpenPrintLines(const std::vector<OrderLine>& lines, PrinterGroup group)
+{
+    return std::ranges::count_if(
+        lines, [group](const OrderLine& line) { return line.group == group && unsentQuantity(line) > 0; });
+}
+
+Slips printSlips(Register& reg, const std::vector<OrderLine>& lines)
+{
+    OrderSlip slip{.tableText = reg.order.caption,
+                   .rows = BuildBestellList(reg, lines, reg.order.dblKRabatt, slipListKindOf(reg.settings)),
+                   .showsCourses = reg.settings.isOn(setting::GangVisible)};
+    Slips printed;
+    qint64 number = nextSlipNumber(reg.settings);
+    for (const PrinterGroup group : slipGroups) {
+        if (CountOpenPrintLines(lines, group) == 0)
+            continue;
+        const Text title = group == PrinterGroup::Kitchen ? Text::KitchenSlipTitle : Text::CounterSlipTitle;
+        slip.title = reg.texts.GetLangText(title) + ' ' + QString::number(number);
+        slip.group = group;
+        printed[group] = {number++, PrintBestellBon(reg.devices, slip)};
+    }
+    return printed;
+}
+
+/// Only what the slips were made from counts as sent: another register may have booked more since.
+void markAsSent(Database& db, const std::vector<OrderLine>& lines, const Slips& slips)
+{
+    Transaction transaction(db);
+    for (const OrderLine& printed : lines) {
+        const auto slip = slips.find(printed.group);
+        if (unsentQuantity(printed) == 0 || (slip != slips.end() && slip->second.result.refused()))
+            continue;
+        if (std::optional<OrderLine> line = findOrderLine(db, printed.id)) {
+            line->sentQuantity = std::min(sendableQuantity(printed), sendableQuantity(*line));
+            updateOrderLine(db, *line);
+        }
+    }
+    transaction.commit();
+}
+
+void printAllTalons(Register& reg, const Slips& slips)
+{
+    for (const PrinterGroup group : slipGroups) {
+        TalonRun run{.group = group};
+        if (slips.contains(group))
+            run.slipNumber = slips.at(group).number;
+        printTalons(reg, run);
+    }
+}
+
+QStringList refusingPrinters(const Slips& slips)
+{
+    QStringList printers;
+    for (const auto& [group, slip] : slips) {
+        if (slip.result.refused())
+            printers << slip.result.printer;
+    }
+    printers.removeDuplicates();
+    return printers;
+}
+
+} // namespace
+
+QStringList ProcessSaldo(Register& reg)
+{
+    const std::vector<OrderLine> lines = linesOfOrder(reg.db, reg.order.lngBonID);
+    // Paper comes before the mark: after a crash between the two a slip is repeated rather than lost.
+    const Slips slips = reg.settings.isOn(setting::SaldoBon) ? printSlips(reg, lines) : Slips();
+    markAsSent(reg.db, lines, slips);
+    if (!slips.empty())
+        storeSlipNumber(reg.settings, slips.rbegin()->second.number);
+    if (reg.settings.isOn(setting::SaldoTalon))
+        printAllTalons(reg, slips);
+    WriteAuswertung(reg, "Saldo drücken: " + reg.order.caption);
+    return refusingPrinters(slips);
+}
+
+} // namespace morvel

@@ -1,0 +1,27 @@
+#include "register/order_handling/ui/frm_open_order.h"
+
+#include "core/records/staff.h"
+#include "register/order_entry/register.h"
+#include "register/order_handling/ui/key_pair.h"
+#include "widgets/touch_button.h"
+
+#include <QBoxLayout>
+
+namespace morvel {
+
+frmOpenOrder::frmOpenOrder(Register& reg, QWidget* host)
+    : OpenOrdersDialog("frmOpenOrder", reg, OrderScope::ThisRegister, host), session(reg.session)
+{
+    auto* cmdExit = new TouchButton("cmdExit", "zurück zur Kasse", "back");
+    auto* cmdNext = new TouchButton("cmdNext", "Programm beenden", "power", KeyRole::Danger);
+    body()->addLayout(keyPair(cmdExit, cmdNext));
+    connect(cmdExit, &TouchButton::clicked, this, &Overlay::cancel);
+    connect(cmdNext, &TouchButton::clicked, this, &frmOpenOrder::exitRequested);
+}
+
+void frmOpenOrder::warnOfOpenOrders()
+{
+    Load(currentPersonalId(session) == administratorId);
+}
+
+} // namespace morvel

@@ -1,0 +1,75 @@
+#include "register/order_handling/ui/frm_order_details.h"
+
+#include "core/records/staff.h"
+#include "core/records/terminals.h"
+#include "core/services.h"
+#include "core/setting_keys.h"
+#include "register/order_entry/open_order.h"
+#include "register/order_entry/ui/order_table.h"
+#include "register/order_entry/ui/take_over_question.h"
+#include "register/order_handling/ui/key_pair.h"
+#include "widgets/appearance.h"
+#include "widgets/controls.h"
+#include "widgets/run_action.h"
+#include "widgets/touch_button.h"
+#include "widgets/translate_form.h"
+
+#include <QBoxLayout>
+
+namespace morvel {
+namespace {
+
+constexpr QSize designSize{500, 560};
+constexpr double listScale = 1.4;
+
+} // namespace
+
+frmOrderDetails::frmOrderDetails(const Services& services, QWidget* host)
+    : Overlay("frmOrderDetails", host), services(services), LvWare(new OrderTable(services.texts)),
+      cmdAllSelect(new TouchButton("cmdAllSelect", "Bestellung übergeben", "user", KeyRole::Primary))
+{
+    auto* cmdExit = new TouchButton("cmdExit", "beenden", "close");
+    setTitle("Offene Bestellung");
+    setCardSize(designSize);
+    LvWare->hideSentMarks();
+    body()->addWidget(LvWare, 1);
+    body()->addLayout(keyPair(cmdAllSelect, cmdExit));
+    connect(cmdAllSelect, &TouchButton::clicked, this, [this] { runAction(this, [this] { takeOver(); }); });
+    connect(cmdExit, &TouchButton::clicked, this, &Overlay::cancel);
+}
+
+void frmOrderDetails::Load(Id table)
+{
+    const Settings& settings = services.settings;
+    const Appearance look = appearanceOf(settings);
+    viewedTable = table;
+    TranslateForm(this, services.texts);
+    setFontSize(LvWare, look.intKassenTextFont);
+    setColours(LvWare, look.listBackColor, look.lngForeColor);
+    LvWare->showPlacement(settings.isOn(setting::SitzVisible), settings.isOn(setting::GangVisible));
+    LvWare->setScale(listScale);
+    runAction(parentWidget(), [this] {
+        cmdAllSelect->setVisible(GetUserSetting(services, Right::ServeAllTables));
+        populateWare();
+        open();
+    });
+}
+
+void frmOrderDetails::populateWare()
+{
+    // An order of its own, so that looking leaves no trace in the register's open order.
+    OpenOrder viewed{.lngBonID = viewedTable};
+    LvWare->change([&](OrderListing& listing) { listing = OrderListing::read(services, viewed); });
+}
+
+void frmOrderDetails::takeOver()
+{
+    if (!IsTerminalOnline(services, viewedTable))
+        return refuseTable(this);
+    if (!takeOverAfterQuestion(this, services, viewedTable))
+        return;
+    dismiss();
+    emit takenOver();
+}
+
+} // namespace morvel

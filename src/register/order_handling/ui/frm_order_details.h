@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/db/value.h"
+#include "widgets/overlay.h"
+
+namespace morvel {
+
+class OrderTable;
+struct Services;
+
+/// Shows the order of a table that somebody else holds. An operator who serves all tables can take it over.
+class frmOrderDetails : public Overlay {
+    Q_OBJECT
+
+public:
+    frmOrderDetails(const Services& services, QWidget* host);
+
+    /// Reads the table's order and opens the dialog.
+    void Load(Id table);
+
+signals:
+    /// The table is the operator's now, and the dialog has closed.
+    void takenOver();
+
+private:
+    void populateWare();
+    void takeOver();
+
+    const Services& services;
+    Id viewedTable = 0;
+    OrderTable* LvWare;
+    TouchButton* cmdAllSelect;
+};
+
+} // namespace morvel

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "register/order_handling/open_orders.h"
+#include "widgets/overlay.h"
+#include "widgets/touch_list.h"
+
+namespace morvel {
+
+/// Warns of the orders that are still open and settles one or all of them in cash. Whoever needs it adds the ways out:
+/// further keys in `body()`, or a close key.
+class OpenOrdersDialog : public Overlay {
+    Q_OBJECT
+
+public:
+    OpenOrdersDialog(const QString& name, Register& reg, OrderScope scope, QWidget* host);
+
+    /// Lists the orders and opens the dialog. Without `maySettle` they can only be looked at.
+    void Load(bool maySettle);
+
+signals:
+    /// A settle key has done its work, or as much of it as it could, and the list shows what is left.
+    void settled();
+
+private:
+    void showOrders();
+    void enableKeys();
+    void settle(const std::vector<ListedOrder>& orders);
+
+    Register& reg;
+    OrderScope scope;
+    bool settlingAllowed = false;
+    RowList<ListedOrder>* lvOpenOrder;
+    TouchButton* cmdBonSave;
+    TouchButton* cmdAllBonSave;
+};
+
+} // namespace morvel

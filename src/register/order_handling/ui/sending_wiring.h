@@ -1,0 +1,12 @@
+#pragma once
+
+namespace morvel {
+
+class frmMain;
+struct Register;
+
+/// Gives the order screen its Saldo and interim bill, and the dialogs that move items, show somebody else's table and
+/// warn of open orders at the exit.
+void addSending(frmMain* screen, Register& reg);
+
+} // namespace morvel

@@ -1,0 +1,72 @@
+#include "register/order_handling/ui/table_picker.h"
+
+#include "core/records/floor_plans.h"
+#include "core/services.h"
+#include "core/setting_keys.h"
+#include "widgets/combos.h"
+#include "widgets/controls.h"
+#include "widgets/marks.h"
+#include "widgets/run_action.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+
+namespace morvel {
+namespace {
+
+constexpr int boxHeight = 52;
+
+std::vector<ComboEntry> entriesOf(const std::vector<TargetTable>& tables)
+{
+    return comboEntries(tables, &TargetTable::number, &TargetTable::name);
+}
+
+} // namespace
+
+TablePicker::TablePicker(const Services& services, const QString& levelBoxName, const QString& tableBoxName)
+    : services(services), levels(named<QComboBox>(levelBoxName)), tables(named<QComboBox>(tableBoxName))
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins({});
+    for (QComboBox* box : {levels, tables}) {
+        box->setMinimumHeight(boxHeight);
+        box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        column->addWidget(box);
+    }
+    connect(levels, &QComboBox::currentIndexChanged, this, [this] {
+        if (const Id level = currentId(levels); level != 0)
+            runAction(this, [&] { FillTischByEbeneCombo(level); });
+    });
+    connect(tables, &QComboBox::currentIndexChanged, this, [this] { clearMark(tables); });
+}
+
+void TablePicker::load(TableOffer offer)
+{
+    const bool floorPlans = services.settings.number(setting::TischFunktion) != 0;
+    offered = offer;
+    listedLevel = 0;
+    clearMark(tables);
+    levels->setVisible(floorPlans);
+    tables->setEnabled(!floorPlans);
+    fillCombo(levels, comboEntries(allLevels(services.db), &Level::number, &Level::name), "Ebene auswählen");
+    fillCombo(tables, entriesOf(numberedTargetTables(services, offer)), " -- bitte auswählen -- ");
+}
+
+Id TablePicker::table() const
+{
+    return currentId(tables);
+}
+
+void TablePicker::markTable(const QColor& colour)
+{
+    markWith(tables, colour);
+}
+
+void TablePicker::FillTischByEbeneCombo(Id level)
+{
+    fillCombo(tables, entriesOf(targetTablesOfLevel(services, level, offered)), "Tisch auswählen");
+    listedLevel = level;
+    tables->setEnabled(true);
+}
+
+} // namespace morvel

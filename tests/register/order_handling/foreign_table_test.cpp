@@ -1,0 +1,62 @@
+#include "core/records/staff.h"
+#include "sending_rig.h"
+
+namespace morvel {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+/// Lena holds table 7 at register 2, and Jonas, who may look at it, taps it.
+class ForeignTable : public RigTest<SendingRig> {
+protected:
+    void view(bool mayTakeOver)
+    {
+        Operator jonas = findOperator(db, sample::jonas).value();
+        if (mayTakeOver)
+            jonas.rights.insert(Right::ServeAllTables);
+        updateOperator(services, jonas);
+        seatOrder(7, sample::lena, "2");
+        startAtTable(7, sample::jonas);
+    }
+
+    OperatorCode holder() { return findOpenOrder(db, 7)->holder; }
+};
+
+TEST_F(ForeignTable, IsShownWithoutBeingOpened)
+{
+    view(false);
+    EXPECT_THAT(rowsOf(screen, "LvWare"), ElementsAre("||Tagesteller|1|20,00"));
+    EXPECT_FALSE(isShown(screen, "cmdAllSelect"));
+    EXPECT_FALSE(order.isOpen());
+    click(screen, "cmdExit");
+    EXPECT_FALSE(isShown(screen, "frmOrderDetails"));
+}
+
+TEST_F(ForeignTable, IsTakenOverOnlyFromASilentTerminalAndOnlyWhole)
+{
+    view(true);
+    snapshot(screen, "foreign_table");
+    db.insert("TBL_TERMINALE", {{"T_NR", 7}, {"UP_DATUM", clock.now().addSecs(-119)}});
+    click(screen, "cmdAllSelect");
+    EXPECT_THAT(dialogs.takePrompts(), ElementsAre("Tisch wird von anderen Bediener bedient."));
+
+    clock.advance(1s);
+    dialogs.answer("nein");
+    click(screen, "cmdAllSelect");
+    dialogs.answer("ja", [this] { failStatementsWith(db, "UPDATE tbl_temp"); });
+    click(screen, "cmdAllSelect");
+    db.observe({});
+    EXPECT_EQ(dialogs.takePrompts().size(), 3);
+    EXPECT_EQ(holder(), 285);
+
+    dialogs.answer("ja");
+    click(screen, "cmdAllSelect");
+    EXPECT_EQ(holder(), 184);
+    EXPECT_EQ(linesOfOrder(db, 7).front().waiter, 184);
+    openTable(7);
+    EXPECT_EQ(order.lngBonID, 7);
+}
+
+} // namespace
+} // namespace morvel

@@ -1,0 +1,106 @@
+#include "register/order_handling/open_orders.h"
+
+#include "core/records/staff.h"
+#include "register/order_entry/whole_order_payment.h"
+#include "sending_rig.h"
+
+#include <QSignalSpy>
+
+namespace morvel {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class OpenOrdersAtExit : public EngineTest<SendingRig> {
+protected:
+    void askToExit()
+    {
+        dialogs.answer("ja");
+        click(screen, "btnPicExit");
+        dialogs.takePrompts();
+    }
+
+    /// Each as "total|operator|eaten in|table".
+    QStringList bills()
+    {
+        QStringList texts;
+        for (const Row& bill : db.rows("SELECT * FROM tbl_bestellungen WHERE TischText LIKE 'Tische%' ORDER BY ID"))
+            texts << QStringList{formatAmount(bill["Summe"].number()), bill["PersonalID"].text(),
+                                 bill["INHAUS"].flag() ? "im Haus" : "außer Haus", bill["TischText"].text()}
+                         .join('|');
+        return texts;
+    }
+};
+ON_BOTH_ENGINES(OpenOrdersAtExit);
+
+TEST_P(OpenOrdersAtExit, AWaiterCanOnlyGoBackOrLeaveThemOpen)
+{
+    seatOrder(4, sample::jonas);
+    seatOrder(5, sample::lena, "2");
+    QSignalSpy exit(screen, &frmMain::exitRequested);
+    logIn(sample::anna);
+    askToExit();
+    EXPECT_THAT(rowsOf(screen, "lvOpenOrder"), ElementsAre("1|Tische|4|20,00|184"));
+    EXPECT_EQ(LoadOpenOrderList(reg, OrderScope::AllRegisters).size(), 2);
+    clickRow(screen, "lvOpenOrder", 0);
+    EXPECT_FALSE(isEnabled(screen, "cmdBonSave"));
+    EXPECT_FALSE(isEnabled(screen, "cmdAllBonSave"));
+
+    click(screen, "cmdExit");
+    EXPECT_THAT(exit, IsEmpty());
+    askToExit();
+    click(screen, "cmdNext");
+    EXPECT_EQ(exit.size(), 1);
+    EXPECT_TRUE(findOpenOrder(db, 4));
+}
+
+TEST_P(OpenOrdersAtExit, TheAdministratorSettlesThemInCashWithoutReceipts)
+{
+    const Voucher voucher = sellVoucher(5);
+    seatOrder(4, sample::jonas);
+    seatOrder(131, sample::lena, "1", OrderKind::TakeAway);
+    startAtTable(3, administratorId);
+    book(drink("Pils", 4, 2.5));
+    book(voucherLine(voucher, 5));
+    grantDiscount(10);
+    askToExit();
+    EXPECT_THAT(columnOf(screen, "lvOpenOrder", 3), ElementsAre("20,00", "20,00", "4,00"));
+    EXPECT_FALSE(isEnabled(screen, "cmdBonSave"));
+
+    clickRow(screen, "lvOpenOrder", 2);
+    snapshot(screen, "open_orders");
+    click(screen, "cmdBonSave");
+    EXPECT_FALSE(order.isOpen());
+    EXPECT_FALSE(isEnabled(screen, "cmdBonSave"));
+    click(screen, "cmdAllBonSave");
+
+    EXPECT_THAT(bills(),
+                ElementsAre("4,00|2|im Haus|Tische, 3", "20,00|4|im Haus|Tische, 4", "20,00|5|außer Haus|Tische, 131"));
+    EXPECT_THAT(rowsOf(screen, "lvOpenOrder"), IsEmpty());
+    EXPECT_THAT(allOpenTables(db), IsEmpty());
+    EXPECT_THAT(spooler.jobs, IsEmpty());
+    expectSoundJournal(db);
+}
+
+TEST_P(OpenOrdersAtExit, NeitherAFailedBookingNorTheNextGuestsLoseTheirOrder)
+{
+    seatOrder(4, sample::jonas);
+    logIn(administratorId);
+    askToExit();
+    failStatementsWith(db, "INSERT INTO tbl_vwaren");
+    click(screen, "cmdAllBonSave");
+    db.observe({});
+    EXPECT_EQ(dialogs.takePrompts().size(), 1);
+    EXPECT_THAT(columnOf(screen, "lvOpenOrder", 3), ElementsAre("20,00"));
+
+    payWholeOrder(till, 4, "anderswo");
+    seatOrder(4, sample::lena, "2");
+    click(screen, "cmdAllBonSave");
+    EXPECT_THAT(bills(), IsEmpty());
+    EXPECT_TRUE(orderHasLines(db, 4));
+    expectSoundJournal(db);
+}
+
+} // namespace
+} // namespace morvel
