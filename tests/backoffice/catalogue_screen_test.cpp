@@ -141,6 +141,23 @@ TEST_F(CatalogueScreen, OpeningAndSavingAnArticleChangesNothing)
     EXPECT_EQ(control<TouchList>(screen, "LvArtikel")->selectedRow(), 0);
 }
 
+TEST_F(CatalogueScreen, SalesMadeWhileAnArticleIsOpenStayOffItsStockUnlessOneIsEntered)
+{
+    openFish();
+    db.execute("UPDATE tbl_artikel SET bestand = 10");
+    clickRow(screen, "LvArtikel", "Zanderfilet");
+    const auto sellOneAndSave = [this] {
+        db.execute("UPDATE tbl_artikel SET bestand = bestand - 1 WHERE PLU = '141'");
+        click(screen, "cmdSave");
+        return findArticleByPlu(db, "141")->stock;
+    };
+    EXPECT_EQ(sellOneAndSave(), 9);
+    EXPECT_EQ(textOf(screen, "txtBestand"), "9");
+    type(screen, "txtBestand", "9");
+    EXPECT_EQ(sellOneAndSave(), 9);
+    EXPECT_EQ(sellOneAndSave(), 8);
+}
+
 TEST_F(CatalogueScreen, ANewCategoryOrAnotherGroupLetsGoOfTheSelectedArticle)
 {
     openFish();

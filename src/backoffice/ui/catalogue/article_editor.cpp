@@ -105,7 +105,7 @@ void ArticleEditor::showArticle(const Article& article, const std::vector<VatRat
     txtPLU->setText(article.plu);
     txtPrice->setText(formatAmount(article.price));
     txtPreisHH->setText(formatAmount(article.happyHourPrice));
-    txtBestand->setText(formatNumber(article.stock));
+    showStock(article.stock);
     showVat({article.takeAwayVat, article.eatInVat}, rates);
     cmdProdColor->setFace(article.color ? colourFromNumber(*article.color) : plainColour);
     chbBeilage->setChecked(article.asksForSideDish);
@@ -140,6 +140,16 @@ void ArticleEditor::setPlu(const QString& plu)
 {
     clearMark(txtPLU);
     txtPLU->setText(plu);
+}
+
+void ArticleEditor::showStock(double stock)
+{
+    txtBestand->setText(formatNumber(stock));
+}
+
+bool ArticleEditor::isStockEntered() const
+{
+    return txtBestand->isModified();
 }
 
 void ArticleEditor::focusName()

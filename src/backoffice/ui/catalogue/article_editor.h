@@ -40,6 +40,10 @@ public:
     void setPlu(const QString& plu);
     void focusName();
 
+    void showStock(double stock);
+    /// Whether the user has typed in the stock box since it was last filled.
+    bool isStockEntered() const;
+
     /// Selects the rates that are given and leaves everything else as typed.
     void showVat(const VatChange& vat, const std::vector<VatRate>& rates);
 

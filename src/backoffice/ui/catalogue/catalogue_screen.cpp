@@ -199,8 +199,10 @@ void of_frmMain::PrepareNewArtikel()
 
 void of_frmMain::saveArticle()
 {
-    const ArticleInput input = editor->input();
+    ArticleInput input = editor->input();
     const bool adding = strArtOID == 0;
+    if (!adding && !editor->isStockEntered())
+        input.stock.clear(); // the registers go on selling while the article is open here
     const ArticleProblems problems =
         adding ? createArticle(services, currentCategory, input) : changeArticle(services, strArtOID, input);
     if (!problems.empty()) {
@@ -213,6 +215,8 @@ void of_frmMain::saveArticle()
     if (adding) {
         editor->clearEntry();
         editor->focusName();
+    } else if (const std::optional<Article> saved = findArticle(services.db, strArtOID)) {
+        editor->showStock(saved->stock);
     }
     vatBar->clearBoxes();
     refreshList();
