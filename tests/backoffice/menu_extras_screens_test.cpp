@@ -61,6 +61,17 @@ TEST_P(IngredientEditing, EachGroupHasItsOwnAndASortedListDeletesTheRowThatWasTa
     EXPECT_EQ(lastAudit(), "Zutat löschen: Äpfel");
 }
 
+TEST_P(IngredientEditing, SavingOneThatWasDeletedMeanwhileSaysSo)
+{
+    insertIngredient(services, {.name = "Speck"});
+    open();
+    clickRow(screen, "lvZutaten", 0);
+    db.execute("DELETE FROM tbl_zutaten");
+    click(screen, "cmdZutatenSave");
+    EXPECT_THAT(dialogs.takePrompts(), ElementsAre("Die Zutat wurde inzwischen gelöscht."));
+    EXPECT_EQ(lastAudit(), "");
+}
+
 using SideDishEditing = EngineTest<OfficeScreenRig<SideDishesScreen>>;
 ON_BOTH_ENGINES(SideDishEditing);
 
@@ -85,6 +96,17 @@ TEST_P(SideDishEditing, NewOnesGoLastAndADeleteClosesTheGap)
     type(screen, "txtBeilage", "Spätzle");
     click(screen, "cmdBeilageSave");
     EXPECT_THAT(rowsOf(screen, "lvBeilage"), ElementsAre("1|Reis", "2|Krautsalat", "3|Spätzle"));
+}
+
+TEST_P(SideDishEditing, SavingOneThatWasDeletedMeanwhileSaysSo)
+{
+    appendSideDish(services, "Reis");
+    open();
+    clickRow(screen, "lvBeilage", 0);
+    db.execute("DELETE FROM tbl_beilage");
+    click(screen, "cmdBeilageSave");
+    EXPECT_THAT(dialogs.takePrompts(), ElementsAre("Die Beilage wurde inzwischen gelöscht."));
+    EXPECT_EQ(lastAudit(), "");
 }
 
 TEST_P(SideDishEditing, MovesFollowTheStoredOrderDespiteGapsDoublesAndSorting)

@@ -87,6 +87,16 @@ TEST_P(VoidReasonEditing, ReasonsAreRenamedAndDeletedButTheFirstStays)
     EXPECT_EQ(lastAudit(), "Löschen Stornogrund: 'Bruch'");
 }
 
+TEST_P(VoidReasonEditing, SavingOneThatWasDeletedMeanwhileSaysSo)
+{
+    open();
+    clickRow(screen, "lvStorno", "Bruch");
+    db.execute("DELETE FROM TBL_STORNOGROUND WHERE Bezeichnung = 'Bruch'");
+    click(screen, "cmdStornoSave");
+    EXPECT_THAT(dialogs.takePrompts(), ElementsAre("Der Stornogrund wurde inzwischen gelöscht."));
+    EXPECT_EQ(lastAudit(), "");
+}
+
 TEST_P(VoidReasonEditing, AFailedSaveIsShownKeepsTheInputAndWritesNoAuditRow)
 {
     db.execute("DELETE FROM TBL_STORNOGROUND");

@@ -1,6 +1,7 @@
 #include "core/records/ingredients.h"
 
 #include "core/amounts.h"
+#include "core/failure.h"
 #include "core/records/stable_number.h"
 #include "core/services.h"
 
@@ -52,7 +53,8 @@ Id insertIngredient(const Services& services, const Ingredient& ingredient)
 
 void updateIngredient(const Services& services, const Ingredient& ingredient)
 {
-    services.db.update("tbl_zutaten", fieldsOf(services, ingredient), "ID = ?", {ingredient.id});
+    if (services.db.update("tbl_zutaten", fieldsOf(services, ingredient), "ID = ?", {ingredient.id}) == 0)
+        throw Failure("Die Zutat wurde inzwischen gelöscht.");
 }
 
 void deleteIngredient(Database& db, Id id)

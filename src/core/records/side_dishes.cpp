@@ -1,6 +1,7 @@
 #include "core/records/side_dishes.h"
 
 #include "core/db/transaction.h"
+#include "core/failure.h"
 #include "core/records/stable_number.h"
 #include "core/services.h"
 
@@ -37,7 +38,8 @@ Id appendSideDish(const Services& services, const QString& name)
 
 void renameSideDish(const Services& services, Id id, const QString& name)
 {
-    services.db.update("tbl_beilage", nameFields(services, name), "ID = ?", {id});
+    if (services.db.update("tbl_beilage", nameFields(services, name), "ID = ?", {id}) == 0)
+        throw Failure("Die Beilage wurde inzwischen gelöscht.");
 }
 
 void storeSideDishOrder(Database& db, const std::vector<SideDish>& dishes)

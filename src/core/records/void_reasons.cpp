@@ -1,6 +1,7 @@
 #include "core/records/void_reasons.h"
 
 #include "core/db/database.h"
+#include "core/failure.h"
 
 namespace morvel {
 
@@ -22,8 +23,8 @@ void storeVoidReason(Database& db, const VoidReason& reason)
     const Fields fields{{"Bezeichnung", reason.text}};
     if (reason.id == 0)
         db.insert("TBL_STORNOGROUND", fields);
-    else
-        db.update("TBL_STORNOGROUND", fields, "ID = ?", {reason.id});
+    else if (db.update("TBL_STORNOGROUND", fields, "ID = ?", {reason.id}) == 0)
+        throw Failure("Der Stornogrund wurde inzwischen gelöscht.");
 }
 
 void deleteVoidReason(Database& db, Id id)
