@@ -77,12 +77,14 @@ void OnScreenKeyboard::addBottomRow()
     connect(cmdClear, &TouchButton::clicked, this, [this] {
         if (QLineEdit* box = FocusActiveField())
             box->clear();
+        emit cleared();
     });
     connect(cmdBack2, &TouchButton::clicked, this, [this] {
         if (QLineEdit* box = FocusActiveField()) {
             box->end(false);
             box->backspace();
         }
+        emit erased();
     });
 }
 
@@ -97,6 +99,7 @@ void OnScreenKeyboard::type(const QString& text)
 {
     if (QLineEdit* box = FocusActiveField())
         box->insert(text);
+    emit typed(text);
 }
 
 QLineEdit* OnScreenKeyboard::FocusActiveField()

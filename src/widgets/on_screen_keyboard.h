@@ -10,7 +10,8 @@ namespace morvel {
 class KeyGrid;
 class TouchButton;
 
-/// A German keyboard that types into an entry box. The program needs no keyboard of the system.
+/// A German keyboard that reports what is typed and, when it has a target, types into that box. The program needs no
+/// keyboard of the system.
 class OnScreenKeyboard : public QWidget {
     Q_OBJECT
 
@@ -27,6 +28,9 @@ public:
     QSize sizeHint() const override;
 
 signals:
+    void typed(const QString& text);
+    void cleared();
+    void erased();
     /// The key "abbrechen"; closing the keyboard is its owner's matter.
     void cancelled();
 

@@ -10,6 +10,7 @@
 #include "widgets/controls.h"
 #include "widgets/dialogs.h"
 #include "widgets/marks.h"
+#include "widgets/popup_keyboard.h"
 #include "widgets/run_action.h"
 #include "widgets/touch_button.h"
 #include "widgets/translate_form.h"
@@ -97,6 +98,7 @@ QLayout* DatabaseDialog::makeKeys()
     auto* row = new QHBoxLayout;
     row->addWidget(cmdDBErstbetrieb);
     row->addStretch();
+    row->addWidget(PopupKeyboard::addTo(this));
     row->addWidget(cmdDBTest);
     row->addWidget(cmdDBSave);
     cmdDBErstbetrieb->setVisible(services.db.isOpen() && mayResetForFirstOperation(services));
@@ -142,8 +144,8 @@ std::optional<DatabaseSource> DatabaseDialog::enteredSource()
 
 void DatabaseDialog::browse()
 {
-    const QString path = ShowOpenFileDialog(this, {"Datenbank wählen", services.folder.path(txtDBPath->text()),
-                                                   "Datenbank (*.posdb);;Alle Dateien (*)"});
+    const QString path = ShowOpenFileDialog(
+        this, {"Datenbank wählen", services.folder.path(txtDBPath->text()), "Datenbank (*.posdb);;Alle Dateien (*)"});
     if (path.isEmpty())
         return;
     txtDBPath->setText(path);

@@ -25,8 +25,7 @@ FirstPasswordScreen::FirstPasswordScreen(const Services& services, QWidget* wind
       txtNewPass(makePasswordBox("txtNewPass")), txtRepeatPass(makePasswordBox("txtRepeatPass"))
 {
     QVBoxLayout* column = addCard("Erste Anmeldung");
-    column->addWidget(makeLabel("lblHint", "Legen Sie das Passwort des Administrators fest.\n"
-                                           "Ohne Tastatur sind nur Ziffern möglich."));
+    column->addWidget(makeLabel("lblHint", "Legen Sie das Passwort des Administrators fest."));
     txtNewPass->setPlaceholderText("Passwort");
     txtRepeatPass->setPlaceholderText("Passwort wiederholen");
     for (QLineEdit* box : {txtNewPass, txtRepeatPass}) {

@@ -7,6 +7,7 @@
 #include "widgets/colours.h"
 #include "widgets/controls.h"
 #include "widgets/office/office_screen.h"
+#include "widgets/popup_keyboard.h"
 #include "widgets/run_action.h"
 #include "widgets/touch_button.h"
 #include "widgets/translate_form.h"
@@ -95,6 +96,7 @@ OfficeWindow::OfficeWindow(const Services& services, const std::vector<OfficeEnt
     addProgramMenu();
     addScreenMenus(entries);
     connect(addEntry(menuBar(), "mnuKasse", "Kasse"), &QAction::triggered, this, &OfficeWindow::registerRequested);
+    addKeyboard();
     addStatusBar();
     TranslateForm(this, services.texts);
 }
@@ -126,6 +128,18 @@ void OfficeWindow::addScreenMenus(const std::vector<OfficeEntry>& entries)
         menu->setEnabled(!title.right || GetUserSetting(services, *title.right));
         menu->menuAction()->setVisible(!menu->isEmpty());
     }
+}
+
+void OfficeWindow::addKeyboard()
+{
+    TouchButton* cmdTastatur = PopupKeyboard::addTo(this);
+    cmdTastatur->setFace(blend(colours::chrome, colours::white, 0.12));
+    auto* corner = new QWidget;
+    corner->setFixedHeight(menuBar()->sizeHint().height() - 2);
+    auto* row = new QHBoxLayout(corner);
+    row->setContentsMargins(0, 3, 10, 3);
+    row->addWidget(cmdTastatur);
+    menuBar()->setCornerWidget(corner);
 }
 
 void OfficeWindow::addStatusBar()

@@ -35,6 +35,7 @@ signals:
 private:
     void addProgramMenu();
     void addScreenMenus(const std::vector<OfficeEntry>& entries);
+    void addKeyboard();
     void addStatusBar();
     void openScreen(const OfficeEntry& entry);
     void showStatus(const QString& title, const QString& detail);

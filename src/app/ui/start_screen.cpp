@@ -5,6 +5,7 @@
 #include "widgets/colours.h"
 #include "widgets/controls.h"
 #include "widgets/keypad.h"
+#include "widgets/popup_keyboard.h"
 #include "widgets/touch_button.h"
 #include "widgets/twips.h"
 
@@ -75,7 +76,9 @@ QVBoxLayout* StartScreen::addCard(const QString& title)
     content->setSpacing(8);
     QLabel* lblTitle = makeLabel("lblTitle", title);
     setFontSize(lblTitle, 19, QFont::Bold);
-    content->addWidget(lblTitle);
+    titleRow = new QHBoxLayout;
+    titleRow->addWidget(lblTitle, 1);
+    content->addLayout(titleRow);
     stage->addWidget(card, 0, Qt::AlignHCenter);
     stage->addStretch();
     return content;
@@ -97,6 +100,7 @@ Keypad* StartScreen::addKeypad(const QString& confirmCaption)
         new Keypad(digitRows("cmd", {{{"cmdClear", "C", Kind::Clear}, {"cmd0", "0"}, {"cmdBack", {}, Kind::Backspace}},
                                      {{"cmdOK", confirmCaption, Kind::Confirm, 3}}}));
     content->addWidget(keypad);
+    titleRow->addWidget(PopupKeyboard::addTo(this));
     return keypad;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
 
@@ -27,7 +28,7 @@ protected:
     QVBoxLayout* addCard(const QString& title);
     /// Adds the key "Beenden".
     void addExitKey();
-    /// Adds the digits for a password and the key "cmdOK" to the card.
+    /// Adds the digits for a password, the key "cmdOK", and a key that brings up the letters.
     Keypad* addKeypad(const QString& confirmCaption);
     /// Adds the line in which `complain` speaks.
     void addComplaintLine();
@@ -42,6 +43,7 @@ private:
     QVBoxLayout* brandColumn = nullptr;
     QVBoxLayout* stage;
     QWidget* card = nullptr;
+    QHBoxLayout* titleRow = nullptr;
     QVBoxLayout* content = nullptr;
     Keypad* keypad = nullptr;
     QLabel* lblMessage = nullptr;
