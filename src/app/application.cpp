@@ -15,6 +15,7 @@
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
 #include "register/order_entry/ui/frm_main.h"
+#include "register/order_entry/ui/load_checks.h"
 #include "widgets/appearance.h"
 #include "widgets/dialogs.h"
 #include "widgets/run_action.h"
@@ -134,6 +135,7 @@ void Application::showOffice()
         connect(office, &OfficeWindow::logOffRequested, this, &Application::showLogin);
         connect(office, &OfficeWindow::exitRequested, this, &Application::showExitDialog);
         mainWindow.present(office);
+        offerVatSwitch(office, services());
     });
 }
 

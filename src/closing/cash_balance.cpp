@@ -20,7 +20,7 @@ CashBalance readCashBalance(const Services& services)
     return {.from = GetLastZDate(services),
             .until = services.clock.now(),
             .dblAnfangsbestand = start,
-            .cashPayments = revenue.cashPayments.grossToMills,
+            .cashPayments = revenue.cashPayments.gross,
             .voucherSales = revenue.vouchersSold.gross + revenue.vouchersCancelled.gross,
             .cashTips = revenue.cashTips,
             .deposits = revenue.deposits.unitPrices,

@@ -6,6 +6,8 @@
 #include "core/services.h"
 #include "fiscal/journal/master_data.h"
 
+#include <algorithm>
+
 namespace morvel {
 
 namespace {
@@ -90,6 +92,14 @@ Vat withVatKey(Database& db, Vat vat)
 bool TaxRateExists(Database& db, double percent)
 {
     return db.exists("SELECT ID FROM tbl_Tax WHERE Tax = ?", {percent});
+}
+
+bool hasUsualTaxRates(Database& db)
+{
+    return std::ranges::none_of(rateChanges, [&](const RateChange& change) {
+        return db.exists("SELECT ID FROM tbl_Tax WHERE UST_SCHLUESSEL = ? AND Tax <> ?",
+                         {change.usual.key, change.usual.percent});
+    });
 }
 
 void RepairTaxRates(const Services& services)

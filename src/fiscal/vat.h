@@ -20,6 +20,9 @@ Vat withVatKey(Database& db, Vat vat);
 
 bool TaxRateExists(Database& db, double percent);
 
+/// Whether the general rate is 19 % and the reduced one 7 %.
+bool hasUsualTaxRates(Database& db);
+
 /// Returns the rates from 16 % and 5 % to 19 % and 7 %: in the rate table, the open period's master data, the
 /// articles and the open order lines.
 void RepairTaxRates(const Services& services);

@@ -64,5 +64,22 @@ TEST_F(ClosingInTheProgram, AWaiterWithoutRightsGetsOwnFiguresButNoClosing)
     EXPECT_FALSE(isShown(window(), "pbF2"));
 }
 
+TEST_F(ClosingInTheProgram, TheOfficeOffersTheVatSwitchOnceAndOnlyForOtherRates)
+{
+    const auto lowerReducedRate = [this] { db().execute("UPDATE tbl_Tax SET Tax = 5 WHERE UST_SCHLUESSEL = 2"); };
+    login("2222");
+    EXPECT_THAT(dialogs.takePrompts(), ElementsAre());
+
+    lowerReducedRate();
+    dialogs.answer("OK");
+    app->showOffice();
+    EXPECT_THAT(dialogs.takePrompts(), Contains("Mehrwertsteuer-Umstellung erfolgreich!"));
+    EXPECT_EQ(db().value("SELECT Tax FROM tbl_Tax WHERE UST_SCHLUESSEL = 2").number(), 7);
+
+    lowerReducedRate();
+    app->showOffice();
+    EXPECT_THAT(dialogs.takePrompts(), ElementsAre());
+}
+
 } // namespace
 } // namespace morvel

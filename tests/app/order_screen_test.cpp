@@ -80,6 +80,7 @@ TEST_F(OrderScreenInTheProgram, VatSwitchIsOfferedUntilItIsAccepted)
 {
     start();
     setConfigValue(db(), config_row::version, "3.5.12");
+    db().execute("UPDATE tbl_Tax SET Tax = 16 WHERE UST_SCHLUESSEL = 1");
     db().execute("UPDATE tbl_artikel SET ProdTax = 16 WHERE ProdTax = 19");
     const auto reducedRatesLeft = [this] { return db().exists("SELECT 1 FROM tbl_artikel WHERE ProdTax = 16"); };
 

@@ -164,7 +164,7 @@ Storno MwSt.: 0,76 EUR
 Stornierte Artikel: 2
 Anzahl Rechnungen: 6
 Verkaufte Artikel: 12
-Trinkgeld gesamt: 8,00 EUR
+Trinkgeld gesamt: 7,00 EUR
 Kundenrabatt gesamt: 4,52 EUR
 letzter Rechnungsnummer: 00011
 Anzahl den Bestellbons 0
@@ -184,7 +184,7 @@ Gesamt: 44,68 EUR
 Gutscheine: 1
 Gesamt: 20,00 EUR
 Trinkgeld
-Bar: 4,00 EUR
+Bar: 3,00 EUR
 EC-Karte: 4,00 EUR
 Gutscheine
 Offene Gutscheine: 1

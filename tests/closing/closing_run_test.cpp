@@ -86,6 +86,23 @@ TEST_P(ClosingRun, TakesNumberStartAndBillsFromTheDatabaseWhateverTheClocksSay)
     EXPECT_EQ(empty.Kassenbestand, 110);
 }
 
+TEST_P(ClosingRun, HalfPortionsCountAsTheirBillsChargedThem)
+{
+    double taken = 0;
+    for (int bill = 0; bill < 2; ++bill)
+        taken += bookBill({articleLine("Wein", 0.5, 4.35)}).total;
+    ASSERT_EQ(toCents(taken), 436);
+
+    EXPECT_EQ(readCashBalance(services).dblZSoll.cents(), 436);
+    const Closing closing = close();
+    EXPECT_THAT((std::array{closing.TotalSum, closing.TotalSumBar, closing.Kassenbestand,
+                            db.value("SELECT Z_SE_BARZAHLUNGEN FROM Stamm_Abschluss").number()}),
+                testing::Each(4.36));
+    EXPECT_THAT(wordsOf(FillZReportList(services, closing.Nr, ZReportKind::JustClosed)),
+                testing::IsSupersetOf({"Umsatz brutto:|4,36 EUR", "Gesamt:|4,36 EUR", "Gesamt Speisen:|4,36 EUR",
+                                       "Kassenendbestand (Soll):|4,36 EUR"}));
+}
+
 TEST_P(ClosingRun, RecordsTheOpenTablesWithTheDiscountOnlyInTheOffice)
 {
     openTable(7, 0, 20, 10);

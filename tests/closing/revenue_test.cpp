@@ -26,7 +26,7 @@ TEST_P(Computation, RoundsVatPerLineAndTotalsOnceToTheEvenCent)
         {{1, 2.50}, 15, 3750, 598, 15},                                // 5,985
         {{1, 2.50}, 315, 78750, 12568, 315},                           // 125,685
         {{0.5, 4.35, 0}, 1, 218, 0, 0},                                // 2,175
-        {{0.5, 4.35, 0}, 3, 652, 0, 0},                                // 6,525; half an item is rounded away each time
+        {{0.5, 4.35, 0}, 3, 654, 0, 0}, // 3 x 2,18 as charged; half an item is rounded away each time
         {{1.5, 1, 0}, 2, 300, 0, 4},         {{.price = 9, .name = std::nullopt}, 1, 0, 0, 0},
     };
     for (const auto& entry : cases) {

@@ -4,10 +4,8 @@ namespace morvel {
 
 Bucket Bucket::ofLine(double quantity, double unitPrice, double vatRate)
 {
-    const double gross = quantity * unitPrice;
+    const double gross = fromCents(toCents(quantity * unitPrice));
     return {.gross = Sum(gross),
-            .grossToMills = Sum(roundTo(gross, 3)),
-            .grossToCents = Sum(roundTo(gross, 2)),
             .vat = Sum(roundTo(vatInGross(gross, vatRate), 3)),
             .quantity = Sum(quantity),
             .wholeQuantity = Sum(roundTo(quantity, 0)),
@@ -18,8 +16,6 @@ Bucket Bucket::ofLine(double quantity, double unitPrice, double vatRate)
 void Bucket::add(const Bucket& line)
 {
     gross += line.gross;
-    grossToMills += line.grossToMills;
-    grossToCents += line.grossToCents;
     vat += line.vat;
     quantity += line.quantity;
     wholeQuantity = (wholeQuantity + line.quantity).rounded(0);

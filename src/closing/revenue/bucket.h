@@ -4,13 +4,10 @@
 
 namespace morvel {
 
-/// The sums over a class of sold lines. The reports differ in where they round, so a bucket keeps every form and each
-/// report picks its own.
+/// The sums over a class of sold lines, from which each report picks its own.
 struct Bucket {
-    Sum gross;
-    Sum grossToMills; ///< each line rounded to three places
-    Sum grossToCents; ///< each line rounded to two places
-    Sum vat;          ///< each line rounded to three places; never derived from a total
+    Sum gross; ///< each line in whole cents, as its bill charged it, so that reports, drawer and journal agree
+    Sum vat;   ///< each line rounded to three places; never derived from a total
     Sum quantity;
     Sum wholeQuantity; ///< rounded after each line
     Sum unitPrices;

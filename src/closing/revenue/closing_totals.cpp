@@ -6,7 +6,7 @@
 namespace morvel {
 namespace {
 
-/// Each total is rounded by itself, so cash and card need not add up to the whole.
+/// Each total is rounded by itself, so the VAT of cash and card need not add up to the whole.
 double inCents(Sum sum)
 {
     return fromCents(sum.cents());

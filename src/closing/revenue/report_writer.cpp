@@ -81,9 +81,9 @@ void ReportWriter::countAndTotal(const QString& label, Sum count, Sum total)
     amount("   Gesamt:", total);
 }
 
-void ReportWriter::voidsAndCounts(const Revenue& revenue, Sum voidGross, qint64 bills)
+void ReportWriter::voidsAndCounts(const Revenue& revenue, qint64 bills)
 {
-    amount(text(Text::VoidGross), -voidGross);
+    amount(text(Text::VoidGross), -revenue.voids.gross);
     amount(text(Text::VoidVat), -revenue.voids.vat);
     number(text(Text::VoidQuantity), revenue.voids.wholeQuantity);
     number(text(Text::BillCount), bills);
@@ -100,16 +100,10 @@ void ReportWriter::cashMovements(const Revenue& revenue)
 
 void ReportWriter::division(const QString& name, const Bucket& division)
 {
-    const Sum gross = divisionGross(division);
     number(name + u':', division.quantity);
-    amount("Gesamt " + name + u':', gross);
+    amount("Gesamt " + name + u':', division.gross);
     amount("davon MwSt.:", division.vat);
-    amount("davon ohne MwSt.:", gross - division.vat);
-}
-
-Sum divisionGross(const Bucket& division)
-{
-    return division.grossToMills.rounded(2);
+    amount("davon ohne MwSt.:", division.gross - division.vat);
 }
 
 } // namespace morvel

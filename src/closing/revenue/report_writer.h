@@ -43,7 +43,7 @@ public:
     void countAndTotal(const QString& label, Sum count, Sum total);
 
     /// Void amount, VAT and quantity, then the numbers of bills and items.
-    void voidsAndCounts(const Revenue& revenue, Sum voidGross, qint64 bills);
+    void voidsAndCounts(const Revenue& revenue, qint64 bills);
 
     /// Number and sum of the deposits and of the withdrawals.
     void cashMovements(const Revenue& revenue);
@@ -58,8 +58,5 @@ private:
     QString currencySymbol;
     ReportRows rows;
 };
-
-/// The gross of the food or the drinks, as their block shows it.
-Sum divisionGross(const Bucket& division);
 
 } // namespace morvel

@@ -70,13 +70,12 @@ void Tally::addBill(const Row& row)
     if (!bill.traits.testAnyFlags(rules.noGuests))
         revenue.guests += row["GastMenge"].isNull() ? rules.guestsWhenUnknown : row["GastMenge"].integer();
     const Sum tip(row["Trinkgeld"].number());
+    revenue.tips += tip;
+    bill.method->tips += tip;
     if (bill.cash)
         revenue.cashTips += tip;
-    if (!bill.traits.testAnyFlags(rules.noPayment)) {
+    if (!bill.traits.testAnyFlags(rules.noPayment))
         ++bill.method->bills;
-        bill.method->tips += tip;
-        revenue.tips += tip;
-    }
     bills.emplace(row["ID"].integer(), bill);
 }
 

@@ -27,8 +27,8 @@ struct MethodFigures {
 struct Revenue {
     int bills = 0; ///< without cancellations, deposits and withdrawals
     qint64 guests = 0;
-    Sum tips;
-    Sum cashTips; ///< of all bills, so that a tip paid back leaves the drawer again
+    Sum tips; ///< less those that a cancellation paid back, like every sum of tips
+    Sum cashTips;
     int lines = 0;
 
     Bucket sales;
@@ -57,7 +57,7 @@ struct Revenue {
     /// All zero for a method that took nothing.
     MethodFigures method(const QString& name) const;
 
-    /// The cash that should be in the drawer. The panel, the closing row and the Z report all take it from here.
+    /// The cash that should be in the drawer. The panel, the closing row and the reports all take it from here.
     Sum targetCash(Sum startBalance) const { return (startBalance + cash.gross + cashTips).rounded(2); }
 };
 

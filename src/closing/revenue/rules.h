@@ -20,7 +20,7 @@ struct RevenueRules {
     Traits voidInLineKind = {}; ///< the blocks of discounts and free items
     Traits voidInTotals = Trait::Cancellation;
     Traits noItem = Trait::Cancellation;
-    Traits noPayment = {}; ///< bills left out of the bills per method and of the tips shown
+    Traits noPayment = {}; ///< bills left out of the bills per method
     Traits noGuests = Trait::Cancellation | Trait::CashMovement;
     int guestsWhenUnknown = 1;
     bool skipUnnamedLines = true;

@@ -80,7 +80,7 @@ private:
 
     void totals()
     {
-        const Sum gross = revenue.sales.gross.rounded(2);
+        const Sum gross = revenue.sales.gross;
         const Sum vat = revenue.sales.vat.rounded(2);
         std::map<Sum, Bucket> rates = revenue.rates;
         for (const Sum rate : ratesShown())
@@ -101,11 +101,11 @@ private:
         heading("Zahlungen");
         for (const PaymentMethod& method : methods) {
             const MethodFigures taken = revenue.method(method.name);
-            out.countAndTotal(method.name + u':', Sum(taken.bills), taken.payments.grossToMills);
+            out.countAndTotal(method.name + u':', Sum(taken.bills), taken.payments.gross);
         }
         const Bucket& redeemed = revenue.vouchersRedeemed;
-        if (!redeemed.grossToMills.isZero())
-            out.countAndTotal("Gutscheine:", redeemed.quantity, -redeemed.grossToMills);
+        if (!redeemed.gross.isZero())
+            out.countAndTotal("Gutscheine:", redeemed.quantity, -redeemed.gross);
         rule();
     }
 
@@ -114,7 +114,7 @@ private:
         if (!revenue.tips.isZero())
             out.amount(out.text(Text::Tips), revenue.tips);
         out.amount(out.text(Text::CustomerDiscountTotal), -revenue.discounts.all.gross);
-        out.voidsAndCounts(revenue, revenue.voids.grossToMills, revenue.bills);
+        out.voidsAndCounts(revenue, revenue.bills);
     }
 
     void voucherPair(const QString& countLabel, Sum count, const QString& totalLabel, Sum total)
@@ -132,26 +132,26 @@ private:
         const Bucket& cancelled = revenue.vouchersCancelled;
         const Bucket& redeemed = revenue.vouchersRedeemed;
         heading("Gutscheine");
-        voucherPair("Gutscheine verkauft:", sold.quantity, "Gutscheine gesamt:", sold.grossToMills);
+        voucherPair("Gutscheine verkauft:", sold.quantity, "Gutscheine gesamt:", sold.gross);
         if (!sold.quantity.isZero() || !cancelled.quantity.isZero()) {
             for (const PaymentMethod& method : methods) {
                 const Bucket sales = revenue.method(method.name).voucherSales;
-                out.countAndTotal(method.name + u':', sales.quantity, sales.grossToMills);
+                out.countAndTotal(method.name + u':', sales.quantity, sales.gross);
             }
             out.row();
         }
-        voucherPair("Gutscheine eingelöst:", redeemed.quantity, "eingelöst gesamt:", -redeemed.grossToMills);
-        voucherPair("Gutscheine storniert:", cancelled.quantity, "GS-Storno gesamt:", cancelled.grossToMills);
+        voucherPair("Gutscheine eingelöst:", redeemed.quantity, "eingelöst gesamt:", -redeemed.gross);
+        voucherPair("Gutscheine storniert:", cancelled.quantity, "GS-Storno gesamt:", cancelled.gross);
         rule();
     }
 
     void divisions()
     {
-        if (!divisionGross(revenue.food).isZero()) {
+        if (!revenue.food.gross.isZero()) {
             out.division("Speisen", revenue.food);
             out.row();
         }
-        if (!divisionGross(revenue.drinks).isZero())
+        if (!revenue.drinks.gross.isZero())
             out.division("Theke", revenue.drinks);
         if (services.settings.isOn(setting::Gastprotokoll))
             out.number("Kundenanzahl:", revenue.guests);
@@ -163,7 +163,7 @@ private:
         rule();
         out.amount("Anfangsbestand:", start);
         out.cashMovements(revenue);
-        out.amount("Kassenbestand:", start + revenue.cash.grossToCents + revenue.cashTips);
+        out.amount("Kassenbestand:", revenue.targetCash(start));
         out.emphasise();
     }
 

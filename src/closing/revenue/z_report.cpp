@@ -131,7 +131,7 @@ private:
 
     void totals()
     {
-        const Sum gross = revenue.sales.gross.rounded(2);
+        const Sum gross = revenue.sales.gross;
         const Sum vat = revenue.sales.vat.rounded(2);
         doubleRule();
         out.amount(out.text(Text::SalesGross), gross);
@@ -141,7 +141,7 @@ private:
         out.amount(out.text(Text::SalesVat), vat);
         rateShares(Text::VatShare, &Bucket::vat);
         out.row();
-        out.voidsAndCounts(revenue, revenue.voids.gross, closing.MengeRechnung);
+        out.voidsAndCounts(revenue, closing.MengeRechnung);
         if (!revenue.tips.isZero())
             out.amount(out.text(Text::TipsTotal), revenue.tips);
         if (!revenue.discounts.all.gross.isZero())
@@ -179,7 +179,7 @@ private:
         heading(indented(15, "Zahlungen"));
         for (const PaymentMethod& method : methods) {
             const MethodFigures taken = revenue.method(method.name);
-            out.countAndTotal(method.name + u':', Sum(taken.bills), taken.payments.grossToMills);
+            out.countAndTotal(method.name + u':', Sum(taken.bills), taken.payments.gross);
         }
         if (shows(setting::ZViewGutschein))
             out.countAndTotal("Gutscheine:", revenue.vouchersRedeemed.quantity, -revenue.vouchersRedeemed.gross);
@@ -203,7 +203,7 @@ private:
     {
         for (const PaymentMethod& method : methods) {
             const Bucket sales = revenue.method(method.name).voucherSales;
-            out.amount(method.name + u':', sales.grossToMills);
+            out.amount(method.name + u':', sales.gross);
             out.number("Anzahl:", sales.quantity);
         }
         out.row();
@@ -217,7 +217,7 @@ private:
         const Bucket& sold = revenue.vouchersSold;
         const Bucket& cancelled = revenue.vouchersCancelled;
         const Bucket& redeemed = revenue.vouchersRedeemed;
-        const bool anySold = sold.gross.cents() != 0;
+        const bool anySold = !sold.gross.isZero();
         const bool anyCancelled = !cancelled.quantity.isZero();
 
         heading(indented(13, "Gutscheine"), ruleWidth - 1);
@@ -229,7 +229,7 @@ private:
             voucherPair("Gutscheine storniert:", cancelled.quantity, "Gutscheine Storno gesamt:", cancelled.gross);
         if (anySold || anyCancelled)
             voucherSalesByMethod();
-        if (redeemed.gross.cents() != 0) {
+        if (!redeemed.gross.isZero()) {
             out.number("Gutscheine eingelöst:", redeemed.quantity);
             out.amount("eingelöst gesamt:", -redeemed.gross);
         }
@@ -278,9 +278,9 @@ private:
     void divisions()
     {
         heading(indented(14, "Hauptsparten"));
-        if (!divisionGross(revenue.food).isZero())
+        if (!revenue.food.gross.isZero())
             out.division("Speisen", revenue.food);
-        if (!divisionGross(revenue.drinks).isZero()) {
+        if (!revenue.drinks.gross.isZero()) {
             out.row();
             out.division("Theke", revenue.drinks);
         }

@@ -35,11 +35,17 @@ void showNotice(QWidget* screen, const Services& services)
     }
 }
 
+bool isFromTheTimeOfTheLoweredRates(const Services& services)
+{
+    return services.settings.GetINIValue(setting::Version) != "3.6.12" &&
+           GetVersionPart(GetDBVersion(services.db), 3) == 12;
+}
+
 bool vatSwitchIsDue(const Services& services)
 {
     // A trainee's answer would switch the training database and mark the real one as done.
-    return !services.session.blnTrainingMode && services.settings.GetINIValue(setting::Version) != "3.6.12" &&
-           GetVersionPart(GetDBVersion(services.db), 3) == 12 && services.settings.number(setting::TaxChange) == 0;
+    return !services.session.blnTrainingMode && services.settings.number(setting::TaxChange) == 0 &&
+           !hasUsualTaxRates(services.db);
 }
 
 bool vatSwitchIsWanted(QWidget* screen, Database& db)
@@ -70,12 +76,18 @@ void switchVatBack(QWidget* screen, const Services& services)
 
 } // namespace
 
+void offerVatSwitch(QWidget* screen, const Services& services)
+{
+    if (vatSwitchIsDue(services) && vatSwitchIsWanted(screen, services.db))
+        switchVatBack(screen, services);
+}
+
 void runLoadChecks(QWidget* screen, const Services& services)
 {
     showNotice(screen, services);
     CheckDBUpgrade(services);
-    if (vatSwitchIsDue(services) && vatSwitchIsWanted(screen, services.db))
-        switchVatBack(screen, services);
+    if (isFromTheTimeOfTheLoweredRates(services))
+        offerVatSwitch(screen, services);
     if (configValue(services.db, config_row::vouchers) != "1")
         setConfigValue(services.db, config_row::vouchers, "1");
 }
