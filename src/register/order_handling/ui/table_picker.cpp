@@ -10,11 +10,24 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QStyledItemDelegate>
 
 namespace morvel {
 namespace {
 
 constexpr int boxHeight = 52;
+constexpr int entryHeight = 44;
+
+/// Entries high enough for a finger: one that slips would put the items on the neighbouring table.
+class TallEntries : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index).expandedTo({0, entryHeight});
+    }
+};
 
 std::vector<ComboEntry> entriesOf(const std::vector<TargetTable>& tables)
 {
@@ -31,6 +44,7 @@ TablePicker::TablePicker(const Services& services, const QString& levelBoxName, 
     for (QComboBox* box : {levels, tables}) {
         box->setMinimumHeight(boxHeight);
         box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        box->setItemDelegate(new TallEntries(box));
         column->addWidget(box);
     }
     connect(levels, &QComboBox::currentIndexChanged, this, [this] {
