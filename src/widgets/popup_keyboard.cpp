@@ -68,7 +68,7 @@ PopupKeyboard::PopupKeyboard(QWidget* host, TouchButton* switchKey)
     });
     connect(letters, &OnScreenKeyboard::cancelled, this, &QWidget::hide);
     connect(switchKey, &TouchButton::toggled, this, &PopupKeyboard::switchOn);
-    connect(qApp, &QApplication::focusChanged, this, &PopupKeyboard::followFocus);
+    connect(qApp, &QApplication::focusChanged, this, &PopupKeyboard::keepClear);
 }
 
 QLayout* PopupKeyboard::makeSymbolRow()
@@ -103,8 +103,8 @@ bool PopupKeyboard::eventFilter(QObject* watched, QEvent* event)
     // At the release, so that the keyboard never comes up under a finger that is still down.
     if (event->type() == QEvent::MouseButtonRelease && watched->isWidgetType())
         followTap(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event)->position().toPoint());
-    else if (event->type() == QEvent::Resize && watched == parentWidget() && isVisible())
-        popUp();
+    else if (event->type() == QEvent::Resize && watched == parentWidget())
+        QMetaObject::invokeMethod(this, &PopupKeyboard::keepClear, Qt::QueuedConnection); // once the boxes have moved
     return false;
 }
 
@@ -122,7 +122,7 @@ void PopupKeyboard::followTap(const QWidget* receiver, const QPoint& point)
         hide();
 }
 
-void PopupKeyboard::followFocus()
+void PopupKeyboard::keepClear()
 {
     if (isVisible() && focusedBox())
         popUp();

@@ -25,7 +25,7 @@ private:
     QLayout* makeSymbolRow();
     void switchOn(bool on);
     void followTap(const QWidget* receiver, const QPoint& point);
-    void followFocus();
+    void keepClear();
     void popUp();
     /// The box that has the focus; null when the focus is on something that takes no text.
     QWidget* focusedBox() const;

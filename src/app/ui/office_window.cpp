@@ -134,10 +134,11 @@ void OfficeWindow::addKeyboard()
 {
     TouchButton* cmdTastatur = PopupKeyboard::addTo(this);
     cmdTastatur->setFace(blend(colours::chrome, colours::white, 0.12));
+    menuBar()->setFixedHeight(menuBar()->sizeHint().height()); // the screens have no room to spare
     auto* corner = new QWidget;
-    corner->setFixedHeight(menuBar()->sizeHint().height() - 2);
+    corner->setFixedHeight(menuBar()->height());
     auto* row = new QHBoxLayout(corner);
-    row->setContentsMargins(0, 3, 10, 3);
+    row->setContentsMargins(0, 4, 10, 4);
     row->addWidget(cmdTastatur);
     menuBar()->setCornerWidget(corner);
 }

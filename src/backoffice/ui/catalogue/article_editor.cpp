@@ -87,7 +87,9 @@ void ArticleEditor::arrange(QWidget* keys)
     txtPLU->setMinimumWidth(leastPluWidth);
     imgEANgenerieren->setFixedSize(fieldHeight, fieldHeight);
     cmdProdColor->setFixedHeight(fieldHeight);
-    lblState->setForegroundRole(QPalette::Link);
+    QFont bold;
+    bold.setBold(true);
+    lblState->setFont(bold);
 }
 
 void ArticleEditor::setRates(const std::vector<VatRate>& rates)
