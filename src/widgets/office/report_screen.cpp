@@ -4,14 +4,13 @@
 #include "core/services.h"
 #include "widgets/controls.h"
 #include "widgets/dialogs.h"
+#include "widgets/hourglass.h"
 #include "widgets/marks.h"
 #include "widgets/run_action.h"
 
 #include <QDir>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLineEdit>
-#include <QScopeGuard>
 
 namespace morvel {
 namespace {
@@ -92,9 +91,7 @@ void ReportScreen::search()
     const std::optional<Period> period = enteredPeriod();
     if (!period)
         return;
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restorePointer = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-    fill(*period);
+    withHourglass([&] { fill(*period); });
 }
 
 void ReportScreen::exportCsv(const ExportTexts& texts, const std::function<void(const QString& path)>& write)

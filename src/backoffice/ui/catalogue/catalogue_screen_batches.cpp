@@ -8,25 +8,11 @@
 #include "backoffice/ui/catalogue/vat_bar.h"
 #include "core/records/vat_rates.h"
 #include "core/services.h"
-
-#include <QGuiApplication>
-#include <QScopeGuard>
+#include "widgets/hourglass.h"
 
 #include <algorithm>
 
 namespace morvel {
-namespace {
-
-/// Shows the hourglass while a step runs that may touch thousands of articles.
-template <typename Step>
-auto withHourglass(Step step)
-{
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore = qScopeGuard(&QGuiApplication::restoreOverrideCursor);
-    return step();
-}
-
-} // namespace
 
 void of_frmMain::duplicateSelected()
 {
