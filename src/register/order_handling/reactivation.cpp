@@ -1,0 +1,122 @@
+#include "register/order_handling/reactivation.h"
+
+#include "core/db/transaction.h"
+#include "core/records/articles.h"
+#include "core/records/bills.h"
+#include "core/records/floor_plans.h"
+#include "core/records/line_extras.h"
+#include "core/records/open_tables.h"
+#include "core/records/order_lines.h"
+#include "core/records/sold_lines.h"
+#include "core/records/stock.h"
+#include "core/records/table_names.h"
+#include "core/records/void_reasons.h"
+#include "fiscal/bookings/cancellation.h"
+#include "register/order_entry/line_booking.h"
+
+#include <QSet>
+
+namespace morvel {
+namespace {
+
+std::vector<FreeTable> withoutOccupied(Database& db, std::vector<FreeTable> tables)
+{
+    QSet<Id> occupied;
+    for (const OpenTable& row : allOpenTables(db))
+        occupied.insert(row.orderNumber);
+    std::erase_if(tables, [&](const FreeTable& table) { return occupied.contains(table.number); });
+    return tables;
+}
+
+/// The sold line as an open one that nobody was sent yet. Nothing for a tip, a discount, a text, or an article that
+/// has left the catalogue.
+std::optional<OrderLine> openLineOf(Database& db, const SoldLine& sold)
+{
+    const double surcharges = surchargeTotal(readIngredientChoices(sold.ingredients, sold.surcharges));
+    OrderLine line{.plu = sold.plu,
+                   .name = sold.name,
+                   .price = sold.price,
+                   .basePrice = roundTo(sold.price - surcharges, 2),
+                   .quantity = sold.quantity,
+                   .takeAwayVat = sold.vat,
+                   .eatInVat = sold.vat,
+                   .booked = sold.date,
+                   .categoryId = sold.categoryId,
+                   .group = sold.group,
+                   .ingredients = sold.ingredients,
+                   .surcharges = sold.surcharges,
+                   .sideDishes = sold.sideDishes,
+                   .voucherNumber = sold.voucherNumber};
+    if (sold.kind() == LineKind::FreeItem || paysByVoucher(sold.kind()))
+        return line;
+    const std::optional<Article> article =
+        sold.kind() == LineKind::Article ? findArticleByPlu(db, sold.plu) : std::nullopt;
+    if (!article)
+        return std::nullopt;
+    line.articleNumber = article->number;
+    line.takeAwayVat = article->takeAwayVat;
+    line.eatInVat = article->eatInVat;
+    return line;
+}
+
+void seatBill(const Services& services, const Bill& bill, Id table, Id level)
+{
+    if (findOpenOrder(services.db, table) || orderHasLines(services.db, table))
+        throw Failure("Dieser Tisch ist inzwischen belegt. Bitte wählen Sie einen anderen.");
+    const OrderKind kind = bill.orderKind == OrderKind::None ? OrderKind::Table : bill.orderKind;
+    OpenTable row = InsertTisch(services, {table, table, level, kind});
+    row.active = true;
+    row.customerId = bill.customerId;
+    row.discountPercent = bill.discountPercent;
+    updateOpenTable(services.db, row);
+}
+
+void restoreLines(const Services& services, const Bill& bill, Id table)
+{
+    for (const SoldLine& sold : LoadBillLines(services.db, bill.id, VoidedLines::Skip)) {
+        std::optional<OrderLine> line = openLineOf(services.db, sold);
+        if (!line)
+            continue;
+        line->orderNumber = table;
+        restoreLine(services, *line);
+        if (line->articleNumber != 0)
+            addToStock(services.db, line->articleNumber, line->quantity);
+    }
+    if (!orderHasLines(services.db, table))
+        throw Failure("Diese Rechnung enthält nichts, was wieder gebucht werden kann.");
+}
+
+} // namespace
+
+std::vector<FreeTable> freeNumberedTables(const Services& services)
+{
+    const QHash<Id, QString> names = allTableNames(services.db);
+    std::vector<FreeTable> tables;
+    for (Id table = 1, last = numberedTableCount(services.settings); table <= last; ++table)
+        tables.push_back({table, names.value(table, QString("Tisch %1").arg(table))});
+    return withoutOccupied(services.db, std::move(tables));
+}
+
+std::vector<FreeTable> freeTablesOfLevel(const Services& services, Id level)
+{
+    std::vector<FreeTable> tables;
+    for (const PlacedTable& table : tablesOfLevel(services.db, level))
+        tables.push_back({table.number, table.name});
+    return withoutOccupied(services.db, std::move(tables));
+}
+
+BookedVoid reactivateBill(const Till& till, Id billId, Id table, Id level)
+{
+    Transaction transaction(till.db);
+    const std::optional<Bill> bill = findBill(till.db, billId);
+    if (!bill || !bill->isVoidable())
+        throw StaleBooking("Diese Rechnung ist bereits storniert oder kann nicht reaktiviert werden.");
+    seatBill(till, *bill, table, level);
+    restoreLines(till, *bill, table);
+    WriteAuswertung(till, "reaktivieren Bon: " + QString::number(billId));
+    const BookedReceipt cancellation = SaveStornoBon(till, {billId, GetStornoGrundID(till.db, "reaktivieren")});
+    transaction.commit();
+    return {.cancellation = cancellation, .reason = "Bon reaktivieren", .drawer = Drawer::StaysShut};
+}
+
+} // namespace morvel

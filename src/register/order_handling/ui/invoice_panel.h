@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/records/bills.h"
+#include "widgets/controls.h"
+#include "widgets/touch_list.h"
+
+namespace morvel {
+
+enum class ReceiptLayout;
+class BillView;
+class frmMain;
+class InvoiceSearchBar;
+class ReactivationPrompt;
+class TouchButton;
+class TypingPrompt;
+class VoidReasonPrompt;
+struct BookedVoid;
+struct Register;
+
+/// `pbF5`: finds a finished bill, to print it again and to void or reactivate it.
+class InvoicePanel : public Card {
+    Q_OBJECT
+
+public:
+    enum class Mode {
+        Search, ///< offers the reactivation
+        Void,   ///< offers the voids; the caller has tested the right
+    };
+
+    InvoicePanel(Register& reg, frmMain& screen, VoidReasonPrompt& reasonPrompt, TypingPrompt& typing);
+
+    /// Starts afresh with today's bills. Throws.
+    void prepare(Mode intFunktionMode);
+
+private:
+    QLayout* makeKeys();
+    void enableKeys();
+    void setXabView(QDate first, QDate last);
+    void listTypedDays();
+    void searchByNumber();
+    void showBill(Id billId);
+    void reprint(ReceiptLayout layout);
+    void voidLine();
+    void voidBill();
+    void reactivate();
+    void offerPrints(const BookedVoid& booked);
+
+    Register& reg;
+    frmMain& screen;
+    VoidReasonPrompt& reasonPrompt;
+    ReactivationPrompt* reactivation;
+    InvoiceSearchBar* searchBar;
+    RowList<Bill>* lvRechList;
+    BillView* view;
+    TouchButton* cmdPrint = nullptr;
+    TouchButton* cmdBeleg = nullptr;
+    TouchButton* cmdBonreaktivieren = nullptr;
+    TouchButton* cmdArtikelStorno = nullptr;
+    TouchButton* cmdBonStorno = nullptr;
+};
+
+} // namespace morvel

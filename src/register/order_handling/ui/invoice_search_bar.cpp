@@ -1,0 +1,139 @@
+#include "register/order_handling/ui/invoice_search_bar.h"
+
+#include "core/clock.h"
+#include "core/dates.h"
+#include "register/order_handling/ui/prompt_parts.h"
+#include "register/order_handling/ui/typing_prompt.h"
+#include "widgets/controls.h"
+#include "widgets/day_prompt.h"
+#include "widgets/marks.h"
+#include "widgets/touch_button.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace morvel {
+namespace {
+
+constexpr int gap = 4;
+
+QLineEdit* makeBox(const QString& name, const QString& placeholder = {})
+{
+    auto* box = named<QLineEdit>(name);
+    box->setPlaceholderText(placeholder);
+    box->setFixedHeight(touchBoxHeight);
+    box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    return box;
+}
+
+/// A box under its label, followed by its keys.
+QLayout* labelledBox(QLabel* label, QLineEdit* box, const std::vector<TouchButton*>& keys)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(gap);
+    row->addWidget(box, 1);
+    for (TouchButton* key : keys)
+        row->addWidget(key);
+    auto* column = new QVBoxLayout;
+    column->setSpacing(2);
+    column->addWidget(label);
+    column->addLayout(row);
+    return column;
+}
+
+QHBoxLayout* rowOn(QWidget* widget, int spacing)
+{
+    auto* row = new QHBoxLayout(widget);
+    row->setContentsMargins({});
+    row->setSpacing(spacing);
+    return row;
+}
+
+} // namespace
+
+InvoiceSearchBar::InvoiceSearchBar(const Clock& clock, TypingPrompt& typing, QWidget* screen)
+    : clock(clock), txtBonnr(makeBox("txtBonnr")), txtDatumvon(makeBox("txtDatumvon", "heute")),
+      txtDatumbis(makeBox("txtDatumbis", "heute"))
+{
+    auto* picZCal = new DayPrompt("picZCal", "MonthView2", screen);
+    const auto calendarKey = [&](const QString& name, QLineEdit* box) {
+        TouchButton* key = makeBoxKey(name, "calendar");
+        connect(key, &TouchButton::clicked, this, [this, picZCal, box] { picZCal->pickFor(box, this->clock.now().date()); });
+        return key;
+    };
+    TouchButton* cmdSearch = makeBoxKey("cmdSearch", "search");
+    TouchButton* cmdSearchDate = makeBoxKey("cmdSearchDate", "search");
+    for (TouchButton* key : {cmdSearch, cmdSearchDate})
+        key->setRole(KeyRole::Primary);
+    connect(cmdSearch, &TouchButton::clicked, this, &InvoiceSearchBar::numberSearched);
+    connect(cmdSearchDate, &TouchButton::clicked, this, &InvoiceSearchBar::daysSearched);
+
+    const QString numberLabel = "Rechnung Nr.:";
+    auto* frameSearch = named<QWidget>("frameSearch");
+    rowOn(frameSearch, gap)->addLayout(
+        labelledBox(makeLabel("Label11", numberLabel), txtBonnr, {typing.keyFor(txtBonnr, numberLabel), cmdSearch}));
+
+    auto* Frame1 = named<QWidget>("Frame1");
+    QHBoxLayout* days = rowOn(Frame1, gap);
+    days->addLayout(labelledBox(makeLabel("Label9", "Rechnungen von"), txtDatumvon, {calendarKey("imgZCalvon", txtDatumvon)}), 1);
+    days->addLayout(labelledBox(makeLabel("lblDatumbis", "bis"), txtDatumbis, {calendarKey("imgZCalbis", txtDatumbis)}), 1);
+    days->addWidget(cmdSearchDate, 0, Qt::AlignBottom);
+
+    QHBoxLayout* bar = rowOn(this, 14);
+    bar->addWidget(frameSearch, 1);
+    bar->addWidget(Frame1, 2);
+}
+
+void InvoiceSearchBar::clear()
+{
+    for (QLineEdit* box : {txtBonnr, txtDatumvon, txtDatumbis}) {
+        box->clear();
+        clearMark(box);
+    }
+}
+
+QString InvoiceSearchBar::checkedNumber()
+{
+    const QString number = txtBonnr->text().trimmed();
+    if (number.isEmpty())
+        markWrong(txtBonnr);
+    return number;
+}
+
+std::optional<InvoiceSearchBar::Days> InvoiceSearchBar::checkedDays()
+{
+    const std::optional<QDate> first = checkedDay(txtDatumvon);
+    const std::optional<QDate> last = checkedDay(txtDatumbis);
+    if (!first || !last)
+        return std::nullopt;
+    if (*first <= *last)
+        return Days{*first, *last};
+    markWrong(txtDatumvon);
+    markWrong(txtDatumbis);
+    return std::nullopt;
+}
+
+std::optional<QDate> InvoiceSearchBar::checkedDay(QLineEdit* box)
+{
+    const QString text = box->text().trimmed();
+    const std::optional<QDate> day = text.isEmpty() ? clock.now().date() : parseDate(text);
+    if (day)
+        clearMark(box);
+    else
+        markWrong(box);
+    return day;
+}
+
+void InvoiceSearchBar::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return QWidget::keyPressEvent(event);
+    if (txtBonnr->hasFocus())
+        emit numberSearched();
+    else
+        emit daysSearched();
+}
+
+} // namespace morvel

@@ -1,0 +1,88 @@
+#include "register/order_handling/ui/rights_prompt.h"
+
+#include "core/records/staff.h"
+#include "core/services.h"
+#include "core/text_keys.h"
+#include "register/order_handling/ui/prompt_parts.h"
+#include "widgets/colours.h"
+#include "widgets/controls.h"
+#include "widgets/keypad.h"
+#include "widgets/marks.h"
+#include "widgets/run_action.h"
+#include "widgets/touch_button.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace morvel {
+
+RightsPrompt::RightsPrompt(const Services& services, QWidget* screen)
+    : Overlay("pbAdminErr", screen), services(services), Label6(makeLabel("Label6")),
+      txtAdminPass(makePasswordBox("txtAdminPass"))
+{
+    QLabel* lblErrMess = makeLabel("lblErrMess", "Um die Funktion zu nutzen, haben Sie leider keine Rechte.");
+    lblErrMess->setWordWrap(true);
+    setFontSize(lblErrMess, 12, QFont::Bold);
+    auto* reason = new QHBoxLayout;
+    reason->setSpacing(12);
+    reason->addWidget(new IconLabel("lock", 40, colours::warning));
+    reason->addWidget(lblErrMess, 1);
+
+    txtAdminPass->setAlignment(Qt::AlignCenter);
+    txtAdminPass->setMinimumHeight(touchBoxHeight);
+    setFontSize(txtAdminPass, 18);
+    using Kind = KeypadKey::Kind;
+    auto* keypad = new Keypad(
+        digitRows("cmdAdmin",
+                  {{{"cmdAdminClear", "C", Kind::Clear}, {"cmdAdmin0", "0"}, {"cmdAdminBack", {}, Kind::Backspace}}}));
+    keypad->setTarget(txtAdminPass);
+    auto* cmdAdminAbmelden = new TouchButton("cmdAdminAbmelden", "bestätigen", "check", KeyRole::Primary);
+
+    body()->addLayout(reason);
+    body()->addWidget(Label6);
+    body()->addWidget(txtAdminPass);
+    body()->addWidget(keypad, 1);
+    body()->addLayout(answerKeys(this, "cmdAdminExit", cmdAdminAbmelden));
+    setCardSize({400, 500});
+
+    connect(cmdAdminAbmelden, &TouchButton::clicked, this, &RightsPrompt::confirm);
+    connect(this, &Overlay::enterPressed, this, &RightsPrompt::confirm);
+    connect(this, &Overlay::closed, this, &RightsPrompt::forget);
+}
+
+void RightsPrompt::askFor(Right right, const std::function<void()>& action)
+{
+    forget();
+    neededRight = right;
+    waitingAction = action;
+    open();
+    txtAdminPass->setFocus();
+}
+
+void RightsPrompt::confirm()
+{
+    runAction(parentWidget(), [this] {
+        if (!CheckUserRightByPass(services, txtAdminPass->text(), neededRight)) {
+            txtAdminPass->selectAll(); // the next try replaces it
+            markMissing(txtAdminPass);
+            Label6->setText(services.texts.GetLangText(Text::RightsPasswordWrong));
+            return setTextColour(Label6, colours::danger);
+        }
+        const std::function<void()> action = std::exchange(waitingAction, {});
+        dismiss();
+        if (action)
+            action();
+    });
+}
+
+void RightsPrompt::forget()
+{
+    waitingAction = {};
+    txtAdminPass->setText({}); // unlike `clear`, this cannot be undone
+    clearMark(txtAdminPass);
+    Label6->setText(services.texts.GetLangText(Text::RightsPasswordPrompt));
+    Label6->setPalette({});
+}
+
+} // namespace morvel

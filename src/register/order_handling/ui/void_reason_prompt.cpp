@@ -1,0 +1,58 @@
+#include "register/order_handling/ui/void_reason_prompt.h"
+
+#include "core/records/void_reasons.h"
+#include "register/order_handling/ui/prompt_parts.h"
+#include "widgets/combos.h"
+#include "widgets/controls.h"
+#include "widgets/dialogs.h"
+#include "widgets/run_action.h"
+#include "widgets/touch_button.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLabel>
+
+namespace morvel {
+
+VoidReasonPrompt::VoidReasonPrompt(QWidget* screen)
+    : Overlay("pbStornoGR", screen), lblStornoText(makeHeading("lblStornoText")),
+      ComboGround(makeTouchCombo("ComboGround")),
+      cmdConformArtStorno(new TouchButton("cmdConformArtStorno", {}, "undo", KeyRole::Danger))
+{
+    lblStornoText->setWordWrap(true);
+    body()->setSpacing(16);
+    body()->addWidget(lblStornoText);
+    body()->addWidget(ComboGround);
+    body()->addLayout(answerKeys(this, "cmdStornoAbbrechen", cmdConformArtStorno));
+    setCardSize({500, 0});
+    connect(cmdConformArtStorno, &TouchButton::clicked, this, &VoidReasonPrompt::confirm);
+    connect(this, &Overlay::closed, this, [this] { waitingVoid = {}; });
+}
+
+void VoidReasonPrompt::load(Database& db)
+{
+    fillCombo(ComboGround, comboEntries(allVoidReasons(db), &VoidReason::id, &VoidReason::text),
+              " -- Stornogrund auswählen -- ");
+}
+
+void VoidReasonPrompt::askFor(Subject subject, const Void& perform)
+{
+    const QString what = subject == Subject::Bill ? "Bon" : "Artikel";
+    lblStornoText->setText("Soll der " + what + " wirklich storniert werden?");
+    cmdConformArtStorno->setText(what + " stornieren");
+    waitingVoid = perform;
+    open();
+}
+
+void VoidReasonPrompt::confirm()
+{
+    const VoidReason reason{currentId(ComboGround), ComboGround->currentText()};
+    if (reason.id == 0)
+        return inform(this, "Stornogrund auswählen!", "Storno", MessageIcon::Warning);
+    const Void perform = std::exchange(waitingVoid, {});
+    dismiss();
+    if (perform)
+        runAction(parentWidget(), [&] { perform(reason); });
+}
+
+} // namespace morvel
