@@ -5,6 +5,8 @@
 #include "closing/ui/register_closing.h"
 #include "register/order_entry/ui/frm_main.h"
 #include "register/order_handling/ui/sending_wiring.h"
+#include "fiscal/bookings/cash_movement.h"
+#include "register/order_handling/ui/till_functions.h"
 
 namespace morvel {
 namespace {
@@ -23,7 +25,10 @@ frmMain* makeOrderScreen(Application& app)
 {
     auto* screen = new frmMain(app.cashRegister(), &app.window());
     connectWaysOut(screen, app);
-    new RegisterClosing(app.cashRegister(), *screen);
+    auto* functions = new TillFunctions(app.cashRegister(), *screen);
+    const auto* closing = new RegisterClosing(app.cashRegister(), *screen);
+    QObject::connect(closing, &RegisterClosing::withdrawalPanelRequested, functions,
+                     [functions] { functions->showCashPanel(CashDirection::Withdrawal); });
     addCheckout(screen, app.cashRegister());
     addSending(screen, app.cashRegister());
     return screen;

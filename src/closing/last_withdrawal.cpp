@@ -1,8 +1,7 @@
 #include "closing/last_withdrawal.h"
 
-#include "fiscal/bookings/cash_movement.h"
 #include "printing/devices.h"
-#include "printing/documents/template_documents.h"
+#include "register/order_entry/cash_slip.h"
 
 namespace morvel {
 
@@ -13,12 +12,9 @@ QString withdrawalPurpose(ClosingPlace place)
 
 PrintResult withdrawBeforeClosing(const Till& till, Devices& devices, Cents amount, ClosingPlace place)
 {
-    const CashMovement withdrawal{
-        .direction = CashDirection::Withdrawal, .amount = fromCents(amount), .purpose = withdrawalPurpose(place)};
-    const BookedReceipt booked = SaveEinAusBon(till, withdrawal);
-    PrintResult slip = PrintEinAusBeleg(
-        devices,
-        {.bill = booked.billId, .isWithdrawal = true, .amount = withdrawal.amount, .subject = withdrawal.purpose});
+    PrintResult slip = bookCashMovement(
+        till, devices,
+        {.direction = CashDirection::Withdrawal, .amount = fromCents(amount), .purpose = withdrawalPurpose(place)});
     if (place == ClosingPlace::Office)
         devices.OpenCashDrawer();
     return slip;

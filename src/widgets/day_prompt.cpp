@@ -15,7 +15,7 @@ DayPrompt::DayPrompt(const QString& name, const QString& calendarName, QWidget* 
 {
     setTitle("Datum wählen");
     addCloseKey("cmdKalenderExit");
-    setCardSize({480, 440});
+    setCardSize({420, 400});
     body()->addWidget(calendar);
     connect(calendar, &QCalendarWidget::clicked, this, [this](QDate day) {
         target->setText(formatDate(day));

@@ -2,6 +2,7 @@
 
 #include "core/db/transaction.h"
 #include "core/records/order_total.h"
+#include "core/records/stock.h"
 #include "core/records/vouchers.h"
 #include "fiscal/bookings/receipt.h"
 #include "fiscal/journal/order_journal.h"
@@ -126,7 +127,8 @@ void describeBill(Bill& bill, const Payment& payment)
 
 DraftReceipt receiptOf(const Services& services, const Payment& payment, const std::vector<PaidLine>& lines)
 {
-    DraftReceipt receipt = newReceipt(services, GetNextBonNr(services.db), paymentMethodNamed(services.db, payment.method));
+    DraftReceipt receipt =
+        newReceipt(services, GetNextBonNr(services.db), paymentMethodNamed(services.db, payment.method));
     receipt.orderNumber = payment.orderNumber;
     describeBill(receipt.bill, payment);
     for (const PaidLine& paid : lines)
@@ -173,8 +175,7 @@ void settle(Database& db, const PaidLine& paid)
     if (line.id != 0)
         takeOffOrder(db, paid);
     if (line.kind() == LineKind::Article)
-        db.execute("UPDATE tbl_artikel SET bestand = COALESCE(bestand, 0) - ? WHERE oID = ?",
-                   {paid.quantity, line.articleNumber});
+        addToStock(db, line.articleNumber, -paid.quantity);
     if (line.kind() == LineKind::VoucherRemainder)
         reopenRemainder(db, line.voucherNumber);
 }

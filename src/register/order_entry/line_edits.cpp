@@ -18,15 +18,6 @@ namespace {
 /// Keeps a sum such as 1,1 - 1 from being stored as 0,10000000000000009.
 constexpr int storedPlaces = 6;
 
-/// Call it inside a transaction.
-OrderLine storedLine(Database& db, const OrderLine& shown)
-{
-    const std::optional<OrderLine> line = findOrderLine(db, shown.id);
-    if (!line || line->orderNumber != shown.orderNumber)
-        throw Failure("Die Position \"" + shown.name + "\" ist nicht mehr offen.");
-    return *line;
-}
-
 /// Gives the line as `change` left it; nothing when that changed nothing.
 std::optional<OrderLine> changeLine(Database& db, const OrderLine& shown, const std::function<void(OrderLine&)>& change)
 {
@@ -67,6 +58,14 @@ void addSurcharges(OrderLine& line)
 }
 
 } // namespace
+
+OrderLine storedLine(Database& db, const OrderLine& shown)
+{
+    const std::optional<OrderLine> line = findOrderLine(db, shown.id);
+    if (!line || line->orderNumber != shown.orderNumber)
+        throw Failure("Die Position \"" + shown.name + "\" ist nicht mehr offen.");
+    return *line;
+}
 
 bool isEditable(const OrderLine& line)
 {

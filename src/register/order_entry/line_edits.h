@@ -16,6 +16,9 @@ struct Register;
 struct Services;
 struct Till;
 
+/// The line as it is stored now. Call it inside the transaction that changes it.
+OrderLine storedLine(Database& db, const OrderLine& shown);
+
 /// Only articles and free items have a quantity, a seat, ingredients and the like to change.
 bool isEditable(const OrderLine& line);
 

@@ -71,6 +71,17 @@ void OrderList::populateWare(int row)
     SelectLvWareLine(row >= 0 && row < rowCount() ? row : rowCount() - 1);
 }
 
+void OrderList::showAfterVoid()
+{
+    const int row = selectedIndex();
+    const Id lineId = selectedLine() ? selectedLine()->id : 0;
+    populateWare(row);
+    if (!selectedLine() || selectedLine()->id != lineId)
+        SelectLvWareLine(rowCount() - 1);
+    txtTotal->setText(formatCents(LvWare->listing().totalCents()));
+    lblCurrency->show();
+}
+
 void OrderList::UpdateLvWare(const OrderLine& line)
 {
     int row = 0;

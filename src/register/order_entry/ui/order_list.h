@@ -25,6 +25,8 @@ public:
 
     /// Reads the whole order and selects `row`, or the last one when there is no such row.
     void populateWare(int row = -1);
+    /// Reads the whole order after a void: a line that is left stays selected, and an emptied order shows a total of 0.
+    void showAfterVoid();
     /// Adds a line that was just booked, and selects it.
     void UpdateLvWare(const OrderLine& line);
     /// Shows the selected line's new quantity.

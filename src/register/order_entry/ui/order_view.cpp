@@ -86,6 +86,11 @@ void OrderView::populateWare()
     list->populateWare();
 }
 
+void OrderView::showAfterVoid()
+{
+    list->showAfterVoid();
+}
+
 void OrderView::clearEntryState()
 {
     entry = {};

@@ -46,6 +46,8 @@ public:
     void showCategories(PrinterGroup group);
     /// Rebuilds the list from the open order and selects its last row; with no order open, empties it.
     void populateWare();
+    /// The same after a void; a line that is left stays selected.
+    void showAfterVoid();
     /// Forgets typed digits, armed quantity, seat and course, and closes PLU entry, keyboard and dialogs.
     void clearEntryState();
     /// The details and talon-text keys wait for the next selection.

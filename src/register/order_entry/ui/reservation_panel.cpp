@@ -5,16 +5,14 @@
 #include "core/services.h"
 #include "core/text_keys.h"
 #include "register/order_entry/reservations.h"
-#include "widgets/calendar.h"
 #include "widgets/combos.h"
+#include "widgets/day_prompt.h"
 #include "widgets/dialogs.h"
 #include "widgets/marks.h"
-#include "widgets/overlay.h"
 #include "widgets/run_action.h"
 #include "widgets/touch_button.h"
 
 #include <QBoxLayout>
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -75,8 +73,7 @@ ReservationPanel::ReservationPanel(const Services& services, QWidget* screen)
       ComboReservierenVon(makeTimeCombo("ComboReservierenVon")),
       ComboReservierenBis(makeTimeCombo("ComboReservierenBis")), txtReservName(named<QLineEdit>("txtReservName")),
       imgKunden(new TouchButton("imgKunden", {}, "user")),
-      LvTischReserve(new RowList<OpenTable>("LvTischReserve", reservationColumns(services.texts))),
-      calendar(new Overlay("pbReservKalender", screen)), MonthView1(makeMonthCalendar("MonthView1"))
+      LvTischReserve(new RowList<OpenTable>("LvTischReserve", reservationColumns(services.texts)))
 {
     setObjectName("pbF1");
     auto* column = new QVBoxLayout(this);
@@ -84,7 +81,9 @@ ReservationPanel::ReservationPanel(const Services& services, QWidget* screen)
     column->setSpacing(8);
     column->addWidget(makeForm());
     column->addLayout(makeList(), 1);
-    makeCalendar();
+    auto* calendar = new DayPrompt("pbReservKalender", "MonthView1", screen);
+    connect(imgCalender, &TouchButton::clicked, this,
+            [this, calendar] { calendar->pickFor(txtReservierungDate, this->services.clock.now().date()); });
 
     connect(imgKunden, &TouchButton::clicked, this, [this] {
         emit customerRequested([this](const QString& name, Id customer) {
@@ -126,23 +125,6 @@ QLayout* ReservationPanel::makeList()
     column->addWidget(LvTischReserve, 1);
     column->addWidget(cmdReservDelete, 0, Qt::AlignRight);
     return column;
-}
-
-void ReservationPanel::makeCalendar()
-{
-    calendar->setTitle("Datum wählen");
-    calendar->addCloseKey("cmdKalenderExit");
-    calendar->setCardSize({420, 400});
-    calendar->body()->addWidget(MonthView1);
-    connect(imgCalender, &TouchButton::clicked, this, [this] {
-        MonthView1->setSelectedDate(parseDate(txtReservierungDate->text()).value_or(services.clock.now().date()));
-        calendar->open();
-    });
-    connect(MonthView1, &QCalendarWidget::clicked, this, [this](QDate day) {
-        txtReservierungDate->setText(formatDate(day));
-        clearMark(txtReservierungDate);
-        calendar->dismiss();
-    });
 }
 
 void ReservationPanel::reset()

@@ -5,12 +5,10 @@
 #include "widgets/controls.h"
 #include "widgets/touch_list.h"
 
-class QCalendarWidget;
 class QComboBox;
 
 namespace morvel {
 
-class Overlay;
 class TouchButton;
 
 /// The sub-panel "pbF1": makes, lists and deletes the reservations of the numbered tables.
@@ -32,7 +30,6 @@ signals:
 private:
     QWidget* makeForm();
     QLayout* makeList();
-    void makeCalendar();
     void clearForm();
     void save();
     void ListReservierungen();
@@ -49,8 +46,6 @@ private:
     QLineEdit* txtReservName;
     TouchButton* imgKunden;
     RowList<OpenTable>* LvTischReserve;
-    Overlay* calendar;
-    QCalendarWidget* MonthView1;
 };
 
 } // namespace morvel

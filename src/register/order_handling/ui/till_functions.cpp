@@ -31,11 +31,13 @@ TillFunctions::TillFunctions(Register& reg, frmMain& screen) : QObject(&screen),
     connect(&screen, &frmMain::rightsPromptRequested, new RightsPrompt(reg, &screen), &RightsPrompt::askFor);
 
     auto* reasonPrompt = new VoidReasonPrompt(&screen);
-    connect(&screen, &frmMain::loaded, this, [&reg, &screen, reasonPrompt] { runAction(&screen, [&] { reasonPrompt->load(reg.db); }); });
+    connect(&screen, &frmMain::loaded, this,
+            [&reg, &screen, reasonPrompt] { runAction(&screen, [&] { reasonPrompt->load(reg.db); }); });
     new OpenLineVoids(reg, screen, *reasonPrompt);
 
     auto* startMoney = new StartMoneyPrompt(reg, &screen);
-    connect(&screen, &frmMain::startMoneyRequested, this, [&screen, startMoney] { runAction(&screen, [&] { startMoney->start(); }); });
+    connect(&screen, &frmMain::startMoneyRequested, this,
+            [&screen, startMoney] { runAction(&screen, [&] { startMoney->start(); }); });
 
     auto* typing = new TypingPrompt(&screen);
     invoices = new InvoicePanel(reg, screen, *reasonPrompt, *typing);
@@ -63,7 +65,7 @@ void TillFunctions::connectKeys()
         on(keyOf(direction), [this, panel, direction] {
             panel->ResetFunktionButtons();
             panel->showPanel(nullptr);
-            openCashPanel(direction);
+            screen.withRight(Right::CashInOut, [this, direction] { showCashPanel(direction); });
         });
     }
 }
@@ -76,13 +78,11 @@ void TillFunctions::showInvoices(InvoicePanel::Mode mode)
     invoices->prepare(mode);
 }
 
-void TillFunctions::openCashPanel(CashDirection direction)
+void TillFunctions::showCashPanel(CashDirection direction)
 {
-    screen.withRight(Right::CashInOut, [this, direction] {
-        cash->prepare(direction);
-        screen.functionPanel().markKey(keyOf(direction));
-        screen.functionPanel().showPanel(cash);
-    });
+    cash->prepare(direction);
+    screen.functionPanel().markKey(keyOf(direction));
+    screen.functionPanel().showPanel(cash);
 }
 
 } // namespace morvel

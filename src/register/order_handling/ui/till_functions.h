@@ -17,8 +17,8 @@ public:
     /// It belongs to the screen.
     TillFunctions(Register& reg, frmMain& screen);
 
-    /// Shows the panel for deposits or withdrawals, at once or after the rights prompt.
-    void openCashPanel(CashDirection direction);
+    /// Shows the panel for deposits or withdrawals; the caller has tested the right. Throws.
+    void showCashPanel(CashDirection direction);
 
 private:
     void connectKeys();

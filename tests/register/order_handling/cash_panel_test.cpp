@@ -1,0 +1,93 @@
+#include "core/setting_keys.h"
+#include "register/order_handling/start_money.h"
+#include "support/core/database_checks.h"
+#include "till_functions_rig.h"
+#include "widgets/colours.h"
+#include "widgets/controls.h"
+#include "widgets/marks.h"
+
+namespace morvel {
+namespace {
+
+using testing::ElementsAre;
+
+using CashFunctions = RigTest<TillFunctionsRig>;
+
+TEST_F(CashFunctions, ADepositIsTappedInBookedAndPrinted)
+{
+    logIn(sample::anna);
+    openFunction("cmdEingabe");
+    click(screen, "imgEA(11)");
+    EXPECT_EQ(textOf(screen, "txtEinAusSum"), "0,");
+    click(screen, "imgEAClear");
+    for (const int key : {0, 10, 11, 4, 8})
+        click(screen, indexedName("imgEA", key));
+    click(screen, "imgEABack");
+    choose(screen, "comboTax", "5,5");
+    click(screen, "txtEinAusBetreffKeyboard");
+    typeKeys(screen, "Wechselgeld");
+    snapshot(screen, "typing");
+    click(screen, "cmdTypingDone");
+    snapshot(screen, "cash_panel");
+    click(screen, "cmdEinAusSave");
+
+    EXPECT_THAT(dialogs.takePrompts(), ElementsAre("Die Einlage wurde erfolgreich gebucht."));
+    EXPECT_EQ(expectedCash(db), 10050);
+    EXPECT_EQ(db.value("SELECT ProdTax FROM tbl_vwaren").number(), 5.5);
+    EXPECT_TRUE(lastPrintHas("Wechselgeld"));
+    EXPECT_EQ(textOf(screen, "txtEinAusSum"), "");
+}
+
+TEST_F(CashFunctions, AWithdrawalNeedsTheRightAndAnAmountAboveZero)
+{
+    logIn(sample::jonas);
+    openFunction("cmdAusgabe");
+    EXPECT_FALSE(isShown(screen, "pbF3"));
+    givePassword("3333");
+    for (const char* amount : {"", "0", "-5", "0,004", "1,,5"}) {
+        type(screen, "txtEinAusSum", amount);
+        click(screen, "cmdEinAusSave");
+        EXPECT_EQ(markOf(control(screen, "txtEinAusSum")), colours::wrongValue) << amount;
+    }
+
+    type(screen, "txtEinAusSum", "20");
+    failStatementsWith(db, "COMMIT");
+    click(screen, "cmdEinAusSave");
+    db.observe({});
+    EXPECT_EQ(dialogs.last().icon, MessageIcon::Error);
+    EXPECT_TRUE(spooler.jobs.empty());
+
+    click(screen, "cmdEinAusSave");
+    EXPECT_EQ(dialogs.last().prompt, "Die Entnahme wurde erfolgreich gebucht.");
+    EXPECT_EQ(expectedCash(db), -2000);
+}
+
+TEST_F(CashFunctions, TheStartMoneyBooksWhatTheCountDiffersBy)
+{
+    settings.SetINIValue(setting::StartWG, "1");
+    bookBill({articleLine("Tüte", 1, 0.1)});
+    bookBill({articleLine("Tüte", 1, 0.2)});
+    const std::tuple<QString, QString, QString> cases[] = {
+        {"0,30", "0,30", ""}, {"0,30", "150", "149,70"}, {"150,00", "100", "50,00"}};
+    for (const auto& [shown, counted, booked] : cases) {
+        logIn(sample::anna);
+        EXPECT_EQ(textOf(screen, "txtStartSgeld"), shown);
+        snapshot(screen, "start_money");
+        click(screen, "cmdStartgeldedit");
+        type(screen, "txtStartSgeld", "-1");
+        click(screen, "cmdStartgeldedit");
+        EXPECT_EQ(markOf(control(screen, "txtStartSgeld")), colours::wrongValue);
+        type(screen, "txtStartSgeld", counted);
+        snapshot(screen, "start_money_typing");
+        click(screen, "cmdStartgeldedit");
+
+        EXPECT_FALSE(isShown(screen, "pbStartgeld"));
+        EXPECT_EQ(expectedCash(db), toCents(*parseAmount(counted)));
+        EXPECT_TRUE(lastPrintHas(booked));
+        EXPECT_EQ(dialogs.takePrompts().isEmpty(), booked.isEmpty());
+        EXPECT_EQ(spooler.take().empty(), booked.isEmpty());
+    }
+}
+
+} // namespace
+} // namespace morvel
