@@ -50,14 +50,6 @@ double GetBarUmsatzSeitZ(Database& db)
     return fromCents(sum);
 }
 
-double GetTrinkgeldSum(Database& db, const QDateTime& from, const QDateTime& to)
-{
-    Cents sum = 0;
-    db.forEach("SELECT Trinkgeld FROM tbl_bestellungen WHERE Zabschlag = 0 AND Datum >= ? AND Datum < ? AND CASHNr = 1",
-               {from, to}, [&](const Row& bill) { sum += toCents(bill["Trinkgeld"].number()); });
-    return fromCents(sum);
-}
-
 Closing SaveZAbschlag(const Services& services, const UmsatzTotals& totals, PendingCashCount count)
 {
     Transaction transaction(services.db);

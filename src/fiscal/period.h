@@ -7,9 +7,6 @@ namespace morvel {
 /// What the open period's cash bills have brought into the drawer, with tips, deposits and withdrawals.
 double GetBarUmsatzSeitZ(Database& db);
 
-/// The tips of the open period's cash bills dated from `from` up to, but not including, `to`.
-double GetTrinkgeldSum(Database& db, const QDateTime& from, const QDateTime& to);
-
 /// Whether a closing takes over the cash count that waits at PendingZNr.
 enum class PendingCashCount { Leave, TakeOver };
 

@@ -103,6 +103,27 @@ TEST_P(Receipts, ALineAndThenTheRestOfABillAreCancelled)
     EXPECT_EQ(services.audit.actions().filter("Artikel stornieren | Bon: 00003").size(), 1);
 }
 
+TEST_P(Receipts, ADiscountedLineIsRefundedAsItWasPaidAndTheRefundsAddUpToTheBill)
+{
+    Payment terms;
+    terms.discountPercent = 10;
+    const Bill bill = bookBill({articleLine("Pils", 1, 3.35), articleLine("Wein", 1, 3.35),
+                                articleLine("Sekt", 1, 3.35), articleLine("Suppe", 1, 5, reducedVat)},
+                               terms);
+    ASSERT_EQ(bill.total, 13.55);
+    const std::vector<SoldLine> lines = LoadBillLines(db, bill.id, VoidedLines::Skip);
+    const auto refund = [&](std::optional<Id> line) {
+        return -findBill(db, SaveStornoBon(till, {bill.id, reason, line}).billId)->total;
+    };
+
+    EXPECT_EQ(refund(lines[3].id), 4.50);
+    EXPECT_TRUE(LoadBillLines(db, bill.id, VoidedLines::Keep).back().voided); // the discount at 7 %
+    EXPECT_EQ(refund(lines[0].id), 3.02);
+    EXPECT_EQ(refund(lines[1].id), 3.01);
+    EXPECT_EQ(refund(std::nullopt), 3.02);
+    EXPECT_EQ(GetBarUmsatzSeitZ(db), 0);
+}
+
 TEST_P(Receipts, OnlyAnOrdinaryBillThatStandsCanBeCancelled)
 {
     const Bill cancelled = billWithTip();
@@ -141,7 +162,6 @@ TEST_P(Receipts, CashMovementsAreReceiptsWithoutVat)
                 ElementsAre("100|0", "-30.5|0"));
     EXPECT_EQ(tse->signedData.last(), "Beleg^0.00_0.00_0.00_0.00_-30.50^-30.50:Bar");
     EXPECT_EQ(GetBarUmsatzSeitZ(db), 84.5);
-    EXPECT_EQ(GetTrinkgeldSum(db, clock.now(), clock.now().addSecs(1)), 2);
     EXPECT_EQ(GetLastBestellungID(services), sale.id);
     for (const double amount : {0.0, -5.0, 0.004})
         EXPECT_THROW(SaveEinAusBon(till, {CashDirection::Deposit, amount}), Failure);

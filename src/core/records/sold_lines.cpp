@@ -3,6 +3,42 @@
 #include "core/services.h"
 
 namespace morvel {
+namespace {
+
+/// The part of a discount line that falls on the lines of its VAT rate that still stand.
+Cents standingDiscount(const SoldLine& discount, const std::vector<SoldLine>& lines)
+{
+    Cents discounted = 0;
+    Cents standing = 0;
+    for (const SoldLine& line : lines) {
+        const LineKind kind = line.kind();
+        if (line.vat.key != discount.vat.key || line.vat.percent != discount.vat.percent || paysByVoucher(kind) ||
+            kind == LineKind::CustomerDiscount || kind == LineKind::Tip)
+            continue;
+        discounted += line.totalCents();
+        standing += line.voided ? 0 : line.totalCents();
+    }
+    if (discounted == 0 || standing == discounted)
+        return discount.totalCents();
+    return toCents(fromCents(discount.totalCents() * standing) / double(discounted));
+}
+
+std::vector<SoldLine> standingLines(const std::vector<SoldLine>& lines)
+{
+    std::vector<SoldLine> standing;
+    for (SoldLine line : lines) {
+        const bool isDiscount = line.kind() == LineKind::CustomerDiscount;
+        if (isDiscount) {
+            line.price = fromCents(standingDiscount(line, lines));
+            line.quantity = 1;
+        }
+        if (!line.voided && !(isDiscount && line.price == 0))
+            standing.push_back(line);
+    }
+    return standing;
+}
+
+} // namespace
 
 SoldLine readSoldLine(const Row& row)
 {
@@ -29,11 +65,9 @@ SoldLine readSoldLine(const Row& row)
 
 std::vector<SoldLine> LoadBillLines(Database& db, Id billId, VoidedLines voided)
 {
-    auto lines = db.list("SELECT * FROM tbl_vwaren WHERE BonNr = ? AND ProdName IS NOT NULL ORDER BY ID", {billId},
+    const auto lines = db.list("SELECT * FROM tbl_vwaren WHERE BonNr = ? AND ProdName IS NOT NULL ORDER BY ID", {billId},
                          readSoldLine);
-    if (voided == VoidedLines::Skip)
-        std::erase_if(lines, [](const SoldLine& line) { return line.voided; });
-    return lines;
+    return voided == VoidedLines::Skip ? standingLines(lines) : lines;
 }
 
 QDateTime GetFirstVWarenDate(Database& db)

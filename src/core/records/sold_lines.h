@@ -49,7 +49,8 @@ enum class VoidedLines { Skip, Keep };
 /// For queries of one's own that select whole rows.
 SoldLine readSoldLine(const Row& row);
 
-/// The named lines of a finished bill as they were booked: for receipts, reprints, voids and reactivation.
+/// The named lines of a finished bill as they were booked: for receipts, reprints, voids and reactivation. A voided
+/// line that is skipped takes its share of the customer's discount along.
 std::vector<SoldLine> LoadBillLines(Database& db, Id billId, VoidedLines voided);
 
 /// The time of the oldest sold line; invalid when there is none.

@@ -4,6 +4,8 @@
 #include "fiscal/bookings/receipt.h"
 #include "fiscal/receipt_numbers.h"
 
+#include <algorithm>
+
 namespace morvel {
 
 namespace {
@@ -34,21 +36,44 @@ DraftReceipt receiptOf(const Services& services, const Bill& original, const std
     return receipt;
 }
 
+/// Marks the chosen lines as voided and returns what the bill loses by that: those lines, and the part of the
+/// customer's discount that fell on them, since the guest gets back no more than was paid.
+std::vector<SoldLine> voidLines(Database& db, const Cancellation& cancellation)
+{
+    const std::vector<SoldLine> before = LoadBillLines(db, cancellation.billId, VoidedLines::Skip);
+    const auto isChosen = [&](const SoldLine& line) { return !cancellation.lineId || line.id == cancellation.lineId; };
+    for (const SoldLine& line : before) {
+        if (isChosen(line))
+            markSoldLineVoided(db, line.id);
+    }
+
+    const std::vector<SoldLine> after = LoadBillLines(db, cancellation.billId, VoidedLines::Skip);
+    std::vector<SoldLine> lost;
+    for (SoldLine line : before) {
+        const auto rest = std::ranges::find(after, line.id, &SoldLine::id);
+        if (rest == after.end()) {
+            if (!isChosen(line))
+                markSoldLineVoided(db, line.id); // a discount with nothing left to discount
+            lost.push_back(line);
+        } else if (rest->totalCents() != line.totalCents()) {
+            line.price = fromCents(line.totalCents() - rest->totalCents());
+            lost.push_back(line);
+        }
+    }
+    return lost;
+}
+
 } // namespace
 
 BookedReceipt SaveStornoBon(const Till& till, const Cancellation& cancellation)
 {
     Transaction transaction(till.db);
     const std::optional<Bill> original = findBill(till.db, cancellation.billId);
-    std::vector<SoldLine> lines = LoadBillLines(till.db, cancellation.billId, VoidedLines::Skip);
-    if (cancellation.lineId)
-        std::erase_if(lines, [&](const SoldLine& line) { return line.id != cancellation.lineId; });
+    const std::vector<SoldLine> lines = voidLines(till.db, cancellation);
     if (!original || !original->isVoidable() || lines.empty())
         throw StaleBooking("Es kann nicht storniert werden.\nDer Bon oder Artikel ist bereits storniert oder nicht "
                            "stornierbar.");
 
-    for (const SoldLine& line : lines)
-        markSoldLineVoided(till.db, line.id);
     if (!cancellation.lineId)
         markBillVoided(till.db, original->id);
     const BookedReceipt booked =
