@@ -8,7 +8,7 @@ class QPainter;
 
 namespace morvel {
 
-/// A caption that wraps and, where that is not enough, shrinks to fit its box. It remembers the
+/// A caption that wraps and, where that is not enough, shrinks and hyphenates to fit its box. It remembers the
 /// font it found, so repainting a screen of keys measures nothing.
 class FittedText {
 public:
@@ -19,11 +19,14 @@ public:
     void paint(QPainter& painter, const QRect& area, Qt::Alignment alignment) const;
 
 private:
-    bool tryToFit(int pixelSize, int wrapping);
+    enum class Breaking { BetweenWords, AtSyllables, Anywhere };
+
+    bool tryToFit(int pixelSize, Breaking breaking);
 
     QString caption;
     QFont wanted;
     QSize available;
+    QString shown;
     QFont fitted;
     QSize taken;
     int wrapFlags = Qt::TextWordWrap;

@@ -5,6 +5,7 @@
 #include "widgets/colours.h"
 #include "widgets/controls.h"
 #include "widgets/fitted_text.h"
+#include "widgets/hyphenation.h"
 #include "widgets/key_grid.h"
 #include "widgets/keypad.h"
 #include "widgets/marks.h"
@@ -62,6 +63,14 @@ TEST(Captions, ShrinkOrBreakToFitTheirKey)
                                 "Donaudampfschifffahrtskapitänsteller"}) {
         const QSize taken = FittedText().fit(caption, font, {70, 44});
         EXPECT_TRUE(taken.width() <= 70 && taken.height() <= 44) << caption;
+    }
+}
+
+TEST(Captions, DivideLongWordsWhereTheirPartsMeet)
+{
+    for (const QString divided : {"Zwiebelrost-braten", "Jäger-schnitzel", "Schweins-haxe", "Rinder-roulade",
+                                  "Curry-wurst", "Räucher-forelle", "KÄSE-SPÄTZLE", "-Radler", "-1.234.567,89"}) {
+        EXPECT_EQ(hyphenPlace(QString(divided).remove('-')), divided.indexOf('-')) << divided.toStdString();
     }
 }
 
