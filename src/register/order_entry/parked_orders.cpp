@@ -3,13 +3,18 @@
 #include "core/records/open_tables.h"
 #include "core/records/order_total.h"
 #include "core/services.h"
+#include "register/order_entry/table_map.h"
 
 namespace morvel {
 namespace {
 
 std::vector<OpenTable> parkedRows(const Services& services, OrderKind kind)
 {
-    return services.db.list("SELECT * FROM tbl_tische WHERE aktive = 1 AND settMode = ? AND PersonalID = ? ORDER BY ID",
+    // The tables of a take-away level hold take-away orders too, but are opened on their floor plan.
+    const QString offThePlan =
+        usesFloorPlan(services.settings) ? "AND NOT EXISTS (SELECT 1 FROM TBL_EBENE_DETAILS WHERE ED_OID = BonNr)" : "";
+    return services.db.list("SELECT * FROM tbl_tische WHERE aktive = 1 AND settMode = ? AND PersonalID = ? " +
+                                offThePlan + " ORDER BY ID",
                             {kind, currentOperatorCode(services.session)}, readOpenTable);
 }
 

@@ -84,6 +84,11 @@ int colorSetting(const Settings& settings, const SettingKey& key)
 
 } // namespace
 
+bool usesFloorPlan(const Settings& settings)
+{
+    return settings.number(setting::TischFunktion) != 0;
+}
+
 std::vector<GridTable> gridTables(const Services& services)
 {
     const Settings& settings = services.settings;

@@ -14,6 +14,8 @@ namespace morvel {
 
 struct Services;
 
+class Settings;
+
 /// A table of the numbered grid.
 struct GridTable {
     Id number = 0;
@@ -30,6 +32,9 @@ struct PlanTable {
     StoredColor color;
     bool enabled = true; ///< false for somebody else's table that the operator may not look at
 };
+
+/// Whether [GLOBAL] TischFunktion asks for floor plans in place of the numbered grid.
+bool usesFloorPlan(const Settings& settings);
 
 /// The tables from 1 to [GLOBAL] TischMenge.
 std::vector<GridTable> gridTables(const Services& services);

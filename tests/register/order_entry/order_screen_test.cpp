@@ -2,6 +2,7 @@
 #include "register/order_entry/ui/function_panel.h"
 #include "support/core/database_checks.h"
 #include "support/register/order_screen_rig.h"
+#include "widgets/controls.h"
 #include "widgets/overlay.h"
 #include "widgets/touch_button.h"
 
@@ -54,6 +55,30 @@ TEST(FrameGeometry, FollowsTheScreenMode)
         EXPECT_EQ(geometry.pbHinterGrund.size(), expected.workingArea);
         EXPECT_EQ(geometry.dblLayoutScale, expected.scale);
     }
+}
+
+TEST_F(OrderScreen, PanelsLieWhereTheFramePutsThem)
+{
+    settings.SetINIValue(setting::SitzVisible, "0");
+    seatOrder(2, anna);
+    logIn(anna);
+    showScreen(screen, {1280, 1024}); // everything grows by a quarter
+    const auto placeOf = [this](const char* name) {
+        const QWidget* panel = control(screen, name);
+        return QRect(panel->mapTo(screen, QPoint()), panel->size());
+    };
+    const QRect view(98, 66, 1161, 932);
+    EXPECT_EQ(placeOf("frameM1"), view);
+    EXPECT_EQ(placeOf("pbAktTische"), view.adjusted(0, 0, -116, -3));
+    EXPECT_EQ(placeOf("pbTischMenu"), QRect(1149, 76, 100, 912));
+
+    openTable(2);
+    settle();
+    EXPECT_EQ(placeOf("Picture2"), QRect(98, 860, 428, 138));
+    EXPECT_NEAR(placeOf("cmdGang").width(), placeOf("cmdMenge").width(), 2);
+    EXPECT_EQ(placeOf("cmdGutschein2").right(), placeOf("cmdArtDelete").right());
+    click(screen, "cmdArtikelEdit");
+    EXPECT_EQ(control<Overlay>(screen, "frmArtikelDetails")->card()->size(), view.size());
 }
 
 TEST_F(OrderScreen, OffersWhatOperatorAndSettingsAllow)
@@ -189,6 +214,16 @@ TEST_F(OrderScreen, ExitGoesByWayOfTheOpenOrders)
     dialogs.answer("ja");
     click(screen, "btnPicExit");
     EXPECT_THAT(takeSent(), ElementsAre("exit", "open orders"));
+}
+
+TEST_F(OrderScreen, AnEmptiedOrderDoesNotHoldUpTheExit)
+{
+    logIn(anna);
+    openTable(2);
+    deleteOrderLine(db, addDish());
+    dialogs.answer("ja");
+    click(screen, "btnPicExit");
+    EXPECT_THAT(takeSent(), ElementsAre("exit"));
 }
 
 TEST_F(OrderScreen, LockKeysLogOffOnlyOutsideTextBoxes)

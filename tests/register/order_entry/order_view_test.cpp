@@ -236,7 +236,7 @@ TEST_F(OrderEntry, HappyHourAndVoidWaitForSomebodyWithTheRight)
     start(sample::lena);
     std::vector<std::pair<Right, std::function<void()>>> asked;
     int voids = 0;
-    QObject::connect(&view(), &OrderView::rightNeeded,
+    QObject::connect(screen, &frmMain::rightsPromptRequested,
                      [&](Right right, const std::function<void()>& action) { asked.emplace_back(right, action); });
     QObject::connect(&view(), &OrderView::unitVoidRequested, [&] { ++voids; });
     tap({"Cocktails", "Hugo"});

@@ -194,6 +194,24 @@ TEST_F(TableMap, FloorPlanShowsHoldersAndOpensOnTheLevelsTerms)
     EXPECT_EQ(services.audit.actions().last(), "neue Bestellung: Biergarten\r\n" + name);
 }
 
+TEST_F(TableMap, ALevelsPictureIsStretchedOrShownAtItsSizeOnWhite)
+{
+    settings.SetINIValue(setting::TischFunktion, "1");
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    ASSERT_TRUE(picture.save(services.folder.path("data/saal.bmp")));
+    const std::tuple<const char*, int, QColor, QColor> cases[] = {{"data\\saal.bmp", 1, Qt::blue, Qt::blue},
+                                                                  {"data\\saal.bmp", 0, Qt::blue, Qt::white},
+                                                                  {"fehlt.bmp", 1, Qt::white, Qt::white}};
+    for (const auto& [file, mode, first, last] : cases) {
+        db.execute("UPDATE TBL_TISCH_EBENE SET E_BILD = ?, E_BILDMODE = ?", {QString(file), mode});
+        logIn(anna);
+        const QImage level = control(screen, "FrameTischEbene(0)")->grab().toImage();
+        EXPECT_EQ(level.pixelColor(10, 10), first) << file << mode;
+        EXPECT_EQ(level.pixelColor(level.width() - 10, level.height() - 10), last) << file << mode;
+    }
+}
+
 TEST_F(TableMap, EachLoginGetsItsOwnLevels)
 {
     settings.SetINIValue(setting::TischFunktion, "1");
@@ -247,6 +265,25 @@ TEST_F(TableMap, CounterAndTakeAwayOrdersAreParkedAndReopened)
     db.execute("UPDATE tbl_tische SET PersonalID = 184 WHERE BonNr = 122");
     click(screen, "lblThekeBestell(0)");
     EXPECT_FALSE(order.isOpen()) << "it was handed over meanwhile";
+}
+
+TEST_F(TableMap, OrdersOfTheStartViewCanBeReopenedFromAFloorPlan)
+{
+    settings.SetINIValue(setting::TischFunktion, "1");
+    seatOrder(131, anna, "1", OrderKind::TakeAway);
+    seatOrder(16, anna, "1", OrderKind::TakeAway); // a table of a take-away level
+    logIn(anna);
+    EXPECT_FALSE(isShown(screen, "btnParkingAHaus"));
+
+    settings.SetINIValue(setting::ProgramStart, "3");
+    logIn(anna);
+    EXPECT_EQ(textOf(screen, "lblVParkingAHaus"), "1");
+    click(screen, "btnParkingAHaus");
+    click(screen, "lblAusserBestell(0)");
+    EXPECT_EQ(order.lngBonID, 131);
+    click(screen, "btnPic1");
+    EXPECT_TRUE(isShown(screen, "btn(1)"));
+    EXPECT_FALSE(isShown(screen, "frameM1"));
 }
 
 TEST_F(TableMap, NoOrderOpensWhenAllNumbersAreTaken)

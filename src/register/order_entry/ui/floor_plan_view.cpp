@@ -20,7 +20,7 @@ constexpr QColor otherLevelFace = colourFromNumber(16744576);
 } // namespace
 
 FloorPlanView::FloorPlanView(const Services& services, QWidget* parent)
-    : QWidget(parent), services(services), FrameBtnEbene(named<QWidget>("FrameBtnEbene", this)),
+    : QWidget(parent), services(services), FrameBtnEbene(named<Card>("FrameBtnEbene", this)),
       lblNoLevel(makeHeading("lblNoLevel", "Für Sie ist keine Ebene freigegeben.", this))
 {
     lblNoLevel->setAlignment(Qt::AlignCenter);
@@ -33,6 +33,7 @@ void FloorPlanView::LoadEbenen()
         BuildEbene(level);
     setTextColour(lblNoLevel, readableOn(appearanceOf(services.settings).varBackground));
     lblNoLevel->setVisible(FrameTischEbene.empty());
+    FrameBtnEbene->setVisible(!FrameTischEbene.empty());
     placeLevels();
     showLevel(0);
 }
@@ -99,10 +100,10 @@ void FloorPlanView::placeLevels()
     if (btnEbene.empty())
         return;
     const int gap = pixelsOf(120);
-    const int keyWidth = FrameBtnEbene->width() - gap;
-    const int keyHeight = std::min(keyWidth, (FrameBtnEbene->height() + gap) / int(btnEbene.size()) - gap);
+    const int keyWidth = FrameBtnEbene->width() - 2 * gap;
+    const int keyHeight = std::min(keyWidth, (FrameBtnEbene->height() - pixelsOf(150)) / int(btnEbene.size()) - gap);
     for (int index = 0; index < int(btnEbene.size()); ++index)
-        btnEbene[index]->setGeometry(gap, (keyHeight + gap) * index, keyWidth, keyHeight);
+        btnEbene[index]->setGeometry(gap, gap + (keyHeight + gap) * index, keyWidth, keyHeight);
 }
 
 } // namespace morvel

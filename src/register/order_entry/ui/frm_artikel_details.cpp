@@ -16,18 +16,12 @@
 #include <QLabel>
 
 namespace morvel {
-namespace {
-
-constexpr QSize dialogSize{900, 660};
-
-} // namespace
 
 frmArtikelDetails::frmArtikelDetails(Register& reg, QWidget* host)
-    : Overlay("frmArtikelDetails", host), reg(reg), lblArtikel(makeHeading("lblArtikel")),
+    : OrderDialog("frmArtikelDetails", reg.settings, host), reg(reg), lblArtikel(makeHeading("lblArtikel")),
       cmdDetails1(new TouchButton("cmdDetails1", "Zutaten")), cmdDetails2(new TouchButton("cmdDetails2", "Beilagen")),
       FrameZutaten(new IngredientPanel(reg)), FrameBeilage(new SideDishPanel(reg))
 {
-    setCardSize(dialogSize);
     lblArtikel->setWordWrap(true);
     cmdDetails1->setCheckable(true);
     cmdDetails2->setCheckable(true);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/records/order_lines.h"
-#include "widgets/overlay.h"
+#include "register/order_entry/ui/order_dialog.h"
 
 class QLabel;
 
@@ -13,7 +13,7 @@ class SideDishPanel;
 class TouchButton;
 
 /// The dialog for one order line's ingredients and side dishes. Nothing is stored before "übernehmen".
-class frmArtikelDetails : public Overlay {
+class frmArtikelDetails : public OrderDialog {
     Q_OBJECT
 
 public:

@@ -10,7 +10,6 @@
 #include "register/order_entry/ui/main_menu.h"
 #include "register/order_entry/ui/order_view.h"
 #include "register/order_entry/ui/reservation_panel.h"
-#include "register/order_entry/ui/table_grid_view.h"
 #include "register/order_entry/ui/table_map_view.h"
 #include "register/order_entry/ui/title_strip.h"
 #include "register/order_entry/ui/transfer_panel.h"
@@ -69,7 +68,7 @@ void frmMain::connectViews()
     connect(tableMap, &TableMapView::foreignTableRequested, this, &frmMain::foreignTableRequested);
     connect(tableMap, &TableMapView::parkedOrderReopened, this,
             [this] { frameM4->key(FunctionKey::Reserve)->setEnabled(false); });
-    connect(&tableMap->grid(), &TableGridView::allTablesRequested, this, [this] { runCommand(ScreenCommand::Reset); });
+    connect(tableMap, &TableMapView::tableViewRequested, this, [this] { runCommand(ScreenCommand::Reset); });
 
     connect(frameM2, &OrderView::billRequested, this, [this] { openCheckout(SplitMode::WholeBill); });
     connect(frameM2, &OrderView::splitRequested, this, [this] { openCheckout(SplitMode::Split); });
@@ -79,7 +78,7 @@ void frmMain::connectViews()
             emit moveDialogRequested();
         });
     });
-    connect(frameM2, &OrderView::rightNeeded, this, &frmMain::rightsPromptRequested);
+    connect(frameM2, &OrderView::rightNeeded, this, &frmMain::withRight);
     connect(frameM2, &OrderView::customerRequested, this, &frmMain::customerForOrderRequested);
     connect(frameM2, &OrderView::voucherRequested, this, [this] { emit voucherDialogRequested({}); });
 }
@@ -167,10 +166,11 @@ void frmMain::paintEvent(QPaintEvent*)
 {
     // Painted, not set as a palette, which the views and dialogs on the frame would inherit.
     QPainter painter(this);
-    painter.fillRect(rect(), varBackground);
+    painter.fillRect(rect(), look.varBackground);
     painter.fillRect(geometryNow.pbMain, colours::chrome);
-    paintRounded(painter, geometryNow.pbHinterGrund.translated(geometryNow.pbMain.topLeft()), varBackground, {},
-                 cardRadius);
+    // The chosen background may be of any colour, and would glare between the order view's many keys.
+    paintRounded(painter, geometryNow.pbHinterGrund.translated(geometryNow.pbMain.topLeft()),
+                 frameM2->isHidden() ? look.varBackground : look.lngBackColor, {}, cardRadius);
 }
 
 } // namespace morvel

@@ -4,6 +4,7 @@
 #include "register/order_entry/screen_command.h"
 #include "register/order_entry/ui/customer_receiver.h"
 #include "register/order_entry/ui/frame_geometry.h"
+#include "widgets/appearance.h"
 
 #include <QWidget>
 
@@ -108,7 +109,7 @@ private:
 
     Register& reg;
     FrameGeometry geometryNow;
-    QColor varBackground;
+    Appearance look;
     bool blnRefreshOnActivate = false; ///< the screen was only left for the login, so the start money is settled
 
     QWidget* pbMain;

@@ -58,7 +58,7 @@ void frmMain::Load()
 void frmMain::loadForOperator()
 {
     const Settings& settings = reg.settings;
-    varBackground = appearanceOf(settings).varBackground;
+    look = appearanceOf(settings);
     // Whatever fails below must not leave the last operator's office key or tables on the screen.
     menu->btnOffice->hide();
     menu->btnLogoff->setVisible(asksForPassword(settings));
@@ -94,6 +94,7 @@ void frmMain::showView(QWidget* view, TouchButton* menuKey)
     emit viewChanging();
     for (QWidget* candidate : QWidgetList{tableMap, frameM2, frameM4})
         candidate->setVisible(candidate == view);
+    update();
     menu->highlight(menuKey);
     showCaption();
     setFocus(); // away from any box, so that lock and scanner are heard
@@ -124,7 +125,7 @@ void frmMain::showTableView()
 void frmMain::showParkedOrders(OrderKind kind)
 {
     showTableView();
-    tableMap->grid().ShowParkedOrders(kind);
+    tableMap->showParkedOrders(kind);
 }
 
 void frmMain::showOpenedOrder(PrinterGroup group)
@@ -157,11 +158,13 @@ void frmMain::showCaption()
 
 void frmMain::UpdateParkingCounts()
 {
-    if (tableMap->hasFloorPlan())
-        return title->setParkedCounts(0, 0);
     const int counter = CountParkedOrders(reg, OrderKind::Counter);
     const int takeAway = CountParkedOrders(reg, OrderKind::TakeAway);
-    title->setParkedCounts(counter, takeAway);
+    // A floor plan has no parking keys, unless the start view opens orders: they could not be reached again.
+    if (tableMap->hasFloorPlan() && !startOrder(reg.settings))
+        title->setParkedCounts(0, 0);
+    else
+        title->setParkedCounts(counter, takeAway);
     tableMap->grid().setParkedCounts(counter, takeAway);
 }
 
@@ -228,7 +231,12 @@ void frmMain::btnPicExit_Click()
         return;
     emit viewChanging();
     // Without its database the register must still be able to end.
-    const bool databaseWorks = runAction(this, [this] { DeleteExpiredReservations(reg); });
+    const bool databaseWorks = runAction(this, [this] {
+        DeleteExpiredReservations(reg);
+        // An order whose last line was taken back is nothing to settle. The next booking stores its row anew.
+        if (reg.order.isOpen())
+            ReleaseTischIfEmpty(reg, reg.order.lngBonID);
+    });
     if (!ask(this, reg.texts.GetLangText(Text::ExitQuestion), reg.texts.GetLangText(Text::ExitTitle)))
         return;
     if (databaseWorks && CountOpenTische(reg) > 0)

@@ -31,8 +31,8 @@ IngredientPanel::IngredientPanel(Register& reg, QWidget* parent)
           "lvDefault",
           {{"", [](const Entry& entry) { return ingredientText(entry.choice.use, entry.name); }, SortMode::Text, 1},
            {"", [](const Entry& entry) { return formatAmount(entry.choice.surcharge); }, SortMode::Amount}})),
-      cmdZutatenText1(new TouchButton("cmdZutatenText1", "ohne", "minus")),
-      cmdZutatenText2(new TouchButton("cmdZutatenText2", "extra", "plus")),
+      cmdZutatenText1(new TouchButton("cmdZutatenText1", "ohne")),
+      cmdZutatenText2(new TouchButton("cmdZutatenText2", "extra")),
       cmdZutatenDelete(new TouchButton("cmdZutatenDelete", "Zutat entfernen")),
       priceKeys(new KeyGrid("cmdZutatenPreis", priceCount, 1)),
       pbZutaten(named<KeyGrid>("pbZutaten", "cmdZutaten", 1, 1))

@@ -8,6 +8,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 
 namespace morvel {
 namespace {
@@ -25,7 +26,6 @@ KeyboardPanel::KeyboardPanel(const Services& services, QWidget* parent)
 {
     setObjectName("picBoxKeyboard");
     setAttribute(Qt::WA_NoMousePropagation);
-    setAutoFillBackground(true); // or the keys below would show at the corners
     hide();
     buildTextForm();
     auto* cmdSonstigeExit = new TouchButton("cmdSonstigeExit", {}, "close", KeyRole::Quiet);
@@ -71,6 +71,12 @@ void KeyboardPanel::openText(TextUse use)
     txtFreeText->clear();
     txtFreeText->setMaxLength(use == TextUse::Talon ? longestTalonText : longestTextLine);
     keyboard->setTarget(txtFreeText);
+}
+
+void KeyboardPanel::paintEvent(QPaintEvent* event)
+{
+    QPainter(this).fillRect(rect(), backdrop);
+    Card::paintEvent(event);
 }
 
 void KeyboardPanel::open(QWidget* form, const QString& title)

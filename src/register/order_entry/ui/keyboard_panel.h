@@ -27,13 +27,20 @@ public:
 
     FreeItemForm* freeItem() const { return pbDiverse; }
 
+    /// The colour of the view, which the panel paints behind its round corners to cover the keys there.
+    void setBackdrop(const QColor& colour) { backdrop = colour; }
+
 signals:
     void textEntered(const QString& text, morvel::KeyboardPanel::TextUse use);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildTextForm();
     void open(QWidget* form, const QString& title);
 
+    QColor backdrop;
     QLabel* lblTitle;
     FreeItemForm* pbDiverse;
     QWidget* pbFreeText;

@@ -8,7 +8,7 @@ namespace morvel {
 bool checkMainRegisterLink(QWidget* screen, const Session& session)
 {
     if (!session.blnHauptkasse)
-        inform(screen, "WARNUNG!\n\nKeine Verbindung mit Hauptkasse.", "WARNUNG!", MessageIcon::Warning);
+        inform(screen, "WARNUNG!\n\nKeine Verbindung mit Hauptkasse.", "WARNUNG!", MessageIcon::Error);
     return session.blnHauptkasse;
 }
 

@@ -9,6 +9,7 @@
 #include "widgets/key_row.h"
 #include "widgets/touch_button.h"
 
+#include <QBoxLayout>
 #include <QWidget>
 
 namespace morvel {
@@ -48,9 +49,11 @@ void OrderKeys::buildLineKeys()
     cmdSitz = new TouchButton("cmdSitz");
     cmdGang = new TouchButton("cmdGang");
     cmdGutschein2 = new TouchButton("cmdGutschein2", {}, "voucher");
-    keyColumn(pbButton1, {{{cmd10key.back()}, {cmdWareUnten}, {cmdWareOben}},
-                          {{cmdMenge}, {cmdNewKunde}, {cmdArtDelete}},
-                          {{cmdSitz}, {cmdGang}, {cmdGutschein2}}});
+    noVoucherKey = new QWidget;
+    placementRow = keyRow({{cmdSitz}, {cmdGang}, {cmdGutschein2}, {noVoucherKey}});
+    keyColumn(pbButton1,
+              {{{cmd10key.back()}, {cmdWareUnten}, {cmdWareOben}}, {{cmdMenge}, {cmdNewKunde}, {cmdArtDelete}}})
+        ->addLayout(placementRow, 1);
 }
 
 void OrderKeys::buildOrderKeys()
@@ -87,6 +90,10 @@ void OrderKeys::load(const Settings& settings, const Appearance& look)
     cmdSitz->setVisible(settings.isOn(setting::SitzVisible));
     cmdGang->setVisible(settings.isOn(setting::GangVisible));
     cmdGutschein2->setVisible(settings.isOn(setting::AktivGS) && settings.isOn(setting::ViewGutschein));
+    noVoucherKey->setVisible(cmdGutschein2->isHidden());
+    // Seat and course key keep their width; what they leave goes to the end of the row.
+    for (QWidget* last : QWidgetList{cmdGutschein2, noVoucherKey})
+        placementRow->setStretchFactor(last, 1 + int(cmdSitz->isHidden()) + int(cmdGang->isHidden()));
     cmdZwRechnung->setVisible(settings.isOn(setting::ZWRVisible));
     for (TouchButton* key : {cmdMengePlus, cmdMengeMinus})
         key->setVisible(settings.isOn(setting::ViewPlusMinus));

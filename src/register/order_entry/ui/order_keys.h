@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class QHBoxLayout;
 class QWidget;
 
 namespace morvel {
@@ -59,6 +60,9 @@ private:
     void buildLineKeys();
     void buildOrderKeys();
     void buildMenuKeys();
+
+    QHBoxLayout* placementRow; ///< seat, course and voucher key
+    QWidget* noVoucherKey;     ///< keeps the voucher key's place while that is hidden
 };
 
 } // namespace morvel

@@ -3,7 +3,6 @@
 
 #include "register/order_entry/ui/order_view.h"
 
-#include "core/records/staff.h"
 #include "register/order_entry/order_rows.h"
 #include "register/order_entry/register.h"
 #include "register/order_entry/ui/catalogue_panel.h"
@@ -17,11 +16,7 @@
 #include "register/order_entry/ui/plu_panel.h"
 #include "widgets/appearance.h"
 #include "widgets/key_row.h"
-#include "widgets/painting.h"
-#include "widgets/run_action.h"
 #include "widgets/touch_button.h"
-
-#include <QPainter>
 
 namespace morvel {
 namespace {
@@ -54,8 +49,8 @@ OrderView::~OrderView() = default;
 void OrderView::Load()
 {
     const Appearance look = appearanceOf(reg.settings);
-    backdrop = look.lngBackColor;
-    update();
+    picBoxKeyboard->setBackdrop(look.lngBackColor);
+    setColours(pbPlu, look.lngBackColor, look.lngForeColor);
     list->load(look);
     catalogue->load(look);
     keys->load(reg.settings, look);
@@ -122,13 +117,6 @@ bool OrderView::detailsOpen() const
     return !details->isHidden();
 }
 
-void OrderView::paintEvent(QPaintEvent*)
-{
-    // The screen's background may be of any colour, and would glare between the keys.
-    QPainter painter(this);
-    paintRounded(painter, rect(), backdrop);
-}
-
 void OrderView::resizeEvent(QResizeEvent*)
 {
     arrange();
@@ -171,7 +159,7 @@ void OrderView::arrange()
     keys->Picture2->setGeometry(0, stripTop, left, stripHeight);
     pbPlu->setGeometry(keys->Picture2->geometry());
 
-    const int right = left + frame.scaled(120);
+    const int right = left + groupGap;
     const int menuHeight = (stripHeight - keyGap) / 2;
     catalogue->setGeometry(right, 0, width() - right, height() - menuHeight - groupGap);
     keys->pbMenu2->setGeometry(right, height() - menuHeight, width() - right, menuHeight);
@@ -194,17 +182,6 @@ void OrderView::showEntryState()
 void OrderView::enableKeys()
 {
     keys->enableFor(list->selectedRow(), list->selectedIndex(), list->rowCount());
-}
-
-void OrderView::withRight(Right right, const std::function<void()>& action)
-{
-    bool granted = false;
-    if (!runAction(this, [&] { granted = GetUserSetting(reg, right); }))
-        return;
-    if (granted)
-        action();
-    else
-        emit rightNeeded(right, action);
 }
 
 bool OrderView::mayChangeOrder()

@@ -72,11 +72,10 @@ signals:
     void deleteRequested(const morvel::OrderRow& row);
     /// The minus key on a line that was sent; the right has been tested.
     void unitVoidRequested(const morvel::OrderLine& line);
-    /// The operator lacks the right: run the action once somebody who holds it has typed a password.
+    /// The action is to run only if the operator holds the right, or somebody who holds it types a password.
     void rightNeeded(morvel::Right right, const std::function<void()>& action);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -85,7 +84,6 @@ private:
     void arrange();
     void showEntryState();
     void enableKeys();
-    void withRight(Right right, const std::function<void()>& action);
     bool mayChangeOrder();
 
     // order_view_booking.cpp
@@ -113,7 +111,6 @@ private:
 
     Register& reg;
     FrameGeometry frame;
-    QColor backdrop;
     EntryState entry;
     OrderList* list;
     CataloguePanel* catalogue;

@@ -75,7 +75,7 @@ void OrderView::raiseQuantity()
 void OrderView::lowerQuantity()
 {
     if (const OrderLine* selected = list->selectedLine(); selected && selected->sentQuantity != 0)
-        return withRight(Right::VoidAfterSaldo, [this, line = *selected] { emit unitVoidRequested(line); });
+        return emit rightNeeded(Right::VoidAfterSaldo, [this, line = *selected] { emit unitVoidRequested(line); });
     editSelectedLine([this](const OrderLine& line) {
         if (const std::optional<OrderLine> changed = DecLineMenge(reg, line))
             list->updateSelected(*changed);
@@ -115,7 +115,7 @@ void OrderView::pressCourseKey()
 
 void OrderView::pressHappyHourKey()
 {
-    withRight(Right::HappyHour, [this] {
+    emit rightNeeded(Right::HappyHour, [this] {
         if (!mayChangeOrder())
             return;
         editSelectedLine([this](const OrderLine& line) {

@@ -6,6 +6,7 @@
 #include "widgets/appearance.h"
 #include "widgets/controls.h"
 #include "widgets/run_action.h"
+#include "widgets/twips.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -17,6 +18,7 @@ constexpr QColor parkedFace = colourFromNumber(65535);
 constexpr int parkedColumns = 5;
 constexpr int parkedRows = 8;
 constexpr int usualMaxOrder = 60;
+constexpr int tallestMenuKey = 120;
 
 } // namespace
 
@@ -57,6 +59,7 @@ void TableGridView::buildMenu()
         if (key == cmdOrderTheke)
             column->addStretch(1);
         key->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+        key->setMaximumHeight(tallestMenuKey);
         column->addWidget(key, 5);
     }
 
@@ -79,10 +82,14 @@ void TableGridView::load()
 
 void TableGridView::arrange(const FrameGeometry& frame)
 {
-    const int menuWidth = frame.scaled(1500);
-    for (TileBoard* board : {pbAktTische, pbAktTheke, pbAktBestell})
-        board->setGeometry(0, 0, width() - menuWidth - frame.scaled(240), height());
-    pbTischMenu->setGeometry(width() - menuWidth, 0, menuWidth, height());
+    const int menuWidth = pixelsOf(1500);
+    const int inset = frame.scaled(120);
+    pbTischMenu->setGeometry(width() - menuWidth - inset, inset, menuWidth, height() - 2 * inset);
+    for (TileBoard* board : {pbAktTische, pbAktTheke, pbAktBestell}) {
+        board->setGeometry(0, 0, width() - menuWidth - pixelsOf(240), height() - pixelsOf(45));
+        // The tiles end level with the menu's keys, and as far from them as from the edge.
+        board->setTileArea({inset, inset, pbTischMenu->x() - 2 * inset, pbTischMenu->height()});
+    }
 }
 
 void TableGridView::showTables()

@@ -1,11 +1,11 @@
 #include "register/order_entry/ui/table_map_view.h"
 
 #include "core/failure.h"
-#include "core/setting_keys.h"
 #include "core/text_keys.h"
 #include "register/order_entry/order_opening.h"
 #include "register/order_entry/register.h"
 #include "register/order_entry/table_access.h"
+#include "register/order_entry/table_map.h"
 #include "register/order_entry/ui/floor_plan_view.h"
 #include "register/order_entry/ui/table_grid_view.h"
 #include "register/order_entry/ui/take_over_question.h"
@@ -27,6 +27,7 @@ TableMapView::TableMapView(Register& reg, QWidget* parent)
             [this](Id order) { runAction(this, [&] { reopen(order); }); });
     connect(frameM1, &TableGridView::newOrderRequested, this,
             [this](OrderKind kind) { runAction(this, [&] { openNew(kind); }); });
+    connect(frameM1, &TableGridView::allTablesRequested, this, &TableMapView::tableViewRequested);
     connect(floorPlan, &FloorPlanView::tableTapped, this,
             [this](Id table, const QString& keyCaption) { runAction(this, [&] { openPlaced(table, keyCaption); }); });
     connect(floorPlan, &FloorPlanView::levelChanged, this, [this] {
@@ -38,14 +39,12 @@ TableMapView::TableMapView(Register& reg, QWidget* parent)
 
 void TableMapView::load()
 {
-    floorPlanChosen = reg.settings.number(setting::TischFunktion) != 0;
-    frameM1->setVisible(!floorPlanChosen);
-    floorPlan->setVisible(floorPlanChosen);
+    floorPlanChosen = usesFloorPlan(reg.settings);
+    showFloorPlan(floorPlanChosen);
     reg.order.strEbeneID = 0;
+    frameM1->load();
     if (floorPlanChosen)
         floorPlan->LoadEbenen();
-    else
-        frameM1->load();
 }
 
 void TableMapView::arrange(const FrameGeometry& frame)
@@ -64,8 +63,21 @@ QString TableMapView::caption() const
 
 void TableMapView::showTables()
 {
+    showFloorPlan(floorPlanChosen);
     frameM1->showTables();
     refresh();
+}
+
+void TableMapView::showParkedOrders(OrderKind kind)
+{
+    frameM1->ShowParkedOrders(kind);
+    showFloorPlan(false);
+}
+
+void TableMapView::showFloorPlan(bool shown)
+{
+    frameM1->setVisible(!shown);
+    floorPlan->setVisible(shown);
 }
 
 void TableMapView::refresh()
@@ -132,7 +144,7 @@ void TableMapView::reopen(Id orderNumber)
         emit orderOpened(*group);
         emit parkedOrderReopened();
     } else {
-        emit frameM1->allTablesRequested();
+        emit tableViewRequested();
     }
 }
 

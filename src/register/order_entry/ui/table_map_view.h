@@ -32,11 +32,15 @@ public:
 
     /// Brings the tables in front, as the database has them now.
     void showTables();
+    /// Brings the parked orders of one kind in front, also of a floor plan.
+    void showParkedOrders(OrderKind kind);
+
     /// Opens a new counter or take-away order. No order may be open.
     void openNew(OrderKind kind);
 
 signals:
     void captionChanged();
+    void tableViewRequested();
     /// The open order is a new one now; the order view is to start on these keys.
     void orderOpened(morvel::PrinterGroup group);
     /// Follows `orderOpened`.
@@ -47,6 +51,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void showFloorPlan(bool shown);
     void refresh();
     void scheduleRefresh();
     bool mayOpen(Id table);

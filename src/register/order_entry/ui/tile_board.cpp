@@ -64,6 +64,11 @@ void TileBoard::setGrid(int columns, int rows)
     arrange();
 }
 
+void TileBoard::setTileArea(const QRect& area)
+{
+    setViewportMargins(area.left(), area.top(), rect().right() - area.right(), rect().bottom() - area.bottom());
+}
+
 void TileBoard::setCount(int count)
 {
     if (count == shownCount)

@@ -32,6 +32,9 @@ public:
 
     /// The board shows that many columns and rows at a time.
     void setGrid(int columns, int rows);
+    /// The part of the board, at its present size, that the tiles take.
+    void setTileArea(const QRect& area);
+
     /// Shows the first `count` tiles, making those that are missing, and hides the rest.
     void setCount(int count);
     int count() const { return shownCount; }

@@ -3,13 +3,29 @@
 #include "core/version.h"
 #include "widgets/colours.h"
 #include "widgets/controls.h"
+#include "widgets/fitted_text.h"
 #include "widgets/touch_button.h"
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QPainter>
 
 namespace morvel {
 namespace {
+
+/// A label whose text shrinks and wraps when the strip has too little room for it.
+class FittedLabel : public QLabel {
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        fitted.fit(text(), font(), size());
+        fitted.paint(painter, rect(), alignment());
+    }
+
+private:
+    FittedText fitted;
+};
 
 /// Puts the kind's name and its count on a parking key; taps go through them to the key.
 QLabel* dressParkingKey(TouchButton* key, const QString& labelName, const QString& caption, const QString& countName)
@@ -46,12 +62,13 @@ QWidget* makeLogo()
 
 TitleStrip::TitleStrip(QWidget* parent)
     : QWidget(parent), btnParkingTheke(new TouchButton("btnParkingTheke")),
-      btnParkingAHaus(new TouchButton("btnParkingAHaus")), lblTisch(makeLabel("lblTisch")),
+      btnParkingAHaus(new TouchButton("btnParkingAHaus")), lblTisch(named<FittedLabel>("lblTisch")),
       lblBonNr(makeLabel("lblBonNr", "Nr.")), lblBonTempID(makeLabel("lblBonTempID")),
       lblBediener(makeLabel("lblBediener")), imgLogo(makeLogo())
 {
     setColours(this, colours::chrome, colours::white);
     setFontSize(lblTisch, 18, QFont::Bold);
+    lblTisch->setTextFormat(Qt::PlainText);
     lblTisch->setMinimumWidth(1); // a long name must not push the keys out of the strip
     for (QLabel* label : {lblBonNr, lblBonTempID})
         setTextColour(label, blend(colours::chrome, colours::white, 0.55));

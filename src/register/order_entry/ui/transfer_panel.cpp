@@ -1,9 +1,9 @@
 #include "register/order_entry/ui/transfer_panel.h"
 
 #include "core/records/network_registers.h"
-#include "core/setting_keys.h"
 #include "core/text_keys.h"
 #include "register/order_entry/register.h"
+#include "register/order_entry/table_map.h"
 #include "widgets/combos.h"
 #include "widgets/marks.h"
 #include "widgets/run_action.h"
@@ -122,7 +122,7 @@ QLayout* TransferPanel::makeTargets()
 
 void TransferPanel::rebuild()
 {
-    const bool floorPlan = reg.settings.number(setting::TischFunktion) != 0;
+    const bool floorPlan = usesFloorPlan(reg.settings);
     if (floorPlan) {
         lvUserEbeneOrder->setRows(ListUserEbeneTische(reg));
     } else {
