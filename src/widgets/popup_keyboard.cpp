@@ -133,7 +133,7 @@ void PopupKeyboard::popUp()
     const QWidget* host = parentWidget();
     const double scale = std::min(layoutScale(host->width()), largestScale);
     setFontSize(this, qRound(captionSize * scale));
-    resize(usualSize * scale);
+    resize((usualSize * scale).boundedTo(host->size().shrunkBy({padding, padding, padding, padding})));
 
     move((host->width() - width()) / 2, host->height() - height() - padding);
     if (QWidget* box = focusedBox()) {

@@ -3,30 +3,17 @@
 #include "core/db/transaction.h"
 #include "core/records/articles.h"
 #include "core/records/bills.h"
-#include "core/records/floor_plans.h"
 #include "core/records/line_extras.h"
 #include "core/records/open_tables.h"
 #include "core/records/order_lines.h"
 #include "core/records/sold_lines.h"
 #include "core/records/stock.h"
-#include "core/records/table_names.h"
 #include "core/records/void_reasons.h"
 #include "fiscal/bookings/cancellation.h"
 #include "register/order_entry/line_booking.h"
 
-#include <QSet>
-
 namespace morvel {
 namespace {
-
-std::vector<FreeTable> withoutOccupied(Database& db, std::vector<FreeTable> tables)
-{
-    QSet<Id> occupied;
-    for (const OpenTable& row : allOpenTables(db))
-        occupied.insert(row.orderNumber);
-    std::erase_if(tables, [&](const FreeTable& table) { return occupied.contains(table.number); });
-    return tables;
-}
 
 /// The sold line as an open one that nobody was sent yet. Nothing for a tip, a discount, a text, or an article that
 /// has left the catalogue.
@@ -87,23 +74,6 @@ void restoreLines(const Services& services, const Bill& bill, Id table)
 }
 
 } // namespace
-
-std::vector<FreeTable> freeNumberedTables(const Services& services)
-{
-    const QHash<Id, QString> names = allTableNames(services.db);
-    std::vector<FreeTable> tables;
-    for (Id table = 1, last = numberedTableCount(services.settings); table <= last; ++table)
-        tables.push_back({table, names.value(table, QString("Tisch %1").arg(table))});
-    return withoutOccupied(services.db, std::move(tables));
-}
-
-std::vector<FreeTable> freeTablesOfLevel(const Services& services, Id level)
-{
-    std::vector<FreeTable> tables;
-    for (const PlacedTable& table : tablesOfLevel(services.db, level))
-        tables.push_back({table.number, table.name});
-    return withoutOccupied(services.db, std::move(tables));
-}
 
 BookedVoid reactivateBill(const Till& till, Id billId, Id table, Id level)
 {

@@ -24,10 +24,11 @@ TEST_F(CashFunctions, ADepositIsTappedInBookedAndPrinted)
         click(screen, indexedName("imgEA", key));
     click(screen, "imgEABack");
     choose(screen, "comboTax", "5,5");
-    click(screen, "txtEinAusBetreffKeyboard");
-    typeKeys(screen, "Wechselgeld");
-    snapshot(screen, "typing");
-    click(screen, "cmdTypingDone");
+    click(screen, "cmdTastatur");
+    typeKeys(screen, "Wechselgel");
+    clickText(control(screen, "frameTastatur"), "d");
+    snapshot(screen, "cash_keyboard");
+    click(screen, "cmdTastatur");
     snapshot(screen, "cash_panel");
     click(screen, "cmdEinAusSave");
 

@@ -7,7 +7,6 @@
 #include "register/order_entry/cash_slip.h"
 #include "register/order_entry/register.h"
 #include "register/order_handling/ui/prompt_parts.h"
-#include "register/order_handling/ui/typing_prompt.h"
 #include "widgets/combos.h"
 #include "widgets/dialogs.h"
 #include "widgets/keypad.h"
@@ -22,7 +21,7 @@
 
 namespace morvel {
 
-CashPanel::CashPanel(Register& reg, TypingPrompt& typing)
+CashPanel::CashPanel(Register& reg)
     : reg(reg), lblEinAusgabe(makeHeading("lblEinAusgabe", "Einlage")), txtEinAusSum(makeFigureBox("txtEinAusSum")),
       comboTax(makeTouchCombo("comboTax")), txtEinAusBetreff(named<QLineEdit>("txtEinAusBetreff"))
 {
@@ -30,18 +29,17 @@ CashPanel::CashPanel(Register& reg, TypingPrompt& typing)
     auto* columns = new QHBoxLayout(this);
     columns->setContentsMargins(16, 16, 16, 16);
     columns->setSpacing(20);
-    columns->addLayout(makeForm(typing), 1);
+    columns->addLayout(makeForm(), 1);
     columns->addWidget(makeKeypad(), 1);
 }
 
-QLayout* CashPanel::makeForm(TypingPrompt& typing)
+QLayout* CashPanel::makeForm()
 {
-    const QString purposeLabel = "Verwendungszweck";
     txtEinAusBetreff->setMinimumHeight(touchBoxHeight);
     setFontSize(txtEinAusBetreff, 13);
     auto* purpose = new QHBoxLayout;
     purpose->addWidget(txtEinAusBetreff, 1);
-    purpose->addWidget(typing.keyFor(txtEinAusBetreff, purposeLabel));
+    purpose->addWidget(makeKeyboardKey(this, txtEinAusBetreff));
 
     auto* cmdEinAusSave = new TouchButton("cmdEinAusSave", "buchen", "check", KeyRole::Confirm);
     cmdEinAusSave->setMinimumHeight(68);
@@ -56,7 +54,7 @@ QLayout* CashPanel::makeForm(TypingPrompt& typing)
     form->addWidget(makeLabel("lblEinAusMwSt", "MwSt:"), 1, 1);
     form->addWidget(txtEinAusSum, 2, 0);
     form->addWidget(comboTax, 2, 1);
-    form->addWidget(makeLabel("Label2", purposeLabel), 3, 0, 1, 2);
+    form->addWidget(makeLabel("Label2", "Verwendungszweck"), 3, 0, 1, 2);
     form->addLayout(purpose, 4, 0, 1, 2);
     form->setRowStretch(5, 1);
     form->addWidget(cmdEinAusSave, 6, 0, 1, 2);

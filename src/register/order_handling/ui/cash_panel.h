@@ -7,7 +7,6 @@ class QComboBox;
 namespace morvel {
 
 enum class CashDirection;
-class TypingPrompt;
 struct Register;
 
 /// `pbF3`: books money put into the drawer or taken out of it.
@@ -15,13 +14,13 @@ class CashPanel : public Card {
     Q_OBJECT
 
 public:
-    CashPanel(Register& reg, TypingPrompt& typing);
+    explicit CashPanel(Register& reg);
 
     /// Readies the empty panel for one kind of movement; call it before showing the panel. Throws.
     void prepare(CashDirection kind);
 
 private:
-    QLayout* makeForm(TypingPrompt& typing);
+    QLayout* makeForm();
     QWidget* makeKeypad();
     void editAmount(const QString& text);
     void FillEinAusTaxCombo();

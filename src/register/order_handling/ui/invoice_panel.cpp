@@ -36,9 +36,9 @@ std::vector<ListColumn<Bill>> billColumns(const Language& texts)
 
 } // namespace
 
-InvoicePanel::InvoicePanel(Register& reg, frmMain& screen, VoidReasonPrompt& reasonPrompt, TypingPrompt& typing)
+InvoicePanel::InvoicePanel(Register& reg, frmMain& screen, VoidReasonPrompt& reasonPrompt)
     : reg(reg), screen(screen), reasonPrompt(reasonPrompt), reactivation(new ReactivationPrompt(reg, &screen)),
-      searchBar(new InvoiceSearchBar(reg.clock, typing, &screen)),
+      searchBar(new InvoiceSearchBar(reg.clock, this, &screen)),
       lvRechList(new RowList<Bill>("lvRechList", billColumns(reg.texts))), view(new BillView(reg.texts))
 {
     setObjectName("pbF5");
@@ -55,7 +55,8 @@ InvoicePanel::InvoicePanel(Register& reg, frmMain& screen, VoidReasonPrompt& rea
     page->addLayout(lists, 6);
     page->addLayout(makeKeys(), 1);
 
-    connect(searchBar, &InvoiceSearchBar::numberSearched, this, [this] { runAction(this, [this] { searchByNumber(); }); });
+    connect(searchBar, &InvoiceSearchBar::numberSearched, this,
+            [this] { runAction(this, [this] { searchByNumber(); }); });
     connect(searchBar, &InvoiceSearchBar::daysSearched, this, [this] { runAction(this, [this] { listTypedDays(); }); });
     connect(lvRechList, &TouchList::rowChosen, this, [this](int row) {
         if (const Id billId = lvRechList->rows().at(row).id; billId != 0)
@@ -79,13 +80,16 @@ QLayout* InvoicePanel::makeKeys()
         connect(key, &TouchButton::clicked, this, [this, action] { runAction(&screen, action); });
         return key;
     };
-    cmdPrint = add(new TouchButton("cmdPrint", "Rechnung drucken", "print"), [this] { reprint(ReceiptLayout::Customer); });
-    cmdBeleg = add(new TouchButton("cmdBeleg", "Bewirtungs-Beleg", "receipt"), [this] { reprint(ReceiptLayout::Hospitality); });
+    cmdPrint =
+        add(new TouchButton("cmdPrint", "Rechnung drucken", "print"), [this] { reprint(ReceiptLayout::Customer); });
+    cmdBeleg = add(new TouchButton("cmdBeleg", "Bewirtungs-Beleg", "receipt"),
+                   [this] { reprint(ReceiptLayout::Hospitality); });
     cmdBonreaktivieren = add(new TouchButton("cmdBonreaktivieren", "Bon reaktivieren", "refresh", KeyRole::Primary),
                              [this] { reactivate(); });
     cmdArtikelStorno = add(new TouchButton("cmdArtikelStorno", "Artikel stornieren", "minus", KeyRole::Danger),
                            [this] { voidLine(); });
-    cmdBonStorno = add(new TouchButton("cmdBonStorno", "Bon stornieren", "undo", KeyRole::Danger), [this] { voidBill(); });
+    cmdBonStorno =
+        add(new TouchButton("cmdBonStorno", "Bon stornieren", "undo", KeyRole::Danger), [this] { voidBill(); });
     return keys;
 }
 
@@ -149,7 +153,8 @@ void InvoicePanel::showBill(Id billId)
     if (const std::optional<Bill> bill = findBill(reg.db, billId))
         view->ShowBill(detailsOf(reg, *bill));
     else
-        view->clear(reg.texts.GetLangText(Text::NoBillFoundLine1) + " \n " + reg.texts.GetLangText(Text::NoBillFoundLine2));
+        view->clear(reg.texts.GetLangText(Text::NoBillFoundLine1) + " \n " +
+                    reg.texts.GetLangText(Text::NoBillFoundLine2));
 }
 
 void InvoicePanel::reprint(ReceiptLayout layout)
@@ -159,24 +164,26 @@ void InvoicePanel::reprint(ReceiptLayout layout)
 
 void InvoicePanel::voidLine()
 {
-    reasonPrompt.askFor(VoidReasonPrompt::Subject::Line, [this, line = *view->voidableLine()](const VoidReason& reason) {
-        runAction(&screen, [&] { offerPrints(StornoBillLines(reg, line, reason)); });
-        // Also after a failure: the line may have been voided at another register.
-        showBill(line.billId);
-        listTypedDays();
-        lvRechList->selectWhere([&](const Bill& bill) { return bill.id == line.billId; });
-    });
+    reasonPrompt.askFor(VoidReasonPrompt::Subject::Line,
+                        [this, line = *view->voidableLine()](const VoidReason& reason) {
+                            runAction(&screen, [&] { offerPrints(StornoBillLines(reg, line, reason)); });
+                            // Also after a failure: the line may have been voided at another register.
+                            showBill(line.billId);
+                            listTypedDays();
+                            lvRechList->selectWhere([&](const Bill& bill) { return bill.id == line.billId; });
+                        });
 }
 
 void InvoicePanel::voidBill()
 {
-    reasonPrompt.askFor(VoidReasonPrompt::Subject::Bill, [this, billId = view->bill()->bill.id](const VoidReason& reason) {
-        if (runAction(&screen, [&] { offerPrints(StornoBill(reg, billId, reason)); }))
-            view->clear();
-        else
-            showBill(billId);
-        listTypedDays();
-    });
+    reasonPrompt.askFor(VoidReasonPrompt::Subject::Bill,
+                        [this, billId = view->bill()->bill.id](const VoidReason& reason) {
+                            if (runAction(&screen, [&] { offerPrints(StornoBill(reg, billId, reason)); }))
+                                view->clear();
+                            else
+                                showBill(billId);
+                            listTypedDays();
+                        });
 }
 
 void InvoicePanel::reactivate()
@@ -188,7 +195,8 @@ void InvoicePanel::reactivate()
 void InvoicePanel::offerPrints(const BookedVoid& booked)
 {
     runAction(&screen, [&] {
-        if (ask(this, reg.texts.GetLangText(Text::PrintCancellationQuestion), reg.texts.GetLangText(Text::PrintCancellationTitle)))
+        if (ask(this, reg.texts.GetLangText(Text::PrintCancellationQuestion),
+                reg.texts.GetLangText(Text::PrintCancellationTitle)))
             warnIfRefused(this, printCancellation(reg, booked));
         for (const QString& number : booked.returnedVouchers)
             warnIfRefused(this, printReturnedVoucher(reg, number));

@@ -12,7 +12,6 @@ class frmMain;
 class InvoiceSearchBar;
 class ReactivationPrompt;
 class TouchButton;
-class TypingPrompt;
 class VoidReasonPrompt;
 struct BookedVoid;
 struct Register;
@@ -27,7 +26,7 @@ public:
         Void,   ///< offers the voids; the caller has tested the right
     };
 
-    InvoicePanel(Register& reg, frmMain& screen, VoidReasonPrompt& reasonPrompt, TypingPrompt& typing);
+    InvoicePanel(Register& reg, frmMain& screen, VoidReasonPrompt& reasonPrompt);
 
     /// Starts afresh with today's bills. Throws.
     void prepare(Mode intFunktionMode);

@@ -3,7 +3,6 @@
 #include "core/clock.h"
 #include "core/dates.h"
 #include "register/order_handling/ui/prompt_parts.h"
-#include "register/order_handling/ui/typing_prompt.h"
 #include "widgets/controls.h"
 #include "widgets/day_prompt.h"
 #include "widgets/marks.h"
@@ -53,14 +52,15 @@ QHBoxLayout* rowOn(QWidget* widget, int spacing)
 
 } // namespace
 
-InvoiceSearchBar::InvoiceSearchBar(const Clock& clock, TypingPrompt& typing, QWidget* screen)
+InvoiceSearchBar::InvoiceSearchBar(const Clock& clock, QWidget* panel, QWidget* screen)
     : clock(clock), txtBonnr(makeBox("txtBonnr")), txtDatumvon(makeBox("txtDatumvon", "heute")),
       txtDatumbis(makeBox("txtDatumbis", "heute"))
 {
     auto* picZCal = new DayPrompt("picZCal", "MonthView2", screen);
     const auto calendarKey = [&](const QString& name, QLineEdit* box) {
         TouchButton* key = makeBoxKey(name, "calendar");
-        connect(key, &TouchButton::clicked, this, [this, picZCal, box] { picZCal->pickFor(box, this->clock.now().date()); });
+        connect(key, &TouchButton::clicked, this,
+                [this, picZCal, box] { picZCal->pickFor(box, this->clock.now().date()); });
         return key;
     };
     TouchButton* cmdSearch = makeBoxKey("cmdSearch", "search");
@@ -70,15 +70,17 @@ InvoiceSearchBar::InvoiceSearchBar(const Clock& clock, TypingPrompt& typing, QWi
     connect(cmdSearch, &TouchButton::clicked, this, &InvoiceSearchBar::numberSearched);
     connect(cmdSearchDate, &TouchButton::clicked, this, &InvoiceSearchBar::daysSearched);
 
-    const QString numberLabel = "Rechnung Nr.:";
     auto* frameSearch = named<QWidget>("frameSearch");
-    rowOn(frameSearch, gap)->addLayout(
-        labelledBox(makeLabel("Label11", numberLabel), txtBonnr, {typing.keyFor(txtBonnr, numberLabel), cmdSearch}));
+    rowOn(frameSearch, gap)
+        ->addLayout(labelledBox(makeLabel("Label11", "Rechnung Nr.:"), txtBonnr,
+                                {makeKeyboardKey(panel, txtBonnr), cmdSearch}));
 
     auto* Frame1 = named<QWidget>("Frame1");
     QHBoxLayout* days = rowOn(Frame1, gap);
-    days->addLayout(labelledBox(makeLabel("Label9", "Rechnungen von"), txtDatumvon, {calendarKey("imgZCalvon", txtDatumvon)}), 1);
-    days->addLayout(labelledBox(makeLabel("lblDatumbis", "bis"), txtDatumbis, {calendarKey("imgZCalbis", txtDatumbis)}), 1);
+    days->addLayout(
+        labelledBox(makeLabel("Label9", "Rechnungen von"), txtDatumvon, {calendarKey("imgZCalvon", txtDatumvon)}), 1);
+    days->addLayout(labelledBox(makeLabel("lblDatumbis", "bis"), txtDatumbis, {calendarKey("imgZCalbis", txtDatumbis)}),
+                    1);
     days->addWidget(cmdSearchDate, 0, Qt::AlignBottom);
 
     QHBoxLayout* bar = rowOn(this, 14);

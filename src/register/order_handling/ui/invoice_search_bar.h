@@ -10,7 +10,6 @@ class QLineEdit;
 namespace morvel {
 
 class Clock;
-class TypingPrompt;
 
 /// The top of the invoice search: a receipt number, or the days to list.
 class InvoiceSearchBar : public QWidget {
@@ -22,8 +21,8 @@ public:
         QDate last;
     };
 
-    /// The calendar covers `screen`.
-    InvoiceSearchBar(const Clock& clock, TypingPrompt& typing, QWidget* screen);
+    /// The keyboard comes up on `panel`; the calendar covers `screen`.
+    InvoiceSearchBar(const Clock& clock, QWidget* panel, QWidget* screen);
 
     void clear();
     /// The typed number; "" when there is none, and then its box is marked.

@@ -1,10 +1,11 @@
 #include "register/order_handling/ui/prompt_parts.h"
 
+#include "register/order_handling/ui/key_pair.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
+#include "widgets/popup_keyboard.h"
 #include "widgets/touch_button.h"
 
-#include <QBoxLayout>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -14,12 +15,7 @@ QLayout* answerKeys(Overlay* dialog, const QString& cancelName, TouchButton* con
 {
     auto* cancelKey = new TouchButton(cancelName, "abbrechen", "close");
     QObject::connect(cancelKey, &TouchButton::clicked, dialog, &Overlay::cancel);
-    auto* row = new QHBoxLayout;
-    for (TouchButton* key : {cancelKey, confirmKey}) {
-        key->setFixedHeight(58);
-        row->addWidget(key, 1);
-    }
-    return row;
+    return keyPair(cancelKey, confirmKey);
 }
 
 QLineEdit* makeFigureBox(const QString& name)
@@ -44,6 +40,15 @@ TouchButton* makeBoxKey(const QString& name, const QString& iconName)
 {
     auto* key = new TouchButton(name, {}, iconName);
     key->setFixedSize(touchBoxHeight, touchBoxHeight);
+    return key;
+}
+
+TouchButton* makeKeyboardKey(QWidget* host, QLineEdit* box)
+{
+    TouchButton* key = PopupKeyboard::addTo(host);
+    key->setText({});
+    key->setFixedSize(touchBoxHeight, touchBoxHeight);
+    QObject::connect(key, &TouchButton::pressed, box, qOverload<>(&QWidget::setFocus));
     return key;
 }
 

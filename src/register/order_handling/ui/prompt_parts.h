@@ -29,4 +29,7 @@ QComboBox* makeTouchCombo(const QString& name);
 /// A square key beside a box, with a drawing for a caption.
 TouchButton* makeBoxKey(const QString& name, const QString& iconName);
 
+/// Such a key that switches an on-screen keyboard on `host`, beginning in that box.
+TouchButton* makeKeyboardKey(QWidget* host, QLineEdit* box);
+
 } // namespace morvel

@@ -3,10 +3,9 @@
 #include "core/db/value.h"
 #include "widgets/overlay.h"
 
-class QComboBox;
-
 namespace morvel {
 
+class TablePicker;
 struct BookedVoid;
 struct Till;
 
@@ -24,13 +23,11 @@ signals:
     void reactivated(const morvel::BookedVoid& booked);
 
 private:
-    void fillTables();
     void reactivate();
 
     const Till& till;
     Id billId = 0;
-    QComboBox* ComboEbeneSplitt;
-    QComboBox* ComboTischSplitt;
+    TablePicker* picker;
 };
 
 } // namespace morvel

@@ -41,7 +41,10 @@ RightsPrompt::RightsPrompt(const Services& services, QWidget* screen)
 
     body()->addLayout(reason);
     body()->addWidget(Label6);
-    body()->addWidget(txtAdminPass);
+    auto* password = new QHBoxLayout;
+    password->addWidget(txtAdminPass, 1);
+    password->addWidget(makeKeyboardKey(this, txtAdminPass));
+    body()->addLayout(password);
     body()->addWidget(keypad, 1);
     body()->addLayout(answerKeys(this, "cmdAdminExit", cmdAdminAbmelden));
     setCardSize({400, 500});

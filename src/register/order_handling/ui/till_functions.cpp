@@ -11,7 +11,6 @@
 #include "register/order_handling/ui/open_line_voids.h"
 #include "register/order_handling/ui/rights_prompt.h"
 #include "register/order_handling/ui/start_money_prompt.h"
-#include "register/order_handling/ui/typing_prompt.h"
 #include "register/order_handling/ui/void_reason_prompt.h"
 #include "widgets/run_action.h"
 #include "widgets/touch_button.h"
@@ -39,9 +38,8 @@ TillFunctions::TillFunctions(Register& reg, frmMain& screen) : QObject(&screen),
     connect(&screen, &frmMain::startMoneyRequested, this,
             [&screen, startMoney] { runAction(&screen, [&] { startMoney->start(); }); });
 
-    auto* typing = new TypingPrompt(&screen);
-    invoices = new InvoicePanel(reg, screen, *reasonPrompt, *typing);
-    cash = new CashPanel(reg, *typing);
+    invoices = new InvoicePanel(reg, screen, *reasonPrompt);
+    cash = new CashPanel(reg);
     screen.functionPanel().addPanel(invoices);
     screen.functionPanel().addPanel(cash);
     connectKeys();
