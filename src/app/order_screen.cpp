@@ -2,10 +2,11 @@
 
 #include "app/application.h"
 #include "app/checkout_wiring.h"
+#include "app/voucher_customer_wiring.h"
 #include "closing/ui/register_closing.h"
+#include "fiscal/bookings/cash_movement.h"
 #include "register/order_entry/ui/frm_main.h"
 #include "register/order_handling/ui/sending_wiring.h"
-#include "fiscal/bookings/cash_movement.h"
 #include "register/order_handling/ui/till_functions.h"
 
 namespace morvel {
@@ -29,7 +30,8 @@ frmMain* makeOrderScreen(Application& app)
     const auto* closing = new RegisterClosing(app.cashRegister(), *screen);
     QObject::connect(closing, &RegisterClosing::withdrawalPanelRequested, functions,
                      [functions] { functions->showCashPanel(CashDirection::Withdrawal); });
-    addCheckout(screen, app.cashRegister());
+    frmOrderSplitt2* checkout = addCheckout(screen, app.cashRegister());
+    addVouchersAndCustomers(screen, checkout, app.cashRegister());
     addSending(screen, app.cashRegister());
     return screen;
 }

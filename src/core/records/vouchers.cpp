@@ -4,6 +4,9 @@
 #include "core/records/text_match.h"
 #include "core/services.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace morvel {
 
 Voucher readVoucher(const Row& row)
@@ -36,8 +39,15 @@ std::optional<Voucher> findVoucher(Database& db, Id id)
 
 std::optional<Voucher> findVoucherByNumber(Database& db, const QString& number)
 {
-    return db.find("SELECT * FROM TBL_GS WHERE " + equalsIgnoringCase("GS_NAME", number) + " ORDER BY GSID", {number},
-                   readVoucher);
+    const std::vector<Voucher> namesakes =
+        db.list("SELECT * FROM TBL_GS WHERE " + equalsIgnoringCase("GS_NAME", number) + " ORDER BY GSID", {number},
+                readVoucher);
+    if (number.isEmpty() || namesakes.empty())
+        return std::nullopt;
+    return std::ranges::max(namesakes, {}, [](const Voucher& voucher) {
+        return std::tuple(voucher.status == VoucherStatus::RemainderPending, voucher.redeemed,
+                          !voucher.remainderMark.isEmpty());
+    });
 }
 
 std::vector<Voucher> vouchersMatching(Database& db, const QString& numberOrCode)

@@ -52,6 +52,9 @@ constexpr const char* remainderVoucherMark = "Restgutschein";
 Voucher readVoucher(const Row& row);
 
 std::optional<Voucher> findVoucher(Database& db, Id id);
+
+/// The voucher that a line with this number stands for. An imported voucher may be numbered like a sold one; the one
+/// meant then is the one that was spent last.
 std::optional<Voucher> findVoucherByNumber(Database& db, const QString& number);
 
 /// Those with this number or this code, whatever their status, oldest first.

@@ -7,18 +7,6 @@
 namespace morvel {
 namespace {
 
-/// Imported vouchers may share a number; the one meant is the one redeemed last.
-std::optional<Voucher> spentVoucher(Database& db, const QString& number)
-{
-    std::vector<Voucher> vouchers = vouchersMatching(db, number);
-    std::erase_if(vouchers, [&](const Voucher& voucher) { return voucher.number != number; });
-    if (number.isEmpty() || vouchers.empty())
-        return std::nullopt;
-    return std::ranges::max(vouchers, {}, [](const Voucher& voucher) {
-        return std::pair(voucher.status == VoucherStatus::RemainderPending, voucher.redeemed);
-    });
-}
-
 Cents valueLeftOn(const Voucher& voucher)
 {
     const bool hasValue = voucher.status == VoucherStatus::Open || voucher.status == VoucherStatus::RemainderPending;
@@ -29,7 +17,7 @@ Cents valueLeftOn(const Voucher& voucher)
 
 void giveVoucherBack(Database& db, const QString& number, Cents spent)
 {
-    std::optional<Voucher> voucher = spentVoucher(db, number);
+    std::optional<Voucher> voucher = findVoucherByNumber(db, number);
     if (!voucher)
         return;
     voucher->value = voucher->fullValue = fromCents(spent + valueLeftOn(*voucher));
@@ -39,7 +27,7 @@ void giveVoucherBack(Database& db, const QString& number, Cents spent)
 
 PrintResult printReturnedVoucher(Register& reg, const QString& number)
 {
-    const std::optional<Voucher> voucher = spentVoucher(reg.db, number);
+    const std::optional<Voucher> voucher = findVoucherByNumber(reg.db, number);
     if (!voucher)
         return {};
     const PrintResult result = PrintGutschein(reg.devices, *voucher, VoucherMark::Copy);

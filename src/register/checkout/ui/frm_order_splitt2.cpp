@@ -80,8 +80,10 @@ void frmOrderSplitt2::Load()
 
 void frmOrderSplitt2::customerLinked(const QString& deliveryAddress)
 {
-    if (!deliveryAddress.isEmpty())
+    if (!deliveryAddress.isEmpty()) {
         pbAdresse->setAddress(deliveryAddress);
+        ui.lblKundenDetails->setText(QString(deliveryAddress).remove(u'\r'));
+    }
     reload([this] {
         checkout.LoadSplittGrid();
         checkout.showTotal();

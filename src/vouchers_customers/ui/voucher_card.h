@@ -1,0 +1,34 @@
+#pragma once
+
+#include "widgets/controls.h"
+
+namespace morvel {
+
+class Settings;
+struct Voucher;
+struct VoucherLookup;
+
+/// The frame "FrameDetails": an open voucher's data, or why the number can't be used.
+class VoucherCard : public Card {
+    Q_OBJECT
+
+public:
+    explicit VoucherCard(QWidget* parent = nullptr);
+
+    void showLookup(const VoucherLookup& lookup, const Settings& settings);
+
+private:
+    void showOpen(const Voucher& voucher, const Settings& settings);
+    void showRefusal(const QString& status, const QString& error);
+    void showResult(const VoucherLookup& lookup, const Settings& settings);
+
+    QLabel* lblPreis;
+    QLabel* lblStatus;
+    QLabel* lblGSNr;
+    QLabel* lblCode;
+    QLabel* lblValidate2;
+    QLabel* lblEdatum;
+    QLabel* lblError;
+};
+
+} // namespace morvel

@@ -1,0 +1,151 @@
+#include "closing/cash_balance.h"
+#include "core/records/bills.h"
+#include "core/records/customers.h"
+#include "core/records/open_tables.h"
+#include "core/records/vouchers.h"
+#include "support/app/app_rig.h"
+#include "support/fiscal/journal_check.h"
+
+namespace morvel {
+namespace {
+
+using enum VoucherStatus;
+using testing::Contains;
+using testing::IsEmpty;
+
+class VouchersAndCustomersInTheProgram : public EngineTest<AppRig> {
+protected:
+    VouchersAndCustomersInTheProgram()
+    {
+        loadSample();
+        login("3333");
+    }
+
+    void tap(std::initializer_list<const char*> keys)
+    {
+        for (const char* key : keys)
+            click(window(), key);
+    }
+
+    /// Opens table 3 with a soup of 5,90.
+    void orderSoup() { tap({"btnPic1", "btn(3)", "btnPic2", "cmdCat1(1)", "cmdArtikel(1)"}); }
+
+    void startSale() { tap({"btnPic5", "cmdGutschein", "cmdGutscheinAus"}); }
+
+    void pickCustomer(const QString& text)
+    {
+        typeKeys(window(), text);
+        tap({"cmdBarOK"});
+    }
+
+    Voucher voucher() { return findVoucherByNumber(db(), "00001").value(); }
+    Bill newestBill() { return findBill(db(), GetLastBestellungID(services())).value(); }
+
+    void expectBooks(VoucherStatus status, double value, Cents drawer)
+    {
+        SCOPED_TRACE(testing::Message() << "voucher " << value << ", drawer " << drawer);
+        EXPECT_EQ(voucher().status, status);
+        EXPECT_EQ(voucher().value, value);
+        EXPECT_EQ(readCashBalance(services()).dblZSoll.cents(), drawer);
+        const QString journalCash = "SELECT SUM(BASISWAEH_BETRAG) FROM Bonkopf_Zahlarten WHERE ZAHLART_TYP = 'Bar'";
+        EXPECT_EQ(toCents(db().value(journalCash).number()), drawer);
+        expectSoundJournal(db());
+    }
+};
+ON_BOTH_ENGINES(VouchersAndCustomersInTheProgram);
+
+TEST_P(VouchersAndCustomersInTheProgram, AVoucherIsSoldRedeemedInPartGivenBackAndRefunded)
+{
+    startSale();
+    tap({"cmdGS5", "cmdGS0", "cmdBonPrint"});
+    expectBooks(Open, 50, 5000);
+
+    orderSoup();
+    typeKeys(window(), voucher().code + "\n");
+    tap({"cmdGSSuche", "cmdGutscheinEIn", "cmdRestgutschein"});
+    EXPECT_EQ(textOf(window(), "txtTotal"), "0,00");
+    EXPECT_THAT(spooler.last().text().toStdString(), testing::HasSubstr("44,10"));
+    expectBooks(RemainderPending, 44.1, 5000);
+
+    tap({"cmdRechnung", "cmdBonPrint"});
+    expectBooks(Open, 44.1, 5000);
+
+    tap({"btnPic5", "cmdFBonStorno"});
+    clickRow(window(), "lvRechList", "00002");
+    tap({"cmdBonStorno"});
+    choose(window(), "ComboGround", "Reklamation");
+    dialogs.answer("nein");
+    tap({"cmdConformArtStorno"});
+    expectBooks(Open, 50, 5000);
+
+    tap({"cmdGutschein"});
+    typeKeys(window(), "00001\n");
+    tap({"cmdGSStorno"});
+    typeKeys(window(), "Umtausch");
+    choose(window(), "ComboZahlung", "Bar");
+    dialogs.answer("OK");
+    tap({"cmdGSSave"});
+    EXPECT_THAT(spooler.last().text().toStdString(), testing::HasSubstr("Storno GS: 00001"));
+    expectBooks(Cancelled, 50, 0);
+}
+
+TEST_P(VouchersAndCustomersInTheProgram, TheCheckoutTakesACustomerAndAVoucherAndMakesTheRemainder)
+{
+    startSale();
+    tap({"cmdGS2", "cmdGS0", "cmdBonPrint"});
+    orderSoup();
+    tap({"cmdRechnung", "cmdKunden"});
+    pickCustomer("Brandt");
+    EXPECT_EQ(textOf(window(), "lblTotal"), "5,31");
+    snapshot(window(), "checkout_with_customer");
+
+    tap({"cmdGutschein"});
+    typeKeys(window(), voucher().code + "\n");
+    tap({"cmdGutscheinEIn"});
+    EXPECT_EQ(textOf(window(), "lblTotal"), "-14,69");
+    expectBooks(Redeemed, 20, 2000);
+
+    dialogs.answer("ja");
+    tap({"cmdBonPrint"});
+    EXPECT_EQ(newestBill().discountPercent, 10);
+    EXPECT_EQ(newestBill().customerId, findCustomerByNumber(db(), "10002")->id);
+    expectBooks(Open, 14.69, 2000);
+}
+
+TEST_P(VouchersAndCustomersInTheProgram, ANewCustomerOrdersReservesAndBuysAVoucher)
+{
+    orderSoup();
+    tap({"cmdNewKunde", "cmdNeuKunde", "cmdKNrGenerator"});
+    typeKeys(window(), "Frau");
+    pressKey(window(), Qt::Key_Tab);
+    typeKeys(window(), "Ida Kern");
+    type(window(), "txtKRabatt", "20");
+    tap({"cmdKSave", "cmdBarOK"});
+    const Customer customer = findCustomerByNumber(db(), "10006").value();
+    EXPECT_EQ(textOf(window(), "txtTotal"), "4,72");
+    tap({"cmdRechnung", "cmdBonPrint"});
+    EXPECT_EQ(newestBill().total, 4.72);
+    EXPECT_THAT(spooler.last().lines(), Contains("Ida Kern"));
+
+    startSale();
+    tap({"cmdGS5", "cmdKunden"});
+    pickCustomer("kern");
+    tap({"cmdBonPrint"});
+    EXPECT_EQ(findVoucherByNumber(db(), "00002")->customerId, customer.id);
+    EXPECT_EQ(newestBill().total, 5);
+
+    tap({"cmdTischReservieren", "imgKunden"});
+    pickCustomer("10006");
+    EXPECT_THAT(allOpenTables(db()), IsEmpty());
+    choose(window(), "ComboTischReserv", "Tisch 3");
+    choose(window(), "ComboReservierenVon", "22:00");
+    tap({"cmdReservieren"});
+    EXPECT_EQ(allOpenTables(db()).at(0).reservedFor, "Frau Ida Kern");
+    EXPECT_EQ(allOpenTables(db()).at(0).reservedCustomer, QString::number(customer.id));
+    EXPECT_EQ(services().audit.actions().filter("verknüpft").size(), 1);
+    EXPECT_THAT(dialogs.takePrompts(), IsEmpty());
+    expectSoundJournal(db());
+}
+
+} // namespace
+} // namespace morvel
