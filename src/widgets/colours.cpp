@@ -38,6 +38,11 @@ QColor readableOn(const QColor& face, const QColor& preferred)
     return contrast(face, colours::white) >= leastContrast ? colours::white : colours::black;
 }
 
+QColor complaintColourOn(const QColor& face)
+{
+    return readableOn(face) == colours::white ? colours::missingValue : colours::danger;
+}
+
 QColor blend(const QColor& from, const QColor& to, double share)
 {
     const auto mix = [share](int start, int end) { return qRound(start + (end - start) * share); };

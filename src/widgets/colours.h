@@ -16,6 +16,9 @@ qint64 colourNumber(const QColor& colour);
 /// `preferred` where it can be read on `face`, else black or white, whichever stands out more.
 QColor readableOn(const QColor& face, const QColor& preferred = {});
 
+/// The red in which a complaint can be read on `face`.
+QColor complaintColourOn(const QColor& face);
+
 /// `from` moved towards `to` by `share` (0 to 1).
 QColor blend(const QColor& from, const QColor& to, double share);
 

@@ -107,8 +107,7 @@ Keypad* StartScreen::addKeypad(const QString& confirmCaption)
 void StartScreen::addComplaintLine()
 {
     lblMessage = makeLabel("lblMessage");
-    setTextColour(lblMessage, readableOn(palette().color(QPalette::Light)) == colours::white ? colours::missingValue
-                                                                                             : colours::danger);
+    setTextColour(lblMessage, complaintColourOn(palette().color(QPalette::Light)));
     content->addWidget(lblMessage);
 }
 

@@ -21,9 +21,10 @@
 
 namespace morvel {
 
-CashPanel::CashPanel(Register& reg)
+CashPanel::CashPanel(Register& reg, QWidget* screen)
     : reg(reg), lblEinAusgabe(makeHeading("lblEinAusgabe", "Einlage")), txtEinAusSum(makeFigureBox("txtEinAusSum")),
-      comboTax(makeTouchCombo("comboTax")), txtEinAusBetreff(named<QLineEdit>("txtEinAusBetreff"))
+      comboTax(makeTouchCombo("comboTax")), txtEinAusBetreff(named<QLineEdit>("txtEinAusBetreff")),
+      keyboardKey(makeKeyboardKey(screen, txtEinAusBetreff))
 {
     setObjectName("pbF3");
     auto* columns = new QHBoxLayout(this);
@@ -39,7 +40,7 @@ QLayout* CashPanel::makeForm()
     setFontSize(txtEinAusBetreff, 13);
     auto* purpose = new QHBoxLayout;
     purpose->addWidget(txtEinAusBetreff, 1);
-    purpose->addWidget(makeKeyboardKey(this, txtEinAusBetreff));
+    purpose->addWidget(keyboardKey);
 
     auto* cmdEinAusSave = new TouchButton("cmdEinAusSave", "buchen", "check", KeyRole::Confirm);
     cmdEinAusSave->setMinimumHeight(68);
@@ -97,6 +98,11 @@ void CashPanel::prepare(CashDirection kind)
     direction = kind;
     lblEinAusgabe->setText(kind == CashDirection::Deposit ? reg.texts.GetLangText(Text::Deposit) : "Entnahme");
     clearBoxes();
+}
+
+void CashPanel::hideEvent(QHideEvent*)
+{
+    keyboardKey->setChecked(false);
 }
 
 void CashPanel::FillEinAusTaxCombo()

@@ -7,6 +7,7 @@ class QComboBox;
 namespace morvel {
 
 enum class CashDirection;
+class TouchButton;
 struct Register;
 
 /// `pbF3`: books money put into the drawer or taken out of it.
@@ -14,10 +15,14 @@ class CashPanel : public Card {
     Q_OBJECT
 
 public:
-    explicit CashPanel(Register& reg);
+    /// The on-screen keyboard comes up on `screen`, since the panel has no room for it.
+    CashPanel(Register& reg, QWidget* screen);
 
     /// Readies the empty panel for one kind of movement; call it before showing the panel. Throws.
     void prepare(CashDirection kind);
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QLayout* makeForm();
@@ -33,6 +38,7 @@ private:
     QLineEdit* txtEinAusSum;
     QComboBox* comboTax;
     QLineEdit* txtEinAusBetreff;
+    TouchButton* keyboardKey;
 };
 
 } // namespace morvel

@@ -70,7 +70,7 @@ void RightsPrompt::confirm()
             txtAdminPass->selectAll(); // the next try replaces it
             markMissing(txtAdminPass);
             Label6->setText(services.texts.GetLangText(Text::RightsPasswordWrong));
-            return setTextColour(Label6, colours::danger);
+            return setTextColour(Label6, complaintColourOn(palette().color(QPalette::Light)));
         }
         const std::function<void()> action = std::exchange(waitingAction, {});
         dismiss();

@@ -39,7 +39,7 @@ TillFunctions::TillFunctions(Register& reg, frmMain& screen) : QObject(&screen),
             [&screen, startMoney] { runAction(&screen, [&] { startMoney->start(); }); });
 
     invoices = new InvoicePanel(reg, screen, *reasonPrompt);
-    cash = new CashPanel(reg);
+    cash = new CashPanel(reg, &screen);
     screen.functionPanel().addPanel(invoices);
     screen.functionPanel().addPanel(cash);
     connectKeys();
