@@ -17,6 +17,13 @@ constexpr int smallestSize = 6;
 constexpr int hyphenGain = 2;
 constexpr int largestHyphenated = 15;
 
+/// Without outer blanks, which would push a line off the centre, and with "0,3 l" held on one line.
+QString tidied(const QString& text)
+{
+    static const QRegularExpression beforeUnit(R"((?<=\d) (?=([cm]?l|k?g)\b))");
+    return text.trimmed().replace(beforeUnit, QString(QChar::Nbsp));
+}
+
 QString divided(const QString& word, const QFontMetrics& metrics, int width)
 {
     const qsizetype place = metrics.horizontalAdvance(word) > width ? hyphenPlace(word) : 0;
@@ -66,7 +73,7 @@ bool FittedText::tryToFit(int pixelSize, Breaking breaking)
     fitted.setPixelSize(std::max(pixelSize, 1));
     const QFontMetrics metrics(fitted);
     wrapFlags = breaking == Breaking::Anywhere ? Qt::TextWrapAnywhere : Qt::TextWordWrap;
-    shown = caption.trimmed(); // a leading blank would push the first line off the centre
+    shown = tidied(caption);
     if (breaking == Breaking::AtSyllables)
         shown = hyphenated(shown, metrics, available.width());
     taken = metrics.boundingRect(QRect({}, available), wrapFlags, shown).size();

@@ -8,6 +8,7 @@
 #include "widgets/twips.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace morvel {
 namespace {
@@ -91,6 +92,9 @@ void LevelPanel::paintEvent(QPaintEvent*)
         const QColor floor = shownLevel.color ? colourFromNumber(*shownLevel.color) : colours::silver;
         return paintRounded(painter, rect(), floor, blend(floor, colours::black, 0.16), cardRadius);
     }
+    QPainterPath outline;
+    outline.addRoundedRect(rect(), cardRadius, cardRadius);
+    painter.setClipPath(outline);
     painter.fillRect(rect(), colours::white);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(shownLevel.stretchPicture ? rect() : picture.rect(), picture);

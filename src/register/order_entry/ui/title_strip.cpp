@@ -13,13 +13,15 @@
 namespace morvel {
 namespace {
 
+constexpr int titleMargin = 6;
+
 /// A label whose text shrinks and wraps when the strip has too little room for it.
 class FittedLabel : public QLabel {
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        fitted.fit(text(), font(), size());
+        fitted.fit(text(), font(), size() - QSize(0, 2 * titleMargin));
         fitted.paint(painter, rect(), alignment());
     }
 
@@ -40,6 +42,7 @@ QLabel* dressParkingKey(TouchButton* key, const QString& labelName, const QStrin
     row->setContentsMargins(10, 0, 10, 0);
     row->setSpacing(0);
     for (QLabel* label : {name, count}) {
+        label->setForegroundRole(QPalette::WindowText); // or it would take the scheme's colour for keys
         setTextColour(label, colours::black);
         row->addWidget(label, label == name ? 1 : 0);
     }
