@@ -3,8 +3,10 @@
 #include "core/records/customers.h"
 #include "core/records/open_tables.h"
 #include "core/records/vouchers.h"
+#include "core/setting_keys.h"
 #include "support/app/app_rig.h"
 #include "support/fiscal/journal_check.h"
+#include "support/register/order_screen_rig.h"
 
 namespace morvel {
 namespace {
@@ -18,6 +20,7 @@ protected:
     VouchersAndCustomersInTheProgram()
     {
         loadSample();
+        settings().SetINIValue(setting::TischFunktion, "0"); // reservations are for the numbered tables
         login("3333");
     }
 
@@ -28,7 +31,10 @@ protected:
     }
 
     /// Opens table 3 with a soup of 5,90.
-    void orderSoup() { tap({"btnPic1", "btn(3)", "btnPic2", "cmdCat1(1)", "cmdArtikel(1)"}); }
+    void orderSoup()
+    {
+        tap({"btnPic1", qPrintable(OrderScreenRig::tableKey(3)), "btnPic2", "cmdCat1(1)", "cmdArtikel(1)"});
+    }
 
     void startSale() { tap({"btnPic5", "cmdGutschein", "cmdGutscheinAus"}); }
 
