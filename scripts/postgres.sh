@@ -12,6 +12,8 @@ start_postgres() {
     fi
     trap stop_postgres EXIT
     postgres_control initdb -o "-U morvel -A trust -E UTF8 --no-locale --no-sync"
+    # Only the tests' own user needs no password, so that they can try a real login with another.
+    printf 'host all %s 127.0.0.1/32 %s\n' morvel trust all scram-sha-256 >"$postgres_folder/data/pg_hba.conf"
     for port in $(shuf -i 20000-29999 -n 20); do
         if postgres_control start -l "$postgres_folder/log" \
             -o "-h 127.0.0.1 -p $port -k '' -c fsync=off -c max_connections=200"; then

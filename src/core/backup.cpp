@@ -19,15 +19,15 @@ namespace {
 /// Copying the file itself would miss what still lies in its write-ahead log, or catch a booking half done.
 void writeSnapshot(const DatabaseSource& source, const QString& path)
 {
-    Database db;
-    db.open(source);
     if (source.engine == Engine::Sqlite) {
+        Database db;
+        db.open(source);
         db.execute("VACUUM INTO ?", {path});
         return;
     }
     Database copy;
     openMainDatabase(copy, DatabaseSource::file(path), IfMissing::Create);
-    copyTables(db, copy, mainTables());
+    copyTables(source, copy, mainTables());
 }
 
 QByteArray zipped(const QDir& folder)

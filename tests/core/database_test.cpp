@@ -1,3 +1,5 @@
+#include "core/db/connection.h"
+#include "core/db/table_copy.h"
 #include "core/db/transaction.h"
 #include "core/failure.h"
 #include "support/core/core_rig.h"
@@ -23,7 +25,7 @@ ON_BOTH_ENGINES(DatabaseTest);
 
 TEST_P(DatabaseTest, ValuesComeBackAsStored)
 {
-    const QString name = "Bärlauch '; DROP TABLE tbl_temp; -- ? € " + QString(9000, u'ß');
+    const QString name = "Bärlauch '; DROP TABLE tbl_temp; -- ? € 🍕\r\n\\ {d 'x'} " + QString(9000, u'ß');
     const Id id = db.insert("tbl_temp", {{"tpProdName", name},
                                          {"tpProdPrice", 0.1 + 0.2},
                                          {"tpProdVol", 3},
@@ -140,7 +142,60 @@ TEST_P(DatabaseTest, WorkGoesOnAfterALostConnection)
     Transaction transaction(db);
     addLine("nachher");
     transaction.commit();
-    EXPECT_EQ(names(), (QStringList{"vorher", "nachher"}));
+    server->cutConnections();
+    addLine("einzeln");
+    EXPECT_EQ(names(), (QStringList{"vorher", "nachher", "einzeln"}));
+}
+
+TEST_P(DatabaseTest, ACommitWhoseAnswerIsLostCounts)
+{
+    if (!server)
+        return;
+    QStringList events;
+    Transaction transaction(db);
+    addLine("gebucht");
+    db.afterCommit([&] { events << "done"; });
+    db.afterRollback([&] { events << "undone"; });
+    db.observe([&](const QString& sql, const Values&) {
+        if (sql != "COMMIT")
+            return;
+        db.executeOnce("COMMIT WORK");
+        server->cutConnections();
+        throw DatabaseFailure("keine Antwort");
+    });
+    transaction.commit();
+    EXPECT_EQ(events, QStringList{"done"});
+    EXPECT_EQ(names(), QStringList{"gebucht"});
+}
+
+TEST_P(DatabaseTest, ALoneWriteWaitsForAnotherRegistersTransaction)
+{
+    std::jthread otherRegister;
+    Transaction transaction(db);
+    otherRegister = std::jthread([source = db.source()] {
+        Database own;
+        own.open(source);
+        own.insert("tbl_temp", {{"tpProdName", "später"}});
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    addLine("zuerst");
+    transaction.commit();
+    otherRegister.join();
+    EXPECT_EQ(names(), (QStringList{"zuerst", "später"}));
+}
+
+TEST_P(DatabaseTest, ACopyShowsOneMomentWhileTradingGoesOn)
+{
+    addLine("vorher");
+    Database copy;
+    openMainDatabase(copy, DatabaseSource::file(home.filePath("copy.posdb")), IfMissing::Create);
+    copy.observe([&](const QString& sql, const Values&) {
+        if (sql == "DELETE FROM tbl_temp")
+            addLine("währenddessen");
+    });
+    copyTables(db.source(), copy, {tableNamed("tbl_config"), tableNamed("tbl_temp")});
+    EXPECT_EQ(copy.value("SELECT COUNT(*) FROM tbl_temp").integer(), 1);
+    EXPECT_EQ(names(), (QStringList{"vorher", "währenddessen"}));
 }
 
 } // namespace morvel

@@ -2,6 +2,7 @@
 
 #include "core/db/link.h"
 #include "core/db/schema.h"
+#include "core/db/transaction.h"
 #include "core/failure.h"
 #include "core/files.h"
 
@@ -24,6 +25,22 @@ void append(Actions& to, const Actions& more)
     to.insert(to.end(), more.begin(), more.end());
 }
 
+bool onlyReads(const QString& sql)
+{
+    return QStringView(sql).trimmed().startsWith(u"SELECT", Qt::CaseInsensitive);
+}
+
+/// A write outside a transaction must not slip into another register's, which relies on what it has read.
+template <class Work>
+void takingTurns(Database& db, const QString& sql, Work work)
+{
+    if (db.inTransaction() || db.dialect().loneWritesWait() || onlyReads(sql))
+        return work();
+    Transaction transaction(db);
+    work();
+    transaction.commit();
+}
+
 } // namespace
 
 struct Database::State {
@@ -36,6 +53,7 @@ struct Database::State {
     Dialect dialect{Engine::Sqlite};
     std::shared_ptr<Link> link; ///< none while the connection is lost
     std::vector<Level> levels;  ///< the open transactions, outermost first
+    Values transaction;         ///< what the server knows the outermost by
 
     /// A statement of the open transaction has failed. The engine may have rolled back by itself then, and a further
     /// write would stand alone; so nothing runs until the transaction has been given up.
@@ -71,8 +89,37 @@ struct Database::State {
     int run(const QString& sql, const Values& values, const Link::RowHandler& use = {})
     {
         int changed = 0;
-        attempt(sql, values, sql.startsWith("SELECT"), [&](Link& live) { changed = live.run(sql, values, use); });
+        attempt(sql, values, onlyReads(sql), [&](Link& live) { changed = live.run(sql, values, use); });
         return changed;
+    }
+
+    void commitOutermost()
+    {
+        const bool sent = !spoilt;
+        try {
+            attempt("COMMIT", {}, false, [](Link& live) { live.commit(); });
+        } catch (const DatabaseFailure&) {
+            if (!sent || link->answers() || !committedUnheard())
+                throw;
+            spoilt = false;
+        }
+    }
+
+    /// A connection lost during a commit may have swallowed only the answer. Reported as a failure, the booking
+    /// would be made a second time.
+    bool committedUnheard()
+    {
+        link.reset();
+        std::optional<bool> committed;
+        try {
+            committed = Link(*source).wasCommitted(transaction);
+        } catch (const DatabaseFailure&) {
+            // The server is still out of reach.
+        }
+        if (!committed)
+            throw DatabaseFailure("Die Verbindung zur Datenbank wurde beim Speichern unterbrochen.\n"
+                                  "Bitte prüfen Sie, ob der Vorgang gebucht ist, bevor Sie ihn wiederholen.");
+        return *committed;
     }
 };
 
@@ -126,7 +173,9 @@ const Dialect& Database::dialect() const
 
 int Database::execute(const QString& sql, const Values& values)
 {
-    return state->run(sql, values);
+    int changed = 0;
+    takingTurns(*this, sql, [&] { changed = state->run(sql, values); });
+    return changed;
 }
 
 void Database::executeOnce(const QString& sql)
@@ -166,14 +215,15 @@ void Database::forEach(const QString& sql, const Values& values, const std::func
 {
     // Once rows were handed over, a second try would hand them over again.
     bool started = false;
-    state->attempt(sql, values, sql.startsWith("SELECT"), [&](Link& live) {
+    const auto read = [&](Link& live) {
         if (started)
             throw DatabaseFailure("Die Verbindung zur Datenbank wurde unterbrochen.");
         live.run(sql, values, [&](const Row& found) {
             started = true;
             use(found);
         });
-    });
+    };
+    takingTurns(*this, sql, [&] { state->attempt(sql, values, onlyReads(sql), read); });
 }
 
 std::vector<Row> Database::rows(const QString& sql, const Values& values)
@@ -233,7 +283,7 @@ void Database::begin()
     if (inTransaction())
         state->run("SAVEPOINT inner_work", {});
     else
-        state->attempt("BEGIN", {}, true, [](Link& live) { live.begin(); });
+        state->attempt("BEGIN", {}, true, [this](Link& live) { state->transaction = live.begin(); });
     state->levels.emplace_back();
 }
 
@@ -243,7 +293,7 @@ void Database::commit()
         if (state->levels.size() > 1)
             state->run("RELEASE SAVEPOINT inner_work", {});
         else
-            state->attempt("COMMIT", {}, false, [](Link& live) { live.commit(); });
+            state->commitOutermost();
     } catch (...) {
         rollBack();
         throw;
@@ -261,8 +311,9 @@ void Database::rollBack() noexcept
     const State::Level undone = std::move(state->levels.back());
     state->levels.pop_back();
     if (!inTransaction()) {
-        state->link->rollBack();
-        if (std::exchange(state->spoilt, false) && !state->link->answers())
+        if (state->link)
+            state->link->rollBack();
+        if (std::exchange(state->spoilt, false) && state->link && !state->link->answers())
             state->link.reset();
     } else if (!state->spoilt) {
         try {

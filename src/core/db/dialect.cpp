@@ -11,6 +11,7 @@ namespace morvel {
 namespace {
 
 constexpr int lockWaitMilliseconds = 10'000;
+constexpr const char* serverStart = "CAST(extract(epoch FROM pg_postmaster_start_time()) AS text)";
 
 void fold(sqlite3_context* context, int, sqlite3_value** arguments)
 {
@@ -27,6 +28,19 @@ QString braced(QString value)
     return u'{' + value.replace("}", "}}") + u'}';
 }
 
+QString connectionString(const DatabaseSource& source)
+{
+    // Left to itself the driver sets a savepoint of its own before each statement, and releases ours with it.
+    QString text = source.name + ";Protocol=7.4-0";
+
+    // A pulled cable would freeze the screen for the quarter of an hour that the system keeps trying. The option
+    // replaces any other pqopt, which may hold the certificates, so it is added only where none can be.
+    text += ";KeepaliveTime=5;KeepaliveInterval=2";
+    if (source.name.contains("Driver=", Qt::CaseInsensitive) && !source.name.contains("pqopt", Qt::CaseInsensitive))
+        text += ";pqopt={tcp_user_timeout=15000}";
+    return text;
+}
+
 } // namespace
 
 QString Dialect::driverName() const
@@ -41,8 +55,7 @@ void Dialect::configure(QSqlDatabase& connection, const DatabaseSource& source) 
         connection.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(lockWaitMilliseconds));
         return;
     }
-    // Left to itself the driver sets a savepoint of its own before each statement, and releases ours with it.
-    connection.setDatabaseName(source.name + ";Protocol=7.4-0");
+    connection.setDatabaseName(connectionString(source));
     connection.setUserName(source.user);
     if (!source.password.isEmpty())
         connection.setPassword(braced(source.password));
@@ -77,7 +90,22 @@ QStringList Dialect::creationStatements() const
 
 QString Dialect::lockStatement() const
 {
-    return engine == Engine::Sqlite ? "BEGIN IMMEDIATE" : "SELECT 1 FROM pg_advisory_xact_lock(1)";
+    if (engine == Engine::Sqlite)
+        return "BEGIN IMMEDIATE";
+    return QString("SELECT txid_current(), %1 FROM pg_advisory_xact_lock(1)").arg(serverStart);
+}
+
+QString Dialect::outcomeQuery() const
+{
+    // After a crash the server may give the number of a lost transaction to another one.
+    return QString("SELECT CASE txid_status(?) WHEN 'aborted' THEN 0 "
+                   "WHEN 'committed' THEN CASE WHEN %1 = ? THEN 1 END END")
+        .arg(serverStart);
+}
+
+QString Dialect::snapshotStatement() const
+{
+    return engine == Engine::Sqlite ? "BEGIN" : "SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY";
 }
 
 QString Dialect::columnType(ColumnType type) const

@@ -34,8 +34,18 @@ public:
     /// Whether transactions go through the driver rather than through statements.
     bool driverRunsTransactions() const { return engine == Engine::PostgreSql; }
 
+    /// Whether a write outside a transaction waits, of itself, for another register's transaction to end.
+    bool loneWritesWait() const { return engine == Engine::Sqlite; }
+
     /// First in every transaction: waits until no other register is writing, and keeps them out until the end.
+    /// On a server it gives one row, which names the transaction.
     QString lockStatement() const;
+
+    /// Takes the values of that row: 1 when the transaction was committed, 0 when not, Null when nobody can tell.
+    QString outcomeQuery() const;
+
+    /// First in a transaction that only reads: all its queries see one moment, and nobody waits for it.
+    QString snapshotStatement() const;
 
     QString columnType(ColumnType type) const;
     QString tableNamesQuery() const;

@@ -12,18 +12,36 @@ namespace {
 
 constexpr std::size_t mostPreparedStatements = 1000;
 
-/// SQLite's words for the troubles that an operator can do something about, put into German.
+/// The engines' words for the troubles that an operator can do something about, put into German.
 QString explained(const QString& detail)
 {
+    static constexpr const char* busy = "Eine andere Kasse belegt die Datenbank. Bitte versuchen Sie es noch einmal.";
+    static constexpr const char* unreachable = "Der Datenbankserver ist nicht erreichbar.";
+    static constexpr const char* interrupted = "Die Verbindung zum Datenbankserver wurde unterbrochen.";
     static constexpr std::pair<const char*, const char*> wordings[] = {
         {"file is not a database", "Die Datei ist keine Datenbank."},
         {"database disk image is malformed", "Die Datenbankdatei ist beschädigt."},
         {"database or disk is full", "Der Datenträger ist voll."},
         {"attempt to write a readonly database", "Die Datenbankdatei ist schreibgeschützt."},
         {"unable to open database file", "Auf die Datenbankdatei kann nicht zugegriffen werden."},
+        {"disk I/O error", "Der Datenträger meldet einen Schreib- oder Lesefehler."},
+        {"database is locked", busy},
+        {"due to lock timeout", busy},
+        {"No space left on device", "Der Datenträger des Datenbankservers ist voll."},
+        {"Data source name not found", "Es gibt keine ODBC-Datenquelle mit diesem Namen."},
+        {"password authentication failed", "Benutzer oder Passwort ist falsch."},
+        {"no password supplied", "Der Datenbankserver verlangt ein Passwort."},
+        {"could not translate host name", "Der Name des Datenbankservers ist unbekannt."},
+        {"Is the server running", unreachable},
+        {"timeout expired", unreachable},
+        {"the database system is", "Der Datenbankserver wird gerade gestartet oder beendet."},
+        {"terminating connection", interrupted},
+        {"server closed the connection", interrupted},
+        {"could not receive data from server", interrupted},
+        {"The connection has been lost", interrupted},
     };
     for (const auto& [english, german] : wordings) {
-        if (detail == english)
+        if (detail.contains(english))
             return german;
     }
     return detail;
@@ -131,16 +149,37 @@ void Link::runOnce(const QString& sql)
         fail(query.lastError());
 }
 
-void Link::begin()
+Values Link::beginWith(const QString& firstStatement)
 {
     if (dialect.driverRunsTransactions() && !connection.transaction())
         fail(connection.lastError());
+    Values answer;
     try {
-        run(dialect.lockStatement(), {}, {});
+        run(firstStatement, {}, [&](const Row& row) { answer = row.all(); });
     } catch (const DatabaseFailure&) {
         rollBack();
         throw;
     }
+    return answer;
+}
+
+Values Link::begin()
+{
+    return beginWith(dialect.lockStatement());
+}
+
+void Link::beginSnapshot()
+{
+    beginWith(dialect.snapshotStatement());
+}
+
+std::optional<bool> Link::wasCommitted(const Values& transaction)
+{
+    Value outcome;
+    begin(); // waits until the server has ended the other transaction, one way or the other
+    run(dialect.outcomeQuery(), transaction, [&](const Row& row) { outcome = row.at(0); });
+    rollBack();
+    return outcome.isNull() ? std::nullopt : std::optional(outcome.flag());
 }
 
 void Link::commit()

@@ -26,9 +26,16 @@ public:
     int run(const QString& sql, const Values& values, const RowHandler& use);
     void runOnce(const QString& sql);
 
-    void begin();
+    /// Returns what `wasCommitted` knows the transaction by.
+    Values begin();
     void commit();
     void rollBack();
+
+    /// From now on all queries see the database as of one moment, while the registers go on writing.
+    void beginSnapshot();
+
+    /// What became of a transaction whose own connection is lost; nothing when the server cannot tell.
+    std::optional<bool> wasCommitted(const Values& transaction);
 
     bool answers();
 
@@ -39,6 +46,7 @@ private:
     };
 
     std::unique_ptr<Statement> takeStatement(const QString& sql);
+    Values beginWith(const QString& firstStatement);
     void release();
 
     Dialect dialect;

@@ -1,5 +1,6 @@
 #include "core/db/table_copy.h"
 
+#include "core/db/link.h"
 #include "core/db/transaction.h"
 
 #include <QStringList>
@@ -10,7 +11,7 @@ namespace {
 
 constexpr int rowsPerPage = 5000;
 
-void copyTable(Database& source, Database& target, const Table& table)
+void copyTable(Link& source, Database& target, const Table& table)
 {
     QStringList columns;
     for (const Column& column : table.columns)
@@ -22,23 +23,26 @@ void copyTable(Database& source, Database& target, const Table& table)
 
     target.executeOnce(QString("DELETE FROM ") + table.name);
     for (Id last = -1;;) {
-        const std::vector<Row> page = source.rows(select, {last});
-        for (const Row& row : page)
+        int copied = 0;
+        source.run(select, {last}, [&](const Row& row) {
             target.execute(insert, row.all());
-        if (page.size() < rowsPerPage)
+            last = row.at(0).integer();
+            ++copied;
+        });
+        if (copied < rowsPerPage)
             return;
-        last = page.back().at(0).integer();
     }
 }
 
 } // namespace
 
-void copyTables(Database& source, Database& target, const std::vector<Table>& tables)
+void copyTables(const DatabaseSource& source, Database& target, const std::vector<Table>& tables)
 {
-    const Transaction reading(source);
+    Link reading(source); // not a Database, which would go on at a later moment after a lost connection
+    reading.beginSnapshot();
     Transaction writing(target);
     for (const Table& table : tables)
-        copyTable(source, target, table);
+        copyTable(reading, target, table);
     continueKeys(target, tables);
     writing.commit();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/database_source.h"
 #include "core/db/schema.h"
 
 #include <vector>
@@ -7,7 +8,7 @@
 namespace morvel {
 
 /// Replaces the tables' rows in `target` by those of `source`, keys included, in one transaction. The engines may
-/// differ. The source is only read; its registers wait meanwhile, so the copy shows one moment.
-void copyTables(Database& source, Database& target, const std::vector<Table>& tables);
+/// differ. The copy shows the source as of one moment, and its registers go on trading meanwhile.
+void copyTables(const DatabaseSource& source, Database& target, const std::vector<Table>& tables);
 
 } // namespace morvel

@@ -44,7 +44,7 @@ void refreshMasterData(const Services& services)
     Database training;
     if (!openAtVersion(training, source, GetDBVersion(services.db)))
         createAnew(training, source);
-    copyTables(services.db, training, masterTables());
+    copyTables(services.db.source(), training, masterTables());
 }
 
 } // namespace
