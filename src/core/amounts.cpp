@@ -12,7 +12,7 @@ namespace morvel {
 namespace {
 
 constexpr int placesOfPlainNumbers = 6;
-constexpr double largestTypedAmount = 1e9;
+constexpr double largestTypedAmount = 999'999'999.99; // a whole cent, so that what it rounds to reads back
 
 qint64 powerOfTen(int exponent)
 {
@@ -128,7 +128,7 @@ std::optional<double> parseAmount(const QString& text)
     }
     bool readable = false;
     const double value = number.replace(u',', u'.').toDouble(&readable);
-    if (!readable || std::abs(value) >= largestTypedAmount)
+    if (!readable || std::abs(value) > largestTypedAmount)
         return std::nullopt;
     return value;
 }
@@ -137,7 +137,7 @@ std::optional<qint64> parseInteger(const QString& text)
 {
     bool readable = false;
     const qint64 value = text.toLongLong(&readable);
-    return readable ? std::optional(value) : std::nullopt;
+    return readable && !text.contains(QChar::Null) ? std::optional(value) : std::nullopt; // Qt stops reading there
 }
 
 } // namespace morvel

@@ -53,11 +53,11 @@ clsINI::clsINI(const QByteArray& content)
 
 bool clsINI::readLine(const QString& line)
 {
-    if (line.contains(QChar::Null))
+    if (line.contains(QChar::Null) || (line.startsWith(u'[') && !line.endsWith(u']')))
         return false;
     if (line.startsWith(u';') || line.startsWith(u'#'))
         sections.back().entries.push_back({{}, line});
-    else if (line.startsWith(u'[') && line.endsWith(u']'))
+    else if (line.startsWith(u'['))
         sections.push_back({line.mid(1, line.size() - 2).trimmed(), {}});
     else if (const qsizetype equals = line.indexOf(u'='); equals > 0)
         sections.back().entries.push_back({line.left(equals).trimmed(), unquoted(line.mid(equals + 1).trimmed())});

@@ -79,10 +79,9 @@ void Settings::reloadIfChanged() const
     try {
         clsINI loaded(readFile(filePath));
         if (const auto line = loaded.damagedLine())
-            damage =
-                QString("Die Einstellungsdatei \"%1\" ist beschädigt (Zeile %2).\n"
-                        "Bitte korrigieren Sie die Zeile oder stellen Sie die Datei aus einer Sicherung wieder her.")
-                    .arg(filePath, QString::number(*line));
+            damage = QString("Die Einstellungsdatei \"%1\" ist beschädigt (Zeile %2).\n"
+                             "Bitte korrigieren oder löschen Sie diese Zeile.")
+                         .arg(filePath, QString::number(*line));
         else
             values = std::move(loaded);
     } catch (const Failure& failure) {

@@ -14,7 +14,7 @@ std::optional<char> byteOf(const QString& digits, int base)
 {
     bool isNumber = false;
     const uint value = digits.toUInt(&isNumber, base);
-    if (!isNumber || value > 255)
+    if (!isNumber || value > 255 || digits.contains(QChar::Null))
         return std::nullopt;
     return static_cast<char>(value);
 }

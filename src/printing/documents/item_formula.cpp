@@ -15,6 +15,7 @@ namespace {
 
 constexpr int groupsPerCell = 3;
 constexpr int cellsPerRow = 5;
+constexpr int widestCell = 255; // beyond any paper; a mistyped width must not use up the roll or the memory
 
 /// The one left-aligned cell is known by this word in every language.
 constexpr QStringView articleField = u"Artikel";
@@ -88,7 +89,7 @@ QString FormulaPiece(QString group)
 FormulaCell formulaCell(const QString& formula, int place)
 {
     const QStringList groups = formula.split(u')').mid(place * groupsPerCell, groupsPerCell);
-    return {FormulaPiece(groups.value(0)), std::max(FormulaPiece(groups.value(1)).toInt(), 0),
+    return {FormulaPiece(groups.value(0)), std::clamp(FormulaPiece(groups.value(1)).toInt(), 0, widestCell),
             FormulaPiece(groups.value(2))};
 }
 

@@ -1,0 +1,192 @@
+#include "readers.h"
+
+#include "core/amounts.h"
+#include "core/failure.h"
+#include "core/files.h"
+#include "core/language.h"
+#include "core/records/line_extras.h"
+#include "core/setting_keys.h"
+#include "core/settings.h"
+#include "core/text_keys.h"
+#include "printing/documents/item_formula.h"
+#include "printing/printer_commands.h"
+#include "printing/printer_text.h"
+
+#include <QRegularExpression>
+
+#include <stdexcept>
+
+namespace morvel {
+
+namespace {
+
+/// Ten cells, none wider than any paper.
+constexpr int longestItemLine = 3000;
+
+void require(bool holds, const char* property)
+{
+    if (!holds)
+        throw std::logic_error(property);
+}
+
+bool isRefused(const QString& settingsFile)
+{
+    try {
+        Settings{settingsFile};
+        return false;
+    } catch (const Failure&) {
+        return true;
+    }
+}
+
+void requireSameValues(const clsINI& first, const clsINI& second, const QString& text)
+{
+    for (const QString& line : text.split(u'\n')) {
+        const QString key = line.section(u'=', 0, 0).trimmed();
+        for (const char* section : {"", "GLOBAL", "BON"})
+            require(first.value(section, key) == second.value(section, key), "a rewrite keeps every value");
+    }
+}
+
+void checkSettings(const QByteArray& input, const QString& path)
+{
+    const QString text = decodeText(input);
+    clsINI file(input);
+    require(isRefused(path) == file.damagedLine().has_value(), "a damaged file is refused, and no other");
+    if (file.damagedLine())
+        file = {};
+
+    file.setValue("GLOBAL", "DiverseText1", text);
+    const clsINI rewritten(file.content());
+    require(!rewritten.damagedLine(), "what we write is intact");
+    require(rewritten.value("GLOBAL", "DiverseText1") == QString(text).remove(QChar::Null), "any value survives");
+    requireSameValues(file, rewritten, text);
+    require(rewritten.content() == file.content(), "a second rewrite changes nothing");
+}
+
+QString itemLine(const Language& texts, const QString& formula, const QString& name, double quantity)
+{
+    return FormatBonLine(texts, {formula, formula},
+                         {.plu = "17", .name = name, .quantity = quantity, .unitPrice = 4.5, .total = 123456});
+}
+
+void checkLanguage(const QByteArray& input, const QString& path)
+{
+    const Language texts(path);
+    for (const Text key : {Text::FormulaArticle, Text::FormulaPrice, Text::FormulaAmount, Text::ExitTitle})
+        require(!texts.GetLangText(key).isEmpty(), "every text has a wording");
+    require(texts.caption("Login", "cmdOK") == clsINI(input).value("Login", "cmdOK").value_or(""),
+            "a damaged line costs no other");
+    require(itemLine(texts, setting::BonFormulaMany.initial, "Pils", 2).size() < longestItemLine,
+            "an item line can be printed in any language");
+}
+
+void checkPrinterSequence(const QByteArray& input, const QString&)
+{
+    const QString text = decodeText(input);
+    QByteArray forPort;
+    WriteCtrlSeqToPort(forPort, text);
+    if (const std::optional<QByteArray> bytes = parseCtrlSeq(text)) {
+        require(bytes->size() == text.count(u')') && *bytes == forPort, "each group is one byte, on either way");
+        require(!text.left(text.lastIndexOf(u')') + 1).contains(QChar::Null), "damage is no number");
+    } else {
+        require(DecodeCtrlSeq(text).isEmpty(), "no part of a wrong command reaches the printer");
+    }
+
+    QString written;
+    for (const uchar byte : input)
+        written += (byte % 2 ? "(&H" + QString::number(byte, 16) : '(' + QString::number(byte)) + u')';
+    require(parseCtrlSeq(written) == input, "any bytes can be written as a command");
+
+    const QString shown = DecodeCharCodes(text);
+    require(shown.trimmed().isEmpty() || DecodeCharCodes(EncodeCharCodes(shown)) == shown, "display codes come back");
+    require(ReplaceSonderzeichen(text, {text.section(u'=', 0, 0), text.section(u'=', 1)}).size() <= text.size(),
+            "special characters never make a text grow");
+}
+
+void checkItemFormula(const QByteArray& input, const QString&)
+{
+    static const Language texts("");
+    const QString text = decodeText(input);
+    for (int place = 0; place < 10; ++place)
+        require(formulaCell(text, place).width < longestItemLine, "a cell fits on paper");
+    for (const double quantity : {1.0, 12.0}) {
+        const QString line = itemLine(texts, text, "Pils", quantity);
+        require(line.size() < longestItemLine, "a line fits on paper");
+        const FormulaCell first = formulaCell(text, 0);
+        require(first.field != "Summe" || first.width == 0 || line.contains("1.234,56"), "an amount is never cut");
+    }
+    const QString line = itemLine(texts, setting::BonFormulaOne.initial, text, 1);
+    require(line == withoutCommands(line), "a name is no command");
+    require(line.contains("1.234,56"), "a name never displaces the amount");
+}
+
+void checkIngredientCodes(const QByteArray& input, const QString&)
+{
+    const QString text = decodeText(input);
+    IngredientChoices choices = readIngredientChoices(text.section(u'|', 0, 0), text.section(u'|', 1));
+    const IngredientChoices stored = readIngredientChoices(ingredientCodes(choices), ingredientSurcharges(choices));
+    require(surchargeTotal(stored) == surchargeTotal(choices), "storing changes no cent");
+    for (IngredientChoice& choice : choices)
+        choice.surcharge = roundTo(choice.surcharge, 2);
+    require(stored == choices, "stored choices come back");
+}
+
+/// By whole numbers alone, for a text of up to four decimals.
+std::optional<Cents> exactCents(const QString& text)
+{
+    static const QRegularExpression form(R"(\A(-?)([0-9]{1,9})[.,]([0-9]{0,4})\z)");
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const qint64 exact = (match.captured(2) + match.captured(3).leftJustified(4, u'0')).toLongLong();
+    const Cents cents = exact / 100 + (exact % 100 > 50 || (exact % 100 == 50 && exact / 100 % 2 == 1));
+    return match.captured(1).isEmpty() ? cents : -cents;
+}
+
+void checkAmount(const QByteArray& input, const QString&)
+{
+    static const QRegularExpression whole(R"(\A[-+]?[0-9]+\z)");
+    const QString text = decodeText(input);
+    require(!parseInteger(text) || whole.match(text.trimmed()).hasMatch(), "a whole number is digits alone");
+
+    const std::optional<double> amount = parseAmount(text);
+    if (!amount)
+        return;
+    const Cents cents = toCents(*amount);
+    require(exactCents(text).value_or(cents) == cents, "rounding agrees with exact arithmetic");
+    require(parseAmount(formatAmount(*amount)) == fromCents(cents), "a box reads back the amount it shows");
+    require(parseAmount(formatNumber(*amount)) == roundTo(*amount, 6), "a box reads back the quantity it shows");
+    require(formatAmount(*amount) != "-0,00", "no negative zero");
+}
+
+} // namespace
+
+std::vector<Reader> fuzzedReaders()
+{
+    return {
+        {"Settings",
+         {"; Notiz\r\n[GLOBAL]\r\nKassenID=1\r\nDBPath=data\\db_source.posdb\r\n[BON]\r\nSondernzeichen=\xC4|\x80\r\n",
+          "Oben=1\n[global]\nDiverseText2=\" zwei\\nZeilen \\\"ä\\\" \"\n# Notiz\n[GLOBAL]\nLeer=\n", "a=\"[b]\""},
+         checkSettings,
+         {"[a=\"[b]\""}},
+        {"Language",
+         {"[Strings]\n0480=Quit\n0554=Item\n0555=\" Price \"\n0558=Total\n[Login]\ncmdOK=&Weiter\n"},
+         checkLanguage},
+        {"PrinterSequence",
+         {setting::BPCutter.initial, setting::CashDraw.initial, "(0)", "27##64##", "Ä|ä|ß|€=142|132|225|238"},
+         checkPrinterSequence,
+         {QByteArray("(1\0x)", 5)}},
+        {"ItemFormula",
+         {setting::BonFormulaOne.initial, setting::BonFormulaMany.initial, "(Summe)(3)( EUR)(PLU)(4)(:)"},
+         checkItemFormula,
+         {"(Artikel)(2147483647)()"}},
+        {"IngredientCodes", {"a12, b3, c7|0,00#1,50#-0,30", "12a,3b|#1.234,50", "b1|2.5"}, checkIngredientCodes},
+        {"Amount",
+         {"1.234,50", "-2.675", "0,005", "17", "999.999.999,99", " ,5 "},
+         checkAmount,
+         {QByteArray("17\0x", 4), "999.999.999,996"}},
+    };
+}
+
+} // namespace morvel
