@@ -64,6 +64,29 @@ TEST_F(ClosingInTheProgram, AWaiterWithoutRightsGetsOwnFiguresButNoClosing)
     EXPECT_FALSE(isShown(window(), "pbF2"));
 }
 
+TEST_F(ClosingInTheProgram, AHeadWaitersPasswordOpensClosingAndWithdrawalUntilTheLogOff)
+{
+    const auto permit = [this] {
+        type(window(), "txtAdminPass", "3333");
+        click(window(), "cmdAdminAbmelden");
+    };
+    login("5555");
+    chooseFunction("cmdZAb");
+    permit();
+    click(window(), "cmdZEntnahme");
+    permit();
+    EXPECT_TRUE(isShown(window(), "pbF3"));
+    EXPECT_FALSE(isShown(window(), "pbF4"));
+
+    click(window(), "cmdZAb");
+    permit();
+    EXPECT_TRUE(isShown(window(), "pbF4"));
+    click(window(), "btnLogoff");
+    login("5555");
+    click(window(), "btnPic5");
+    EXPECT_FALSE(isShown(window(), "pbF4"));
+}
+
 TEST_F(ClosingInTheProgram, TheOfficeOffersTheVatSwitchOnceAndOnlyForOtherRates)
 {
     const auto lowerReducedRate = [this] { db().execute("UPDATE tbl_Tax SET Tax = 5 WHERE UST_SCHLUESSEL = 2"); };
