@@ -23,7 +23,8 @@ DatabaseSource located(const Services& services, DatabaseSource source)
 /// The name of a source is shown and stored in clear; only the password's own box is enciphered.
 void refusePasswordInName(const DatabaseSource& source)
 {
-    static const QRegularExpression password(R"((^|;)\s*(pwd|password)\s*=)", QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression password(R"((^|;)\s*(pwd|password)\s*=)",
+                                             QRegularExpression::CaseInsensitiveOption);
     if (source.engine == Engine::PostgreSql && source.name.contains(password))
         throw Failure("Bitte tragen Sie das Passwort in das Feld \"Passwort\" ein, nicht in die Datenquelle.");
 }

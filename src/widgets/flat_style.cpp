@@ -239,7 +239,8 @@ void FlatStyle::drawControl(ControlElement element, const QStyleOption* option, 
 {
     switch (element) {
     case CE_Header:
-        if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option); header && header->sortIndicator) {
+        if (const auto* header = qstyleoption_cast<const QStyleOptionHeader*>(option);
+            header && header->sortIndicator) {
             const QStyleOptionHeader plain = withoutSortArrow(*header);
             painter->save(); // Qt leaves an empty clip region behind
             QProxyStyle::drawControl(element, &plain, painter, widget);

@@ -56,10 +56,9 @@ protected:
     QStringList takeRecords()
     {
         const QStringList actions = services.audit.actions();
-        const QStringList records =
-            actions.mid(std::exchange(auditRowsSeen, actions.size())) +
-            query("SELECT P_AKTION, PN_NAME, PA_NAME, PN_PRICE, PA_PRICE FROM TBL_PPROTOKOLL "
-                  "WHERE P_DESCR = 'Artikelverwaltung' ORDER BY 1, 2");
+        const QStringList records = actions.mid(std::exchange(auditRowsSeen, actions.size())) +
+                                    query("SELECT P_AKTION, PN_NAME, PA_NAME, PN_PRICE, PA_PRICE FROM TBL_PPROTOKOLL "
+                                          "WHERE P_DESCR = 'Artikelverwaltung' ORDER BY 1, 2");
         db.execute("DELETE FROM TBL_PPROTOKOLL");
         return records;
     }
@@ -86,7 +85,8 @@ TEST_P(Catalogue, ProposesTheFirstPluThatNoCategoryUses)
 TEST_P(Catalogue, SavesANewAndAChangedArticleWithTheirRecords)
 {
     add("Suppe", "1");
-    ArticleInput input{.name = "Wirt's Teller", .plu = "0102", .price = "7.50", .stock = "2,5", .eatInVat = reducedRate};
+    ArticleInput input{
+        .name = "Wirt's Teller", .plu = "0102", .price = "7.50", .stock = "2,5", .eatInVat = reducedRate};
     ASSERT_THAT(createArticle(services, 1, input), IsEmpty());
     const Article created = findArticleByPlu(db, "0102").value();
     EXPECT_EQ(std::tuple(created.position, created.price, created.happyHourPrice, created.stock, created.eatInVat),
@@ -175,9 +175,9 @@ TEST_P(Catalogue, MovedArticlesFollowTheTargetsAndLeaveNoGap)
     moveArticles(services, {a}, 24, Transfer::Dropped, 1);
     EXPECT_THAT(keysOf(1), ElementsAre("1|3|c"));
     EXPECT_THAT(keysOf(24), ElementsAre("1|9|z", "2|2|b", "3|1|a"));
-    EXPECT_THAT(takeRecords(), ElementsAre("Artikel verschieben: b | PLU: 2 | Preis: 1.200,50",
-                                           "Artikel verschieben : a | PLU: 1 | Preis: 1.200,50",
-                                           "Artikel verschieben|a||1.200,50|0"));
+    EXPECT_THAT(takeRecords(),
+                ElementsAre("Artikel verschieben: b | PLU: 2 | Preis: 1.200,50",
+                            "Artikel verschieben : a | PLU: 1 | Preis: 1.200,50", "Artikel verschieben|a||1.200,50|0"));
 }
 
 TEST_P(Catalogue, ChangesOnlyTheVatThatWasAskedFor)

@@ -47,9 +47,10 @@ void insertCopies(const Services& services, const std::vector<Article>& original
         copy.position = ++position;
         copy.plu = plus.isEmpty() ? QString() : plus.takeFirst();
         // An Article knows neither the import's tax mode nor a Null happy-hour price.
-        services.db.execute("UPDATE tbl_artikel SET (TaxMode, PriceHH) = "
-                            "(SELECT TaxMode, PriceHH FROM tbl_artikel WHERE oID = ? ORDER BY ID LIMIT 1) WHERE oID = ?",
-                            {original.number, insertArticle(services, copy)});
+        services.db.execute(
+            "UPDATE tbl_artikel SET (TaxMode, PriceHH) = "
+            "(SELECT TaxMode, PriceHH FROM tbl_artikel WHERE oID = ? ORDER BY ID LIMIT 1) WHERE oID = ?",
+            {original.number, insertArticle(services, copy)});
     }
 }
 

@@ -73,9 +73,9 @@ QLayout* HappyHourScreen::makeDays()
         const Day day{chosen, makeTimeList(indexedName("ComboVon", row), chosen),
                       makeTimeList(indexedName("ComboBis", row), chosen)};
         int column = 0;
-        for (QWidget* control : std::initializer_list<QWidget*>{day.chosen, makeLabel(indexedName("lblVon", row), "von"),
-                                                                day.from, makeLabel(indexedName("lblBis", row), "bis"),
-                                                                day.until})
+        for (QWidget* control :
+             std::initializer_list<QWidget*>{day.chosen, makeLabel(indexedName("lblVon", row), "von"), day.from,
+                                             makeLabel(indexedName("lblBis", row), "bis"), day.until})
             grid->addWidget(control, row, column++);
         days.push_back(day);
     }

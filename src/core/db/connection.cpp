@@ -58,8 +58,8 @@ void storeSource(const Services& services, const DatabaseSource& source)
 
 void requireRegisterDatabase(Database& db)
 {
-        if (!db.tableNames().contains("tbl_config"))
-            throw DatabaseFailure("Die Datenbank ist keine Kassendatenbank.");
+    if (!db.tableNames().contains("tbl_config"))
+        throw DatabaseFailure("Die Datenbank ist keine Kassendatenbank.");
 }
 
 void openMainDatabase(Database& db, const DatabaseSource& source, IfMissing ifMissing)

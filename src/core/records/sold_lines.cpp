@@ -65,8 +65,8 @@ SoldLine readSoldLine(const Row& row)
 
 std::vector<SoldLine> LoadBillLines(Database& db, Id billId, VoidedLines voided)
 {
-    const auto lines = db.list("SELECT * FROM tbl_vwaren WHERE BonNr = ? AND ProdName IS NOT NULL ORDER BY ID", {billId},
-                         readSoldLine);
+    const auto lines = db.list("SELECT * FROM tbl_vwaren WHERE BonNr = ? AND ProdName IS NOT NULL ORDER BY ID",
+                               {billId}, readSoldLine);
     return voided == VoidedLines::Skip ? standingLines(lines) : lines;
 }
 

@@ -15,8 +15,9 @@ struct Cancellation {
 };
 
 /// Books the cancellation receipt for the logged-in operator, refunded the way the bill was paid, and marks the lines
-/// as voided; voiding the whole bill marks the bill too. A discounted line is refunded less its discount. The new bill's lines say what was taken back: vouchers and
-/// stock among them are for the caller to give back, in the same transaction.
+/// as voided; voiding the whole bill marks the bill too. A discounted line is refunded less its discount. The new
+/// bill's lines say what was taken back: vouchers and stock among them are for the caller to give back, in the same
+/// transaction.
 ///
 /// Throws StaleBooking when the bill cannot be voided, or nothing of what is asked for still stands.
 BookedReceipt SaveStornoBon(const Till& till, const Cancellation& cancellation);

@@ -40,7 +40,8 @@ bool takeOverPosition(Database& db, const JournalRecord& record, Id orderNumber,
                      {QString::number(orderNumber), QString::number(position.number), business_case::discount}) > 0;
 }
 
-std::map<int, TaxedAmount> writePositions(const Services& services, const JournalRecord& record, const DraftReceipt& receipt)
+std::map<int, TaxedAmount> writePositions(const Services& services, const JournalRecord& record,
+                                          const DraftReceipt& receipt)
 {
     Id lastNumber = 0;
     for (const ReceiptLine& line : receipt.lines)

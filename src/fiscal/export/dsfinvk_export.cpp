@@ -48,8 +48,8 @@ private:
     static void require(const QSaveFile& file, bool succeeded)
     {
         if (!succeeded)
-            throw Failure(
-                QString("Die Datei \"%1\" kann nicht geschrieben werden.\n%2").arg(file.fileName(), file.errorString()));
+            throw Failure(QString("Die Datei \"%1\" kann nicht geschrieben werden.\n%2")
+                              .arg(file.fileName(), file.errorString()));
     }
 
     QString folder;

@@ -78,7 +78,8 @@ QString tableOf(const ExportFile& file)
 {
     QString columns;
     for (const ExportColumn& column : file.columns)
-        columns += QString("        <VariableColumn><Name>%1</Name>%2</VariableColumn>\n").arg(column.name, typeOf(column));
+        columns +=
+            QString("        <VariableColumn><Name>%1</Name>%2</VariableColumn>\n").arg(column.name, typeOf(column));
     return QString(tableForm).arg(file.fileName, file.table, columns);
 }
 

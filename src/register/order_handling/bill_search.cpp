@@ -1,8 +1,8 @@
 #include "register/order_handling/bill_search.h"
 
 #include "core/dates.h"
-#include "core/records/staff.h"
 #include "core/records/operator_code.h"
+#include "core/records/staff.h"
 #include "core/text_keys.h"
 #include "printing/documents/receipt.h"
 #include "register/order_entry/bill_printing.h"
@@ -32,13 +32,14 @@ BillDetails detailsOf(const Services& services, const Bill& bill)
     const auto labelled = [&](Text label, const QString& value) {
         return services.texts.GetLangText(label).trimmed() + u' ' + value;
     };
-    const QStringList header{labelled(Text::FoundBillNumber, bill.number),
-                             labelled(Text::FoundBillDate, formatDate(bill.date.date())) + u' ' +
-                                 labelled(Text::FoundBillTime, bill.date.toString(u"HH:mm:ss")),
-                             labelled(Text::OperatorLabel, GetPersonalName(services.db, bill.personalId, NameForm::Login)),
-                             labelled(Text::FoundBillTotal, formatAmount(bill.total)),
-                             labelled(Text::FoundBillPayment, bill.paymentMethod),
-                             bill.tableText.simplified()};
+    const QStringList header{
+        labelled(Text::FoundBillNumber, bill.number),
+        labelled(Text::FoundBillDate, formatDate(bill.date.date())) + u' ' +
+            labelled(Text::FoundBillTime, bill.date.toString(u"HH:mm:ss")),
+        labelled(Text::OperatorLabel, GetPersonalName(services.db, bill.personalId, NameForm::Login)),
+        labelled(Text::FoundBillTotal, formatAmount(bill.total)),
+        labelled(Text::FoundBillPayment, bill.paymentMethod),
+        bill.tableText.simplified()};
     return {bill, LoadBillLines(services.db, bill.id, VoidedLines::Keep), header.join(u'\n')};
 }
 

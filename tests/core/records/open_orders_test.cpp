@@ -17,12 +17,35 @@ ON_BOTH_ENGINES(OpenOrders);
 
 TEST_P(OpenOrders, ALineComesBackAsItWasStoredUntilItIsGone)
 {
-    const OrderLine line = insertOrderLine(db, {0,       5,        "101",        7,    "Käsespätzle",
-                                                12.5,    11,       2,            {2, 7}, {1, 19},
-                                                clock.now(), 183,  4,            true, PrinterGroup::Kitchen,
-                                                OrderKind::TakeAway, 1, 0.5,     "b3", "1,50",
-                                                "Salat", "2",      "1",          0,    9,
-                                                "1",     0,        "00042",      "scharf"});
+    const OrderLine line = insertOrderLine(db, {0,
+                                                5,
+                                                "101",
+                                                7,
+                                                "Käsespätzle",
+                                                12.5,
+                                                11,
+                                                2,
+                                                {2, 7},
+                                                {1, 19},
+                                                clock.now(),
+                                                183,
+                                                4,
+                                                true,
+                                                PrinterGroup::Kitchen,
+                                                OrderKind::TakeAway,
+                                                1,
+                                                0.5,
+                                                "b3",
+                                                "1,50",
+                                                "Salat",
+                                                "2",
+                                                "1",
+                                                0,
+                                                9,
+                                                "1",
+                                                0,
+                                                "00042",
+                                                "scharf"});
     EXPECT_EQ(line.terminalLineId, line.id);
     EXPECT_EQ(findOrderLine(db, line.id), line);
 

@@ -20,12 +20,10 @@ TEST(OperatorCodes, OnlyALeadingPrefixWithDigitsAfterItIsStripped)
 
 TEST_P(StaffRecords, RightsFromTenOnLiveInColumnsOfOtherNumbers)
 {
-    const std::pair<const char*, Right> cases[] = {{"UserSetting9", Right::Vouchers},
-                                                   {"tischFree", Right::ServeAllTables},
-                                                   {"UserSetting10", Right::VoidAtOnce},
-                                                   {"UserSetting11", Right::VoidAfterSaldo},
-                                                   {"UserSetting12", Right::MoveItems},
-                                                   {"tischFreeView", Right::ViewAllTables}};
+    const std::pair<const char*, Right> cases[] = {
+        {"UserSetting9", Right::Vouchers},    {"tischFree", Right::ServeAllTables},
+        {"UserSetting10", Right::VoidAtOnce}, {"UserSetting11", Right::VoidAfterSaldo},
+        {"UserSetting12", Right::MoveItems},  {"tischFreeView", Right::ViewAllTables}};
     for (const auto& [column, right] : cases) {
         const Id id = db.insert("tbl_personal", {{column, 1}});
         actAs(int(id));
