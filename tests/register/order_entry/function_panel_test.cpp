@@ -114,6 +114,20 @@ TEST_P(Functions, HandOverIsAllOrNothingAndLeavesALostOrderAlone)
     EXPECT_THAT(holdersOf(3), ElementsAre("1/184", "1/184"));
 }
 
+TEST_P(Functions, WithFloorPlansTheOrdersAreListedByLevel)
+{
+    settings.SetINIValue(setting::TischFunktion, "1");
+    seatOrder(5, anna);
+    db.execute("UPDATE tbl_tische SET EbeneID = 1");
+    logIn(anna);
+    open("cmdTischUebergeben");
+    EXPECT_THAT(rowsOf(screen, "lvUserEbeneOrder"), ElementsAre("1|Gaststube|Tisch 5"));
+    clickRow(screen, "lvUserEbeneOrder", 0);
+    choose(screen, "ComboUser", "Jonas Keller");
+    click(screen, "cmdTUebergeben");
+    EXPECT_THAT(holdersOf(5), ElementsAre("1/184", "1/184"));
+}
+
 TEST_P(Functions, ReservationIsListedMarkedAndDeleted)
 {
     QObject::connect(screen, &frmMain::customerForReservationRequested,

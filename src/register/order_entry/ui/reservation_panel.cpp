@@ -9,6 +9,7 @@
 #include "widgets/day_prompt.h"
 #include "widgets/dialogs.h"
 #include "widgets/marks.h"
+#include "widgets/popup_keyboard.h"
 #include "widgets/run_action.h"
 #include "widgets/touch_button.h"
 
@@ -100,18 +101,19 @@ QWidget* ReservationPanel::makeForm()
     form->setContentsMargins({});
     form->setSpacing(6);
     for (int column = 0; column < 4; ++column)
-        form->setColumnStretch(column, column == 1 ? 3 : 2);
+        form->setColumnStretch(column, 1);
     form->addWidget(makeHeading("lblTischReserv", " Tisch reservieren "), 0, 0, 1, 4);
-    form->addLayout(field("Tisch:", ComboTischReserv), 1, 0);
-    form->addLayout(field("am:", txtReservierungDate, imgCalender), 1, 1);
-    form->addLayout(field("von:", ComboReservierenVon), 1, 2);
-    form->addLayout(field("bis:", ComboReservierenBis), 1, 3);
-    form->addLayout(field("auf Name:", txtReservName, imgKunden), 2, 0, 1, 2);
+    // The boxes to type into come first, where the keyboard leaves them in view on a small screen.
+    form->addLayout(field("auf Name:", txtReservName, imgKunden), 1, 0, 1, 2);
+    form->addLayout(field("am:", txtReservierungDate, imgCalender), 1, 2, 1, 2);
+    form->addLayout(field("Tisch:", ComboTischReserv), 2, 0);
+    form->addLayout(field("von:", ComboReservierenVon), 2, 1);
+    form->addLayout(field("bis:", ComboReservierenBis), 2, 2);
     txtReservierungDate->setPlaceholderText("heute");
 
     auto* cmdReservieren = new TouchButton("cmdReservieren", "reservieren", "check", KeyRole::Confirm);
     cmdReservieren->setMinimumHeight(keyHeight);
-    form->addWidget(cmdReservieren, 2, 2, 1, 2, Qt::AlignBottom);
+    form->addWidget(cmdReservieren, 2, 3, Qt::AlignBottom);
     connect(cmdReservieren, &TouchButton::clicked, this, [this] { runAction(this, [this] { save(); }); });
     return frameTischReserv;
 }
@@ -121,9 +123,13 @@ QLayout* ReservationPanel::makeList()
     auto* cmdReservDelete = new TouchButton("cmdReservDelete", "Reservierung löschen", "delete", KeyRole::Danger);
     cmdReservDelete->setMinimumHeight(keyHeight);
     connect(cmdReservDelete, &TouchButton::clicked, this, [this] { runAction(this, [this] { deleteSelected(); }); });
+    auto* keys = new QHBoxLayout;
+    keys->addWidget(PopupKeyboard::addTo(this));
+    keys->addStretch(1);
+    keys->addWidget(cmdReservDelete);
     auto* column = new QVBoxLayout;
     column->addWidget(LvTischReserve, 1);
-    column->addWidget(cmdReservDelete, 0, Qt::AlignRight);
+    column->addLayout(keys);
     return column;
 }
 
