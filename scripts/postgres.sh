@@ -1,5 +1,5 @@
 # Sourced by the scripts that need a throw-away PostgreSQL server on loopback.
-# start_postgres exports MORVEL_TEST_ODBC and stops the server again when the script ends.
+# start_postgres [server options] exports MORVEL_TEST_ODBC and stops the server again when the script ends.
 
 start_postgres() {
     local bin port
@@ -16,7 +16,7 @@ start_postgres() {
     printf 'host all %s 127.0.0.1/32 %s\n' morvel trust all scram-sha-256 >"$postgres_folder/data/pg_hba.conf"
     for port in $(shuf -i 20000-29999 -n 20); do
         if postgres_control start -l "$postgres_folder/log" \
-            -o "-h 127.0.0.1 -p $port -k '' -c fsync=off -c max_connections=200"; then
+            -o "-h 127.0.0.1 -p $port -k '' -c fsync=off -c max_connections=200 $*"; then
             export MORVEL_TEST_ODBC="Driver=PostgreSQL Unicode;Server=127.0.0.1;Port=$port;Uid=morvel"
             return
         fi

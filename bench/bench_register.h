@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/application.h"
+#include "figures.h"
+#include "floor.h"
+#include "printing/devices/system_ports.h"
+#include "printing/devices/system_spooler.h"
+#include "support/core/test_clock.h"
+#include "support/widgets/preset_dialogs.h"
+
+namespace morvel {
+
+/// Of the sample restaurant's staff.
+inline constexpr const char* headWaiterPin = "3333";
+inline constexpr const char* administratorPin = "2222";
+
+/// What a tap took.
+struct TapCost {
+    double milliseconds = 0;
+    DurableWork work;
+};
+
+/// The whole program on a lasting program folder, with its real TSE and spooler; only clock and dialogs are the
+/// tests'. Whatever goes otherwise than expected throws, so that no error message is ever timed.
+class BenchRegister : private Spooler {
+public:
+    explicit BenchRegister(const QString& home);
+
+    /// Makes a new folder the sample restaurant with 30 operators, on the server's database when one is given.
+    void setUp(const std::optional<DatabaseSource>& server);
+
+    /// Runs the start-up until the login is painted.
+    void start();
+    /// Returns what the last key took.
+    TapCost logIn(const QString& pin);
+
+    /// From the finger on the key until the screen is painted anew.
+    TapCost tap(const QString& key);
+    /// The last tap as far as its first print job.
+    TapCost untilSpooled() const;
+
+    /// Opens a table of the first floor plan, on the keys of the starters.
+    TapCost openTable(int table);
+    /// Books one of the starters as the order's line of that number, from 1.
+    TapCost book(int line);
+
+    /// Expects that many messages since the last call.
+    void expectMessages(int count);
+    void expectShown(const QString& control);
+
+    QWidget* window() { return &app.window(); }
+    Services& services() { return app.services(); }
+    Database& db() { return services().db; }
+    QString tseCounterFile();
+
+    TestClock clock;
+    PresetDialogs dialogs;
+
+private:
+    bool submit(const QString& printer, const QByteArray& job) override;
+    qint64 signaturesSoFar();
+
+    SystemSpooler spooler;
+    SystemPorts ports;
+    Instant tapped;
+    DurableWork beforeTap;
+    std::optional<TapCost> spooled;
+
+public:
+    Application app; // last: it refers to all the others
+};
+
+} // namespace morvel

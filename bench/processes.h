@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+// Start-up time and memory belong to a process, so the bench starts itself anew for each of these figures. The
+// arguments are program folders on which no register is running.
+
+namespace morvel {
+
+void measureStart(const QString& plain, const QString& history);
+void measureExport(const QString& oneDay, const QString& history);
+void measureMemory(const QString& history);
+
+/// What such a process does. It answers with one number on standard output.
+void runChildTask(const QString& task, const QString& home);
+
+} // namespace morvel

@@ -1,0 +1,134 @@
+#include "taps.h"
+
+#include "bench_register.h"
+#include "support/widgets/ui.h"
+#include "trade.h"
+
+#include <map>
+
+namespace morvel {
+namespace {
+
+constexpr int rounds = 101;
+constexpr int linesPerBill = 10;
+constexpr int servedTable = 1;
+constexpr int lastOccupiedTable = 12;
+
+/// The floor of one kind of tap, sample by sample.
+struct FloorSamples {
+    Samples milliseconds;
+    Samples syncs;
+    Samples signatures;
+};
+
+class TapRun {
+public:
+    TapRun(BenchRegister& plain, BenchRegister& history, Floor* floor) : plain(plain), history(history), floor(floor) {}
+
+    void playRound()
+    {
+        time("open_table", [](BenchRegister& reg) { return reg.openTable(servedTable); });
+        for (int line = 1; line <= linesPerBill; ++line)
+            timeFloor("book", time("book", [line](BenchRegister& reg) { return reg.book(line); }));
+        timeKey("saldo", "cmdSaldo");
+        time("reopen_table", [](BenchRegister& reg) { return reg.openTable(servedTable); });
+        timeKey("checkout", "cmdRechnung");
+        timeKey("pay_view", "cmdBonPrint");
+        timeFloor("pay", time("pay", [](BenchRegister& reg) { return reg.untilSpooled(); }));
+        timeKey("invoice_list", "btnPic5");
+        time("invoice_search", findBill);
+        timeKey("last_bill", "cmdLastBon2");
+        timeKey("tablemap", "btnPic1");
+        timeKey("logoff", "btnLogoff");
+        time("login", [](BenchRegister& reg) { return reg.logIn(headWaiterPin); });
+    }
+
+    void print() const
+    {
+        for (const auto& [name, bare] : floors) {
+            printFigure(name + "_vs_floor", without.at(name).median() / bare.milliseconds.median());
+            printFigure(name + "_floor_ms", bare.milliseconds.median());
+            printFigure(name + "_floor_syncs", bare.syncs.median());
+            printFigure(name + "_floor_signatures", bare.signatures.median());
+        }
+        for (const auto& [name, samples] : with)
+            printWithHistory(name, samples, without.at(name));
+        printFigure("book_p99_ms", with.at("book").quantile(0.99));
+    }
+
+private:
+    static TapCost findBill(BenchRegister& reg)
+    {
+        const Value number = reg.db().value("SELECT Rechnungsnr FROM tbl_bestellungen ORDER BY ID DESC LIMIT 1");
+        type(reg.window(), "txtBonnr", number.text());
+        const TapCost cost = reg.tap("cmdSearch");
+        if (!isEnabled(reg.window(), "cmdPrint"))
+            throw std::runtime_error("the bill was not found");
+        return cost;
+    }
+
+    /// Takes the step on both registers, now one first and now the other. Returns its cost without the history.
+    TapCost time(const std::string& name, const std::function<TapCost(BenchRegister&)>& step)
+    {
+        const bool historyFirst = ++turns[name] % 2 == 0;
+        if (historyFirst)
+            with[name].add(step(history).milliseconds);
+        const TapCost cost = step(plain);
+        without[name].add(cost.milliseconds);
+        if (!historyFirst)
+            with[name].add(step(history).milliseconds);
+        plain.expectMessages(0);
+        history.expectMessages(0);
+        return cost;
+    }
+
+    void timeKey(const std::string& name, const QString& key)
+    {
+        time(name, [&](BenchRegister& reg) { return reg.tap(key); });
+    }
+
+    void timeFloor(const std::string& name, const TapCost& cost)
+    {
+        if (!floor)
+            return;
+        FloorSamples& bare = floors[name];
+        bare.milliseconds.add(floor->millisecondsFor(cost.work));
+        bare.syncs.add(double(cost.work.syncs));
+        bare.signatures.add(double(cost.work.signatures));
+    }
+
+    BenchRegister& plain;
+    BenchRegister& history;
+    Floor* floor;
+    std::map<std::string, int> turns;
+    std::map<std::string, Samples> with;
+    std::map<std::string, Samples> without;
+    std::map<std::string, FloorSamples> floors;
+};
+
+/// Late on a busy day: its bills are booked, and most tables are taken.
+void prepareEvening(BenchRegister& reg)
+{
+    addDayOfTrade(reg);
+    reg.logIn(headWaiterPin);
+    for (int table = servedTable + 1; table <= lastOccupiedTable; ++table) {
+        reg.openTable(table);
+        for (int line = 1; line <= linesPerBill; ++line)
+            reg.book(line);
+        reg.tap("btnPic1");
+    }
+}
+
+} // namespace
+
+void measureTaps(BenchRegister& plain, BenchRegister& history, Floor* floor)
+{
+    prepareEvening(plain);
+    prepareEvening(history);
+    TapRun run(plain, history, floor);
+    for (int round = 0; round < rounds; ++round)
+        run.playRound();
+    run.print();
+}
+
+} // namespace morvel
