@@ -17,6 +17,15 @@ auto* findNamed(Items& items, Name member, const QString& name)
     return found == items.end() ? nullptr : &*found;
 }
 
+/// Editors and pasting leave byte-order marks, which would become an invisible part of a name.
+QString withoutPadding(const QString& line)
+{
+    QStringView rest = QStringView(line).trimmed();
+    while (rest.startsWith(QChar::ByteOrderMark))
+        rest = rest.sliced(1).trimmed();
+    return rest.toString();
+}
+
 QString unquoted(const QString& stored)
 {
     if (stored.size() < 2 || !stored.startsWith(u'"') || !stored.endsWith(u'"'))
@@ -46,7 +55,7 @@ clsINI::clsINI(const QByteArray& content)
     int number = 0;
     for (const QString& line : decodeText(content).split(u'\n')) {
         ++number;
-        if (!readLine(line.trimmed()) && !firstDamagedLine)
+        if (!readLine(withoutPadding(line)) && !firstDamagedLine)
             firstDamagedLine = number;
     }
 }

@@ -106,6 +106,10 @@ bool Overlay::event(QEvent* event)
 {
     if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
         placeCard();
+    if (event->type() == QEvent::ShortcutOverride) { // or Alt and a letter would open the menus below
+        event->accept();
+        return true;
+    }
     return QWidget::event(event);
 }
 

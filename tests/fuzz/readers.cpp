@@ -169,7 +169,7 @@ std::vector<Reader> fuzzedReaders()
          {"; Notiz\r\n[GLOBAL]\r\nKassenID=1\r\nDBPath=data\\db_source.posdb\r\n[BON]\r\nSondernzeichen=\xC4|\x80\r\n",
           "Oben=1\n[global]\nDiverseText2=\" zwei\\nZeilen \\\"ä\\\" \"\n# Notiz\n[GLOBAL]\nLeer=\n", "a=\"[b]\""},
          checkSettings,
-         {"[a=\"[b]\""}},
+         {"[a=\"[b]\"", "\n\uFEFFa=1"}},
         {"Language",
          {"[Strings]\n0480=Quit\n0554=Item\n0555=\" Price \"\n0558=Total\n[Login]\ncmdOK=&Weiter\n"},
          checkLanguage},

@@ -14,6 +14,8 @@
 #include "widgets/touch_button.h"
 #include "widgets/translate_form.h"
 
+#include <QShortcut>
+#include <QTest>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDir>
@@ -146,6 +148,25 @@ TEST_F(Widgets, AnOverlayKeepsTapsAndKeysFromTheScreenBelow)
     pressKey(&screen, Qt::Key_Escape);
     EXPECT_TRUE(overlay->isHidden());
     EXPECT_EQ(screen.focusWidget(), box);
+}
+
+TEST_F(Widgets, AnOverlayKeepsShortcutsFromTheMenusBelow)
+{
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    int opened = 0;
+    new QShortcut(Qt::ALT | Qt::Key_P, &screen, [&] { ++opened; });
+    auto* overlay = new Overlay("frmEndMessage", &screen);
+    auto* entry = named<QLineEdit>("txtFolder");
+    overlay->body()->addWidget(entry);
+    overlay->open();
+    entry->setFocus();
+    QTest::keyClick(entry, Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(opened, 0);
+
+    overlay->dismiss();
+    QTest::keyClick(box, Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(opened, 1);
 }
 
 TEST_F(Widgets, AKeyGridFillsItsRoomAndReportsTheIndex)
