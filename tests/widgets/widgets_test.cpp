@@ -14,14 +14,14 @@
 #include "widgets/touch_button.h"
 #include "widgets/translate_form.h"
 
-#include <QShortcut>
-#include <QTest>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDir>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gmock/gmock.h>
