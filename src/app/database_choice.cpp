@@ -59,9 +59,9 @@ void testSource(const Services& services, const DatabaseSource& source)
 void switchToSource(const Services& services, const DatabaseSource& source, IfMissing ifMissing)
 {
     refusePasswordInName(source);
+    // Stays open meanwhile: a file that nobody holds needs new side files, for which a full disk has no room.
     Database trial;
     openMainDatabase(trial, located(services, source), ifMissing);
-    trial.close();
 
     storeSource(services, source);
     OpenDatabase(services);

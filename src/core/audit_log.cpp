@@ -35,16 +35,19 @@ void AuditLog::append(const QString& action)
 
 void AuditLog::appendAll(const QStringList& actions)
 {
+    const QString now = formatDateTime(clock.now());
+    for (const QString& action : actions)
+        unwritten.push_back({now, action});
     try {
-        const QString moment = formatDateTime(clock.now());
         Transaction transaction(db);
-        for (const QString& action : actions) {
+        for (const auto& [moment, action] : unwritten) {
             db.execute("INSERT INTO TBL_AUSWERTUNG (Datum, Aktion, Checkprotocol) VALUES (?, ?, ?)",
                        {moment, action, cipher.checkValue(moment + action, CipherKey::AuditLog)});
         }
         transaction.commit();
+        unwritten.clear();
     } catch (const Failure& failure) {
-        qWarning("audit row not written: %s", failure.what());
+        qWarning("audit row not yet written: %s", failure.what());
     }
 }
 

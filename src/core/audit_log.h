@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 namespace morvel {
 
 class Cipher;
@@ -16,7 +18,7 @@ public:
     /// A missing file is restored from the default backup, or made anew. Throws when it cannot be opened.
     AuditLog(const ProgramFolder& folder, const Clock& clock, const Cipher& cipher);
 
-    /// Never fails: the action it records has already happened.
+    /// Never fails: the action it records has already happened. A row that the disk refuses goes with the next one.
     void append(const QString& action);
 
     /// The same for many actions, with one write to the disk.
@@ -26,9 +28,15 @@ public:
     QStringList actions();
 
 private:
+    struct Entry {
+        QString moment;
+        QString action;
+    };
+
     const Clock& clock;
     const Cipher& cipher;
     Database db;
+    std::vector<Entry> unwritten;
 };
 
 } // namespace morvel
