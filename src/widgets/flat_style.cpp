@@ -176,7 +176,7 @@ QSize FlatStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
         const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
         const int width =
             item ? item->fontMetrics.size(Qt::TextShowMnemonic, item->text.trimmed()).width() : contents.width();
-        return {width + 4 * textInset, controlHeight + 8};
+        return {width + 3 * textInset, controlHeight + 8}; // any wider, and the office menus overflow 800 pixels
     }
     case CT_MenuItem: {
         const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
