@@ -34,7 +34,8 @@ QString connectionString(const DatabaseSource& source)
     QString text = source.name + ";Protocol=7.4-0";
 
     // A pulled cable would freeze the screen for the quarter of an hour that the system keeps trying. The option
-    // replaces any other pqopt, which may hold the certificates, so a named source has to bring it along in its own entry.
+    // replaces any other pqopt, which may hold the certificates, so a named source has to bring it along in its own
+    // entry.
     text += ";KeepaliveTime=5;KeepaliveInterval=2";
     if (source.name.contains("Driver=", Qt::CaseInsensitive) && !source.name.contains("pqopt", Qt::CaseInsensitive))
         text += ";pqopt={tcp_user_timeout=15000}";
