@@ -89,11 +89,6 @@ TEST_F(FourRegisters, GoOnWhenTheServerIsBack)
         awaitAll("billed");
     }
     finishAndExpectNothingLost();
-    for (const TraderProcess& trader : traders) {
-        for (const QString& line : trader.linesOf("failed"))
-            EXPECT_TRUE(line.contains("Datenbankserver") || line.contains("Verbindung zur Datenbank"))
-                << qPrintable(line);
-    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "core/setting_keys.h"
 #include "faults/full_disk.h"
 #include "faults/private_server.h"
+#include "printing/devices/folder_spooler.h"
 #include "support/app/app_rig.h"
 #include "support/core/database_checks.h"
 #include "support/fiscal/journal_check.h"
@@ -16,6 +17,7 @@
 namespace morvel {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -116,6 +118,22 @@ TEST_F(OnAFullDisk, ABookingKeepsItsQuantity)
     expectAllSigned();
 }
 
+TEST_F(OnAFullDisk, ASaldoTellsWhetherTheKitchenHasItsSlip)
+{
+    seatGuests();
+    const auto send = [this] {
+        const FullDisk disk;
+        tap({"cmdSaldo"});
+        return dialogs.takePrompts();
+    };
+    const QString kitchen = settings().GetINIValue(setting::KuechenPrinter);
+    spooler.refuse(kitchen);
+    EXPECT_THAT(send(), ElementsAre(AllOf(Says("Küche wurde nicht gedruckt"), saysDiskIsFull())));
+    spooler.accept(kitchen);
+    EXPECT_THAT(send(), ElementsAre(AllOf(Says("Küche wurde bereits gedruckt"), saysDiskIsFull())));
+    EXPECT_THAT(spooler.jobs, SizeIs(1));
+}
+
 TEST_F(OnAFullDisk, APaymentKeepsMarksCashAndTip)
 {
     seatGuests();
@@ -199,6 +217,15 @@ TEST_F(OnAFullDisk, AnExportLeavesTheEarlierOneAlone)
     EXPECT_EQ(exportWith({}), success);
     EXPECT_FALSE(filesIn(target.path()) == earlier);
     expectAllSigned();
+}
+
+TEST_F(OnAFullDisk, AFolderPrinterKeepsNoPieceOfAJob)
+{
+    const QTemporaryDir spool;
+    FolderSpooler printers(spool.path());
+    const FullDisk disk;
+    EXPECT_FALSE(printers.submit("bon", "1 x Pils"));
+    EXPECT_THAT(filesIn(spool.filePath("bon")), IsEmpty());
 }
 
 using WithoutItsServer = TroubledProgram;

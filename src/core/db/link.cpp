@@ -24,7 +24,7 @@ QString explained(const QString& detail)
         {"database or disk is full", "Der Datenträger ist voll."},
         {"attempt to write a readonly database", "Die Datenbankdatei ist schreibgeschützt."},
         {"unable to open database file", "Auf die Datenbankdatei kann nicht zugegriffen werden."},
-        {"disk I/O error", "Der Datenträger meldet einen Schreib- oder Lesefehler."},
+        {"disk I/O error", "Der Datenträger ist voll oder meldet einen Schreib- oder Lesefehler."},
         {"database is locked", busy},
         {"due to lock timeout", busy},
         {"No space left on device", "Der Datenträger des Datenbankservers ist voll."},
@@ -39,6 +39,7 @@ QString explained(const QString& detail)
         {"server closed the connection", interrupted},
         {"could not receive data from server", interrupted},
         {"The connection has been lost", interrupted},
+        {"due to the connection lost", interrupted},
     };
     for (const auto& [english, german] : wordings) {
         if (detail.contains(english))

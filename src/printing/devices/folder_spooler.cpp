@@ -43,7 +43,7 @@ bool FolderSpooler::submit(const QString& printer, const QByteArray& job)
         return false;
     if (file.write(job) == job.size() && file.flush())
         return true;
-    file.remove();
+    QFile::remove(file.fileName()); // its own remove() gives up when the buffer cannot be flushed
     return false;
 }
 

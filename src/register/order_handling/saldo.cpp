@@ -1,6 +1,7 @@
 #include "register/order_handling/saldo.h"
 
 #include "core/db/transaction.h"
+#include "core/failure.h"
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
 #include "printing/documents/slips.h"
@@ -65,6 +66,28 @@ void markAsSent(Database& db, const std::vector<OrderLine>& lines, const Slips& 
     transaction.commit();
 }
 
+/// A waiter who sees only an error cannot tell whether the kitchen is cooking, and sends the order again.
+QString whatBecameOf(const Slips& slips)
+{
+    QString text;
+    for (const auto& [group, slip] : slips) {
+        text += QString("Der Bestellbon für die %1 wurde %2 gedruckt.\n")
+                    .arg(group == PrinterGroup::Kitchen ? "Küche" : "Theke", slip.result.taken() ? "bereits" : "nicht");
+    }
+    return text;
+}
+
+void recordSlips(Register& reg, const std::vector<OrderLine>& lines, const Slips& slips)
+{
+    try {
+        markAsSent(reg.db, lines, slips);
+        if (!slips.empty())
+            storeSlipNumber(reg.settings, slips.rbegin()->second.number);
+    } catch (const Failure& failure) {
+        throw Failure(whatBecameOf(slips) + failure.message());
+    }
+}
+
 void printAllTalons(Register& reg, const Slips& slips)
 {
     for (const PrinterGroup group : slipGroups) {
@@ -93,9 +116,7 @@ QStringList ProcessSaldo(Register& reg)
     const std::vector<OrderLine> lines = linesOfOrder(reg.db, reg.order.lngBonID);
     // Paper comes before the mark: after a crash between the two a slip is repeated rather than lost.
     const Slips slips = reg.settings.isOn(setting::SaldoBon) ? printSlips(reg, lines) : Slips();
-    markAsSent(reg.db, lines, slips);
-    if (!slips.empty())
-        storeSlipNumber(reg.settings, slips.rbegin()->second.number);
+    recordSlips(reg, lines, slips);
     if (reg.settings.isOn(setting::SaldoTalon))
         printAllTalons(reg, slips);
     WriteAuswertung(reg, "Saldo drücken: " + reg.order.caption);
