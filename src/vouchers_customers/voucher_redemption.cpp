@@ -5,7 +5,6 @@
 #include "core/records/order_total.h"
 #include "core/records/staff.h"
 #include "core/setting_keys.h"
-#include "printing/documents/voucher_print.h"
 #include "register/order_entry/line_booking.h"
 #include "register/order_entry/register.h"
 #include "vouchers_customers/voucher_lookup.h"
@@ -36,10 +35,7 @@ void redeemInPart(Register& reg, Voucher& voucher, Cents orderTotal)
     if (orderTotal <= 0)
         throw Failure("Auf dieser Bestellung ist nichts mehr zu bezahlen.\nEs wurde nichts gebucht.");
     WriteAuswertung(reg, "Gutschein gebucht: " + auditText(reg.settings, voucher));
-    voucher.status = VoucherStatus::RemainderPending;
-    voucher.value = fromCents(toCents(voucher.value) - orderTotal);
-    voucher.remainderMark = remainderVoucherMark;
-    updateVoucher(reg.db, voucher);
+    keepRemainderOn(reg.db, voucher, toCents(voucher.value) - orderTotal);
     RedeemGutschein(reg, fromCents(orderTotal), voucher, LineKind::VoucherRemainder);
     WriteAuswertung(reg, "Restgutschein erstellen: " + voucher.number + "| Wert: " + formatAmount(voucher.value));
 }
@@ -59,14 +55,6 @@ std::optional<Voucher> payWithVoucher(Register& reg, Id voucherId, VoucherExcess
         return std::nullopt;
     transaction.commit();
     return voucher;
-}
-
-PrintResult printRemainder(Register& reg, const Voucher& voucher)
-{
-    const PrintResult result = PrintGutschein(reg.devices, voucher, VoucherMark::None);
-    if (result.taken())
-        WriteAuswertung(reg, "Restgutschein drucken: " + voucher.number);
-    return result;
 }
 
 } // namespace morvel

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/records/vouchers.h"
-#include "printing/print_result.h"
 
 #include <optional>
 
@@ -19,8 +18,5 @@ enum class VoucherExcess {
 /// Pays the open order with what the voucher is worth at this moment. Returns the voucher as it is afterwards, or
 /// nothing when it was refused for its excess. Throws StaleBooking when it is no longer open.
 std::optional<Voucher> payWithVoucher(Register& reg, Id voucherId, VoucherExcess excess);
-
-/// Prints the voucher with the rest that was kept on it.
-PrintResult printRemainder(Register& reg, const Voucher& voucher);
 
 } // namespace morvel

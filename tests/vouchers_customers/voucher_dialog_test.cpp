@@ -90,6 +90,16 @@ TEST_F(VoucherDialog, TellsTheStateOfAVoucher)
     EXPECT_FALSE(isShown(screen, "cmdGSStorno"));
 }
 
+TEST_F(VoucherDialog, AScanAfterATapFindsTheScannedVoucher)
+{
+    const Voucher first = sellVoucher(25);
+    const Voucher second = sellVoucher(40);
+    open();
+    lookUp(first.code);
+    typeKeys(screen, second.code + "\n");
+    EXPECT_EQ(textOf(screen, "lblPreis"), "Preis: 40,00 EUR");
+}
+
 TEST_F(VoucherDialog, AsksAboutAnExcessUnlessOpenedFromTheCheckout)
 {
     addDish();

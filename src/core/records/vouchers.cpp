@@ -1,6 +1,5 @@
 #include "core/records/vouchers.h"
 
-#include "core/amounts.h"
 #include "core/records/text_match.h"
 #include "core/services.h"
 
@@ -8,6 +7,20 @@
 #include <tuple>
 
 namespace morvel {
+
+Cents valueLeftOn(const Voucher& voucher)
+{
+    const bool hasValue = voucher.status == VoucherStatus::Open || voucher.status == VoucherStatus::RemainderPending;
+    return hasValue ? toCents(voucher.value) : 0;
+}
+
+void keepRemainderOn(Database& db, Voucher& voucher, Cents rest)
+{
+    voucher.status = VoucherStatus::RemainderPending;
+    voucher.value = fromCents(rest);
+    voucher.remainderMark = remainderVoucherMark;
+    updateVoucher(db, voucher);
+}
 
 Voucher readVoucher(const Row& row)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/amounts.h"
 #include "core/db/value.h"
 #include "core/records/operator_code.h"
 
@@ -47,6 +48,12 @@ struct Voucher {
 };
 
 constexpr const char* remainderVoucherMark = "Restgutschein";
+
+/// What has not been spent of it. A redeemed voucher keeps its old `value`, but has nothing left.
+Cents valueLeftOn(const Voucher& voucher);
+
+/// Stores `rest` as the voucher's value, which waits for the bill that spends the other part.
+void keepRemainderOn(Database& db, Voucher& voucher, Cents rest);
 
 /// For queries of one's own that select whole rows.
 Voucher readVoucher(const Row& row);

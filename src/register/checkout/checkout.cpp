@@ -4,6 +4,8 @@
 #include "core/records/line_extras.h"
 #include "core/records/order_total.h"
 #include "core/setting_keys.h"
+#include "register/order_entry/line_edits.h"
+#include "register/order_entry/order_opening.h"
 #include "register/order_entry/register.h"
 
 #include <algorithm>
@@ -15,6 +17,8 @@ constexpr QChar comma = u',';
 
 QString withKey(const QString& amount, QChar key)
 {
+    if (amount.size() >= longestTypedAmount)
+        return amount;
     if (key != comma)
         return amount + key;
     if (amount.contains(comma))
@@ -22,10 +26,9 @@ QString withKey(const QString& amount, QChar key)
     return amount.isEmpty() ? QString("0,") : QString(amount + comma);
 }
 
-/// While it is being typed, an amount may end in its comma.
 std::optional<Cents> typedAmount(const QString& text)
 {
-    const std::optional<double> amount = parseAmount(text.endsWith(comma) ? text.chopped(1) : text);
+    const std::optional<double> amount = parseAmount(text);
     return amount ? std::optional(toCents(*amount)) : std::nullopt;
 }
 
@@ -59,6 +62,7 @@ void Checkout::LoadSplittGrid()
     // Emptied first: should the database fail, no line that is paid already stays on offer.
     rows.clear();
     intKeypadRow.reset();
+    readStoredCustomer(reg.db, reg.order);
 
     std::vector<OrderLine> lines = linesOfOrder(reg.db, reg.order.lngBonID);
     std::erase_if(lines, [](const OrderLine& line) {
@@ -180,7 +184,7 @@ void Checkout::typePayQuantity(MarkRow& row, int digit)
 
 void Checkout::SaveSitzplatz(MarkRow& row, const QString& seat)
 {
-    reg.db.update("tbl_temp", {{"tpSitzplatz", seat}}, "ID = ?", {row.line.id});
+    setLineSeat(reg, row.line, seat);
     row.line.seat = seat;
 }
 

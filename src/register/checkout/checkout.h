@@ -9,6 +9,9 @@ namespace morvel {
 
 struct Register;
 
+/// How many characters the cash given and the tip may have.
+inline constexpr int longestTypedAmount = 12;
+
 /// What the keypad types into.
 enum class KeypadTarget { Grid, Cash, Tip };
 
@@ -23,7 +26,7 @@ public:
 
     /// Starts afresh on the open order, with every line marked.
     void open();
-    /// Reads the order's lines anew and marks them all.
+    /// Reads the order's lines and its customer anew, and marks all lines.
     void LoadSplittGrid();
     /// After a bill: forgets cash, tip and payment method, and reads what is left.
     void startNextBill();

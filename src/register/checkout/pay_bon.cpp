@@ -2,11 +2,10 @@
 
 #include "core/db/transaction.h"
 #include "core/records/open_tables.h"
-#include "core/records/vouchers.h"
 #include "fiscal/bookings/payment.h"
-#include "printing/documents/voucher_print.h"
 #include "register/checkout/checkout.h"
 #include "register/order_entry/bill_printing.h"
+#include "register/order_entry/order_opening.h"
 #include "register/order_entry/register.h"
 
 #include <algorithm>
@@ -34,16 +33,14 @@ Payment paymentOf(const OpenOrder& order, const Checkout& checkout, const BillCh
             .guests = choices.guests};
 }
 
-/// Vouchers may share a number; a line stands for the one that was redeemed last.
-Voucher redeemedVoucher(Database& db, const QString& number)
+/// Another register may have attached or removed a customer since the checkout showed its total.
+void checkCustomer(Database& db, const OpenOrder& shown)
 {
-    std::vector<Voucher> vouchers = vouchersMatching(db, number);
-    std::erase_if(vouchers, [&](const Voucher& voucher) {
-        return voucher.number != number || voucher.status != VoucherStatus::Redeemed;
-    });
-    if (vouchers.empty())
-        throw Failure("Der Gutschein " + number + " ist nicht mehr eingelöst.\nEs wurde nichts gebucht.");
-    return std::ranges::max(vouchers, {}, &Voucher::redeemed);
+    OpenOrder stored = shown;
+    readStoredCustomer(db, stored);
+    if (stored.lngKundenID != shown.lngKundenID || stored.dblKRabatt != shown.dblKRabatt)
+        throw StaleBooking("Kunde oder Rabatt wurden inzwischen geändert.\n"
+                           "Es wurde nichts gebucht. Bitte prüfen Sie die Bestellung.");
 }
 
 /// Lowers the voucher's line to the part that this bill uses, in the order and in the booking list.
@@ -67,18 +64,18 @@ Cents valueOfGoods(const std::vector<PaidLine>& list)
     return value;
 }
 
-/// The booking then reopens the voucher with this value. Returns the voucher's ID.
-Id setRemainderAside(const Services& services, const Remainder& remainder, std::vector<PaidLine>& list)
+/// Adds the remainder to what the voucher still holds; the booking then reopens it.
+Voucher setRemainderAside(const Services& services, const Remainder& remainder, std::vector<PaidLine>& list)
 {
     lowerVoucherLine(services.db, remainder, list);
-    Voucher voucher = redeemedVoucher(services.db, remainder.line.voucherNumber);
-    voucher.status = VoucherStatus::RemainderPending;
-    voucher.value = fromCents(remainder.value);
-    voucher.remainderMark = remainderVoucherMark;
-    updateVoucher(services.db, voucher);
+    const QString& number = remainder.line.voucherNumber;
+    std::optional<Voucher> voucher = findVoucherByNumber(services.db, number);
+    if (!voucher)
+        throw Failure("Der Gutschein " + number + " wurde nicht gefunden.\nEs wurde nichts gebucht.");
+    keepRemainderOn(services.db, *voucher, valueLeftOn(*voucher) + remainder.value);
     WriteAuswertung(services,
-                    "Restgutschein erstellen: " + voucher.number + "| Wert: " + formatCents(valueOfGoods(list)));
-    return voucher.id;
+                    "Restgutschein erstellen: " + number + "| Wert: " + formatCents(valueOfGoods(list)));
+    return *voucher;
 }
 
 } // namespace
@@ -86,7 +83,7 @@ Id setRemainderAside(const Services& services, const Remainder& remainder, std::
 std::optional<Remainder> possibleRemainder(const Checkout& checkout)
 {
     std::vector<MarkRow> vouchers = checkout.grid().marked();
-    std::erase_if(vouchers, [](const MarkRow& row) { return row.kind != LineKind::VoucherRedeemed; });
+    std::erase_if(vouchers, [](const MarkRow& row) { return !paysByVoucher(row.kind); });
     const Cents excess = -checkout.GetMarkedTotal();
     if (excess <= 0 || vouchers.empty())
         return std::nullopt;
@@ -111,12 +108,13 @@ PaidBill PayBon(Register& reg, const Checkout& checkout, const BillChoices& choi
                 const std::function<void(const PaidBill&)>& print)
 {
     Payment payment = paymentOf(reg.order, checkout, choices);
-    PaidBill paid{.remainder = choices.remainder};
+    PaidBill paid;
 
     Transaction transaction(reg.db);
     reg.db.afterCommit([&] { print(paid); });
+    checkCustomer(reg.db, reg.order);
     if (choices.remainder)
-        paid.remainderVoucherId = setRemainderAside(reg, *choices.remainder, payment.lines);
+        paid.remainderVoucher = setRemainderAside(reg, *choices.remainder, payment.lines);
     paid.receipt = SaveBon(reg, payment);
     paid.orderSettled = !orderHasLines(reg.db, payment.orderNumber);
     if (paid.orderSettled)
@@ -125,16 +123,11 @@ PaidBill PayBon(Register& reg, const Checkout& checkout, const BillChoices& choi
     return paid;
 }
 
-void printPaidBill(Register& reg, const PaidBill& paid, ReceiptLayout layout)
+PrintResult printPaidBill(Register& reg, const PaidBill& paid, ReceiptLayout layout)
 {
-    printStoredBill(reg, paid.receipt.billId, {layout, Drawer::Opens, Copies::AsConfigured});
+    const PrintResult receipt = printStoredBill(reg, paid.receipt.billId, {layout, Drawer::Opens, Copies::AsConfigured});
     reg.devices.display().showFarewell();
-}
-
-void printRemainderVoucher(Register& reg, const PaidBill& paid)
-{
-    if (PrintGutscheinByID(reg.devices, paid.remainderVoucherId, VoucherMark::None).taken())
-        WriteAuswertung(reg, "Restgutschein drucken: " + paid.remainder->line.voucherNumber);
+    return receipt;
 }
 
 } // namespace morvel

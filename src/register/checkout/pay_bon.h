@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/records/order_lines.h"
+#include "core/records/vouchers.h"
 #include "fiscal/bookings/booked_receipt.h"
+#include "printing/print_result.h"
 
 #include <functional>
 #include <optional>
@@ -31,11 +33,11 @@ struct BillChoices {
 struct PaidBill {
     BookedReceipt receipt;
     bool orderSettled = false; ///< no line is left, and the table is free
-    std::optional<Remainder> remainder;
-    Id remainderVoucherId = 0;
+    std::optional<Voucher> remainderVoucher; ///< with all that is left on it now
 };
 
-/// When the marked total is negative, the remainder of the largest marked voucher; never more than that is worth.
+/// When the marked total is negative, the remainder of the largest marked voucher; never more than its line is worth.
+/// A line that left a remainder before counts too: a discount or a void may have lowered the bill since.
 std::optional<Remainder> possibleRemainder(const Checkout& checkout);
 
 /// What the guest has to pay once the remainder is set aside.
@@ -53,9 +55,6 @@ PaidBill PayBon(Register& reg, const Checkout& checkout, const BillChoices& choi
                 const std::function<void(const PaidBill&)>& print);
 
 /// Prints the receipt, which may open the drawer, and its copy, and thanks the guest on the display.
-void printPaidBill(Register& reg, const PaidBill& paid, ReceiptLayout layout);
-
-/// Prints the voucher that the bill has left a remainder on.
-void printRemainderVoucher(Register& reg, const PaidBill& paid);
+PrintResult printPaidBill(Register& reg, const PaidBill& paid, ReceiptLayout layout);
 
 } // namespace morvel

@@ -26,11 +26,7 @@ OpenOrder orderAt(Database& db, Id number, Id level, OrderKind kind, const QStri
     order.strEbeneID = level;
     order.intOrderMode = kind;
     order.caption = caption;
-    if (const std::optional<OpenTable> row = findOpenOrder(db, number); row && row->customerId > 0) {
-        order.lngKundenID = row->customerId;
-        order.dblKRabatt = row->discountPercent;
-        order.strKundenText = GetKundenAdresse(db, row->customerId);
-    }
+    readStoredCustomer(db, order);
     return order;
 }
 
@@ -50,6 +46,18 @@ void auditNewOrder(const Register& reg)
 }
 
 } // namespace
+
+void readStoredCustomer(Database& db, OpenOrder& order)
+{
+    const std::optional<OpenTable> row = findOpenOrder(db, order.lngBonID);
+    if (!row)
+        return;
+    if (row->customerId <= 0)
+        return order.forgetCustomer();
+    order.strKundenText = GetKundenAdresse(db, row->customerId);
+    order.lngKundenID = row->customerId;
+    order.dblKRabatt = row->discountPercent;
+}
 
 PrinterGroup openNumberedTable(Register& reg, Id table)
 {

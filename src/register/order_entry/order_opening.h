@@ -6,12 +6,16 @@
 
 #include <optional>
 
-// Each of these makes an order the open one and tells on which keys the order view starts. Close the order before it
-// first. When one throws, no order is open.
-
 namespace morvel {
 
+struct OpenOrder;
 struct Register;
+
+/// Gives the order the customer and discount that are stored on its table row. Without a row it keeps its own.
+void readStoredCustomer(Database& db, OpenOrder& order);
+
+// Each of the following makes an order the open one and tells on which keys the order view starts. Close the order
+// before it first. When one throws, no order is open.
 
 /// Opens a table of the numbered grid. Its row is stored with its first line.
 PrinterGroup openNumberedTable(Register& reg, Id table);

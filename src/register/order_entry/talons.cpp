@@ -55,20 +55,19 @@ PrintRows BuildTalonList(Database& db, Id orderNumber, PrinterGroup group)
     return talons;
 }
 
-bool printTalons(Register& reg, const TalonRun& run)
+PrintResult printTalons(Register& reg, const TalonRun& run)
 {
     Transaction transaction(reg.db);
     const PrintRows rows = BuildTalonList(reg.db, reg.order.lngBonID, run.group);
     if (rows.empty())
-        return false;
+        return {};
     markAsOnTalons(reg.db, reg.order.lngBonID, run);
     const qint64 number = run.slipNumber.value_or(nextSlipNumber(reg.settings));
     if (!run.slipNumber)
         storeSlipNumber(reg.settings, number);
     transaction.commit();
 
-    PrintTalon(reg.devices, {QString::number(number), run.group, reg.order.caption, rows});
-    return true;
+    return PrintTalon(reg.devices, {QString::number(number), run.group, reg.order.caption, rows});
 }
 
 } // namespace morvel

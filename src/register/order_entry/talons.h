@@ -2,6 +2,7 @@
 
 #include "core/records/order_lines.h"
 #include "printing/documents/print_row.h"
+#include "printing/print_result.h"
 
 #include <optional>
 
@@ -24,7 +25,7 @@ struct TalonRun {
     bool replacesSlip = false;        ///< the units then count as sent, too
 };
 
-/// Prints the group's new talons with their copies and remembers them in the lines. False when there are none.
-bool printTalons(Register& reg, const TalonRun& run);
+/// Prints the group's new talons with their copies and remembers them in the lines. There may be none.
+PrintResult printTalons(Register& reg, const TalonRun& run);
 
 } // namespace morvel

@@ -5,15 +5,6 @@
 #include "register/order_entry/register.h"
 
 namespace morvel {
-namespace {
-
-Cents valueLeftOn(const Voucher& voucher)
-{
-    const bool hasValue = voucher.status == VoucherStatus::Open || voucher.status == VoucherStatus::RemainderPending;
-    return hasValue ? toCents(voucher.value) : 0;
-}
-
-} // namespace
 
 void giveVoucherBack(Database& db, const QString& number, Cents spent)
 {

@@ -16,6 +16,7 @@ class OnScreenKeyboard;
 /// The heights, in pixels, at which a finger hits an entry box and one of a dialog's main keys.
 inline constexpr int boxHeight = 44;
 inline constexpr int actionKeyHeight = 56;
+inline constexpr int keypadFontSize = 20;
 
 /// Lets the texts of a dialog grow with the window, as far as its boxes have room.
 void fitDialogFont(QWidget* dialog);

@@ -5,6 +5,7 @@
 #include "printing/ui/print_warning.h"
 #include "register/order_entry/bill_printing.h"
 #include "register/order_entry/register.h"
+#include "register/order_entry/ui/remainder_notice.h"
 #include "vouchers_customers/ui/dialog_parts.h"
 #include "vouchers_customers/ui/frm_kunden.h"
 #include "vouchers_customers/ui/voucher_cancel_form.h"
@@ -124,6 +125,8 @@ void frmGutschein::showPage(QWidget* page, const QString& title, const QSize& ca
 {
     for (QWidget* candidate : QWidgetList{lookupPage, FrameDescr, salePage})
         candidate->setVisible(candidate == page);
+    // Or a tap on a key would take the focus away, and the next scan would look the last number up again.
+    setFocusProxy(page == lookupPage ? txtGTNr : nullptr);
     setTitle(title);
     setCardSize(cardSize);
 }
@@ -198,13 +201,8 @@ void frmGutschein::redeem(VoucherExcess excess)
     spendVoucher([&] { spent = payWithVoucher(reg, found.id, excess); });
     if (!spent)
         return showWarning(true);
-    if (spent->status == VoucherStatus::RemainderPending) {
-        inform(this,
-               "Restgutschein mit Wert von " + moneyText(reg.settings, spent->value) +
-                   " wurde erfolgreich erstellt.\n\nRestgutschein drucken? ",
-               "Restgutschein...");
-        warnIfRefused(this, printRemainder(reg, *spent));
-    }
+    if (spent->status == VoucherStatus::RemainderPending)
+        runAction(this, [&] { announceRemainder(this, reg, *spent); });
     dismiss();
     emit redeemed();
 }

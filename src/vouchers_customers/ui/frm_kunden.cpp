@@ -26,6 +26,7 @@ QWidget* makeDigitKeys(QLineEdit* target, TouchButton* cmdZStern)
     auto* keypad = new Keypad(
         digitRows("cmdZ", {{{"cmdZ0", "0", KeypadKey::Kind::Text, 2}, {"cmdZClear", "C", KeypadKey::Kind::Clear}}}));
     keypad->setTarget(target);
+    setFontSize(keypad, keypadFontSize, QFont::Bold);
     auto* keys = new QWidget;
     QVBoxLayout* column = pageColumn(keys);
     column->addWidget(keypad, 1);
@@ -141,6 +142,7 @@ void frmKunden::showNewCustomerPanel(bool on)
     setTitle(on ? "Neuer Kunde" : "Kunden");
     pbKundenDetails->setVisible(!on);
     pbNeueKunde->setVisible(on);
+    setFocusProxy(on ? nullptr : txtKundenKarte); // a card can be scanned after any tap
     if (on)
         pbNeueKunde->ClearNeuKundeFields();
     else

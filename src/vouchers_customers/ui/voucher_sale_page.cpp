@@ -129,6 +129,7 @@ QLayout* VoucherSalePage::makePaymentSide()
     txtGSNummer->setEnabled(false);
     txtGSPrice->setAlignment(Qt::AlignRight);
     setFontSize(txtGSPrice, amountFontSize, QFont::Bold);
+    setFontSize(keypad, keypadFontSize, QFont::Bold);
 
     auto* column = new QVBoxLayout;
     column->setSpacing(6);
@@ -247,6 +248,7 @@ std::optional<Voucher> VoucherSalePage::enteredVoucher()
     const Cents amount = toCents(parseAmount(txtGSPrice->text()).value_or(0));
     if (amount <= 0) {
         markWrong(txtGSPrice);
+        focusAmount();
         return std::nullopt;
     }
     const std::optional<QDateTime> from = dayIn(txtVon);

@@ -1,4 +1,5 @@
 #include "core/records/customers.h"
+#include "core/records/open_tables.h"
 #include "core/records/payment_methods.h"
 #include "core/setting_keys.h"
 #include "register/checkout/ui/frm_order_splitt2.h"
@@ -51,6 +52,15 @@ protected:
         return voucher;
     }
 
+    /// On the table's row only, as another register would.
+    void storeCustomer(Id customer, double percent)
+    {
+        OpenTable row = findOpenOrder(db, table).value();
+        row.customerId = customer;
+        row.discountPercent = percent;
+        updateOpenTable(db, row);
+    }
+
     void open()
     {
         showScreen(&host);
@@ -91,7 +101,7 @@ TEST_F(CheckoutScreen, ListsTheOrderWithExtrasAndDiscountAndTotalsWhatIsMarked)
     add("Pils", 1, 4);
     insertOrderLine(db, {.orderNumber = table, .plu = "FRTEXT", .name = "ohne Eis", .booked = clock.now()});
     redeem(5);
-    order.dblKRabatt = 10;
+    storeCustomer(1, 10);
     open();
 
     EXPECT_THAT(rowsOf(screen, grid),
@@ -140,7 +150,8 @@ TEST_F(CheckoutScreen, ChangeFollowsCashTipAndTotal)
 
     keys("50,,");
     tap("Label3");
-    keys("3");
+    tap("cmdZahlungsmethode(0)");
+    typeKeys(screen, "3");
     EXPECT_EQ(shown("txtBar") + '|' + shown("lblRest"), "50,|2,00");
     EXPECT_TRUE(ports.last().text().contains("Gegeben:       50,00"));
     EXPECT_TRUE(ports.last().text().contains("ck:         2,00"));
@@ -163,6 +174,7 @@ TEST_F(CheckoutScreen, SplitsBySeatAndFreesTheTableWithTheLastBill)
     open();
     tap("chLieferAdress");
     typeKeys(screen, "Hofweg 3");
+    tap("cmdTastatur");
     snapshot(screen, "checkout_address");
     tap("cmdAdresseSave");
 
@@ -328,6 +340,63 @@ TEST_F(CheckoutScreen, ARemainderNeverExceedsItsVoucherAndCanBeDeclined)
     EXPECT_EQ(findVoucher(db, declined.id)->status, VoucherStatus::Redeemed);
 }
 
+TEST_F(CheckoutScreen, WhatALowerBillNoLongerNeedsIsAddedToAnEarlierRemainder)
+{
+    // The remainder waits for this bill, or is open already because the bill was reactivated.
+    for (const auto& [kind, status] : {std::pair(LineKind::VoucherRemainder, VoucherStatus::RemainderPending),
+                                       std::pair(LineKind::VoucherRedeemed, VoucherStatus::Open)}) {
+        Voucher voucher = sellVoucher(50);
+        voucher.value = 20;
+        voucher.status = status;
+        updateVoucher(db, voucher);
+        registerOpenOrder(reg);
+        add("Menü", 1, 30);
+        addLine(table, voucherLine(voucher, 30, kind));
+        storeCustomer(1, 10);
+        open();
+        dialogs.answer("ja");
+        tap("cmdBonPrint");
+
+        EXPECT_EQ(lastBill().total, 0);
+        voucher = findVoucher(db, voucher.id).value();
+        EXPECT_EQ(std::tuple(voucher.status, voucher.value, voucher.fullValue),
+                  std::tuple(VoucherStatus::Open, 23.0, 23.0));
+        EXPECT_TRUE(dialogs.last().prompt.startsWith("Restgutschein mit Wert von 23,00 "));
+        EXPECT_TRUE(spooler.last().text().contains("23,00"));
+    }
+    expectSoundJournal(db);
+}
+
+TEST_F(CheckoutScreen, ADiscountChangedElsewhereIsShownBeforeItIsBooked)
+{
+    add("Menü", 2, 50);
+    open();
+    for (const auto& [customer, percent, total] : {std::tuple(1, 10, "90,00"), std::tuple(0, 0, "100,00")}) {
+        storeCustomer(customer, percent);
+        tap("cmdBonPrint");
+        EXPECT_EQ(shown("lblTotal"), total);
+        EXPECT_THAT(spooler.jobs, IsEmpty());
+    }
+    tap("cmdBonPrint");
+    EXPECT_EQ(lastBill().total, 100);
+}
+
+TEST_F(CheckoutScreen, RefusedPrintsAreReportedAndTheBillStands)
+{
+    OrderLine beer = articleLine("Pils", 1, 4);
+    beer.group = PrinterGroup::Counter;
+    addLine(table, beer);
+    spooler.refuse("Bon");
+    spooler.refuse("Theke");
+    open();
+    tap("cmdGetrenntPrint");
+    tap("cmdBonPrint");
+    EXPECT_THAT(dialogs.takePrompts(), ElementsAre("Der Drucker \"Theke\" hat den Ausdruck nicht angenommen.",
+                                                   "Der Drucker \"Bon\" hat den Ausdruck nicht angenommen."));
+    EXPECT_EQ(lastBill().total, 4);
+    EXPECT_EQ(command, ScreenCommand::Reset);
+}
+
 TEST_F(CheckoutScreen, AFailedBookingPrintsNothingAndKeepsOrderVoucherAndInput)
 {
     add("Menü", 1, 30);
@@ -380,8 +449,7 @@ TEST_F(CheckoutScreen, BooksTheCustomerLinkedLast)
     add("Menü", 2, 50);
     open();
     for (const double percent : {5, 10}) {
-        order.lngKundenID = customer;
-        order.dblKRabatt = percent;
+        storeCustomer(customer, percent);
         screen->customerLinked("Hofweg 3");
     }
     EXPECT_EQ(shown("lblTotal"), "90,00");

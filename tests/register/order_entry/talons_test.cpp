@@ -43,8 +43,8 @@ TEST_F(TalonPrinting, PrintsEachNewUnitOfTheGroupOnce)
         names << row.name;
     EXPECT_THAT(names, ElementsAre("Steak", "BL: Reis", "Steak", "BL: Reis"));
 
-    EXPECT_TRUE(printTalons(reg, {.replacesSlip = true}));
-    EXPECT_FALSE(printTalons(reg, {.replacesSlip = true}));
+    EXPECT_TRUE(printTalons(reg, {.replacesSlip = true}).taken());
+    EXPECT_FALSE(printTalons(reg, {.replacesSlip = true}).taken());
     EXPECT_THAT(spooler.devices(), ElementsAre("Küche"));
     EXPECT_TRUE(spooler.last().text().contains("42-2"));
     EXPECT_EQ(nextSlipNumber(settings), 43);

@@ -1,23 +1,31 @@
 #include "register/checkout/ui/address_panel.h"
 
 #include "widgets/controls.h"
+#include "widgets/popup_keyboard.h"
 #include "widgets/touch_button.h"
+#include "widgets/twips.h"
 
 #include <QBoxLayout>
 #include <QPlainTextEdit>
 
 namespace morvel {
+namespace {
+
+constexpr int cardWidth = 560;
+constexpr int cardTop = 24;
+
+} // namespace
 
 AddressPanel::AddressPanel(QWidget* host) : Overlay("pbAdresse", host), txtAdress(named<QPlainTextEdit>("txtAdress"))
 {
     setTitle("Lieferadresse");
-    setCardSize({480, 320});
     setFontSize(txtAdress, 14);
 
     auto* cmdAdresseExit = new TouchButton("cmdAdresseExit", "verwerfen", "close");
     auto* cmdAdresseSave = new TouchButton("cmdAdresseSave", "übernehmen", "check", KeyRole::Primary);
     cmdAdresseSave->setMinimumHeight(56);
     auto* keys = new QHBoxLayout;
+    keys->addWidget(PopupKeyboard::addTo(this), 1);
     keys->addWidget(cmdAdresseSave, 1);
     keys->addWidget(cmdAdresseExit, 1);
     body()->addWidget(txtAdress, 1);
@@ -28,6 +36,12 @@ AddressPanel::AddressPanel(QWidget* host) : Overlay("pbAdresse", host), txtAdres
         txtAdress->clear();
         dismiss();
     });
+}
+
+QRect AddressPanel::cardArea() const
+{
+    const int wide = qRound(cardWidth * layoutScale(width()));
+    return {(width() - wide) / 2, cardTop, wide, height() / 2 - cardTop};
 }
 
 void AddressPanel::edit()

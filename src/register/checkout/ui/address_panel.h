@@ -18,6 +18,10 @@ public:
     QString address() const;
     void setAddress(const QString& text);
 
+protected:
+    /// In the upper half, which leaves the lower one to the keyboard.
+    QRect cardArea() const override;
+
 private:
     QPlainTextEdit* txtAdress;
 };

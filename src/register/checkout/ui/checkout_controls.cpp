@@ -3,6 +3,7 @@
 #include "core/records/payment_methods.h"
 #include "core/setting_keys.h"
 #include "core/settings.h"
+#include "register/checkout/checkout.h"
 #include "register/checkout/ui/amount_box.h"
 #include "register/order_entry/ui/mark_grid.h"
 #include "widgets/appearance.h"
@@ -54,7 +55,7 @@ QLineEdit* amountEntry(const QString& name)
 {
     auto* entry = named<QLineEdit>(name);
     entry->setFrame(false);
-    entry->setMaxLength(12);
+    entry->setMaxLength(longestTypedAmount);
     return entry;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/setting_keys.h"
 #include "printing/documents/layout.h"
+#include "printing/ui/print_warning.h"
 #include "register/checkout/customer_details.h"
 #include "register/checkout/pay_bon.h"
 #include "register/checkout/ui/address_panel.h"
@@ -12,6 +13,7 @@
 #include "register/order_entry/talons.h"
 #include "register/order_entry/ui/main_register_link.h"
 #include "register/order_entry/ui/mark_grid.h"
+#include "register/order_entry/ui/remainder_notice.h"
 #include "widgets/appearance.h"
 #include "widgets/dialogs.h"
 #include "widgets/key_grid.h"
@@ -28,8 +30,6 @@
 
 namespace morvel {
 namespace {
-
-constexpr const char* remainderTitle = "Restgutschein...";
 
 void showTyped(QLineEdit* entry, AmountBox* box, const QString& text, bool hasKeypad)
 {
@@ -64,8 +64,8 @@ void frmOrderSplitt2::Load()
     pbAdresse->setAddress({});
     ui.load(reg.settings);
     const bool loaded = runAction(parentWidget(), [this] {
-        ui.lblKundenDetails->setText(customerDetails(reg.db, reg.order.lngKundenID));
         checkout.open();
+        ui.lblKundenDetails->setText(customerDetails(reg.db, reg.order.lngKundenID));
     });
     if (!loaded)
         return dismiss();
@@ -75,7 +75,6 @@ void frmOrderSplitt2::Load()
     showState();
     open();
     fitFonts();
-    ui.txtBar->setFocus();
 }
 
 void frmOrderSplitt2::customerLinked(const QString& deliveryAddress)
@@ -179,8 +178,17 @@ void frmOrderSplitt2::tapCell(int row, MarkColumn column)
 void frmOrderSplitt2::aimAt(KeypadTarget target)
 {
     take([&] { checkout.aimKeypadAt(target); });
-    if (target != KeypadTarget::Grid)
-        (target == KeypadTarget::Cash ? ui.txtBar : ui.txtTrinkgeld)->setFocus();
+    keypadWidget()->setFocus();
+}
+
+QWidget* frmOrderSplitt2::keypadWidget() const
+{
+    switch (checkout.keypadTarget()) {
+    case KeypadTarget::Cash: return ui.txtBar;
+    case KeypadTarget::Tip: return ui.txtTrinkgeld;
+    case KeypadTarget::Grid: break;
+    }
+    return ui.grid;
 }
 
 void frmOrderSplitt2::reload(const std::function<void()>& read)
@@ -202,6 +210,7 @@ void frmOrderSplitt2::showState()
     for (int index = 0; index < ui.pbZahlungsmethode->count(); ++index)
         ui.pbZahlungsmethode->key(index)->setChecked(index == checkout.methodIndex());
     ui.grid->showChanges();
+    setFocusProxy(keypadWidget()); // after a tap on any key, a keyboard still types where the keypad does
 }
 
 void frmOrderSplitt2::pressPayKey(ReceiptLayout layout)
@@ -229,15 +238,17 @@ void frmOrderSplitt2::pay(int guests)
         return;
 
     PaidBill paid;
+    PrintResult receipt;
     try {
-        paid = PayBon(reg, checkout, choices, [this](const PaidBill& booked) {
-            runAction(this, [&] { printPaidBill(reg, booked, intPrintMode); });
+        paid = PayBon(reg, checkout, choices, [&](const PaidBill& booked) {
+            runAction(this, [&] { receipt = printPaidBill(reg, booked, intPrintMode); });
         });
     } catch (const StaleBooking&) {
         reload([this] { checkout.LoadSplittGrid(); });
         throw;
     }
     // The bill stands: whatever fails from here on, the screen must not offer its lines again.
+    warnIfRefused(this, receipt);
     runAction(this, [&] { confirmPayment(paid, method); });
     if (paid.orderSettled || logsOffAfter(reg.settings, OrderStep::Bill))
         return finish(commandAfter(reg.settings, OrderStep::Bill));
@@ -257,13 +268,8 @@ bool frmOrderSplitt2::terminalHasPaid()
 
 void frmOrderSplitt2::confirmPayment(const PaidBill& paid, const PaymentMethod& method)
 {
-    if (paid.remainder) {
-        inform(this,
-               QString("Restgutschein mit Wert von %1 %2 wurde erfolgreich erstellt.\n\nRestgutschein drucken? ")
-                   .arg(formatCents(paid.remainder->value), reg.settings.GetINIValue(setting::smCurrency)),
-               remainderTitle);
-        printRemainderVoucher(reg, paid);
-    }
+    if (paid.remainderVoucher)
+        announceRemainder(this, reg, *paid.remainderVoucher);
     if (method.showsMessage && method.cash)
         inform(this, "Vorgang abgeschlossen!", "Vorgang...", MessageIcon::Question);
 }
@@ -271,7 +277,7 @@ void frmOrderSplitt2::confirmPayment(const PaidBill& paid, const PaymentMethod& 
 void frmOrderSplitt2::pressTalonKey(PrinterGroup group)
 {
     if (checkMainRegisterLink(this, reg.session))
-        runAction(this, [&] { printTalons(reg, {.group = group, .replacesSlip = true}); });
+        runAction(this, [&] { warnIfRefused(this, printTalons(reg, {.group = group, .replacesSlip = true})); });
 }
 
 void frmOrderSplitt2::finish(ScreenCommand command)

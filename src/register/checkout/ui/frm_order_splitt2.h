@@ -49,6 +49,7 @@ private:
     void take(const std::function<void()>& input);
     void tapCell(int row, MarkColumn column);
     void aimAt(KeypadTarget target);
+    QWidget* keypadWidget() const;
     void reload(const std::function<void()>& read);
     void showState();
 

@@ -18,6 +18,7 @@ GuestPanel::GuestPanel(QWidget* host) : Overlay("pbGast", host), txtGast(named<Q
     setCardSize({340, 470});
 
     setFontSize(txtGast, 22, QFont::Bold);
+    txtGast->setMaxLength(4);
     txtGast->setAlignment(Qt::AlignCenter);
     auto* keypad = new Keypad(indexedDigitRows(
         "cmd2all", {{{"cmd2all0", "0", KeypadKey::Kind::Text, 2}, {"cmd2allClear", "C", KeypadKey::Kind::Clear}}}));

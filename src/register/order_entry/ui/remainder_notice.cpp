@@ -1,0 +1,24 @@
+#include "register/order_entry/ui/remainder_notice.h"
+
+#include "core/records/vouchers.h"
+#include "core/setting_keys.h"
+#include "printing/documents/voucher_print.h"
+#include "printing/ui/print_warning.h"
+#include "register/order_entry/register.h"
+#include "widgets/dialogs.h"
+
+namespace morvel {
+
+void announceRemainder(QWidget* owner, Register& reg, const Voucher& voucher)
+{
+    inform(owner,
+           QString("Restgutschein mit Wert von %1 %2 wurde erfolgreich erstellt.\n\nRestgutschein drucken? ")
+               .arg(formatAmount(voucher.value), reg.settings.GetINIValue(setting::smCurrency)),
+           remainderTitle);
+    const PrintResult printed = PrintGutschein(reg.devices, voucher, VoucherMark::None);
+    if (printed.taken())
+        WriteAuswertung(reg, "Restgutschein drucken: " + voucher.number);
+    warnIfRefused(owner, printed);
+}
+
+} // namespace morvel
