@@ -73,8 +73,7 @@ Voucher setRemainderAside(const Services& services, const Remainder& remainder, 
     if (!voucher)
         throw Failure("Der Gutschein " + number + " wurde nicht gefunden.\nEs wurde nichts gebucht.");
     keepRemainderOn(services.db, *voucher, valueLeftOn(*voucher) + remainder.value);
-    WriteAuswertung(services,
-                    "Restgutschein erstellen: " + number + "| Wert: " + formatCents(valueOfGoods(list)));
+    WriteAuswertung(services, "Restgutschein erstellen: " + number + "| Wert: " + formatCents(valueOfGoods(list)));
     return *voucher;
 }
 
@@ -125,7 +124,8 @@ PaidBill PayBon(Register& reg, const Checkout& checkout, const BillChoices& choi
 
 PrintResult printPaidBill(Register& reg, const PaidBill& paid, ReceiptLayout layout)
 {
-    const PrintResult receipt = printStoredBill(reg, paid.receipt.billId, {layout, Drawer::Opens, Copies::AsConfigured});
+    const PrintResult receipt =
+        printStoredBill(reg, paid.receipt.billId, {layout, Drawer::Opens, Copies::AsConfigured});
     reg.devices.display().showFarewell();
     return receipt;
 }

@@ -32,7 +32,7 @@ struct BillChoices {
 /// A bill that has been booked.
 struct PaidBill {
     BookedReceipt receipt;
-    bool orderSettled = false; ///< no line is left, and the table is free
+    bool orderSettled = false;               ///< no line is left, and the table is free
     std::optional<Voucher> remainderVoucher; ///< with all that is left on it now
 };
 
