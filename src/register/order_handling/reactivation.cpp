@@ -15,8 +15,7 @@
 namespace morvel {
 namespace {
 
-/// The sold line as an open one that nobody was sent yet. Nothing for a tip, a discount, a text, or an article that
-/// has left the catalogue.
+/// The sold line as an open one that nobody was sent yet. Nothing for a tip, a discount or a text.
 std::optional<OrderLine> openLineOf(Database& db, const SoldLine& sold)
 {
     const double surcharges = surchargeTotal(readIngredientChoices(sold.ingredients, sold.surcharges));
@@ -36,10 +35,15 @@ std::optional<OrderLine> openLineOf(Database& db, const SoldLine& sold)
                    .voucherNumber = sold.voucherNumber};
     if (sold.kind() == LineKind::FreeItem || paysByVoucher(sold.kind()))
         return line;
-    const std::optional<Article> article =
-        sold.kind() == LineKind::Article ? findArticleByPlu(db, sold.plu) : std::nullopt;
-    if (!article)
+    if (sold.kind() != LineKind::Article)
         return std::nullopt;
+
+    const std::optional<Article> article = findArticleByPlu(db, sold.plu);
+    if (!article) {
+        // It has left the catalogue since. The cancellation refunds it, so it has to be charged again.
+        line.plu = lineKindCode(LineKind::FreeItem);
+        return line;
+    }
     line.articleNumber = article->number;
     line.takeAwayVat = article->takeAwayVat;
     line.eatInVat = article->eatInVat;
