@@ -9,16 +9,31 @@
 #include "register/order_entry/register.h"
 
 namespace morvel {
+namespace {
 
-std::vector<Bill> billsOfDays(const Services& services, QDate first, QDate last)
+ListedBill readListedBill(const Row& row)
 {
+    return {.id = row["ID"].integer(),
+            .number = row["Rechnungsnr"].text(),
+            .day = QDate::fromString(row["Datum"].text().left(10), Qt::ISODate), // far quicker than a local time
+            .total = row["Summe"].number(),
+            .voided = row["BStorno"].flag()};
+}
+
+} // namespace
+
+std::vector<ListedBill> billsOfDays(const Services& services, QDate first, QDate last)
+{
+    const Id viewer = currentPersonalId(services.session);
+    std::vector<ListedBill> bills;
     // Filtered here: with the operator in the query, the database would walk all of that operator's history.
-    std::vector<Bill> bills = services.db.list(
-        "SELECT * FROM tbl_bestellungen WHERE Datum >= ? AND Datum < ? AND Eingabe = 0 AND Ausgabe = 0",
-        {first.startOfDay(), last.addDays(1).startOfDay()}, readBill);
-    if (const Id personalId = currentPersonalId(services.session); personalId != administratorId)
-        std::erase_if(bills, [&](const Bill& bill) { return bill.personalId != personalId; });
-    std::ranges::sort(bills, {}, &Bill::id);
+    services.db.forEach("SELECT ID, PersonalID, Rechnungsnr, Datum, Summe, BStorno FROM tbl_bestellungen "
+                        "WHERE Datum >= ? AND Datum < ? AND Eingabe = 0 AND Ausgabe = 0",
+                        {first.startOfDay(), last.addDays(1).startOfDay()}, [&](const Row& row) {
+                            if (viewer == administratorId || viewer == row["PersonalID"].integer())
+                                bills.push_back(readListedBill(row));
+                        });
+    std::ranges::sort(bills, {}, &ListedBill::id);
     return bills;
 }
 

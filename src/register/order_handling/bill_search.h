@@ -8,9 +8,18 @@ namespace morvel {
 
 struct Register;
 
+/// What the invoice list shows of a bill. It is kept small, since the list may hold a whole year.
+struct ListedBill {
+    Id id = 0;
+    QString number;
+    QDate day;
+    double total = 0;
+    bool voided = false;
+};
+
 /// The bills of these days, oldest first and without cash movements: the logged-in operator's own, and for the
 /// administrator everybody's.
-std::vector<Bill> billsOfDays(const Services& services, QDate first, QDate last);
+std::vector<ListedBill> billsOfDays(const Services& services, QDate first, QDate last);
 
 /// A finished bill as the invoice search shows it.
 struct BillDetails {

@@ -19,16 +19,17 @@
 #include "widgets/touch_button.h"
 
 #include <QBoxLayout>
+#include <QKeyEvent>
 
 namespace morvel {
 namespace {
 
 /// A bill without an ID stands for the empty list.
-std::vector<ListColumn<Bill>> billColumns(const Language& texts)
+std::vector<ListColumn<ListedBill>> billColumns(const Language& texts)
 {
-    const auto number = [](const Bill& bill) { return bill.id == 0 ? "Keine " : bill.number; };
-    const auto day = [](const Bill& bill) { return bill.id == 0 ? "Daten" : formatDate(bill.date.date()); };
-    const auto total = [](const Bill& bill) { return bill.id == 0 ? QString() : formatAmount(bill.total); };
+    const auto number = [](const ListedBill& bill) { return bill.id == 0 ? "Keine " : bill.number; };
+    const auto day = [](const ListedBill& bill) { return bill.id == 0 ? "Daten" : formatDate(bill.day); };
+    const auto total = [](const ListedBill& bill) { return bill.id == 0 ? QString() : formatAmount(bill.total); };
     return {{texts.GetLangText(Text::SearchColumnNumber), number},
             {texts.GetLangText(Text::SearchColumnDate), day, SortMode::Date, 1, Qt::AlignCenter},
             {texts.GetLangText(Text::SearchColumnTotal), total, SortMode::Amount}};
@@ -39,11 +40,12 @@ std::vector<ListColumn<Bill>> billColumns(const Language& texts)
 InvoicePanel::InvoicePanel(Register& reg, frmMain& screen, VoidReasonPrompt& reasonPrompt)
     : reg(reg), screen(screen), reasonPrompt(reasonPrompt), reactivation(new ReactivationPrompt(reg, &screen)),
       searchBar(new InvoiceSearchBar(reg.clock, this, &screen)),
-      lvRechList(new RowList<Bill>("lvRechList", billColumns(reg.texts))), view(new BillView(reg.texts))
+      lvRechList(new RowList<ListedBill>("lvRechList", billColumns(reg.texts))), view(new BillView(reg.texts))
 {
     setObjectName("pbF5");
-    lvRechList->rowModel().setRowLook(
-        [](const Bill& bill) { return bill.voided ? RowLook{.text = colours::grey, .italic = true} : RowLook{}; });
+    lvRechList->rowModel().setRowLook([](const ListedBill& bill) {
+        return bill.voided ? RowLook{.text = colours::grey, .italic = true} : RowLook{};
+    });
     auto* lists = new QHBoxLayout;
     lists->setSpacing(12);
     lists->addWidget(lvRechList, 4);
@@ -106,6 +108,14 @@ void InvoicePanel::prepare(Mode intFunktionMode)
     setXabView(today, today.addDays(1));
 }
 
+void InvoicePanel::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        searchBar->pressEnter();
+    else
+        Card::keyPressEvent(event);
+}
+
 void InvoicePanel::enableKeys()
 {
     const BillDetails* shown = view->bill();
@@ -118,7 +128,7 @@ void InvoicePanel::enableKeys()
 
 void InvoicePanel::setXabView(QDate first, QDate last)
 {
-    std::vector<Bill> bills = billsOfDays(reg, first, last);
+    std::vector<ListedBill> bills = billsOfDays(reg, first, last);
     if (bills.empty())
         bills.emplace_back();
     lvRechList->setRows(std::move(bills));
@@ -170,7 +180,7 @@ void InvoicePanel::voidLine()
                             // Also after a failure: the line may have been voided at another register.
                             showBill(line.billId);
                             listTypedDays();
-                            lvRechList->selectWhere([&](const Bill& bill) { return bill.id == line.billId; });
+                            lvRechList->selectWhere([&](const ListedBill& bill) { return bill.id == line.billId; });
                         });
 }
 

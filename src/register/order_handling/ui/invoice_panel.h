@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/records/bills.h"
+#include "register/order_handling/bill_search.h"
 #include "widgets/controls.h"
 #include "widgets/touch_list.h"
 
@@ -31,6 +31,9 @@ public:
     /// Starts afresh with today's bills. Throws.
     void prepare(Mode intFunktionMode);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QLayout* makeKeys();
     void enableKeys();
@@ -49,7 +52,7 @@ private:
     VoidReasonPrompt& reasonPrompt;
     ReactivationPrompt* reactivation;
     InvoiceSearchBar* searchBar;
-    RowList<Bill>* lvRechList;
+    RowList<ListedBill>* lvRechList;
     BillView* view;
     TouchButton* cmdPrint = nullptr;
     TouchButton* cmdBeleg = nullptr;

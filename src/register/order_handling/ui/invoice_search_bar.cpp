@@ -9,7 +9,6 @@
 #include "widgets/touch_button.h"
 
 #include <QBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -110,7 +109,7 @@ std::optional<InvoiceSearchBar::Days> InvoiceSearchBar::checkedDays()
     const std::optional<QDate> last = checkedDay(txtDatumbis);
     if (!first || !last)
         return std::nullopt;
-    if (*first <= *last)
+    if (*first <= *last || txtDatumvon->text().trimmed().isEmpty() || txtDatumbis->text().trimmed().isEmpty())
         return Days{*first, *last};
     markWrong(txtDatumvon);
     markWrong(txtDatumbis);
@@ -128,14 +127,13 @@ std::optional<QDate> InvoiceSearchBar::checkedDay(QLineEdit* box)
     return day;
 }
 
-void InvoiceSearchBar::keyPressEvent(QKeyEvent* event)
+void InvoiceSearchBar::pressEnter()
 {
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
-        return QWidget::keyPressEvent(event);
-    if (txtBonnr->hasFocus())
-        emit numberSearched();
-    else
+    const QWidget* focused = window()->focusWidget();
+    if (txtBonnr->text().isEmpty() && (focused == txtDatumvon || focused == txtDatumbis))
         emit daysSearched();
+    else
+        emit numberSearched();
 }
 
 } // namespace morvel

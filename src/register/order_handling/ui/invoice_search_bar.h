@@ -29,13 +29,12 @@ public:
     QString checkedNumber();
     /// The typed days, where an empty box is today; nothing when they are unusable, and then their boxes are marked.
     std::optional<Days> checkedDays();
+    /// Searches for the number; for the days only while one of them is being typed and there is no number.
+    void pressEnter();
 
 signals:
     void numberSearched();
     void daysSearched();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     std::optional<QDate> checkedDay(QLineEdit* box);
