@@ -36,6 +36,7 @@ CashPanel::CashPanel(Register& reg, QWidget* screen)
 
 QLayout* CashPanel::makeForm()
 {
+    setFontSize(comboTax, 13);
     txtEinAusBetreff->setMinimumHeight(touchBoxHeight);
     setFontSize(txtEinAusBetreff, 13);
     auto* purpose = new QHBoxLayout;
@@ -98,11 +99,6 @@ void CashPanel::prepare(CashDirection kind)
     direction = kind;
     lblEinAusgabe->setText(kind == CashDirection::Deposit ? reg.texts.GetLangText(Text::Deposit) : "Entnahme");
     clearBoxes();
-}
-
-void CashPanel::hideEvent(QHideEvent*)
-{
-    keyboardKey->setChecked(false);
 }
 
 void CashPanel::FillEinAusTaxCombo()

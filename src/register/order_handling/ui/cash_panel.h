@@ -21,9 +21,6 @@ public:
     /// Readies the empty panel for one kind of movement; call it before showing the panel. Throws.
     void prepare(CashDirection kind);
 
-protected:
-    void hideEvent(QHideEvent* event) override;
-
 private:
     QLayout* makeForm();
     QWidget* makeKeypad();

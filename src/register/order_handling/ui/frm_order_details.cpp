@@ -7,7 +7,7 @@
 #include "register/order_entry/open_order.h"
 #include "register/order_entry/ui/order_table.h"
 #include "register/order_entry/ui/take_over_question.h"
-#include "register/order_handling/ui/key_pair.h"
+#include "register/order_handling/ui/prompt_parts.h"
 #include "widgets/appearance.h"
 #include "widgets/controls.h"
 #include "widgets/run_action.h"

@@ -4,7 +4,7 @@
 #include "register/order_entry/ui/main_register_link.h"
 #include "register/order_entry/ui/mark_grid.h"
 #include "register/order_handling/item_move.h"
-#include "register/order_handling/ui/key_pair.h"
+#include "register/order_handling/ui/prompt_parts.h"
 #include "register/order_handling/ui/table_picker.h"
 #include "widgets/appearance.h"
 #include "widgets/controls.h"

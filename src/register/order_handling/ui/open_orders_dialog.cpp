@@ -2,7 +2,7 @@
 
 #include "core/text_keys.h"
 #include "register/order_entry/register.h"
-#include "register/order_handling/ui/key_pair.h"
+#include "register/order_handling/ui/prompt_parts.h"
 #include "widgets/colours.h"
 #include "widgets/controls.h"
 #include "widgets/run_action.h"

@@ -1,15 +1,62 @@
 #include "register/order_handling/ui/prompt_parts.h"
 
-#include "register/order_handling/ui/key_pair.h"
 #include "widgets/controls.h"
 #include "widgets/overlay.h"
 #include "widgets/popup_keyboard.h"
 #include "widgets/touch_button.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 
 namespace morvel {
+namespace {
+
+constexpr int entryHeight = 44;
+
+/// Entries high enough for a finger: one that slips would choose the neighbouring table or reason.
+class TallEntries : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index).expandedTo({0, entryHeight});
+    }
+};
+
+/// Switches a keyboard off when its box leaves the screen, so that the next user doesn't find it open.
+class KeyboardCloser : public QObject {
+public:
+    KeyboardCloser(QLineEdit* box, TouchButton* key) : QObject(key), key(key) { box->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            key->setChecked(false);
+        return false;
+    }
+
+private:
+    TouchButton* key;
+};
+
+} // namespace
+
+QLayout* keyPair(TouchButton* left, TouchButton* right)
+{
+    constexpr int keyHeight = 58;
+    auto* row = new QHBoxLayout;
+    for (TouchButton* key : {left, right}) {
+        key->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        key->setFixedHeight(keyHeight);
+        row->addWidget(key, 1);
+    }
+    return row;
+}
 
 QLayout* answerKeys(Overlay* dialog, const QString& cancelName, TouchButton* confirmKey)
 {
@@ -32,7 +79,7 @@ QComboBox* makeTouchCombo(const QString& name)
     auto* combo = named<QComboBox>(name);
     combo->setMinimumHeight(touchBoxHeight);
     combo->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    setFontSize(combo, 13);
+    combo->setItemDelegate(new TallEntries(combo));
     return combo;
 }
 
@@ -49,6 +96,9 @@ TouchButton* makeKeyboardKey(QWidget* host, QLineEdit* box)
     key->setText({});
     key->setFixedSize(touchBoxHeight, touchBoxHeight);
     QObject::connect(key, &TouchButton::pressed, box, qOverload<>(&QWidget::setFocus));
+    // It would cover what Enter brings up.
+    QObject::connect(box, &QLineEdit::returnPressed, key, [key] { key->setChecked(false); });
+    new KeyboardCloser(box, key);
     return key;
 }
 

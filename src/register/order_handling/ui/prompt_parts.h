@@ -17,6 +17,8 @@ class TouchButton;
 /// The height of a box or combo box that a finger has to hit.
 inline constexpr int touchBoxHeight = 46;
 
+/// Two large keys side by side, equally wide. When one is hidden, the other takes its room.
+QLayout* keyPair(TouchButton* left, TouchButton* right);
 /// The last row of a dialog: a key that cancels it, and the one that goes on.
 QLayout* answerKeys(Overlay* dialog, const QString& cancelName, TouchButton* confirmKey);
 
@@ -29,7 +31,7 @@ QComboBox* makeTouchCombo(const QString& name);
 /// A square key beside a box, with a drawing for a caption.
 TouchButton* makeBoxKey(const QString& name, const QString& iconName);
 
-/// Such a key that switches an on-screen keyboard on `host`, beginning in that box.
+/// Such a key that switches an on-screen keyboard on `host`, beginning in that box. Enter there puts it away.
 TouchButton* makeKeyboardKey(QWidget* host, QLineEdit* box);
 
 } // namespace morvel

@@ -37,6 +37,7 @@ RightsPrompt::RightsPrompt(const Services& services, QWidget* screen)
         digitRows("cmdAdmin",
                   {{{"cmdAdminClear", "C", Kind::Clear}, {"cmdAdmin0", "0"}, {"cmdAdminBack", {}, Kind::Backspace}}}));
     keypad->setTarget(txtAdminPass);
+    keypad->setFocusProxy(txtAdminPass); // losing the focus would end the selection of a wrong try
     auto* cmdAdminAbmelden = new TouchButton("cmdAdminAbmelden", "bestätigen", "check", KeyRole::Primary);
 
     body()->addLayout(reason);
@@ -67,6 +68,7 @@ void RightsPrompt::confirm()
 {
     runAction(parentWidget(), [this] {
         if (!CheckUserRightByPass(services, txtAdminPass->text(), neededRight)) {
+            txtAdminPass->setFocus();
             txtAdminPass->selectAll(); // the next try replaces it
             markMissing(txtAdminPass);
             Label6->setText(services.texts.GetLangText(Text::RightsPasswordWrong));

@@ -3,31 +3,18 @@
 #include "core/records/floor_plans.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
+#include "register/order_handling/ui/prompt_parts.h"
 #include "widgets/combos.h"
-#include "widgets/controls.h"
 #include "widgets/marks.h"
 #include "widgets/run_action.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QStyledItemDelegate>
 
 namespace morvel {
 namespace {
 
 constexpr int boxHeight = 52;
-constexpr int entryHeight = 44;
-
-/// Entries high enough for a finger: one that slips would put the items on the neighbouring table.
-class TallEntries : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        return QStyledItemDelegate::sizeHint(option, index).expandedTo({0, entryHeight});
-    }
-};
 
 std::vector<ComboEntry> entriesOf(const std::vector<TargetTable>& tables)
 {
@@ -37,14 +24,12 @@ std::vector<ComboEntry> entriesOf(const std::vector<TargetTable>& tables)
 } // namespace
 
 TablePicker::TablePicker(const Services& services, const QString& levelBoxName, const QString& tableBoxName)
-    : services(services), levels(named<QComboBox>(levelBoxName)), tables(named<QComboBox>(tableBoxName))
+    : services(services), levels(makeTouchCombo(levelBoxName)), tables(makeTouchCombo(tableBoxName))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins({});
     for (QComboBox* box : {levels, tables}) {
         box->setMinimumHeight(boxHeight);
-        box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        box->setItemDelegate(new TallEntries(box));
         column->addWidget(box);
     }
     connect(levels, &QComboBox::currentIndexChanged, this, [this] {

@@ -20,6 +20,7 @@ VoidReasonPrompt::VoidReasonPrompt(QWidget* screen)
       cmdConformArtStorno(new TouchButton("cmdConformArtStorno", {}, "undo", KeyRole::Danger))
 {
     lblStornoText->setWordWrap(true);
+    setFontSize(ComboGround, 13);
     body()->setSpacing(16);
     body()->addWidget(lblStornoText);
     body()->addWidget(ComboGround);
