@@ -1,17 +1,21 @@
 #include "core/dates.h"
 #include "core/records/floor_plans.h"
 #include "core/records/open_tables.h"
+#include "core/records/order_total.h"
 #include "core/records/staff.h"
 #include "core/records/void_reasons.h"
 #include "core/setting_keys.h"
 #include "fiscal/bookings/cash_movement.h"
+#include "fiscal/period.h"
 #include "register/order_handling/bill_search.h"
 #include "register/order_handling/line_voids.h"
 #include "register/order_handling/reactivation.h"
 #include "support/core/database_checks.h"
 #include "till_functions_rig.h"
 #include "widgets/colours.h"
+#include "widgets/controls.h"
 #include "widgets/marks.h"
+#include "widgets/overlay.h"
 
 #include <QCalendarWidget>
 
@@ -103,6 +107,12 @@ TEST_F(Invoices, AreFoundByNumberAndPrintedAgain)
     click(screen, "cmdBeleg");
     EXPECT_TRUE(lastPrintHas("Bewirtung"));
 
+    click(screen, "cmdRechnungSuche");
+    type(screen, "txtBonnr", bill.number);
+    control(screen, "lvRechList")->setFocus();
+    pressKey(screen, Qt::Key_Return);
+    EXPECT_TRUE(isEnabled(screen, "cmdPrint"));
+
     search("4711");
     EXPECT_EQ(textOf(screen, "lblB1"), "Die Rechnung Nr. 4711\n wurde nicht gefunden.");
     EXPECT_FALSE(isEnabled(screen, "cmdPrint"));
@@ -128,6 +138,23 @@ TEST_F(Invoices, OfferTheirVoidsOnlyWithTheRight)
     EXPECT_TRUE(isShown(screen, "cmdBonStorno") && isEnabled(screen, "cmdBonStorno"));
     click(screen, "btnPic5");
     EXPECT_FALSE(isShown(screen, "cmdBonStorno"));
+}
+
+TEST_F(Invoices, TakeAPasswordFromTheScreenKeyboardWhichIsThenPutAway)
+{
+    setPassword(db, sample::anna, "@");
+    logIn(sample::jonas);
+    auto* prompt = control<Overlay>(screen, "pbAdminErr");
+    openFunction("cmdFBonStorno");
+    click(prompt, "cmdTastatur");
+    prompt->cancel();
+    click(screen, "cmdFBonStorno");
+    EXPECT_FALSE(isShown(prompt, "frameTastatur"));
+
+    click(prompt, "cmdTastatur");
+    click(prompt, indexedName("cmdSymbol", 0));
+    click(prompt, "cmdEnter");
+    EXPECT_TRUE(isShown(screen, "cmdBonStorno"));
 }
 
 TEST_F(Invoices, AreVoidedLineByLineOrWhole)
@@ -206,6 +233,27 @@ TEST_F(Invoices, GiveBackWhatAVoucherPaidOfThemOnce)
     expectOpenVoucher(spent.id, 10);
 }
 
+TEST_F(Invoices, RefundWhatWasPaidWhicheverLinesAreVoidedBeforeTheRest)
+{
+    constexpr int lineCount = 8; // with a discount for each VAT rate, and the tip
+    for (int first = 0; first < lineCount; ++first) {
+        SCOPED_TRACE(first);
+        const Voucher voucher = redeemedVoucher(5, 5);
+        const double drawer = GetBarUmsatzSeitZ(db);
+        const Bill bill = bookBill({articleLine("Pils", 3, 3.35), articleLine("Pfand", -1, 0.25),
+                                    articleLine("Wein", 1, 4.15), articleLine("Spargel", 0.5, 19.99, reducedVat),
+                                    voucherLine(voucher, 5, LineKind::VoucherRedeemed)},
+                                   {.discountPercent = 15, .tip = 2});
+        for (const int place : {first, (first + 3) % lineCount, (first + 6) % lineCount}) {
+            if (const SoldLine line = LoadBillLines(db, bill.id, VoidedLines::Keep).at(place); !line.voided)
+                StornoBillLines(till, line, mistake);
+        }
+        StornoBill(till, bill.id, mistake);
+        EXPECT_EQ(GetBarUmsatzSeitZ(db), drawer);
+        expectOpenVoucher(voucher.id, 5);
+    }
+}
+
 TEST_F(Invoices, AFailedVoidPrintsAndChangesNothing)
 {
     logIn(sample::anna);
@@ -230,6 +278,7 @@ TEST_F(Invoices, AreReactivatedOnAFreeTable)
     const Voucher voucher = redeemedVoucher(50, 10);
     OrderLine dish = soup(2);
     dish.price += 1;
+    dish.categoryId = findArticleByPlu(db, "101")->categoryId;
     dish.ingredients = "b1";
     dish.surcharges = "1,00";
     OrderLine freeItem = articleLine("Kuchen", 1, 4, reducedVat);
@@ -264,12 +313,25 @@ TEST_F(Invoices, AreReactivatedOnAFreeTable)
     ASSERT_EQ(lines.size(), 3U);
     EXPECT_EQ(lines[0].basePrice, 5.9);
     EXPECT_EQ(lines[1].eatInVat, reducedVat);
+    const Row position = db.row("SELECT WARENGR_ID, WARENGR FROM Bonpos WHERE BON_ID = '5' ORDER BY ID").value();
+    EXPECT_EQ(position["WARENGR_ID"].integer(), dish.categoryId);
+    EXPECT_EQ(position["WARENGR"].text(), "Vorspeisen");
     openTable(5);
     EXPECT_EQ(textOf(screen, "txtTotal"), "6,02"); // 17,80 less 10 % and the voucher
 
     voidVoucherLine(reg, lines[2]);
     expectOpenVoucher(voucher.id, 50);
     SaveBon(till, paymentOf(5));
+}
+
+TEST_F(Invoices, ChargeAnArticleAgainThatHasLeftTheCatalogue)
+{
+    const Bill bill = bookBill({soup(2), articleLine("Spargel", 0.5, 19, reducedVat)}, {.discountPercent = 10});
+    db.execute("DELETE FROM tbl_artikel");
+    reactivateBill(till, bill.id, 5, 0);
+    EXPECT_EQ(GetBonTotal(db, 5), bill.total);
+    EXPECT_EQ(linesOfOrder(db, 5).at(1).kind(), LineKind::FreeItem);
+    EXPECT_EQ(linesOfOrder(db, 5).at(1).eatInVat, reducedVat);
 }
 
 TEST_F(Invoices, AreReactivatedOnATableOfAFloorPlan)

@@ -130,6 +130,8 @@ TEST_F(LineVoids, TheMinusKeyVoidsOneSentUnit)
     }
     EXPECT_EQ(textOf(screen, "txtTotal"), "11,80");
     EXPECT_EQ(logged(MonitoringMode::AfterSaldo).at(1).quantity, 1);
+    EXPECT_THAT(services.audit.actions(),
+                Contains(QString("- Menge von Artikel : %1| Bon: 3").arg(linesOfOrder(db, table).at(0).id)));
     EXPECT_TRUE(spooler.jobs.empty());
 
     db.execute("UPDATE tbl_temp SET tpKellnerID = ?", {operatorCode("1", sample::jonas)});
