@@ -210,10 +210,9 @@ Cents Checkout::tip() const
     return std::max<Cents>(typedAmount(typedTip).value_or(0), 0);
 }
 
-std::optional<Cents> Checkout::change() const
+std::optional<Cents> Checkout::changeOn(Cents total) const
 {
     const std::optional<Cents> cash = cashGiven();
-    const Cents total = GetMarkedTotal();
     if (!cash || *cash + tip() < total)
         return std::nullopt;
     return *cash - tip() - total;
@@ -235,7 +234,7 @@ const PaymentMethod& Checkout::method() const
 void Checkout::ShowRueckgeld()
 {
     CustomerDisplay& display = reg.devices.display();
-    const std::optional<Cents> back = change();
+    const std::optional<Cents> back = changeOn(GetMarkedTotal());
     if (back && display.isPresent()) {
         display.ShowCustomerDisplay2Lines(displayLine(display, "Gegeben: ", *cashGiven()),
                                           displayLine(display, "Zurück: ", *back));

@@ -63,8 +63,8 @@ public:
     std::optional<Cents> cashGiven() const;
     /// 0 unless the text is an amount above that.
     Cents tip() const;
-    /// Nothing until the money handed over reaches the total. The tip is paid out of the cash.
-    std::optional<Cents> change() const;
+    /// Nothing until the money handed over reaches this total. The tip is paid out of the cash.
+    std::optional<Cents> changeOn(Cents total) const;
     /// No cash was entered, or enough for this total. The tip plays no part.
     bool cashCovers(Cents total) const;
 

@@ -306,9 +306,11 @@ TEST_F(CheckoutScreen, LeavesTheRemainderOnTheLargestVoucher)
     const Voucher large = redeem(50);
     const Voucher small = redeem(10);
     open();
+    keys("5");
     dialogs.answer("ja");
     tap("cmdBonPrint");
 
+    EXPECT_EQ(shown("lblTotal") + '|' + shown("lblRest"), "0,00|5,00");
     EXPECT_EQ(lastBill().total, 0);
     const Voucher rest = findVoucher(db, large.id).value();
     EXPECT_EQ(std::tuple(rest.status, rest.value, rest.remainderMark),

@@ -197,11 +197,16 @@ void frmOrderSplitt2::reload(const std::function<void()>& read)
     ui.grid->showNewRows();
 }
 
+void frmOrderSplitt2::showDue(Cents total)
+{
+    const std::optional<Cents> change = checkout.changeOn(total);
+    ui.lblTotal->setText(formatCents(total));
+    ui.lblRest->setText(change ? formatCents(*change) : QString());
+}
+
 void frmOrderSplitt2::showState()
 {
-    const std::optional<Cents> change = checkout.change();
-    ui.lblTotal->setText(formatCents(checkout.GetMarkedTotal()));
-    ui.lblRest->setText(change ? formatCents(*change) : QString());
+    showDue(checkout.GetMarkedTotal());
     showTyped(ui.txtBar, ui.cashBox, checkout.cashText(), checkout.keypadTarget() == KeypadTarget::Cash);
     showTyped(ui.txtTrinkgeld, ui.tipBox, checkout.tipText(), checkout.keypadTarget() == KeypadTarget::Tip);
     ui.cmdSitzNr->setText(checkout.selectedSeat().value_or(seatKeyCaption));
@@ -248,6 +253,7 @@ void frmOrderSplitt2::pay(int guests)
         throw;
     }
     // The bill stands: whatever fails from here on, the screen must not offer its lines again.
+    showDue(amountDue(checkout, choices)); // what stays on a voucher is no change
     warnIfRefused(this, receipt);
     runAction(this, [&] { confirmPayment(paid, method); });
     if (paid.orderSettled || logsOffAfter(reg.settings, OrderStep::Bill))

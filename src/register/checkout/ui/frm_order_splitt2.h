@@ -51,6 +51,7 @@ private:
     void aimAt(KeypadTarget target);
     QWidget* keypadWidget() const;
     void reload(const std::function<void()>& read);
+    void showDue(Cents total);
     void showState();
 
     void pressPayKey(ReceiptLayout layout);
