@@ -57,6 +57,8 @@ TapCost BenchRegister::tap(const QString& key)
     // The program asks for a restart after 700 refreshes, which would hide whatever grows in a long run.
     services().session.intRefreshCount = 0;
     clock.advance(1s);
+    if (!window()->isActiveWindow()) // the other register had its turn
+        window()->activateWindow();
     QWidget* target = findControl(window(), key);
     spooled.reset();
     beforeTap = {syncsSoFar(), signaturesSoFar()};

@@ -33,30 +33,47 @@ private:
     std::unique_ptr<ScratchDatabase> server;
 };
 
-void measureAll(const QString& folder, bool onServer, int days)
+struct Plan {
+    QString folder;
+    bool onServer;
+    int days;
+    QStringList groups; ///< none for all
+
+    bool begins(const char* group) const
+    {
+        const bool wanted = groups.isEmpty() || groups.contains(group);
+        if (wanted)
+            printProgress(group);
+        return wanted;
+    }
+};
+
+void measureAll(const Plan& plan)
 {
     printProgress("booking the history");
-    const Restaurant plain(folder + "/plain", onServer, 0);
-    const Restaurant oneDay(folder + "/day", onServer, 1);
-    const Restaurant history(folder + "/history", onServer, days);
+    const Restaurant plain(plan.folder + "/plain", plan.onServer, 0);
+    const Restaurant history(plan.folder + "/history", plan.onServer, plan.days);
 
-    printProgress("start-up and export");
-    measureStart(plain.home, history.home);
-    measureExport(oneDay.home, history.home);
+    if (plan.begins("start"))
+        measureStart(plain.home, history.home);
+    if (plan.begins("export"))
+        measureExport(Restaurant(plan.folder + "/day", plan.onServer, 1).home, history.home);
     {
         BenchRegister without(plain.home);
         BenchRegister with(history.home);
         without.start();
         with.start();
         printFigure("history_lines", with.db().value("SELECT COUNT(*) FROM tbl_vwaren").number());
-        Floor floor(folder + "/floor");
-        printProgress("taps");
-        measureTaps(without, with, onServer ? nullptr : &floor);
-        printProgress("closings");
-        measureClosings(without, with);
+        prepareEvening(without);
+        prepareEvening(with);
+        Floor floor(plan.folder + "/floor");
+        if (plan.begins("taps"))
+            measureTaps(without, with, plan.onServer ? nullptr : &floor);
+        if (plan.begins("closing"))
+            measureClosings(without, with);
     }
-    printProgress("5,000 bookings");
-    measureMemory(history.home);
+    if (plan.begins("memory"))
+        measureMemory(history.home);
 }
 
 } // namespace
@@ -69,11 +86,12 @@ int main(int argc, char** argv)
 
     const QCommandLineOption days("days", "The length of the history.", "N", QString::number(daysPerYear));
     const QCommandLineOption postgres("postgres", "Use the server that MORVEL_TEST_ODBC names.");
+    const QCommandLineOption only("only", "One of start, export, taps, closing, memory; may be repeated.", "GROUP");
     QCommandLineOption child("child", {}, "TASK");
     child.setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineParser parser;
     parser.addHelpOption();
-    parser.addOptions({days, postgres, child});
+    parser.addOptions({days, postgres, only, child});
     parser.addPositionalArgument("FOLDER", "An empty folder for the registers.");
     parser.process(application);
     if (parser.positionalArguments().size() != 1)
@@ -84,7 +102,7 @@ int main(int argc, char** argv)
         if (parser.isSet(child))
             runChildTask(parser.value(child), folder);
         else
-            measureAll(folder, parser.isSet(postgres), parser.value(days).toInt());
+            measureAll({folder, parser.isSet(postgres), parser.value(days).toInt(), parser.values(only)});
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << "bench: " << error.what() << '\n';

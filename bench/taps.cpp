@@ -106,7 +106,8 @@ private:
     std::map<std::string, FloorSamples> floors;
 };
 
-/// Late on a busy day: its bills are booked, and most tables are taken.
+} // namespace
+
 void prepareEvening(BenchRegister& reg)
 {
     addDayOfTrade(reg);
@@ -119,12 +120,8 @@ void prepareEvening(BenchRegister& reg)
     }
 }
 
-} // namespace
-
 void measureTaps(BenchRegister& plain, BenchRegister& history, Floor* floor)
 {
-    prepareEvening(plain);
-    prepareEvening(history);
     TapRun run(plain, history, floor);
     for (int round = 0; round < rounds; ++round)
         run.playRound();

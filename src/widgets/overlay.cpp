@@ -2,6 +2,7 @@
 
 #include "widgets/colours.h"
 #include "widgets/controls.h"
+#include "widgets/painting.h"
 #include "widgets/touch_button.h"
 #include "widgets/twips.h"
 
@@ -120,9 +121,13 @@ bool Overlay::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void Overlay::paintEvent(QPaintEvent*)
+void Overlay::paintEvent(QPaintEvent* event)
 {
-    QPainter(this).fillRect(rect(), colours::veil);
+    // Blending is slow, and each key on the card would wait for it.
+    const QRect covered = surface->geometry().marginsRemoved(QMargins() + cardRadius);
+    QPainter painter(this);
+    for (const QRect& piece : event->region() - covered)
+        painter.fillRect(piece, colours::veil);
 }
 
 void Overlay::keyPressEvent(QKeyEvent* event)

@@ -194,9 +194,11 @@ Id Database::insert(const char* table, const Fields& fields)
     }
     const QByteArray marks = QByteArray(", ?").repeated(static_cast<qsizetype>(fields.size())).mid(2);
     const char* key = tableNamed(table).columns.front().name;
-    return value("INSERT INTO " + QByteArray(table) + " (" + columns + ") VALUES (" + marks + ") RETURNING " + key,
-                 values)
-        .integer();
+    const QByteArray sql = "INSERT INTO " + QByteArray(table) + " (" + columns + ") VALUES (" + marks + ')';
+    if (!dialect().remembersNewKey())
+        return value(sql + " RETURNING " + key, values).integer();
+    execute(sql, values);
+    return state->link->newKey();
 }
 
 int Database::update(const char* table, const Fields& fields, const QString& condition, const Values& values)

@@ -13,6 +13,12 @@ namespace {
 constexpr int lockWaitMilliseconds = 10'000;
 constexpr const char* serverStart = "CAST(extract(epoch FROM pg_postmaster_start_time()) AS text)";
 
+sqlite3* handleOf(const QSqlDatabase& connection)
+{
+    const QVariant handle = connection.driver()->handle();
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
 void fold(sqlite3_context* context, int, sqlite3_value** arguments)
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
@@ -67,15 +73,16 @@ void Dialect::extend(QSqlDatabase& connection) const
 {
     if (engine != Engine::Sqlite)
         return;
-    const QVariant handle = connection.driver()->handle();
-    sqlite3_create_function(*static_cast<sqlite3* const*>(handle.constData()), "fold", 1,
-                            SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fold, nullptr, nullptr);
+    sqlite3_create_function(handleOf(connection), "fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fold, nullptr,
+                            nullptr);
 }
 
 QStringList Dialect::connectStatements() const
 {
+    // What undoes an inner transaction is of no use after a crash, so it needs no temporary file in each payment.
     if (engine == Engine::Sqlite)
-        return {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", "PRAGMA case_sensitive_like = ON"};
+        return {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", "PRAGMA temp_store = MEMORY",
+                "PRAGMA case_sensitive_like = ON"};
     // A register that freezes inside a transaction must not hold the others up for long.
     return {QString("SET lock_timeout = %1").arg(lockWaitMilliseconds),
             "SET idle_in_transaction_session_timeout = '60s'"};
@@ -87,6 +94,11 @@ QStringList Dialect::creationStatements() const
         return {};
     return {"CREATE OR REPLACE FUNCTION fold(text) RETURNS text LANGUAGE sql IMMUTABLE "
             "RETURN lower($1 COLLATE \"und-x-icu\") COLLATE \"C\""};
+}
+
+qint64 Dialect::newKey(const QSqlDatabase& connection) const
+{
+    return sqlite3_last_insert_rowid(handleOf(connection));
 }
 
 QString Dialect::lockStatement() const

@@ -37,6 +37,10 @@ public:
     /// Whether a write outside a transaction waits, of itself, for another register's transaction to end.
     bool loneWritesWait() const { return engine == Engine::Sqlite; }
 
+    /// Whether `newKey` tells the key of the row inserted last. SQLite builds a temporary table for each RETURNING.
+    bool remembersNewKey() const { return engine == Engine::Sqlite; }
+    qint64 newKey(const QSqlDatabase& connection) const;
+
     /// First in every transaction: waits until no other register is writing, and keeps them out until the end.
     /// On a server it gives one row, which names the transaction.
     QString lockStatement() const;

@@ -26,6 +26,9 @@ public:
     int run(const QString& sql, const Values& values, const RowHandler& use);
     void runOnce(const QString& sql);
 
+    /// Of the row inserted last, where the dialect remembers it.
+    Id newKey() const { return dialect.newKey(connection); }
+
     /// Returns what `wasCommitted` knows the transaction by.
     Values begin();
     void commit();

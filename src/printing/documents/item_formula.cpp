@@ -71,6 +71,14 @@ qsizetype widthFor(const FormulaCell& cell, const FieldValues& values)
     return cell.width;
 }
 
+/// The cell's field words replaced by the row's values, padded or cut to its width. A number is never cut.
+QString FormatBonField(const FormulaCell& cell, const FieldValues& values)
+{
+    const qsizetype width = widthFor(cell, values);
+    const QString text = fillIn(QString(cell.field + cell.suffix), values).left(width);
+    return cell.field == articleField ? u' ' + text.leftJustified(width) : text.rightJustified(width);
+}
+
 /// Full cells get a blank between them where two numbers would read as one.
 void appendCell(QString& text, const QString& cell)
 {
@@ -93,21 +101,14 @@ FormulaCell formulaCell(const QString& formula, int place)
             FormulaPiece(groups.value(2))};
 }
 
-QString FormatBonField(const Language& texts, const FormulaCell& cell, const PrintRow& row, const QString& vatOverride)
-{
-    const FieldValues values = valuesOf(texts, row, vatOverride);
-    const qsizetype width = widthFor(cell, values);
-    const QString text = fillIn(QString(cell.field + cell.suffix), values).left(width);
-    return cell.field == articleField ? u' ' + text.leftJustified(width) : text.rightJustified(width);
-}
-
 QString FormatBonLine(const Language& texts, const ItemFormulas& formulas, const PrintRow& row,
                       const QString& vatOverride)
 {
+    const FieldValues values = valuesOf(texts, row, vatOverride);
     const auto printedRow = [&](const QString& formula, int firstCell) {
         QString text;
         for (int place = firstCell; place < firstCell + cellsPerRow; ++place)
-            appendCell(text, FormatBonField(texts, formulaCell(formula, place), row, vatOverride));
+            appendCell(text, FormatBonField(formulaCell(formula, place), values));
         return text;
     };
 

@@ -30,10 +30,6 @@ QString FormulaPiece(QString group);
 /// The cell at this place, counted from 0; an empty one where the formula has ended.
 FormulaCell formulaCell(const QString& formula, int place);
 
-/// The cell's field words replaced by the row's values, padded or cut to its width. A number is never cut.
-QString FormatBonField(const Language& texts, const FormulaCell& cell, const PrintRow& row,
-                       const QString& vatOverride = {});
-
 /// One printed row, or two joined by CR LF, without the final line end.
 QString FormatBonLine(const Language& texts, const ItemFormulas& formulas, const PrintRow& row,
                       const QString& vatOverride = {});

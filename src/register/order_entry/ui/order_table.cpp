@@ -15,6 +15,7 @@
 #include <QStyledItemDelegate>
 
 #include <array>
+#include <map>
 
 namespace morvel {
 namespace {
@@ -60,11 +61,11 @@ bool standsUnderLine(const OrderRow& row)
     return row.derived && row.kind != LineKind::CustomerDiscount;
 }
 
-void paintText(QPainter& painter, const QString& text, const QFont& font, const QRect& area, Qt::Alignment alignment)
+void paintText(QPainter& painter, FittedText& fitted, const QString& text, const QFont& font, const QRect& area,
+               Qt::Alignment alignment)
 {
     if (text.isEmpty())
         return;
-    FittedText fitted;
     fitted.fit(text, font, area.size());
     fitted.paint(painter, area, alignment);
 }
@@ -88,12 +89,12 @@ public:
         if (!standsUnderLine(row) && !selected && cell.row() > 0)
             painter->fillRect(QRect(option.rect.topLeft(), QSize(option.rect.width(), 1)), blend(paper, ink, 0.12));
         painter->setPen(row.derived && !selected ? blend(ink, paper, 0.25) : ink);
-        paintContent(*painter, row, cell.column(), option.rect);
+        paintContent(*painter, captions[{cell.row(), cell.column()}], row, cell.column(), option.rect);
         painter->restore();
     }
 
 private:
-    void paintContent(QPainter& painter, const OrderRow& row, int column, QRect area) const
+    void paintContent(QPainter& painter, FittedText& caption, const OrderRow& row, int column, QRect area) const
     {
         QFont font = table->font();
         font.setItalic(row.kind == LineKind::FreeText || row.kind == LineKind::TalonText);
@@ -102,24 +103,28 @@ private:
             font.setPointSizeF(font.pointSizeF() * 0.8);
             area.setLeft(table->columnViewportPosition(Name) + 4 * cellPadding);
             area.setRight(table->viewport()->width() - cellPadding);
-            paintText(painter, row.text, font, area, alignmentOf(Name));
+            paintText(painter, caption, row.text, font, area, alignmentOf(Name));
         } else if (column == SentMark && row.isLine() && row.line.sentQuantity > 0) {
             QRect mark({}, QSize(1, 1) * (std::min(area.width(), area.height()) * 2 / 3));
             mark.moveCenter(area.center());
             paintIcon(painter, "print", mark, painter.pen().color());
         } else {
             area.adjust(column == Name ? cellPadding : 0, 1, column == Amount ? -2 * cellPadding : 0, 0);
-            paintText(painter, cellText(row, column), font, area, alignmentOf(column));
+            paintText(painter, caption, cellText(row, column), font, area, alignmentOf(column));
         }
     }
 
     OrderTable* table;
+    mutable std::map<std::pair<int, int>, FittedText> captions; ///< by row and column; a booking measures only its own
 };
 
 /// Headings that fit their narrow columns.
 class SlimHeader : public QHeaderView {
 public:
     explicit SlimHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+    /// The height is fixed, so the headings need not be measured at each booking.
+    QSize sizeHint() const override { return {0, minimumHeight()}; }
 
 protected:
     void paintSection(QPainter* painter, const QRect& area, int column) const override
@@ -128,8 +133,12 @@ protected:
         painter->setPen(blend(colours::white, colours::chrome, 0.2));
         const QRect room =
             area.adjusted(column == Name ? cellPadding : 0, 0, column == Amount ? -2 * cellPadding : 0, 0);
-        paintText(*painter, model()->headerData(column, Qt::Horizontal).toString(), font(), room, alignmentOf(column));
+        paintText(*painter, captions.at(column), model()->headerData(column, Qt::Horizontal).toString(), font(), room,
+                  alignmentOf(column));
     }
+
+private:
+    mutable std::array<FittedText, ColumnCount> captions;
 };
 
 } // namespace
