@@ -89,7 +89,8 @@ void expectZReport(const QStringList& lines, const Ledger& ledger, bool drawerCo
     tally.gross[Vat::NotTaxable] += tally.tips.both(); // the report lists them among the rates
     for (const Vat vat : {Vat::General, Vat::Reduced, Vat::NotTaxable}) {
         report.expectUnlessZero(QString("Brutto zu %1%:").arg(percentOf(vat)), tally.gross[vat]);
-        report.expectUnlessZero(QString("davon MwSt. %1%:").arg(percentOf(vat)), divided(tally.vatInTenthCents[vat], 10));
+        report.expectUnlessZero(QString("davon MwSt. %1%:").arg(percentOf(vat)),
+                                divided(tally.vatInTenthCents[vat], 10));
     }
     report.expect("Storno gesamt:", tally.cancelled);
     report.expectUnlessZero("Trinkgeld gesamt:", tally.tips.both());

@@ -153,8 +153,8 @@ void changeOrder(Stage& stage, Order& order)
         onItem("change: ingredient", 12, &Item::isGoods, addTopping),
         onItem("change: talon text", 3, &Item::isGoods, addTalonText),
         onItem("change: happy-hour key", 15, &Item::happyHourOffer, grantHappyHour),
-        onItem("change: one more", 8, [](const Item& item) { return item.isGoods() && item.quantity > 0; },
-               raiseQuantity),
+        onItem(
+            "change: one more", 8, [](const Item& item) { return item.isGoods() && item.quantity > 0; }, raiseQuantity),
         onItem("change: one less", 8, several(unsent), lowerQuantity),
         onItem("void: an unsent line", 8, unsent, remove),
         onItem("void: a sent line", 12, sent, remove),

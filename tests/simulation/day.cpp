@@ -85,7 +85,10 @@ void playOne(Stage& stage)
         {"table: hand over", 2, !myTables.empty(), [&] { handOverTable(stage, *dice.oneOf(myTables)); }},
         {"table: take over", 3, me == &anna && !others.empty(), [&] { takeOverTable(stage, *dice.oneOf(others)); }},
         {"table: reserve", 1, !plan, [&] { reserveTable(stage); }},
-        {"staff: next waiter", 8, true, [&] { stage.handTo(*dice.oneOf(std::array{&anna, &anna, &jonas, &lena})); }},
+        {"staff: next waiter", 8, true,
+         [&] {
+             stage.handTo(*dice.oneOf(std::array{&anna, &anna, &jonas, &lena}));
+         }},
     });
 }
 
@@ -104,7 +107,8 @@ void finishOrders(Stage& stage, const std::function<bool(const Order&)>& wanted)
 /// Guests who are still there when the shift ends.
 void seatLateGuests(Stage& stage)
 {
-    Order& order = stage.ledger.orders.emplace_back(Order{Order::Kind::Table, stage.dice.oneOf(stage.freeTables()), stage.waiter});
+    Order& order =
+        stage.ledger.orders.emplace_back(Order{Order::Kind::Table, stage.dice.oneOf(stage.freeTables()), stage.waiter});
     stage.open(order);
     bookRound(stage, order);
     send(stage, order);

@@ -30,7 +30,8 @@ void cancel(Stage& stage, const PaidBill& bill, const QString& line, const std::
         expectReceipt(stage.ledger.lastReceiptNumber(), stage.takePrints(), -refund);
 }
 
-Action cancelItem(Stage& stage, PaidBill& bill, const char* name, int weight, const std::function<bool(const Item&)>& wanted)
+Action cancelItem(Stage& stage, PaidBill& bill, const char* name, int weight,
+                  const std::function<bool(const Item&)>& wanted)
 {
     const std::vector<Item*> items = namedOnce(bill.order.items, [&](const Item& item) {
         return wanted(item) && std::ranges::count(bill.paid, item.name, &Item::name) == 1; // voided ones are listed too
@@ -90,7 +91,8 @@ void returnToBill(Stage& stage)
         {"bill: cancel", 5, true, [&] { cancel(stage, *bill, {}, [&] { return stage.ledger.cancel(*bill); }); }},
         {"bill: reactivate", 6, hasGoods && !stage.freeTables().empty(), [&] { reactivate(stage, *bill); }},
         cancelItem(stage, *bill, "bill: void a line", 6, &Item::isGoods),
-        cancelItem(stage, *bill, "bill: void the tip", 3, [](const Item& item) { return item.kind == Item::Kind::Tip; }),
+        cancelItem(stage, *bill, "bill: void the tip", 3,
+                   [](const Item& item) { return item.kind == Item::Kind::Tip; }),
         cancelItem(stage, *bill, "bill: void a voucher", 3, &Item::voucher),
         cancelDiscount(stage, *bill),
     });

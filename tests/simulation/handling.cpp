@@ -80,8 +80,7 @@ void send(Stage& stage, Order& order)
     stage.takePrints();
     stage.tap("cmdSaldo");
     expectSlips(order, stage.takePrints());
-    for (Item& item : order.items)
-    {
+    for (Item& item : order.items) {
         item.markSent();
         item.onTalon = item.onTalon || stage.isOn(setting::SaldoTalon);
     }
@@ -133,7 +132,8 @@ void handOverTable(Stage& stage, Order& order)
     stage.tap("cmdTischUebergeben");
     const QString list = stage.hasFloorPlan() ? "lvUserEbeneOrder" : "lvTischUser";
     const QStringList tables = columnOf(stage.window(), list, stage.hasFloorPlan() ? 2 : 1);
-    const auto row = std::ranges::find(tables, stage.nameOfTable(order.table), [](auto name) { return name.trimmed(); });
+    const auto row =
+        std::ranges::find(tables, stage.nameOfTable(order.table), [](auto name) { return name.trimmed(); });
     tickRow(stage.window(), list, int(row - tables.begin()));
     choose(stage.window(), "ComboUser", order.holder->name);
     stage.tap("cmdTUebergeben");

@@ -103,7 +103,8 @@ int main(int argc, char** argv)
     const QApplication application(argc, argv);
     const Options options = readOptions();
     try {
-        if (!options.out.isEmpty() && !QDir(options.out).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (!options.out.isEmpty() &&
+            !QDir(options.out).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot))
             fault(options.out + " is not empty; nothing was changed.");
         Stage stage(options.seed);
         const bool agrees = play(stage, options);

@@ -74,10 +74,8 @@ Items markItems(Stage& stage, Order& order)
     Items items;
     dice.play({
         {"pay: all that is open", 70, true, [&] { items = std::exchange(order.items, {}); }},
-        {"split: by lines", 15, !goods.empty(),
-         [&] { items = markByName(stage, order, dice.oneOf(goods)->name); }},
-        {"split: by quantity", 15, !several.empty(),
-         [&] { items = markUnits(stage, *dice.oneOf(several)); }},
+        {"split: by lines", 15, !goods.empty(), [&] { items = markByName(stage, order, dice.oneOf(goods)->name); }},
+        {"split: by quantity", 15, !several.empty(), [&] { items = markUnits(stage, *dice.oneOf(several)); }},
         {"split: by seat", 20, !seated.empty(),
          [&] { items = markSeat(stage, order, QString(dice.oneOf(seated)->seat)); }},
     });
@@ -177,10 +175,12 @@ void prepareBill(Stage& stage, Order& order)
     }
     while (dice.sometimes("voucher: redeem at the checkout", 12, !usableVouchers(stage, order).empty()))
         redeemInCheckout(stage, order);
-    const auto withoutTalon = namedOnce(order.items, [](const Item& item) { return item.isGoods() && item.quantity >= one && !item.onTalon; });
+    const auto withoutTalon = namedOnce(
+        order.items, [](const Item& item) { return item.isGoods() && item.quantity >= one && !item.onTalon; });
     if (dice.sometimes("pay: print talons", 3, !withoutTalon.empty() && !stage.isOn(setting::SaldoTalon)))
         printTalons(stage, order, dice.oneOf(withoutTalon)->drink);
-    if (const auto goods = namedOnce(order.items, &Item::isGoods); dice.sometimes("split: change a seat", 6, !goods.empty()))
+    if (const auto goods = namedOnce(order.items, &Item::isGoods);
+        dice.sometimes("split: change a seat", 6, !goods.empty()))
         changeSeat(stage, *dice.oneOf(goods));
     if (dice.sometimes("pay: sort the list", 3))
         clickHeader(stage.window(), grid, nameColumn);
@@ -194,7 +194,8 @@ void expectReceipt(const QString& number, const std::vector<CapturedJob>& prints
     for (const CapturedJob& job : prints) {
         const QStringList lines = job.lines();
         all << lines;
-        const bool hasTotal = lines.contains("Gesamt EUR: " + money(total)) || lines.contains("Summe EUR: " + money(total));
+        const bool hasTotal =
+            lines.contains("Gesamt EUR: " + money(total)) || lines.contains("Summe EUR: " + money(total));
         if (hasTotal && !lines.filter(number).isEmpty())
             return;
     }
