@@ -8,8 +8,6 @@
 #include "register/order_entry/order_opening.h"
 #include "register/order_entry/register.h"
 
-#include <algorithm>
-
 namespace morvel {
 namespace {
 
@@ -43,51 +41,11 @@ void checkCustomer(Database& db, const OpenOrder& shown)
                            "Es wurde nichts gebucht. Bitte prüfen Sie die Bestellung.");
 }
 
-/// Lowers the voucher's line to the part that this bill uses, in the order and in the booking list.
-void lowerVoucherLine(Database& db, const Remainder& remainder, std::vector<PaidLine>& list)
-{
-    std::optional<OrderLine> line = findOrderLine(db, remainder.line.id);
-    if (!line || line->price != remainder.line.price)
-        throw StaleBooking("Der Gutschein wurde inzwischen verrechnet oder storniert.\nEs wurde nichts gebucht.");
-    line->plu = lineKindCode(LineKind::VoucherRemainder);
-    line->price = fromCents(toCents(line->price) + remainder.value);
-    line->name = "Gutschein " + formatAmount(line->price);
-    updateOrderLine(db, *line);
-    std::ranges::find(list, line->id, [](const PaidLine& paid) { return paid.line.id; })->line = *line;
-}
-
-Cents valueOfGoods(const std::vector<PaidLine>& list)
-{
-    Cents value = 0;
-    for (const PaidLine& paid : list)
-        value += paysByVoucher(paid.line.kind()) ? 0 : toCents(paid.quantity * paid.line.price);
-    return value;
-}
-
-/// Adds the remainder to what the voucher still holds; the booking then reopens it.
-Voucher setRemainderAside(const Services& services, const Remainder& remainder, std::vector<PaidLine>& list)
-{
-    lowerVoucherLine(services.db, remainder, list);
-    const QString& number = remainder.line.voucherNumber;
-    std::optional<Voucher> voucher = findVoucherByNumber(services.db, number);
-    if (!voucher)
-        throw Failure("Der Gutschein " + number + " wurde nicht gefunden.\nEs wurde nichts gebucht.");
-    keepRemainderOn(services.db, *voucher, valueLeftOn(*voucher) + remainder.value);
-    WriteAuswertung(services, "Restgutschein erstellen: " + number + "| Wert: " + formatCents(valueOfGoods(list)));
-    return *voucher;
-}
-
 } // namespace
 
 std::optional<Remainder> possibleRemainder(const Checkout& checkout)
 {
-    std::vector<MarkRow> vouchers = checkout.grid().marked();
-    std::erase_if(vouchers, [](const MarkRow& row) { return !paysByVoucher(row.kind); });
-    const Cents excess = -checkout.GetMarkedTotal();
-    if (excess <= 0 || vouchers.empty())
-        return std::nullopt;
-    const OrderLine largest = std::ranges::min(vouchers, {}, &MarkRow::price).line;
-    return Remainder{largest, std::min(excess, -largest.totalCents())};
+    return remainderOf(BuildPayList(checkout), checkout.GetMarkedTotal());
 }
 
 Cents amountDue(const Checkout& checkout, const BillChoices& choices)

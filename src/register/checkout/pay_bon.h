@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/records/order_lines.h"
 #include "core/records/vouchers.h"
 #include "fiscal/bookings/booked_receipt.h"
 #include "printing/print_result.h"
+#include "register/order_entry/voucher_remainder.h"
 
 #include <functional>
 #include <optional>
@@ -13,14 +13,7 @@ namespace morvel {
 
 enum class ReceiptLayout;
 class Checkout;
-struct PaidLine;
 struct Register;
-
-/// What can stay on a redeemed voucher that is worth more than the bill.
-struct Remainder {
-    OrderLine line; ///< that redeems the voucher
-    Cents value = 0;
-};
 
 /// What the waiter was asked on the way to the bill.
 struct BillChoices {
@@ -36,8 +29,7 @@ struct PaidBill {
     std::optional<Voucher> remainderVoucher; ///< with all that is left on it now
 };
 
-/// When the marked total is negative, the remainder of the largest marked voucher; never more than its line is worth.
-/// A line that left a remainder before counts too: a discount or a void may have lowered the bill since.
+/// What can stay on a voucher when the marked lines are paid.
 std::optional<Remainder> possibleRemainder(const Checkout& checkout);
 
 /// What the guest has to pay once the remainder is set aside.

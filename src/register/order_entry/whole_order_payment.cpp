@@ -3,9 +3,11 @@
 #include "core/db/transaction.h"
 #include "core/records/line_extras.h"
 #include "core/records/open_tables.h"
+#include "core/records/order_total.h"
 #include "core/setting_keys.h"
 #include "fiscal/bookings/payment.h"
 #include "register/order_entry/order_rows.h"
+#include "register/order_entry/voucher_remainder.h"
 
 #include <algorithm>
 
@@ -45,6 +47,14 @@ Payment cashPaymentOf(const Services& services, const OpenTable& order, const QS
             .orderKind = order.kind};
 }
 
+/// Nobody is there to be asked, and a voucher is not paid out in cash unasked.
+void leaveExcessOnVouchers(const Services& services, Payment& payment)
+{
+    const auto total = [&] { return totalOfOrder(services.db, payment.orderNumber).totalCents(); };
+    while (const std::optional<Remainder> remainder = remainderOf(payment.lines, total()))
+        setRemainderAside(services, *remainder, payment.lines);
+}
+
 } // namespace
 
 std::optional<BookedReceipt> payWholeOrder(const Till& till, Id orderNumber, const QString& tableText)
@@ -54,8 +64,10 @@ std::optional<BookedReceipt> payWholeOrder(const Till& till, Id orderNumber, con
     if (!order)
         return std::nullopt;
     std::optional<BookedReceipt> receipt;
-    if (const Payment payment = cashPaymentOf(till, *order, tableText); !payment.lines.empty())
+    if (Payment payment = cashPaymentOf(till, *order, tableText); !payment.lines.empty()) {
+        leaveExcessOnVouchers(till, payment);
         receipt = SaveBon(till, payment);
+    }
     deleteOrderIfEmpty(till.db, orderNumber);
     transaction.commit();
     return receipt;

@@ -82,5 +82,26 @@ TEST_P(WholeOrderPayment, BooksACashBillForTheHolderAndFreesTheTable)
     expectSoundJournal(db);
 }
 
+TEST_P(WholeOrderPayment, LeavesOnTheVouchersWhatTheOrderDoesNotNeed)
+{
+    insertOpenTable(db, {.orderNumber = 4, .table = 4, .kind = OrderKind::Table, .discountPercent = 10});
+    addLine(4, articleLine("Steak", 1, 20));
+    std::vector<Voucher> vouchers{sellVoucher(30), sellVoucher(25)};
+    for (Voucher& voucher : vouchers) {
+        voucher.status = VoucherStatus::Redeemed;
+        updateVoucher(db, voucher);
+        addLine(4, voucherLine(voucher, voucher.value));
+    }
+
+    std::optional<BookedReceipt> receipt;
+    expectAllOrNothing(db, [&] { receipt = payWholeOrder(till, 4, "Tische, 4"); });
+
+    EXPECT_EQ(findBill(db, receipt.value().billId)->total, 0);
+    EXPECT_EQ(findVoucher(db, vouchers[0].id)->value, 30);
+    EXPECT_EQ(findVoucher(db, vouchers[1].id)->value, 7);
+    EXPECT_EQ(openVouchers(db).count, 2);
+    expectSoundJournal(db);
+}
+
 } // namespace
 } // namespace morvel
