@@ -1,6 +1,7 @@
 // One day's trade, with every figure worked out by hand.
 
 #include "closing/closing_run.h"
+#include "closing/revenue/revenue.h"
 #include "closing/revenue/x_report.h"
 #include "closing/ui/closing_panel.h"
 #include "closing/ui/dsfinvk_screen.h"
@@ -9,6 +10,7 @@
 #include "core/records/closings.h"
 #include "fiscal/bookings/cancellation.h"
 #include "fiscal/bookings/cash_movement.h"
+#include "fiscal/bookings/payment.h"
 #include "stored_bills.h"
 #include "support/fiscal/journal_check.h"
 
@@ -334,6 +336,22 @@ Einlagen gesamt:|30,00 EUR
 Anzahl Entnahmen:|1
 Entnahmen gesamt:|45,50 EUR
 Kassenbestand:|207,27 EUR)"));
+}
+
+using DeliveryAddress = RigTest<ClosingRig>;
+
+TEST_F(DeliveryAddress, NeverMakesABillACancellationOrAVoucherSale)
+{
+    for (const char* address : {"Storno", "gutscheinweg 3", "Am Markt 1, zahlt mit Gutschein"}) {
+        addLine(1, dish("Pizza", 1, 9));
+        const Payment payment{.orderNumber = 1, .lines = paidInFull(linesOfOrder(db, 1)), .address = address};
+        const Bill bill = findBill(db, SaveBon(till, payment).billId).value();
+        EXPECT_EQ(bill.text.trimmed(), address);
+        EXPECT_TRUE(bill.isVoidable()) << address;
+    }
+    const Revenue revenue = CalcUmsatz(db, BillSelection::openPeriod(), rules::printedReport);
+    EXPECT_EQ(std::tuple(revenue.bills, revenue.guests, revenue.method("Bar").bills), std::tuple(3, 3, 3));
+    EXPECT_TRUE(revenue.voids.gross.isZero());
 }
 
 } // namespace

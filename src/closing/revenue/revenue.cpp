@@ -1,6 +1,7 @@
 #include "closing/revenue/revenue.h"
 
 #include "core/db/database.h"
+#include "core/records/bills.h"
 #include "core/records/line_kind.h"
 #include "core/records/printer_group.h"
 
@@ -61,8 +62,8 @@ void Tally::addBill(const Row& row)
                    .cash = row["CASHNr"].integer() == 1,
                    .method = &revenue.methods[row["Cashmode"].text()]};
     const Value& kind = row["Artikel"];
-    bill.traits.setFlag(Trait::Cancellation, kind.text() == u"Storno");
-    bill.traits.setFlag(Trait::VoucherBill, kind.text().startsWith(u"Gutschein", Qt::CaseInsensitive));
+    bill.traits.setFlag(Trait::Cancellation, namesCancellation(kind.text()));
+    bill.traits.setFlag(Trait::VoucherBill, namesVoucherSale(kind.text()));
     bill.traits.setFlag(Trait::CashMovement, bill.deposit || bill.withdrawal);
 
     if (!kind.isNull() && !bill.traits.testAnyFlags(Trait::Cancellation | Trait::CashMovement))

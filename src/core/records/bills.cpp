@@ -5,9 +5,24 @@
 
 namespace morvel {
 
+bool namesCancellation(const QString& billText)
+{
+    return billText == cancellationBillText;
+}
+
+bool namesVoucherSale(const QString& billText)
+{
+    return billText.startsWith(u"Gutschein", Qt::CaseInsensitive);
+}
+
+QString typedBillText(const QString& typed)
+{
+    return typed.isEmpty() || namesCancellation(typed) || namesVoucherSale(typed) ? u' ' + typed : typed;
+}
+
 bool Bill::isVoidable() const
 {
-    return !voided && !deposit && !withdrawal && text != cancellationBillText && !text.contains("Gutschein");
+    return !voided && !deposit && !withdrawal && !namesCancellation(text) && !namesVoucherSale(text);
 }
 
 Bill readBill(const Row& row)

@@ -16,6 +16,13 @@ struct Services;
 /// What a cancellation receipt has as its text.
 inline constexpr const char* cancellationBillText = "Storno";
 
+/// What the text of a bill tells of its kind.
+bool namesCancellation(const QString& billText);
+bool namesVoucherSale(const QString& billText);
+
+/// An address or a reason as the text of a bill. A blank goes in front of one that would pass for a kind.
+QString typedBillText(const QString& typed);
+
 /// A row of tbl_bestellungen: a paid bill, a cancellation, a cash movement or a voucher sale. Only the fiscal
 /// bookings write one.
 struct Bill {

@@ -111,7 +111,7 @@ void describeBill(Bill& bill, const Payment& payment)
 {
     if (payment.personalId != 0)
         bill.personalId = payment.personalId;
-    bill.text = payment.address.isEmpty() ? " " : payment.address;
+    bill.text = typedBillText(payment.address);
     bill.given = payment.given;
     bill.paid = payment.paid;
     bill.customerId = payment.customerId;

@@ -20,7 +20,7 @@ std::optional<SoldLine> findSaleLine(Database& db, const Voucher& voucher)
 
 void describeRefund(Bill& bill, const Bill& sale, const QString& reason)
 {
-    bill.text = reason;
+    bill.text = typedBillText(reason);
     bill.voided = true;
     bill.guests = 1;
     bill.paid = sale.paid;
