@@ -6,8 +6,8 @@
 #include "widgets/touch_button.h"
 #include "widgets/twips.h"
 
+#include <QApplication>
 #include <QBoxLayout>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -52,6 +52,13 @@ Overlay::Overlay(const QString& name, QWidget* host)
     column->addWidget(titleRow);
     column->addLayout(content, 1);
     titleRow->hide();
+
+    // A key takes no focus, so a tap on it would hand the focus to the overlay, away from the box that is typed in.
+    connect(qApp, &QApplication::focusChanged, this, [overlay = static_cast<QWidget*>(this)](QWidget*, QWidget* now) {
+        QWidget* const inside = now != overlay && overlay->isAncestorOf(now) ? now : nullptr;
+        if (overlay->focusProxy() != inside)
+            overlay->setFocusProxy(inside);
+    });
 }
 
 void Overlay::setTitle(const QString& title)
@@ -94,6 +101,7 @@ void Overlay::dismiss()
     if (focusBefore && focusBefore->isVisible())
         focusBefore->setFocus();
     hide();
+    setFocusProxy(nullptr);
     emit closed();
 }
 

@@ -150,6 +150,29 @@ TEST_F(Widgets, AnOverlayKeepsTapsAndKeysFromTheScreenBelow)
     EXPECT_EQ(screen.focusWidget(), box);
 }
 
+TEST_F(Widgets, ATapOnAnOverlayLeavesFocusAndSelectionInItsBox)
+{
+    screen.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+    auto* overlay = new Overlay("pbAdminErr", &screen);
+    auto* entry = named<QLineEdit>("txtAdminPass", "1234");
+    auto* pad = new Keypad(digitRows("cmd", {}));
+    pad->setTarget(entry);
+    overlay->body()->addWidget(entry);
+    overlay->body()->addWidget(pad);
+    overlay->open();
+    entry->setFocus();
+    entry->selectAll();
+
+    click(&screen, "cmd7");
+    typeKeys(&screen, "5");
+    EXPECT_EQ(entry->text(), "75");
+
+    overlay->dismiss();
+    overlay->open();
+    EXPECT_EQ(screen.focusWidget(), overlay);
+}
+
 TEST_F(Widgets, AnOverlayKeepsShortcutsFromTheMenusBelow)
 {
     screen.activateWindow();

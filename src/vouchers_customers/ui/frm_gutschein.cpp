@@ -125,8 +125,6 @@ void frmGutschein::showPage(QWidget* page, const QString& title, const QSize& ca
 {
     for (QWidget* candidate : QWidgetList{lookupPage, FrameDescr, salePage})
         candidate->setVisible(candidate == page);
-    // Or a tap on a key would take the focus away, and the next scan would look the last number up again.
-    setFocusProxy(page == lookupPage ? txtGTNr : nullptr);
     setTitle(title);
     setCardSize(cardSize);
 }

@@ -142,7 +142,6 @@ void frmKunden::showNewCustomerPanel(bool on)
     setTitle(on ? "Neuer Kunde" : "Kunden");
     pbKundenDetails->setVisible(!on);
     pbNeueKunde->setVisible(on);
-    setFocusProxy(on ? nullptr : txtKundenKarte); // a card can be scanned after any tap
     if (on)
         pbNeueKunde->ClearNeuKundeFields();
     else

@@ -37,7 +37,6 @@ RightsPrompt::RightsPrompt(const Services& services, QWidget* screen)
         digitRows("cmdAdmin",
                   {{{"cmdAdminClear", "C", Kind::Clear}, {"cmdAdmin0", "0"}, {"cmdAdminBack", {}, Kind::Backspace}}}));
     keypad->setTarget(txtAdminPass);
-    keypad->setFocusProxy(txtAdminPass); // losing the focus would end the selection of a wrong try
     auto* cmdAdminAbmelden = new TouchButton("cmdAdminAbmelden", "bestätigen", "check", KeyRole::Primary);
 
     body()->addLayout(reason);
