@@ -87,7 +87,11 @@ TEST_P(Functions, TablesGoToAnotherRegisterOrATerminal)
         click(screen, "cmdTUebergeben");
         EXPECT_EQ(markOf(control(screen, "txtAKasseUser")), colours::wrongValue) << nobody;
     }
-    type(screen, "txtAKasseUser", "4");
+    for (const char* key : {"cmdTastatur", "cmdClear", "cmd1all(3)"})
+        click(screen, key);
+    EXPECT_EQ(textOf(screen, "txtAKasseUser"), "4");
+    snapshot(screen, "transfer_keyboard");
+    click(screen, "cmdEnter");
     click(screen, "cmdTUebergeben");
     EXPECT_THAT(holdersOf(5), ElementsAre("2/284", "2/284"));
 

@@ -6,6 +6,7 @@
 #include "register/order_entry/table_map.h"
 #include "widgets/combos.h"
 #include "widgets/marks.h"
+#include "widgets/prompt_parts.h"
 #include "widgets/run_action.h"
 #include "widgets/touch_button.h"
 
@@ -55,6 +56,7 @@ TransferPanel::TransferPanel(Register& reg)
       shownList(lvTischUser), ComboUser(named<QComboBox>("ComboUser")),
       lblCKasse(makeLabel("lblCKasse", "oder Kasse:")), ComboKasse(named<QComboBox>("ComboKasse")),
       Label3(makeLabel("Label3", "Bediener:")), txtAKasseUser(named<QLineEdit>("txtAKasseUser")),
+      keyboardKey(makeKeyboardKey(this, txtAKasseUser)),
       cmdTUebergeben(new TouchButton("cmdTUebergeben", "bestätigen", "check", KeyRole::Confirm))
 {
     setObjectName("pbF6");
@@ -108,8 +110,12 @@ QLayout* TransferPanel::makeTargets()
     heading->setWordWrap(true);
     auto* controls = new QVBoxLayout;
     controls->setSpacing(8);
-    for (QWidget* control : QWidgetList{heading, ComboUser, lblCKasse, ComboKasse, Label3, txtAKasseUser})
+    for (QWidget* control : QWidgetList{heading, ComboUser, lblCKasse, ComboKasse, Label3})
         controls->addWidget(control);
+    auto* number = new QHBoxLayout;
+    number->addWidget(txtAKasseUser, 1);
+    number->addWidget(keyboardKey);
+    controls->addLayout(number);
     for (QWidget* box : QWidgetList{ComboUser, ComboKasse, txtAKasseUser}) {
         box->setMinimumHeight(boxHeight);
         box->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -168,8 +174,8 @@ void TransferPanel::showList(OrderList* list)
 void TransferPanel::updateControls()
 {
     const bool otherRegister = currentId(ComboKasse) > 0;
-    Label3->setVisible(otherRegister);
-    txtAKasseUser->setVisible(otherRegister);
+    for (QWidget* control : QWidgetList{Label3, txtAKasseUser, keyboardKey})
+        control->setVisible(otherRegister);
     cmdTUebergeben->setEnabled((otherRegister || currentId(ComboUser) > 0) &&
                                !shownList->rowModel().checkedRows().empty());
 }

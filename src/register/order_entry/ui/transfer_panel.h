@@ -49,6 +49,7 @@ private:
     QComboBox* ComboKasse;
     QLabel* Label3;
     QLineEdit* txtAKasseUser;
+    TouchButton* keyboardKey;
     TouchButton* cmdTUebergeben;
 };
 

@@ -6,11 +6,11 @@
 #include "printing/ui/print_warning.h"
 #include "register/order_entry/cash_slip.h"
 #include "register/order_entry/register.h"
-#include "register/order_handling/ui/prompt_parts.h"
 #include "widgets/combos.h"
 #include "widgets/dialogs.h"
 #include "widgets/keypad.h"
 #include "widgets/marks.h"
+#include "widgets/prompt_parts.h"
 #include "widgets/run_action.h"
 #include "widgets/touch_button.h"
 

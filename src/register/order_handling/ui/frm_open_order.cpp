@@ -2,7 +2,7 @@
 
 #include "core/records/staff.h"
 #include "register/order_entry/register.h"
-#include "register/order_handling/ui/prompt_parts.h"
+#include "widgets/prompt_parts.h"
 #include "widgets/touch_button.h"
 
 #include <QBoxLayout>

@@ -2,10 +2,10 @@
 
 #include "core/clock.h"
 #include "core/dates.h"
-#include "register/order_handling/ui/prompt_parts.h"
 #include "widgets/controls.h"
 #include "widgets/day_prompt.h"
 #include "widgets/marks.h"
+#include "widgets/prompt_parts.h"
 #include "widgets/touch_button.h"
 
 #include <QBoxLayout>

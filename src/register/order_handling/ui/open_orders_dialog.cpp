@@ -2,9 +2,9 @@
 
 #include "core/text_keys.h"
 #include "register/order_entry/register.h"
-#include "register/order_handling/ui/prompt_parts.h"
 #include "widgets/colours.h"
 #include "widgets/controls.h"
+#include "widgets/prompt_parts.h"
 #include "widgets/run_action.h"
 #include "widgets/touch_button.h"
 #include "widgets/translate_form.h"

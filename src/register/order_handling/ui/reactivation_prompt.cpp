@@ -2,10 +2,10 @@
 
 #include "fiscal/till.h"
 #include "register/order_handling/reactivation.h"
-#include "register/order_handling/ui/prompt_parts.h"
 #include "register/order_handling/ui/table_picker.h"
 #include "widgets/controls.h"
 #include "widgets/dialogs.h"
+#include "widgets/prompt_parts.h"
 #include "widgets/run_action.h"
 #include "widgets/touch_button.h"
 

@@ -3,11 +3,11 @@
 #include "core/records/staff.h"
 #include "core/services.h"
 #include "core/text_keys.h"
-#include "register/order_handling/ui/prompt_parts.h"
 #include "widgets/colours.h"
 #include "widgets/controls.h"
 #include "widgets/keypad.h"
 #include "widgets/marks.h"
+#include "widgets/prompt_parts.h"
 #include "widgets/run_action.h"
 #include "widgets/touch_button.h"
 

@@ -4,11 +4,11 @@
 #include "printing/ui/print_warning.h"
 #include "register/order_entry/register.h"
 #include "register/order_handling/start_money.h"
-#include "register/order_handling/ui/prompt_parts.h"
 #include "widgets/controls.h"
 #include "widgets/dialogs.h"
 #include "widgets/keypad.h"
 #include "widgets/marks.h"
+#include "widgets/prompt_parts.h"
 #include "widgets/run_action.h"
 #include "widgets/touch_button.h"
 

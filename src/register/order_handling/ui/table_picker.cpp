@@ -3,9 +3,9 @@
 #include "core/records/floor_plans.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
-#include "register/order_handling/ui/prompt_parts.h"
 #include "widgets/combos.h"
 #include "widgets/marks.h"
+#include "widgets/prompt_parts.h"
 #include "widgets/run_action.h"
 
 #include <QBoxLayout>

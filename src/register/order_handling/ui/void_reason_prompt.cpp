@@ -1,10 +1,10 @@
 #include "register/order_handling/ui/void_reason_prompt.h"
 
 #include "core/records/void_reasons.h"
-#include "register/order_handling/ui/prompt_parts.h"
 #include "widgets/combos.h"
 #include "widgets/controls.h"
 #include "widgets/dialogs.h"
+#include "widgets/prompt_parts.h"
 #include "widgets/run_action.h"
 #include "widgets/touch_button.h"
 

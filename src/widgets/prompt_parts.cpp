@@ -1,4 +1,4 @@
-#include "register/order_handling/ui/prompt_parts.h"
+#include "widgets/prompt_parts.h"
 
 #include "widgets/controls.h"
 #include "widgets/overlay.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the dialogs and panels of this folder are made of.
+// What the register's dialogs and panels are made of.
 
 #include <QString>
 
