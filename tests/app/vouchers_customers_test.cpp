@@ -65,6 +65,7 @@ TEST_P(VouchersAndCustomersInTheProgram, AVoucherIsSoldRedeemedInPartGivenBackAn
     startSale();
     tap({"cmdGS5", "cmdGS0", "cmdBonPrint"});
     expectBooks(Open, 50, 5000);
+    EXPECT_THAT(columnOf(window(), "lvRechList", 0), testing::ElementsAre("00001"));
 
     orderSoup();
     typeKeys(window(), voucher().code + "\n");

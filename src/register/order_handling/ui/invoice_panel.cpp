@@ -64,6 +64,10 @@ InvoicePanel::InvoicePanel(Register& reg, frmMain& screen, VoidReasonPrompt& rea
         if (const Id billId = lvRechList->rows().at(row).id; billId != 0)
             runAction(this, [&] { showBill(billId); });
     });
+    connect(&screen, &frmMain::cashBalanceChanged, this, [this] {
+        if (isVisible())
+            runAction(this, [this] { refreshList(); });
+    });
     connect(view, &BillView::changed, this, &InvoicePanel::enableKeys);
     connect(reactivation, &ReactivationPrompt::reactivated, this, [this](const BookedVoid& booked) {
         view->clear();
@@ -141,6 +145,14 @@ void InvoicePanel::listTypedDays()
         setXabView(days->first, days->last);
 }
 
+/// The bill on show stays, and stays selected.
+void InvoicePanel::refreshList()
+{
+    listTypedDays();
+    if (const BillDetails* shown = view->bill())
+        lvRechList->selectWhere([shown](const ListedBill& bill) { return bill.id == shown->bill.id; });
+}
+
 void InvoicePanel::searchByNumber()
 {
     const QString number = searchBar->checkedNumber();
@@ -179,8 +191,7 @@ void InvoicePanel::voidLine()
                             runAction(&screen, [&] { offerPrints(StornoBillLines(reg, line, reason)); });
                             // Also after a failure: the line may have been voided at another register.
                             showBill(line.billId);
-                            listTypedDays();
-                            lvRechList->selectWhere([&](const ListedBill& bill) { return bill.id == line.billId; });
+                            refreshList();
                         });
 }
 

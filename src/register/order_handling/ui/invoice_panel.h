@@ -39,6 +39,7 @@ private:
     void enableKeys();
     void setXabView(QDate first, QDate last);
     void listTypedDays();
+    void refreshList();
     void searchByNumber();
     void showBill(Id billId);
     void reprint(ReceiptLayout layout);
