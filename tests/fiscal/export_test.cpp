@@ -9,6 +9,7 @@
 #include <QXmlStreamReader>
 
 namespace morvel {
+namespace {
 
 using testing::ElementsAre;
 
@@ -111,4 +112,5 @@ TEST_P(Export, AFailureLeavesTheEarlierExportAsItWas)
     EXPECT_THROW(StartDSFinVKExport(services, home.filePath("data/config.ini")), Failure);
 }
 
+} // namespace
 } // namespace morvel

@@ -5,6 +5,7 @@
 #include "support/fiscal/till_rig.h"
 
 namespace morvel {
+namespace {
 
 using testing::ElementsAre;
 
@@ -61,4 +62,5 @@ TEST_P(OrderJournal, ALineNumberedLikeItsOrderDoesNotTakeTheDiscountPositionAlon
     EXPECT_THAT(positions(), ElementsAre("0000000002|K-Rabatt 10%", "0000000001|Pils"));
 }
 
+} // namespace
 } // namespace morvel

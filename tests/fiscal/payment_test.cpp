@@ -9,6 +9,7 @@
 #include "support/fiscal/till_rig.h"
 
 namespace morvel {
+namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -255,4 +256,5 @@ TEST_F(PayingCost, OrderingAndPayingCommitOnceSignOnceAndReadNoHistory)
     EXPECT_THAT(historyScansOf(db, trade), IsEmpty());
 }
 
+} // namespace
 } // namespace morvel

@@ -12,20 +12,21 @@
 #include <QRegularExpression>
 
 namespace morvel {
+namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class Period : public EngineTest<TillRig> {
+class FiscalPeriod : public EngineTest<TillRig> {
 protected:
     void TearDown() override { expectSoundJournal(db); }
 
     QStringList sealedRows() { return contentOf(db).filter(QRegularExpression(R"(^\w+\|\d+\|\d+\|2026-\S+T)")); }
 };
-ON_BOTH_ENGINES(Period);
+ON_BOTH_ENGINES(FiscalPeriod);
 
-TEST_P(Period, AClosingAddsUpTheReceiptsAndSealsThem)
+TEST_P(FiscalPeriod, AClosingAddsUpTheReceiptsAndSealsThem)
 {
     const QDateTime opening = clock.now();
     Payment card;
@@ -63,7 +64,7 @@ TEST_P(Period, AClosingAddsUpTheReceiptsAndSealsThem)
     EXPECT_EQ(GetLastZDate(services), clock.now());
 }
 
-TEST_P(Period, APeriodStandsUnderTheRegisterThatClosedItAndNeverChangesAgain)
+TEST_P(FiscalPeriod, APeriodStandsUnderTheRegisterThatClosedItAndNeverChangesAgain)
 {
     TillRig other(*this, 2);
     db.insert("Stamm_Kassen", {{"Z_KASSE_ID", "1"}, {"Z_NR", 1}, {"KASSE_SERIENNR", "SN-7"}});
@@ -83,7 +84,7 @@ TEST_P(Period, APeriodStandsUnderTheRegisterThatClosedItAndNeverChangesAgain)
     EXPECT_EQ(closePeriod().Z_START_ID, "0");
 }
 
-TEST_P(Period, TheLoweredVatRatesAreReturnedInOneStep)
+TEST_P(FiscalPeriod, TheLoweredVatRatesAreReturnedInOneStep)
 {
     db.execute("UPDATE tbl_Tax SET Tax = 16 WHERE UST_SCHLUESSEL = 1");
     db.insert("tbl_Tax", {{"UST_SCHLUESSEL", 11}, {"Tax", 19.0}});
@@ -125,4 +126,5 @@ TEST_F(PeriodCost, CancellingAndClosingReadNoHistory)
     EXPECT_THAT(historyScansOf(db, finishTheDay), IsEmpty());
 }
 
+} // namespace
 } // namespace morvel

@@ -12,6 +12,7 @@
 #include <thread>
 
 namespace morvel {
+namespace {
 
 using testing::ElementsAre;
 
@@ -195,4 +196,5 @@ TEST_P(Receipts, AnImportedVoucherNumberedLikeAReceiptRefundsNothing)
     EXPECT_EQ(lastReceiptNumber(db), "00001");
 }
 
+} // namespace
 } // namespace morvel

@@ -10,6 +10,7 @@
 #include <thread>
 
 namespace morvel {
+namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -168,4 +169,5 @@ TEST_F(TseTest, AnOrderLineThatIsRolledBackIsSignedAsTakenBack)
     EXPECT_THAT(tse->signedData, ElementsAre("2;\"Pils\";4.20", "-2;\"Pils\";4.20"));
 }
 
+} // namespace
 } // namespace morvel
