@@ -87,10 +87,18 @@ Item* voucherWithExcess(Items& items, Cents total)
 {
     Item* largest = nullptr;
     for (Item& item : items) {
-        if (item.voucher && (!largest || item.price < largest->price))
+        if (item.voucher && item.price < 0 && (!largest || item.price < largest->price))
             largest = &item;
     }
     return total < 0 ? largest : nullptr;
+}
+
+void keepRestOn(Item& item, Cents total)
+{
+    const Cents rest = std::min(-total, -item.price);
+    item.price += rest;
+    item.name = "Gutschein " + money(item.price);
+    item.voucher->credit(rest);
 }
 
 void answerRestQuestion(Stage& stage, Items& items, Cents total)
@@ -99,12 +107,8 @@ void answerRestQuestion(Stage& stage, Items& items, Cents total)
     const bool keepsRest = stage.dice.sometimes("voucher: keep the rest at the checkout", 80, item);
     if (item)
         stage.dialogs.answer(keepsRest ? "ja" : "nein");
-    if (!keepsRest)
-        return;
-    const Cents rest = std::min(-total, -item->price);
-    item->price += rest;
-    item->name = "Gutschein " + money(item->price);
-    item->voucher->credit(rest);
+    if (keepsRest)
+        keepRestOn(*item, total);
 }
 
 void tender(Stage& stage, Tender& how, const Items& items, Cents total)
@@ -224,7 +228,9 @@ void settleAllAtExit(Stage& stage)
     stage.tap("cmdAllBonSave");
     stage.tap("cmdExit");
     // The order of these bills is the program's, so their numbers are not known and nobody returns to them.
-    for (const Order& order : std::exchange(stage.ledger.orders, {})) {
+    for (Order& order : std::exchange(stage.ledger.orders, {})) {
+        while (Item* voucher = voucherWithExcess(order.items, order.total()))
+            keepRestOn(*voucher, order.total());
         stage.ledger.pay(order, order.items, {.eatIn = order.kind != Order::Kind::TakeAway});
         stage.ledger.bills.pop_back();
     }
