@@ -25,9 +25,4 @@ void selectId(QComboBox* combo, qint64 id)
     combo->setCurrentIndex(std::max(combo->findData(id), 0));
 }
 
-void selectText(QComboBox* combo, const QString& text)
-{
-    combo->setCurrentIndex(std::max(combo->findText(text, Qt::MatchFixedString), 0));
-}
-
 } // namespace morvel

@@ -37,7 +37,4 @@ qint64 currentId(const QComboBox* combo);
 /// Selects the entry with that ID, else the first.
 void selectId(QComboBox* combo, qint64 id);
 
-/// Selects the entry with that text, else the first.
-void selectText(QComboBox* combo, const QString& text);
-
 } // namespace morvel

@@ -13,12 +13,6 @@ constexpr int pixelsOf(double twips)
     return qRound(twips / twipsPerPixel);
 }
 
-/// A length in pixels as twips.
-constexpr int twipsOf(int pixels)
-{
-    return pixels * twipsPerPixel;
-}
-
 /// `dblLayoutScale`: how much keys and columns grow in a frame wider than 1024 pixels.
 constexpr double layoutScale(int frameWidth)
 {

@@ -106,16 +106,6 @@ Id insertCustomer(const Services& services, const Customer& customer)
     return insertWithStableNumber(services.db, "TBL_KUNDEN", "oKID", fields);
 }
 
-void updateCustomer(const Services& services, const Customer& customer)
-{
-    services.db.update("TBL_KUNDEN", editableFields(services, customer), "oKID = ?", {customer.id});
-}
-
-void deleteCustomer(Database& db, Id id)
-{
-    db.execute("DELETE FROM TBL_KUNDEN WHERE oKID = ?", {id});
-}
-
 CustomerVisits visitsOf(Database& db, Id customerId)
 {
     CustomerVisits visits;

@@ -50,12 +50,8 @@ QString GetKundenAdresse(Database& db, Id id);
 /// The first free customer number above [GLOBAL] DefaultKundenNr.
 QString GetNextKundenNr(const Services& services);
 
-/// Both write what the screens edit, and the check value. The insert stamps the creation and returns the new oKID.
+/// Writes what the screens edit, the check value and the time of creation. Returns the new oKID.
 Id insertCustomer(const Services& services, const Customer& customer);
-void updateCustomer(const Services& services, const Customer& customer);
-
-/// Bills, orders and vouchers keep the customer's oKID.
-void deleteCustomer(Database& db, Id id);
 
 /// What a customer's bills add up to.
 struct CustomerVisits {

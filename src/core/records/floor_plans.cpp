@@ -116,11 +116,6 @@ std::vector<Level> allLevels(Database& db)
     return db.list("SELECT * FROM TBL_TISCH_EBENE ORDER BY E_SORT, E_ID", {}, readLevel);
 }
 
-std::optional<Level> findLevel(Database& db, Id number)
-{
-    return db.find("SELECT * FROM TBL_TISCH_EBENE WHERE E_OID = ? ORDER BY E_ID", {number}, readLevel);
-}
-
 std::vector<PlacedTable> tablesOfLevel(Database& db, Id level)
 {
     return db.list("SELECT * FROM TBL_EBENE_DETAILS WHERE E_ID = ? ORDER BY ED_ID", {level}, readPlacedTable);

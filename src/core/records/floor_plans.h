@@ -58,7 +58,6 @@ struct PlacedTable {
 
 /// In the order of their buttons.
 std::vector<Level> allLevels(Database& db);
-std::optional<Level> findLevel(Database& db, Id number);
 
 /// In the order in which they were placed.
 std::vector<PlacedTable> tablesOfLevel(Database& db, Id level);

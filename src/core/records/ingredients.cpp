@@ -41,11 +41,6 @@ std::vector<Ingredient> ingredientsOf(Database& db, PrinterGroup group)
     return db.list("SELECT * FROM tbl_zutaten WHERE ArtikelMode = ? ORDER BY ID", {group}, readIngredient);
 }
 
-std::optional<Ingredient> findIngredient(Database& db, Id number)
-{
-    return db.find("SELECT * FROM tbl_zutaten WHERE zOrID = ? ORDER BY ID", {number}, readIngredient);
-}
-
 Id insertIngredient(const Services& services, const Ingredient& ingredient)
 {
     return insertWithStableNumber(services.db, "tbl_zutaten", "zOrID", fieldsOf(services, ingredient));

@@ -26,9 +26,6 @@ struct Ingredient {
 /// In ID order.
 std::vector<Ingredient> ingredientsOf(Database& db, PrinterGroup group);
 
-/// By its stable number.
-std::optional<Ingredient> findIngredient(Database& db, Id number);
-
 /// Both write the check value too. The insert returns the new stable number.
 Id insertIngredient(const Services& services, const Ingredient& ingredient);
 void updateIngredient(const Services& services, const Ingredient& ingredient);

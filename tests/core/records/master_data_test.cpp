@@ -52,8 +52,13 @@ TEST_P(MasterData, CategoriesKeepTheirPlaceAndBlankSlotsAreFree)
 
 TEST_P(MasterData, IngredientPricesAreReadWithEitherMarkAndADeletedIngredientHasNoText)
 {
-    db.insert("tbl_zutaten", {{"zOrID", 7}, {"Zutaten", "Käse"}, {"Preis1", "1,50"}, {"Preis2", "0.8"}});
-    EXPECT_THAT(findIngredient(db, 7).value().prices, testing::ElementsAre(1.5, 0.8, std::nullopt, std::nullopt));
+    db.insert("tbl_zutaten", {{"zOrID", 7},
+                              {"Zutaten", "Käse"},
+                              {"Preis1", "1,50"},
+                              {"Preis2", "0.8"},
+                              {"ArtikelMode", PrinterGroup::Kitchen}});
+    EXPECT_THAT(ingredientsOf(db, PrinterGroup::Kitchen).at(0).prices,
+                testing::ElementsAre(1.5, 0.8, std::nullopt, std::nullopt));
     IngredientNames names(db);
     EXPECT_EQ(names.textOf({IngredientUse::Without, 7}), "ohne Käse");
     EXPECT_EQ(names.textOf({IngredientUse::Extra, 8}), "");
@@ -104,7 +109,7 @@ TEST_P(MasterData, AVoucherIsFoundByNumberOrCodeWhateverItsStatus)
 TEST_P(MasterData, FloorPlansKeepTheirStoredTextForms)
 {
     db.insert("TBL_TISCH_EBENE", {{"E_OID", 9}, {"E_PERSONAL", ", 12, 3"}, {"E_TEXT", "Arial|#|8,25|#|Wahr|#|False"}});
-    const Level level = findLevel(db, 9).value();
+    const Level level = allLevels(db).at(0);
     EXPECT_TRUE(level.isOpenTo(3));
     EXPECT_FALSE(level.isOpenTo(2));
     EXPECT_EQ(level.font, (TableFont{"Arial", 8.25, true}));
