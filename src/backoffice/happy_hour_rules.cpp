@@ -1,6 +1,7 @@
 #include "backoffice/happy_hour_rules.h"
 
 #include "core/amounts.h"
+#include "core/dates.h"
 
 namespace morvel {
 
@@ -13,10 +14,7 @@ constexpr int endOfDay = 48;
 
 QStringList happyHourTimes()
 {
-    QStringList times;
-    for (int place = 0; place < endOfDay; ++place)
-        times << happyHourTimeAt(place).toString("HH:mm");
-    return times << "24:00";
+    return halfHoursOfDay() << "24:00";
 }
 
 QTime happyHourTimeAt(int place)

@@ -18,11 +18,6 @@ bool isAnothersName(Database& db, const PaymentMethod& method)
 
 } // namespace
 
-QStringList paymentTypes()
-{
-    return {"Bar", "Unbar", "Keine", "ECKarte", "Kreditkarte", "ElZahlungsdienstleister", "Guthabenkarte"};
-}
-
 std::optional<PaymentMethodRefusal> savePaymentMethod(const Services& services, PaymentMethod method)
 {
     method.name = method.name.trimmed();

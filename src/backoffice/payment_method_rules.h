@@ -2,17 +2,12 @@
 
 #include "core/records/payment_methods.h"
 
-#include <QStringList>
-
 #include <optional>
 
 namespace morvel {
 
 /// Why a payment method was not saved. Bills find their method by its name.
 enum class PaymentMethodRefusal { NameMissing, NameTaken };
-
-/// The payment types that the fiscal journal knows.
-QStringList paymentTypes();
 
 /// Adds a method without an ID and changes any other, which stays switched on or off as it was.
 std::optional<PaymentMethodRefusal> savePaymentMethod(const Services& services, PaymentMethod method);

@@ -70,6 +70,11 @@ double roundTo(double value, int places)
     return fromUnits(toUnits(value, places), places);
 }
 
+double withoutNoise(double value)
+{
+    return roundTo(value, placesOfPlainNumbers);
+}
+
 Cents toCents(double amount)
 {
     return toUnits(amount, 2);

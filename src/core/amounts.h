@@ -17,6 +17,9 @@ qint64 toUnits(double value, int places);
 double fromUnits(qint64 units, int places);
 double roundTo(double value, int places);
 
+/// Keeps a sum such as 1,1 - 1 from being stored as 0,10000000000000009.
+double withoutNoise(double value);
+
 Cents toCents(double amount);
 double fromCents(Cents cents);
 

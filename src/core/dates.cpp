@@ -1,5 +1,6 @@
 #include "core/dates.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace morvel {
@@ -17,6 +18,29 @@ QString formatDateTime(const QDateTime& moment)
 QString formatIsoDateTime(const QDateTime& moment)
 {
     return moment.toString(u"yyyy-MM-dd'T'HH:mm:ss");
+}
+
+QString formatTime(QTime time)
+{
+    return time.toString(u"HH:mm:ss");
+}
+
+QString formatMinute(QTime time)
+{
+    return time.toString(u"HH:mm");
+}
+
+QStringList halfHoursOfDay()
+{
+    QStringList times;
+    for (int hour = 0; hour < 24; ++hour)
+        times << formatMinute(QTime(hour, 0)) << formatMinute(QTime(hour, 30));
+    return times;
+}
+
+QString monthName(int month)
+{
+    return QLocale(QLocale::German).standaloneMonthName(month);
 }
 
 std::optional<QDate> parseDate(const QString& text)

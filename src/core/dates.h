@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -17,6 +18,18 @@ QString formatDateTime(const QDateTime& moment);
 
 /// "2026-12-24T18:05:09", as the fiscal journal has it.
 QString formatIsoDateTime(const QDateTime& moment);
+
+/// "18:05:09"
+QString formatTime(QTime time);
+
+/// "18:05"
+QString formatMinute(QTime time);
+
+/// "00:00", "00:30" and so on to "23:30".
+QStringList halfHoursOfDay();
+
+/// "Januar" for 1.
+QString monthName(int month);
 
 /// Reads "24.12.2026"; day and month may have one digit, and a two-digit year lies in this century.
 std::optional<QDate> parseDate(const QString& text);

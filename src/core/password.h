@@ -4,6 +4,9 @@
 
 namespace morvel {
 
+/// What the boxes in which a password is chosen take.
+inline constexpr int longestPassword = 24;
+
 /// The stored form of a password: "pbkdf2$rounds$salt$hash", with a fresh salt each time.
 QString hashPassword(const QString& password);
 

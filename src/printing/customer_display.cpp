@@ -2,6 +2,7 @@
 
 #include "core/amounts.h"
 #include "core/files.h"
+#include "core/money_text.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
 #include "printing/devices/ports.h"
@@ -75,7 +76,7 @@ void CustomerDisplay::ShowCustomerDisplay2Lines(const QString& first, const QStr
 
 void CustomerDisplay::ShowCustomerDisplayArtikel(const QString& name, double amount)
 {
-    const QString price = formatAmount(amount) + u' ' + services.settings.GetINIValue(setting::smCurrency);
+    const QString price = moneyText(services.settings, amount);
     const QString priceLine = price.size() <= priceLineWidth ? price.rightJustified(priceLineWidth) : QString();
     const QByteArray carriageReturn = step(services.settings, lcd::CarriageReturn);
     show(encoded(withoutCommands(name).left(articleNameWidth)) + lineEnd + carriageReturn + toAnsi(priceLine) +

@@ -2,6 +2,7 @@
 
 #include "core/db/transaction.h"
 #include "core/failure.h"
+#include "core/money_text.h"
 #include "core/records/order_total.h"
 #include "core/records/staff.h"
 #include "core/setting_keys.h"
@@ -14,8 +15,7 @@ namespace {
 
 QString auditText(const Settings& settings, const Voucher& voucher)
 {
-    return formatAmount(voucher.value) + ' ' + settings.GetINIValue(setting::smCurrency) +
-           "| Gutscheinnummer: " + voucher.number;
+    return moneyText(settings, voucher.value) + "| Gutscheinnummer: " + voucher.number;
 }
 
 void redeemInFull(Register& reg, Voucher& voucher)

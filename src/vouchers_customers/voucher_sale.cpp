@@ -13,8 +13,8 @@ namespace morvel {
 QString generatedVoucherCode(const QString& receiptNumber, Cents amount)
 {
     constexpr int amountDigits = 5;
-    const QString body =
-        "25" + receiptNumber + QString::number(amount).rightJustified(amountDigits, u'0').right(amountDigits);
+    const QString body = voucherCodePrefix + receiptNumber +
+                         QString::number(amount).rightJustified(amountDigits, u'0').right(amountDigits);
     int sum = 0;
     for (qsizetype place = 0; place < body.size(); ++place)
         sum += body[place].digitValue() * (place % 2 == 0 ? 1 : 3);

@@ -15,21 +15,13 @@
 namespace morvel {
 namespace {
 
-constexpr int minutesPerDay = 24 * 60;
-constexpr int minutesPerStep = 30;
 constexpr int lastSecond = 59;
 constexpr QSize panelSize(720, 480);
-
-QString minuteText(QTime time)
-{
-    return time.toString("HH:mm");
-}
 
 QComboBox* makeTimes(const QString& name)
 {
     auto* times = named<QComboBox>(name);
-    for (int minute = 0; minute < minutesPerDay; minute += minutesPerStep)
-        times->addItem(minuteText(QTime(minute / 60, minute % 60)));
+    times->addItems(halfHoursOfDay());
     return times;
 }
 
@@ -80,7 +72,7 @@ void DatePanel::openAt(const QDateTime& now)
     MonthView5->setSelectedDate(now.date().addDays(-1));
     MonthView6->setSelectedDate(now.date());
     ComboZeitVon1->setCurrentIndex(0);
-    ComboZeitBis1->setEditText(minuteText(periodEnd == PeriodEnd::EndOfMinute ? QTime(23, 59) : now.time()));
+    ComboZeitBis1->setEditText(formatMinute(periodEnd == PeriodEnd::EndOfMinute ? QTime(23, 59) : now.time()));
     clearMark(ComboZeitBis1);
     open();
 }

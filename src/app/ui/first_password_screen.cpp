@@ -1,5 +1,6 @@
 #include "app/ui/first_password_screen.h"
 
+#include "core/password.h"
 #include "core/services.h"
 #include "widgets/controls.h"
 #include "widgets/keypad.h"
@@ -13,12 +14,6 @@
 #include <QLineEdit>
 
 namespace morvel {
-namespace {
-
-/// As in the staff editor, where the password is changed later.
-constexpr int longestPassword = 24;
-
-} // namespace
 
 FirstPasswordScreen::FirstPasswordScreen(const Services& services, QWidget* window)
     : StartScreen("frmFirstPassword", services.session, window), services(services),

@@ -1,6 +1,7 @@
 #include "backoffice/ui/staff_screen.h"
 
 #include "backoffice/ui/rights_panel.h"
+#include "core/password.h"
 #include "core/services.h"
 #include "widgets/colours.h"
 #include "widgets/dialogs.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr const char* screenTitle = "Personalverwaltung";
 constexpr const char* dialogTitle = "Personal verwalten...";
 constexpr int longestLogin = 24;
-constexpr int longestPassword = 24;
 constexpr int fieldGap = 8;
 constexpr int mostBoxWidth = 280;
 constexpr int colourOfOperatorWithoutOne = 2;

@@ -49,11 +49,6 @@ private:
     std::unordered_map<Id, BillFacts> bills;
 };
 
-bool sellsVoucher(LineKind kind)
-{
-    return kind == LineKind::VoucherSold || kind == LineKind::VoucherSaleCancelled;
-}
-
 void Tally::addBill(const Row& row)
 {
     BillFacts bill{.traits = {},
@@ -110,7 +105,7 @@ void Tally::addToSales(const BillFacts& bill, const LineFacts& line)
     else if (line.group == PrinterGroup::Counter)
         revenue.drinks.add(line.figures);
 
-    if (line.traits.testFlag(Trait::CashMovement) || sellsVoucher(line.kind) || line.kind == LineKind::VoucherRedeemed)
+    if (line.traits.testFlag(Trait::CashMovement) || tradesVoucher(line.kind) || line.kind == LineKind::VoucherRedeemed)
         return;
     revenue.categories[line.category].add(line.figures, line.traits.testAnyFlags(rules.voidInCategory));
     revenue.rates[line.rate].add(line.figures);
@@ -132,7 +127,7 @@ void Tally::addToPayments(const BillFacts& bill, const LineFacts& line)
     if (bill.withdrawal)
         revenue.withdrawals.add(line.figures);
 
-    if (sellsVoucher(line.kind)) {
+    if (tradesVoucher(line.kind)) {
         bill.method->voucherSales.add(line.figures);
     } else if (!line.traits.testFlag(Trait::CashMovement)) {
         bill.method->payments.add(line.figures);

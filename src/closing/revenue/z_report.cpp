@@ -330,7 +330,7 @@ private:
         out.row(out.text(Text::ZReportMadeBy));
         out.row(operatorName());
         out.row(out.text(Text::ZReportDate) + u' ' + formatDate(closing.DatumBis.date()));
-        out.row(out.text(Text::ZReportTime) + u' ' + closing.DatumBis.toString("HH:mm:ss"));
+        out.row(out.text(Text::ZReportTime) + u' ' + formatTime(closing.DatumBis.time()));
         out.row("Gedruckt am");
         out.row(formatDateTime(services.clock.now()));
         out.row();

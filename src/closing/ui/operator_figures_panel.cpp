@@ -1,6 +1,7 @@
 #include "closing/ui/operator_figures_panel.h"
 
 #include "closing/report_prints.h"
+#include "core/dates.h"
 #include "core/services.h"
 #include "core/text_keys.h"
 #include "printing/ui/print_warning.h"
@@ -10,7 +11,6 @@
 
 #include <QBoxLayout>
 #include <QLabel>
-#include <QLocale>
 
 namespace morvel {
 namespace {
@@ -47,7 +47,7 @@ void OperatorFiguresPanel::fill(OperatorFigures figures)
         printTitle = services.texts.GetLangText(Text::XReportTitle);
         return Label5->setText(printTitle);
     }
-    const QString month = QLocale(QLocale::German).standaloneMonthName(services.clock.now().date().month());
+    const QString month = monthName(services.clock.now().date().month());
     printTitle = services.texts.GetLangText(Text::OperatorMonthTitle);
     Label5->setText(printTitle + "\r\n" + services.texts.GetLangText(Text::OperatorMonthBeforeName) + u' ' + month);
 }

@@ -32,4 +32,16 @@ constexpr bool paysByVoucher(LineKind kind)
     return kind == LineKind::VoucherRedeemed || kind == LineKind::VoucherRemainder;
 }
 
+/// The sale of a voucher, or its refund.
+constexpr bool tradesVoucher(LineKind kind)
+{
+    return kind == LineKind::VoucherSold || kind == LineKind::VoucherSaleCancelled;
+}
+
+/// An ingredient or a side dish, which is a mere text under its line.
+constexpr bool isExtra(LineKind kind)
+{
+    return kind == LineKind::Ingredient || kind == LineKind::SideDish;
+}
+
 } // namespace morvel

@@ -71,4 +71,9 @@ void setPaymentMethodActive(Database& db, Id id, bool active)
     db.update("TBL_ZAHLUNG", {{"ZMAKTIV", active}}, "ZMID = ?", {id});
 }
 
+QStringList paymentTypes()
+{
+    return {"Bar", "Unbar", "Keine", "ECKarte", "Kreditkarte", "ElZahlungsdienstleister", "Guthabenkarte"};
+}
+
 } // namespace morvel

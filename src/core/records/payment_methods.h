@@ -3,6 +3,7 @@
 #include "core/db/value.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -39,5 +40,8 @@ Id insertPaymentMethod(const Services& services, const PaymentMethod& method);
 void updatePaymentMethod(const Services& services, const PaymentMethod& method);
 
 void setPaymentMethodActive(Database& db, Id id, bool active);
+
+/// The payment types that the fiscal journal knows.
+QStringList paymentTypes();
 
 } // namespace morvel

@@ -2,11 +2,24 @@
 
 #include "core/records/text_match.h"
 #include "core/services.h"
+#include "core/setting_keys.h"
+#include "core/settings.h"
 
 #include <algorithm>
 #include <tuple>
 
 namespace morvel {
+
+bool offersVouchers(const Settings& settings)
+{
+    return settings.isOn(setting::AktivGS) && settings.isOn(setting::ViewGutschein);
+}
+
+Vat voucherVat(const Settings& settings)
+{
+    return {settings.number(setting::GutscheinTaxID),
+            parseAmount(settings.GetINIValue(setting::GutscheinTax)).value_or(0)};
+}
 
 Cents valueLeftOn(const Voucher& voucher)
 {

@@ -3,6 +3,7 @@
 #include "core/amounts.h"
 #include "core/db/value.h"
 #include "core/records/operator_code.h"
+#include "core/records/vat.h"
 
 #include <QDateTime>
 #include <QString>
@@ -13,6 +14,7 @@
 namespace morvel {
 
 class Database;
+class Settings;
 struct Services;
 
 /// GS_STATUS. Only an open voucher can be redeemed or cancelled.
@@ -48,6 +50,15 @@ struct Voucher {
 };
 
 constexpr const char* remainderVoucherMark = "Restgutschein";
+
+/// The codes that the register makes begin so, and a scan is known by it.
+inline constexpr const char* voucherCodePrefix = "25";
+
+/// Whether the register shows its voucher keys.
+bool offersVouchers(const Settings& settings);
+
+/// The VAT of a line that sells or redeems a voucher.
+Vat voucherVat(const Settings& settings);
 
 /// What has not been spent of it. A redeemed voucher keeps its old `value`, but has nothing left.
 Cents valueLeftOn(const Voucher& voucher);

@@ -16,12 +16,11 @@ namespace morvel {
 
 namespace {
 
-constexpr int quantityPlaces = 6;
 constexpr int longestLineName = 50;
 
 double quantityLeft(const PaidLine& paid)
 {
-    return roundTo(paid.line.quantity - paid.quantity, quantityPlaces);
+    return withoutNoise(paid.line.quantity - paid.quantity);
 }
 
 /// The row with the line as it is stored now. Each line can be claimed once.
@@ -51,7 +50,7 @@ std::vector<PaidLine> checkedLines(Database& db, const Payment& payment)
     std::vector<PaidLine> lines;
     for (const PaidLine& wanted : payment.lines) {
         const LineKind kind = wanted.line.kind();
-        if ((kind == LineKind::Ingredient || kind == LineKind::SideDish) && wanted.line.id == 0) {
+        if (isExtra(kind) && wanted.line.id == 0) {
             lines.push_back({wanted.line, 0});
         } else if (kind != LineKind::CustomerDiscount) {
             const PaidLine paid = claim(unclaimed, wanted);
@@ -144,7 +143,7 @@ DraftReceipt receiptOf(const Services& services, const Payment& payment, const s
 double printedOfRest(double printed, const PaidLine& paid)
 {
     const double left = quantityLeft(paid);
-    return std::clamp(roundTo(printed - paid.quantity, quantityPlaces), std::min(left, 0.0), std::max(left, 0.0));
+    return std::clamp(withoutNoise(printed - paid.quantity), std::min(left, 0.0), std::max(left, 0.0));
 }
 
 void takeOffOrder(Database& db, const PaidLine& paid)

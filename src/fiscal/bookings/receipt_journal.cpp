@@ -24,9 +24,8 @@ JournalPosition positionOf(const Services& services, const DraftReceipt& receipt
     const bool movesCash = !receipt.cashMovementCase.isEmpty();
     if (movesCash)
         position.businessCase = receipt.cashMovementCase;
-    const bool tradesVoucher = sold.kind() == LineKind::VoucherSold || sold.kind() == LineKind::VoucherSaleCancelled;
-    position.amount =
-        TaxedAmount::of(sold.totalCents(), movesCash ? 0 : sold.vat.percent, tradesVoucher ? 2 : journalPlaces);
+    position.amount = TaxedAmount::of(sold.totalCents(), movesCash ? 0 : sold.vat.percent,
+                                      tradesVoucher(sold.kind()) ? 2 : journalPlaces);
     return position;
 }
 
@@ -89,8 +88,8 @@ QString paymentTypeOf(const PaymentMethod& method)
 {
     if (method.cash)
         return cashPaymentType;
-    const QStringList cashless{"Unbar", "Keine", "ECKarte", "Kreditkarte", "ElZahlungsdienstleister", "Guthabenkarte"};
-    return cashless.contains(method.type) ? method.type : cashless.first();
+    const bool cashless = method.type != cashPaymentType && paymentTypes().contains(method.type);
+    return cashless ? method.type : "Unbar";
 }
 
 void writePayment(const Services& services, const JournalRecord& record, const PaymentMethod& method, Cents gross)

@@ -38,8 +38,7 @@ BookedReceipt SaveGutscheinVerkauf(const Till& till, const VoucherSale& sale)
     const Cents amount = toCents(sale.amount);
     if (amount <= 0)
         throw Failure("Der Betrag muss größer als 0 sein.");
-    const Vat vat{till.settings.number(setting::GutscheinTaxID),
-                  parseAmount(till.settings.GetINIValue(setting::GutscheinTax)).value_or(0)};
+    const Vat vat = voucherVat(till.settings);
 
     Transaction transaction(till.db);
     DraftReceipt receipt = newReceipt(till, sale.receiptNumber, paymentMethodNamed(till.db, sale.method));

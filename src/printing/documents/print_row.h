@@ -27,7 +27,7 @@ struct PrintRow {
     LineKind kind() const { return lineKindOf(plu); }
 
     /// An ingredient or side dish of the row above.
-    bool isExtra() const { return kind() == LineKind::Ingredient || kind() == LineKind::SideDish; }
+    bool isExtra() const { return morvel::isExtra(kind()); }
 
     /// A delivery charge. The register books none, but bills that were taken over may hold them.
     bool isDelivery() const { return plu == u"DL"; }

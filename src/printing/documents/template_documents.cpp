@@ -25,7 +25,7 @@ QString filledTemplate(const DocumentBuilder& out, const SettingKey& fileKey, Pl
 {
     const QDateTime now = out.services().clock.now();
     placeholders.push_back({"[Datum]", formatDate(now.date())});
-    placeholders.push_back({"[Zeit]", now.toString("HH:mm:ss")});
+    placeholders.push_back({"[Zeit]", formatTime(now.time())});
 
     QString text = ReadTextFile(out.services().folder, out.setting(fileKey));
     for (const Placeholder& placeholder : placeholders)

@@ -65,9 +65,7 @@ void Checkout::LoadSplittGrid()
     readStoredCustomer(reg.db, reg.order);
 
     std::vector<OrderLine> lines = linesOfOrder(reg.db, reg.order.lngBonID);
-    std::erase_if(lines, [](const OrderLine& line) {
-        return line.kind() == LineKind::Ingredient || line.kind() == LineKind::SideDish;
-    });
+    std::erase_if(lines, [](const OrderLine& line) { return isExtra(line.kind()); });
     const bool showsExtras = reg.settings.number(setting::RModusZTBL, 1) == 1;
     IngredientNames names(reg.db);
     for (const OrderLine& line : lines) {

@@ -42,10 +42,8 @@ void addExtras(PrintRows& rows, const SoldLine& sold, const Settings& settings, 
         line.ingredients = sold.ingredients;
     if (settings.isOn(setting::BeilagenPrint))
         line.sideDishes = sold.sideDishes;
-    for (const OrderRow& row : rowsOfLine(line, names, RowDetail::Extras)) {
-        if (!row.isLine())
-            rows.push_back({.plu = lineKindCode(row.kind), .name = row.text});
-    }
+    for (const OrderRow& row : extrasOfLine(line, names))
+        rows.push_back({.plu = lineKindCode(row.kind), .name = row.text});
 }
 
 } // namespace

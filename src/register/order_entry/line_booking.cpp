@@ -124,8 +124,7 @@ OrderLine AddFreeTextLine(Register& reg, const QString& text, PrinterGroup group
 
 OrderLine RedeemGutschein(Register& reg, double amount, const Voucher& voucher, LineKind kind)
 {
-    const Vat vat{reg.settings.number(setting::GutscheinTaxID),
-                  parseAmount(reg.settings.GetINIValue(setting::GutscheinTax)).value_or(0)};
+    const Vat vat = voucherVat(reg.settings);
     const OrderLine line = bookLine(reg, {.plu = lineKindCode(kind),
                                           .name = "Gutschein " + formatAmount(amount),
                                           .price = -amount,

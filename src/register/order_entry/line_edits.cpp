@@ -15,9 +15,6 @@
 namespace morvel {
 namespace {
 
-/// Keeps a sum such as 1,1 - 1 from being stored as 0,10000000000000009.
-constexpr int storedPlaces = 6;
-
 /// Gives the line as `change` left it; nothing when that changed nothing.
 std::optional<OrderLine> changeLine(Database& db, const OrderLine& shown, const std::function<void(OrderLine&)>& change)
 {
@@ -39,7 +36,7 @@ std::optional<OrderLine> stepQuantity(const Services& services, const OrderLine&
             return;
         if (step < 0 && (line.sentQuantity != 0 || line.quantity <= 1))
             return;
-        line.quantity = roundTo(line.quantity + step, storedPlaces);
+        line.quantity = withoutNoise(line.quantity + step);
         if (step < 0)
             line.talonQuantity = std::min(line.talonQuantity, line.quantity);
     });
@@ -54,7 +51,7 @@ std::optional<OrderLine> stepQuantity(const Services& services, const OrderLine&
 void addSurcharges(OrderLine& line)
 {
     const double surcharges = surchargeTotal(readIngredientChoices(line.ingredients, line.surcharges));
-    line.price = roundTo(line.basePrice + surcharges, storedPlaces);
+    line.price = withoutNoise(line.basePrice + surcharges);
 }
 
 } // namespace

@@ -20,10 +20,8 @@ void MarkedRows::addLine(const OrderLine& line, double quantity, bool marked)
 
 void MarkedRows::addExtras(const OrderLine& line, IngredientNames& names)
 {
-    for (const OrderRow& row : rowsOfLine(line, names, RowDetail::Extras)) {
-        if (!row.isLine())
-            items.push_back({.kind = row.kind, .text = row.text, .line = line});
-    }
+    for (const OrderRow& row : extrasOfLine(line, names))
+        items.push_back({.kind = row.kind, .text = row.text, .line = line});
 }
 
 void MarkedRows::addDiscount(const std::vector<OrderLine>& lines, double percent)

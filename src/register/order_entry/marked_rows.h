@@ -19,10 +19,7 @@ struct MarkRow {
     bool marked = false;
 
     /// Ingredient, side-dish and discount rows carry no mark.
-    bool isSubRow() const
-    {
-        return kind == LineKind::Ingredient || kind == LineKind::SideDish || kind == LineKind::CustomerDiscount;
-    }
+    bool isSubRow() const { return isExtra(kind) || kind == LineKind::CustomerDiscount; }
 };
 
 /// The rows of such a grid, in the order shown.

@@ -11,8 +11,7 @@ namespace morvel {
 std::vector<OrderRow> rowsOfLine(const OrderLine& line, IngredientNames& names, RowDetail detail)
 {
     std::vector<OrderRow> rows{{.kind = line.kind(), .text = line.name, .line = line, .amount = line.totalCents()}};
-    if (detail == RowDetail::None)
-        return rows;
+
     const auto addUnder = [&](LineKind kind, const QString& text) {
         if (!text.isEmpty())
             rows.push_back({.kind = kind, .text = text, .line = line, .derived = true});
@@ -27,6 +26,13 @@ std::vector<OrderRow> rowsOfLine(const OrderLine& line, IngredientNames& names, 
         addUnder(LineKind::SideDish, "BL: " + dish);
     if (detail == RowDetail::ExtrasAndTalonText)
         addUnder(LineKind::TalonText, line.talonText);
+    return rows;
+}
+
+std::vector<OrderRow> extrasOfLine(const OrderLine& line, IngredientNames& names)
+{
+    std::vector<OrderRow> rows = rowsOfLine(line, names, RowDetail::Extras);
+    rows.erase(rows.begin());
     return rows;
 }
 

@@ -30,7 +30,6 @@ struct OrderRow {
 
 /// Which rows follow a line's own.
 enum class RowDetail {
-    None,
     Extras,             ///< ingredients, then side dishes
     ExtrasAndTalonText, ///< and the talon text last
 };
@@ -39,6 +38,9 @@ enum class RowDetail {
 /// its last mention; one that has been deleted gives none. To combine equal lines, pass one with their quantities
 /// added up. Use one `names` for a whole list: it asks the database once.
 std::vector<OrderRow> rowsOfLine(const OrderLine& line, IngredientNames& names, RowDetail detail);
+
+/// Only its ingredient and side-dish rows.
+std::vector<OrderRow> extrasOfLine(const OrderLine& line, IngredientNames& names);
 
 /// The row that closes a list with a customer's discount: the label, a blank, the rate and "%".
 OrderRow discountRow(const QString& label, double percent, Cents discount);

@@ -45,10 +45,8 @@ PrintRows BuildTalonList(Database& db, Id orderNumber, PrinterGroup group)
             continue;
         PrintRows unit{
             {.plu = line.plu, .name = line.name, .unitPrice = line.price, .group = group, .note = line.talonText}};
-        for (const OrderRow& row : rowsOfLine(line, names, RowDetail::Extras)) {
-            if (!row.isLine())
-                unit.push_back({.plu = lineKindCode(row.kind), .name = row.text, .group = group});
-        }
+        for (const OrderRow& row : extrasOfLine(line, names))
+            unit.push_back({.plu = lineKindCode(row.kind), .name = row.text, .group = group});
         for (qint64 left = toUnits(line.quantity - line.talonQuantity, 0); left > 0; --left)
             talons.insert(talons.end(), unit.begin(), unit.end());
     }

@@ -23,12 +23,9 @@ std::vector<PaidLine> bookingListOf(Database& db, Id orderNumber)
     IngredientNames names(db);
     std::vector<PaidLine> list;
     for (const OrderLine& line : lines) {
-        for (const OrderRow& row : rowsOfLine(line, names, RowDetail::Extras)) {
-            if (row.isLine())
-                list.push_back({line, line.quantity});
-            else
-                list.push_back({{.plu = lineKindCode(row.kind), .name = row.text}});
-        }
+        list.push_back({line, line.quantity});
+        for (const OrderRow& row : extrasOfLine(line, names))
+            list.push_back({{.plu = lineKindCode(row.kind), .name = row.text}});
     }
     return list;
 }

@@ -50,7 +50,7 @@ BillDetails detailsOf(const Services& services, const Bill& bill)
     const QStringList header{
         labelled(Text::FoundBillNumber, bill.number),
         labelled(Text::FoundBillDate, formatDate(bill.date.date())) + u' ' +
-            labelled(Text::FoundBillTime, bill.date.toString(u"HH:mm:ss")),
+            labelled(Text::FoundBillTime, formatTime(bill.date.time())),
         labelled(Text::OperatorLabel, GetPersonalName(services.db, bill.personalId, NameForm::Login)),
         labelled(Text::FoundBillTotal, formatAmount(bill.total)),
         labelled(Text::FoundBillPayment, bill.paymentMethod),

@@ -79,9 +79,7 @@ void LoadUmbuchenGrid(const Register& reg, MarkedRows& grid)
 {
     grid.clear();
     std::vector<OrderLine> lines = linesOfOrder(reg.db, reg.order.lngBonID);
-    std::erase_if(lines, [](const OrderLine& line) {
-        return line.kind() == LineKind::Ingredient || line.kind() == LineKind::SideDish;
-    });
+    std::erase_if(lines, [](const OrderLine& line) { return isExtra(line.kind()); });
     IngredientNames names(reg.db);
     for (const OrderLine& line : lines) {
         const bool inUnits = isWholeUnits(line);

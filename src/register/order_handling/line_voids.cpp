@@ -15,8 +15,6 @@
 namespace morvel {
 namespace {
 
-constexpr int quantityPlaces = 6;
-
 qsizetype CountMainLines(Register& reg)
 {
     const OrderListing listing = OrderListing::read(reg, reg.order);
@@ -55,7 +53,7 @@ CancellationSlip recordVoidAfterSaldo(const Register& reg, const OrderLine& line
 
 double oneLess(double quantity)
 {
-    return std::max(roundTo(quantity - 1, quantityPlaces), 0.0);
+    return std::max(withoutNoise(quantity - 1), 0.0);
 }
 
 } // namespace

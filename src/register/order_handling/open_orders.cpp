@@ -7,6 +7,7 @@
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
 #include "register/order_entry/register.h"
+#include "register/order_entry/table_map.h"
 #include "register/order_entry/whole_order_payment.h"
 
 namespace morvel {
@@ -24,7 +25,7 @@ std::vector<OpenTable> ordersIn(const Services& services, OrderScope scope)
 /// The area and the table.
 std::pair<QString, QString> placeOf(const Services& services, const OpenTable& order)
 {
-    if (services.settings.number(setting::TischFunktion) != 0)
+    if (usesFloorPlan(services.settings))
         return {GetEbeneName(services.db, order.level), GetEbeneDetailName(services.db, order.table)};
     if (order.table != 0)
         return {"Tische", GetTischNameOrNr(services.db, order.table)};

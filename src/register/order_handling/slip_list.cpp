@@ -75,11 +75,9 @@ void addRowsOf(const Run& run, bool withCourse, IngredientNames& names, PrintRow
                     .course = withCourse ? courseOf(line) : 0,
                     .group = line.group,
                     .note = line.talonText});
-    for (const OrderRow& row : rowsOfLine(line, names, RowDetail::Extras)) {
-        if (!row.isLine())
-            rows.push_back(
-                {.plu = lineKindCode(row.kind), .name = row.text, .quantity = run.quantity, .group = line.group});
-    }
+    for (const OrderRow& row : extrasOfLine(line, names))
+        rows.push_back(
+            {.plu = lineKindCode(row.kind), .name = row.text, .quantity = run.quantity, .group = line.group});
 }
 
 PrintRow discountRowOf(const Language& texts, const std::vector<OrderLine>& lines, double percent, SlipListKind kind)

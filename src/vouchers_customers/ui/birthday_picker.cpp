@@ -1,5 +1,6 @@
 #include "vouchers_customers/ui/birthday_picker.h"
 
+#include "core/dates.h"
 #include "vouchers_customers/ui/dialog_parts.h"
 #include "widgets/combos.h"
 #include "widgets/controls.h"
@@ -7,7 +8,6 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLocale>
 
 namespace morvel {
 namespace {
@@ -29,11 +29,6 @@ QComboBox* makeList(const QString& name, int first, int last, const std::functio
 QString digitsOf(int number)
 {
     return QString::number(number);
-}
-
-QString monthName(int month)
-{
-    return QLocale(QLocale::German).standaloneMonthName(month);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "vouchers_customers/ui/frm_gutschein.h"
 
+#include "core/money_text.h"
 #include "core/records/order_lines.h"
 #include "core/records/staff.h"
 #include "printing/ui/print_warning.h"
@@ -11,7 +12,6 @@
 #include "vouchers_customers/ui/voucher_cancel_form.h"
 #include "vouchers_customers/ui/voucher_card.h"
 #include "vouchers_customers/ui/voucher_sale_page.h"
-#include "vouchers_customers/ui/voucher_texts.h"
 #include "vouchers_customers/voucher_cancellation.h"
 #include "vouchers_customers/voucher_lookup.h"
 #include "vouchers_customers/voucher_redemption.h"

@@ -1,6 +1,7 @@
 #include "vouchers_customers/ui/voucher_card.h"
 
 #include "core/dates.h"
+#include "core/money_text.h"
 #include "vouchers_customers/ui/voucher_texts.h"
 #include "vouchers_customers/voucher_lookup.h"
 #include "widgets/colours.h"

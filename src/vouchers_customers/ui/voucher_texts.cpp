@@ -1,9 +1,5 @@
 #include "vouchers_customers/ui/voucher_texts.h"
 
-#include "core/amounts.h"
-#include "core/setting_keys.h"
-#include "core/settings.h"
-
 #include <QStringList>
 
 namespace morvel {
@@ -16,11 +12,6 @@ QString validityText(const QString& firstDay, const QString& lastDay)
     if (!lastDay.isEmpty())
         halves << "bis " + lastDay;
     return halves.join(u' ');
-}
-
-QString moneyText(const Settings& settings, double amount)
-{
-    return formatAmount(amount) + ' ' + settings.GetINIValue(setting::smCurrency);
 }
 
 } // namespace morvel

@@ -4,14 +4,9 @@
 
 namespace morvel {
 
-class Settings;
-
 inline constexpr const char* unlimitedValidity = "unbegrenzt";
 
 /// "von 01.12.2026 bis 31.12.2026", without the half whose day is empty.
 QString validityText(const QString& firstDay, const QString& lastDay);
-
-/// "25,00 EUR"
-QString moneyText(const Settings& settings, double amount);
 
 } // namespace morvel

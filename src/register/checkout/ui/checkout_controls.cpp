@@ -1,6 +1,7 @@
 #include "register/checkout/ui/checkout_controls.h"
 
 #include "core/records/payment_methods.h"
+#include "core/records/vouchers.h"
 #include "core/setting_keys.h"
 #include "core/settings.h"
 #include "register/checkout/checkout.h"
@@ -170,7 +171,7 @@ void CheckoutControls::load(const Settings& settings)
     changeBox->setLook(AmountBox::Look::Plain);
 
     chbImHaus->parentWidget()->setVisible(settings.number(setting::AktImHaus) != 0);
-    cmdGutschein->parentWidget()->setVisible(settings.isOn(setting::AktivGS) && settings.isOn(setting::ViewGutschein));
+    cmdGutschein->parentWidget()->setVisible(offersVouchers(settings));
     const bool offersTalons = settings.number(setting::SaldoTalon) == 0 && settings.number(setting::TalonVisible) != 0;
     cmdGetrenntPrint1->setVisible(offersTalons);
     cmdGetrenntPrint->setVisible(offersTalons);

@@ -1,5 +1,6 @@
 #include "register/order_entry/ui/function_panel.h"
 
+#include "core/records/vouchers.h"
 #include "core/setting_keys.h"
 #include "core/settings.h"
 #include "widgets/appearance.h"
@@ -78,7 +79,7 @@ void FunctionPanel::load(const Settings& settings)
 {
     key(XReport)->setVisible(settings.isOn(setting::XUmsatzKellner));
     key(MonthReport)->setVisible(settings.isOn(setting::MonatsUmsatzKellner));
-    key(Voucher)->setVisible(settings.isOn(setting::AktivGS) && settings.isOn(setting::ViewGutschein));
+    key(FunctionKey::Voucher)->setVisible(offersVouchers(settings));
     const int fontSize = appearanceOf(settings).intKassenFormFont;
     for (TouchButton* button : keys)
         button->setFontSize(fontSize);
@@ -116,7 +117,7 @@ void FunctionPanel::arrange(const FrameGeometry& frame)
 void FunctionPanel::arrangeColumn(const QRect& topKey, int margin, int gap)
 {
     std::vector<TouchButton*> column;
-    for (const FunctionKey which : {Reserve, Transfer, XReport, MonthReport, Voucher}) {
+    for (const FunctionKey which : {Reserve, Transfer, XReport, MonthReport, FunctionKey::Voucher}) {
         if (key(which)->isVisibleTo(this))
             column.push_back(key(which));
     }

@@ -1,5 +1,6 @@
 #include "register/order_entry/ui/key_input.h"
 
+#include "core/records/vouchers.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
 
@@ -11,7 +12,6 @@ namespace morvel {
 namespace {
 
 constexpr std::chrono::milliseconds typingPause{500};
-constexpr auto voucherPrefix = u"25";
 constexpr auto keyPulledOut = u"O"; // what a lock with a fixed key sends
 
 bool takesText(const QWidget* widget)
@@ -79,7 +79,7 @@ bool KeyInput::takeCode(const QString& code)
     // The lock comes first: a password that begins like a voucher must not appear in the voucher box.
     if (isLockCode(code))
         emit lockKeyTyped();
-    else if (code.startsWith(voucherPrefix))
+    else if (code.startsWith(voucherCodePrefix))
         emit voucherScanned(code);
     else
         return false;

@@ -85,8 +85,7 @@ protected:
 private:
     QString textOf(const MarkRow& row, MarkColumn column) const
     {
-        const bool counted =
-            row.kind != LineKind::FreeText && row.kind != LineKind::Ingredient && row.kind != LineKind::SideDish;
+        const bool counted = row.kind != LineKind::FreeText && !isExtra(row.kind);
         switch (column) {
         case MarkColumn::Mark: return row.isSubRow() ? "" : row.marked ? "þ" : "q"; // for sorting; a box is painted
         case MarkColumn::Seat: return row.isSubRow() ? QString() : row.line.seat;

@@ -1,5 +1,6 @@
 #include "register/order_entry/ui/order_keys.h"
 
+#include "core/records/vouchers.h"
 #include "core/setting_keys.h"
 #include "core/settings.h"
 #include "register/order_entry/line_edits.h"
@@ -89,7 +90,7 @@ void OrderKeys::load(const Settings& settings, const Appearance& look)
         digit->setFontSize(look.intKassenBtnFont + digitFontGain);
     cmdSitz->setVisible(settings.isOn(setting::SitzVisible));
     cmdGang->setVisible(settings.isOn(setting::GangVisible));
-    cmdGutschein2->setVisible(settings.isOn(setting::AktivGS) && settings.isOn(setting::ViewGutschein));
+    cmdGutschein2->setVisible(offersVouchers(settings));
     noVoucherKey->setVisible(cmdGutschein2->isHidden());
     // Seat and course key keep their width; what they leave goes to the end of the row.
     for (QWidget* last : QWidgetList{cmdGutschein2, noVoucherKey})

@@ -1,5 +1,6 @@
 #include "register/order_entry/ui/remainder_notice.h"
 
+#include "core/money_text.h"
 #include "core/records/vouchers.h"
 #include "core/setting_keys.h"
 #include "printing/documents/voucher_print.h"
@@ -12,8 +13,8 @@ namespace morvel {
 void announceRemainder(QWidget* owner, Register& reg, const Voucher& voucher)
 {
     inform(owner,
-           QString("Restgutschein mit Wert von %1 %2 wurde erfolgreich erstellt.\n\nRestgutschein drucken? ")
-               .arg(formatAmount(voucher.value), reg.settings.GetINIValue(setting::smCurrency)),
+           QString("Restgutschein mit Wert von %1 wurde erfolgreich erstellt.\n\nRestgutschein drucken? ")
+               .arg(moneyText(reg.settings, voucher.value)),
            remainderTitle);
     const PrintResult printed = PrintGutschein(reg.devices, voucher, VoucherMark::None);
     if (printed.taken())

@@ -35,8 +35,7 @@ QComboBox* makeTimeCombo(const QString& name)
 {
     auto* combo = named<QComboBox>(name);
     combo->addItem({});
-    for (int halfHour = 0; halfHour < 48; ++halfHour)
-        combo->addItem(QTime(halfHour / 2, halfHour % 2 * 30).toString("HH:mm"));
+    combo->addItems(halfHoursOfDay());
     return combo;
 }
 

@@ -3,6 +3,7 @@
 #include "core/records/floor_plans.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
+#include "register/order_entry/table_map.h"
 #include "widgets/combos.h"
 #include "widgets/marks.h"
 #include "widgets/prompt_parts.h"
@@ -41,7 +42,7 @@ TablePicker::TablePicker(const Services& services, const QString& levelBoxName, 
 
 void TablePicker::load(TableOffer offer)
 {
-    const bool floorPlans = services.settings.number(setting::TischFunktion) != 0;
+    const bool floorPlans = usesFloorPlan(services.settings);
     offered = offer;
     listedLevel = 0;
     clearMark(tables);
