@@ -5,6 +5,7 @@
 #include "core/failure.h"
 #include "core/records/customers.h"
 #include "core/records/open_tables.h"
+#include "core/records/order_lines.h"
 #include "fiscal/journal/order_journal.h"
 #include "register/order_entry/register.h"
 
@@ -21,11 +22,6 @@ void SetTischKundenRabatt(Register& reg, Id customerId, double percent)
     row->discountPercent = percent;
     updateOpenTable(reg.db, *row);
     journalOrderCustomer(reg, order.lngBonID, customerId, percent);
-}
-
-void SetTempKundenNr(Database& db, Id orderNumber, Id customerId)
-{
-    db.update("tbl_temp", {{"tpKundenNr", customerId}}, "tpBonID = ?", {orderNumber});
 }
 
 } // namespace

@@ -2,15 +2,7 @@
 
 #include "core/records/customers.h"
 
-#include <vector>
-
 namespace morvel {
-
-/// The search text that finds everybody.
-inline constexpr const char* allCustomers = "*";
-
-/// The customers whose number, card, salutation or name contains the text; nobody for an empty one.
-std::vector<Customer> SearchKunden(Database& db, const QString& text);
 
 /// Salutation and name, or the number when there is neither, as lists show a customer.
 QString listedNameOf(const Customer& customer);

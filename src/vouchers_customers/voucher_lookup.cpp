@@ -1,20 +1,11 @@
 #include "vouchers_customers/voucher_lookup.h"
 
-#include "core/db/transaction.h"
 #include "core/services.h"
 #include "fiscal/bookings/booked_receipt.h"
 
 #include <set>
 
 namespace morvel {
-
-void ExpireGutscheine(const Services& services)
-{
-    Transaction transaction(services.db);
-    services.db.update("TBL_GS", {{"GS_STATUS", VoucherStatus::Expired}}, "GS_STATUS = ? AND GS_BIS < ?",
-                       {VoucherStatus::Open, services.clock.now().date().startOfDay()});
-    transaction.commit();
-}
 
 VoucherLookup FindGutschein(Database& db, const QString& numberOrCode)
 {

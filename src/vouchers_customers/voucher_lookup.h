@@ -6,9 +6,6 @@
 
 namespace morvel {
 
-/// Marks the open vouchers whose last day lies before today as expired.
-void ExpireGutscheine(const Services& services);
-
 /// What a typed number or scanned code stands for. Several vouchers may match, as when an imported one is numbered
 /// like a receipt.
 struct VoucherLookup {

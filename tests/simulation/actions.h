@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/open_tables.h"
 #include "simulation/stage.h"
 
 // What the staff do. Each function taps the screens, enters the same in the ledger, and compares the two.

@@ -1,5 +1,6 @@
 #include "simulation/actions.h"
 
+#include "core/records/open_tables.h"
 #include "core/setting_keys.h"
 
 #include <QRegularExpression>

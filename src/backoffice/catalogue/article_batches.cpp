@@ -46,18 +46,8 @@ void insertCopies(const Services& services, const std::vector<Article>& original
         copy.categoryId = target;
         copy.position = ++position;
         copy.plu = plus.isEmpty() ? QString() : plus.takeFirst();
-        // An Article knows neither the import's tax mode nor a Null happy-hour price.
-        services.db.execute(
-            "UPDATE tbl_artikel SET (TaxMode, PriceHH) = "
-            "(SELECT TaxMode, PriceHH FROM tbl_artikel WHERE oID = ? ORDER BY ID LIMIT 1) WHERE oID = ?",
-            {original.number, insertArticle(services, copy)});
+        insertCopyOf(services, original.number, copy);
     }
-}
-
-void closeGaps(Database& db, Id categoryId)
-{
-    SaveListOrder(db, db.list("SELECT oID FROM tbl_artikel WHERE CatID = ? ORDER BY SortID, ID", {categoryId},
-                              [](const Row& row) { return row.at(0).integer(); }));
 }
 
 } // namespace
@@ -96,7 +86,7 @@ int moveArticles(const Services& services, const std::vector<Id>& numbers, Id ta
     const std::vector<Article> articles = storedArticles(services.db, numbers);
     int position = CountArtikelInKategorie(services.db, target);
     for (const Article& article : articles) {
-        services.db.update("tbl_artikel", {{"CatID", target}, {"SortID", ++position}}, "oID = ?", {article.number});
+        placeArticle(services.db, article.number, target, ++position);
         change.audit(auditText(dropped ? "Artikel verschieben :" : "Artikel verschieben:", article));
         if (dropped)
             change.protocol(arrival("Artikel verschieben", article));
@@ -125,37 +115,23 @@ void deleteArticlesOf(const Services& services, Id categoryId)
         change.audit(auditText("Artikel löschen:", article));
         change.protocol(deletion(article, formatNumber(article.price)));
     }
-    services.db.execute("DELETE FROM tbl_artikel WHERE CatID = ?", {categoryId});
+    emptyCategory(services.db, categoryId);
     change.commit();
 }
 
 void changeVat(const Services& services, const std::vector<Id>& numbers, const VatChange& vat)
 {
-    Fields fields;
-    if (vat.takeAway)
-        fields.insert(fields.end(), {{"ProdTax", vat.takeAway->percent}, {"ProdTaxID", vat.takeAway->key}});
-    if (vat.eatIn)
-        fields.insert(fields.end(), {{"ProdTax2", vat.eatIn->percent}, {"ProdTaxID2", vat.eatIn->key}});
-    if (fields.empty())
+    if (!vat.takeAway && !vat.eatIn)
         return;
 
     CatalogueChange change(services);
     for (const Article& article : storedArticles(services.db, numbers)) {
-        services.db.update("tbl_artikel", fields, "oID = ?", {article.number});
+        setArticleVat(services.db, article.number, vat.takeAway, vat.eatIn);
         const QString price = formatAmount(article.price);
         change.audit("MwSt. änderung " + article.name);
         change.protocol({.action = "MwSt.-Änderung ", .newName = article.name, .newPrice = price, .oldPrice = price});
     }
     change.commit();
-}
-
-void SaveListOrder(Database& db, const std::vector<Id>& numbers)
-{
-    Transaction transaction(db);
-    int position = 0;
-    for (const Id number : numbers)
-        db.execute("UPDATE tbl_artikel SET SortID = ? WHERE oID = ?", {++position, number});
-    transaction.commit();
 }
 
 } // namespace morvel

@@ -43,7 +43,4 @@ struct VatChange {
 /// Sets the VAT and nothing else.
 void changeVat(const Services& services, const std::vector<Id>& numbers, const VatChange& vat);
 
-/// Makes this the order of the register's keys, numbered from 1.
-void SaveListOrder(Database& db, const std::vector<Id>& numbers);
-
 } // namespace morvel

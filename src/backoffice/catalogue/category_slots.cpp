@@ -53,7 +53,7 @@ void deleteCategory(const Services& services, Id id)
     CatalogueChange change(services);
     deleteArticlesOf(services, id);
     change.audit("Warengruppe löschen: " + GetKategorieName(services.db, id));
-    services.db.update("tbl_kategorien", {{"Catname", ""}, {"Catcolor", ""}}, "ID = ?", {id});
+    freeCategorySlot(services.db, id);
     change.commit();
 }
 

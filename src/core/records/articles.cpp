@@ -1,6 +1,7 @@
 #include "core/records/articles.h"
 
 #include "core/amounts.h"
+#include "core/db/transaction.h"
 #include "core/records/stable_number.h"
 #include "core/records/text_match.h"
 #include "core/services.h"
@@ -80,6 +81,54 @@ void updateArticle(const Services& services, const Article& article)
 void deleteArticle(Database& db, Id number)
 {
     db.execute("DELETE FROM tbl_artikel WHERE oID = ?", {number});
+}
+
+QString GetArtikelNameByPLU(Database& db, const QString& plu)
+{
+    return findArticleByPlu(db, plu).value_or(Article{}).name;
+}
+
+void SaveListOrder(Database& db, const std::vector<Id>& numbers)
+{
+    Transaction transaction(db);
+    int position = 0;
+    for (const Id number : numbers)
+        db.execute("UPDATE tbl_artikel SET SortID = ? WHERE oID = ?", {++position, number});
+    transaction.commit();
+}
+
+void insertCopyOf(const Services& services, Id original, const Article& copy)
+{
+    // An Article knows neither the import's tax mode nor a Null happy-hour price.
+    services.db.execute("UPDATE tbl_artikel SET (TaxMode, PriceHH) = "
+                        "(SELECT TaxMode, PriceHH FROM tbl_artikel WHERE oID = ? ORDER BY ID LIMIT 1) WHERE oID = ?",
+                        {original, insertArticle(services, copy)});
+}
+
+void closeGaps(Database& db, Id categoryId)
+{
+    SaveListOrder(db, db.list("SELECT oID FROM tbl_artikel WHERE CatID = ? ORDER BY SortID, ID", {categoryId},
+                              [](const Row& row) { return row.at(0).integer(); }));
+}
+
+void placeArticle(Database& db, Id number, Id categoryId, int position)
+{
+    db.update("tbl_artikel", {{"CatID", categoryId}, {"SortID", position}}, "oID = ?", {number});
+}
+
+void emptyCategory(Database& db, Id categoryId)
+{
+    db.execute("DELETE FROM tbl_artikel WHERE CatID = ?", {categoryId});
+}
+
+void setArticleVat(Database& db, Id number, const std::optional<Vat>& takeAway, const std::optional<Vat>& eatIn)
+{
+    Fields fields;
+    if (takeAway)
+        fields.insert(fields.end(), {{"ProdTax", takeAway->percent}, {"ProdTaxID", takeAway->key}});
+    if (eatIn)
+        fields.insert(fields.end(), {{"ProdTax2", eatIn->percent}, {"ProdTaxID2", eatIn->key}});
+    db.update("tbl_artikel", fields, "oID = ?", {number});
 }
 
 } // namespace morvel

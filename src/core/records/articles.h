@@ -49,4 +49,25 @@ void updateArticle(const Services& services, const Article& article);
 
 void deleteArticle(Database& db, Id number);
 
+/// "" when there is none.
+QString GetArtikelNameByPLU(Database& db, const QString& plu);
+
+/// Makes this the order of the register's keys, numbered from 1.
+void SaveListOrder(Database& db, const std::vector<Id>& numbers);
+
+/// Inserts `copy` together with what the original's row holds beyond an Article.
+void insertCopyOf(const Services& services, Id original, const Article& copy);
+
+/// Numbers a category's articles from 1 again, in their order.
+void closeGaps(Database& db, Id categoryId);
+
+/// Moves an article to a position in a category.
+void placeArticle(Database& db, Id number, Id categoryId, int position);
+
+/// Deletes all articles of the category.
+void emptyCategory(Database& db, Id categoryId);
+
+/// Changes the rates that are given, of which there must be one.
+void setArticleVat(Database& db, Id number, const std::optional<Vat>& takeAway, const std::optional<Vat>& eatIn);
+
 } // namespace morvel

@@ -68,4 +68,9 @@ void updateCategory(const Services& services, const Category& category)
     services.db.update("tbl_kategorien", fieldsOf(services, category), "ID = ?", {category.id});
 }
 
+void freeCategorySlot(Database& db, Id id)
+{
+    db.update("tbl_kategorien", {{"Catname", ""}, {"Catcolor", ""}}, "ID = ?", {id});
+}
+
 } // namespace morvel

@@ -44,4 +44,7 @@ Id GetFirstKategorieOfMode(Database& db, PrinterGroup group);
 Id insertCategory(const Services& services, const Category& category);
 void updateCategory(const Services& services, const Category& category);
 
+/// Takes name and colour off the slot.
+void freeCategorySlot(Database& db, Id id);
+
 } // namespace morvel

@@ -119,4 +119,17 @@ CustomerVisits visitsOf(Database& db, Id customerId)
     return visits;
 }
 
+std::vector<Customer> SearchKunden(Database& db, const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    if (text == allCustomers)
+        return db.list("SELECT * FROM TBL_KUNDEN ORDER BY oKID, ID", {}, readCustomer);
+    const QString pattern = likeContaining(text);
+    return db.list("SELECT * FROM TBL_KUNDEN "
+                   "WHERE fold(KNummer) LIKE fold(?) ESCAPE '!' OR fold(KKARTE) LIKE fold(?) ESCAPE '!' "
+                   "OR fold(KFirma) LIKE fold(?) ESCAPE '!' OR fold(KName) LIKE fold(?) ESCAPE '!' ORDER BY ID",
+                   {pattern, pattern, pattern, pattern}, readCustomer);
+}
+
 } // namespace morvel

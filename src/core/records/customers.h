@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace morvel {
 
@@ -60,5 +61,11 @@ struct CustomerVisits {
     QDateTime last; ///< invalid without a bill
 };
 CustomerVisits visitsOf(Database& db, Id customerId);
+
+/// The search text that finds everybody.
+inline constexpr const char* allCustomers = "*";
+
+/// The customers whose number, card, salutation or name contains the text; nobody for an empty one.
+std::vector<Customer> SearchKunden(Database& db, const QString& text);
 
 } // namespace morvel

@@ -181,4 +181,54 @@ void DeleteExpiredReservations(const Services& services)
     transaction.commit();
 }
 
+std::vector<OpenTable> allReservations(Database& db)
+{
+    return db.list("SELECT * FROM tbl_tische WHERE ReservVon IS NOT NULL ORDER BY ReservVon DESC, ID", {},
+                   readOpenTable);
+}
+
+void deleteReservation(Database& db, Id id)
+{
+    db.execute("DELETE FROM tbl_tische WHERE ID = ? AND BonNr = 0", {id});
+}
+
+std::vector<OpenTable> ordersHeldBy(Database& db, OperatorCode holder)
+{
+    return db.list("SELECT * FROM tbl_tische WHERE PersonalID = ? AND BonNr <> 0 ORDER BY Datum, ID", {holder},
+                   readOpenTable);
+}
+
+void passOrderOn(const Services& services, Id orderNumber, OperatorCode holder, const QString& registerId)
+{
+    Fields ofOrder{{"PersonalID", holder}};
+    Fields ofLines{{"tpKellnerID", holder}};
+    if (registerId != services.session.strKassenID) {
+        ofOrder.push_back({"KassenID", registerId});
+        ofLines.push_back({"tpKassenID", registerId});
+    }
+    const Values mine{orderNumber, currentOperatorCode(services.session)};
+    if (services.db.update("tbl_tische", ofOrder, "BonNr = ? AND PersonalID = ?", mine) > 0)
+        services.db.update("tbl_temp", ofLines, "tpBonID = ? AND tpKellnerID = ?", mine);
+}
+
+void takeOverTable(const Services& services, Id table)
+{
+    Database& db = services.db;
+    const OperatorCode holder = currentOperatorCode(services.session);
+    Transaction transaction(db);
+    db.update("tbl_tische", {{"KassenID", services.session.strKassenID}, {"PersonalID", holder}}, "TischNr = ?",
+              {table});
+    db.update("tbl_temp", {{"tpKellnerID", holder}}, "tpBonID = ?", {table});
+    transaction.commit();
+}
+
+std::vector<OpenTable> activeOrdersOfOperator(const Services& services, OrderKind kind, OnFloorPlan onPlan)
+{
+    const QString offThePlan =
+        onPlan == OnFloorPlan::LeftOut ? "AND NOT EXISTS (SELECT 1 FROM TBL_EBENE_DETAILS WHERE ED_OID = BonNr)" : "";
+    return services.db.list("SELECT * FROM tbl_tische WHERE aktive = 1 AND settMode = ? AND PersonalID = ? " +
+                                offThePlan + " ORDER BY ID",
+                            {kind, currentOperatorCode(services.session)}, readOpenTable);
+}
+
 } // namespace morvel

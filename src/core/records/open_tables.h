@@ -95,4 +95,24 @@ bool deleteOrderIfEmpty(Database& db, Id orderNumber);
 /// Removes this register's orders that never got a line, and its reservations that have begun or ended.
 void DeleteExpiredReservations(const Services& services);
 
+/// The reservations of all registers, the latest start first.
+std::vector<OpenTable> allReservations(Database& db);
+
+void deleteReservation(Database& db, Id id);
+
+/// The orders that an operator holds, oldest first.
+std::vector<OpenTable> ordersHeldBy(Database& db, OperatorCode holder);
+
+/// Gives an order, and the lines that the logged-in operator booked, to another holder, unless it is someone else's
+/// by now. Call it inside a transaction.
+void passOrderOn(const Services& services, Id orderNumber, OperatorCode holder, const QString& registerId);
+
+/// Makes the logged-in operator on this register the holder of a table and of its lines, all or nothing.
+void takeOverTable(const Services& services, Id table);
+
+enum class OnFloorPlan { Included, LeftOut };
+
+/// The logged-in operator's orders of one kind that have lines, oldest first.
+std::vector<OpenTable> activeOrdersOfOperator(const Services& services, OrderKind kind, OnFloorPlan onPlan);
+
 } // namespace morvel

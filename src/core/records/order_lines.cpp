@@ -120,4 +120,24 @@ QString GetTempLineText(const OrderLine& line)
     return line.name + " | PLU: " + line.plu + " | Preis: " + formatNumber(line.price);
 }
 
+void markAsOnTalons(Database& db, Id orderNumber, PrinterGroup group, bool alsoSent)
+{
+    // A text line has no quantity; its slip counter says whether it was sent, and must keep saying so.
+    const QString counters =
+        alsoSent ? "tpBestellTalonPrint = tpProdVol, tpBestellPrint = tpProdVol" : "tpBestellTalonPrint = tpProdVol";
+    db.execute("UPDATE tbl_temp SET " + counters + " WHERE tpBonID = ? AND tpMode = ? AND tpProdVol <> 0",
+               {orderNumber, group});
+}
+
+std::vector<OrderLine> linesOfSameVoucher(Database& db, const OrderLine& line)
+{
+    return db.list("SELECT * FROM tbl_temp WHERE ID = ? OR (tpEAN = ? AND tpEAN <> '') ORDER BY ID",
+                   {line.id, line.voucherNumber}, readOrderLine);
+}
+
+void SetTempKundenNr(Database& db, Id orderNumber, Id customerId)
+{
+    db.update("tbl_temp", {{"tpKundenNr", customerId}}, "tpBonID = ?", {orderNumber});
+}
+
 } // namespace morvel

@@ -81,4 +81,13 @@ void deleteOrderLine(Database& db, const OrderLine& line);
 /// Name, PLU and price, for the audit log.
 QString GetTempLineText(const OrderLine& line);
 
+/// Counts all units of a printer group as printed on talons, and with `alsoSent` as sent.
+void markAsOnTalons(Database& db, Id orderNumber, PrinterGroup group, bool alsoSent);
+
+/// The line itself and, on whichever order, those that carry its voucher number.
+std::vector<OrderLine> linesOfSameVoucher(Database& db, const OrderLine& line);
+
+/// Puts the customer on all lines of the order.
+void SetTempKundenNr(Database& db, Id orderNumber, Id customerId);
+
 } // namespace morvel

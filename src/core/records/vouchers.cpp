@@ -1,5 +1,6 @@
 #include "core/records/vouchers.h"
 
+#include "core/db/transaction.h"
 #include "core/records/text_match.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
@@ -137,6 +138,14 @@ OpenVouchers openVouchers(Database& db)
         value += toCents(row.at(0).number());
     });
     return {count, fromCents(value)};
+}
+
+void ExpireGutscheine(const Services& services)
+{
+    Transaction transaction(services.db);
+    services.db.update("TBL_GS", {{"GS_STATUS", VoucherStatus::Expired}}, "GS_STATUS = ? AND GS_BIS < ?",
+                       {VoucherStatus::Open, services.clock.now().date().startOfDay()});
+    transaction.commit();
 }
 
 } // namespace morvel

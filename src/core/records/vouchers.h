@@ -93,4 +93,7 @@ struct OpenVouchers {
 };
 OpenVouchers openVouchers(Database& db);
 
+/// Marks the open vouchers whose last day lies before today as expired.
+void ExpireGutscheine(const Services& services);
+
 } // namespace morvel

@@ -11,11 +11,8 @@ namespace {
 std::vector<OpenTable> parkedRows(const Services& services, OrderKind kind)
 {
     // The tables of a take-away level hold take-away orders too, but are opened on their floor plan.
-    const QString offThePlan =
-        usesFloorPlan(services.settings) ? "AND NOT EXISTS (SELECT 1 FROM TBL_EBENE_DETAILS WHERE ED_OID = BonNr)" : "";
-    return services.db.list("SELECT * FROM tbl_tische WHERE aktive = 1 AND settMode = ? AND PersonalID = ? " +
-                                offThePlan + " ORDER BY ID",
-                            {kind, currentOperatorCode(services.session)}, readOpenTable);
+    return activeOrdersOfOperator(services, kind,
+                                  usesFloorPlan(services.settings) ? OnFloorPlan::LeftOut : OnFloorPlan::Included);
 }
 
 } // namespace

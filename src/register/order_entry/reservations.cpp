@@ -22,17 +22,6 @@ void SaveReservierung(const Services& services, const Reservation& reservation)
     insertOpenTable(services.db, row);
 }
 
-std::vector<OpenTable> allReservations(Database& db)
-{
-    return db.list("SELECT * FROM tbl_tische WHERE ReservVon IS NOT NULL ORDER BY ReservVon DESC, ID", {},
-                   readOpenTable);
-}
-
-void deleteReservation(Database& db, Id id)
-{
-    db.execute("DELETE FROM tbl_tische WHERE ID = ? AND BonNr = 0", {id});
-}
-
 QString GetTischReservations(const std::vector<OpenTable>& reservations, const QDateTime& now)
 {
     const auto isAhead = [&now](const QDateTime& moment) { return moment.isValid() && moment > now; };

@@ -22,11 +22,6 @@ struct Reservation {
 
 void SaveReservierung(const Services& services, const Reservation& reservation);
 
-/// The reservations of all registers, the latest start first.
-std::vector<OpenTable> allReservations(Database& db);
-
-void deleteReservation(Database& db, Id id);
-
 /// Those of a table's reservations that begin or end after `now`, numbered, on two lines each; "" for none.
 QString GetTischReservations(const std::vector<OpenTable>& reservations, const QDateTime& now);
 

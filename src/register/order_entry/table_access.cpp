@@ -1,6 +1,5 @@
 #include "register/order_entry/table_access.h"
 
-#include "core/db/transaction.h"
 #include "core/records/open_tables.h"
 #include "core/records/staff.h"
 #include "core/records/terminals.h"
@@ -24,17 +23,6 @@ TableAccess accessToTable(const Services& services, Id table)
     if (ownRegister)
         return TableAccess::Open;
     return IsTerminalOnline(services, table) ? TableAccess::AfterTakeOver : TableAccess::Refused;
-}
-
-void takeOverTable(const Services& services, Id table)
-{
-    Database& db = services.db;
-    const OperatorCode holder = currentOperatorCode(services.session);
-    Transaction transaction(db);
-    db.update("tbl_tische", {{"KassenID", services.session.strKassenID}, {"PersonalID", holder}}, "TischNr = ?",
-              {table});
-    db.update("tbl_temp", {{"tpKellnerID", holder}}, "tpBonID = ?", {table});
-    transaction.commit();
 }
 
 } // namespace morvel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/value.h"
+#include "core/records/open_tables.h"
 
 namespace morvel {
 
@@ -16,8 +17,5 @@ enum class TableAccess {
 
 /// The one decision whether the logged-in operator may open a table. Reservations lock nothing.
 TableAccess accessToTable(const Services& services, Id table);
-
-/// Makes the logged-in operator on this register the holder of a table and of its lines, all or nothing.
-void takeOverTable(const Services& services, Id table);
 
 } // namespace morvel

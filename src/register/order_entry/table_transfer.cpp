@@ -16,13 +16,14 @@
 namespace morvel {
 namespace {
 
-/// The operator's orders that meet the rest of the query, each named by `nameOf`.
-std::vector<HeldOrder> heldOrders(const Services& services, const QString& restOfQuery,
+std::vector<OpenTable> ownOrders(const Services& services)
+{
+    return ordersHeldBy(services.db, currentOperatorCode(services.session));
+}
+
+std::vector<HeldOrder> heldOrders(const Services& services, const std::vector<OpenTable>& rows,
                                   const std::function<QString(const OpenTable&)>& nameOf)
 {
-    const std::vector<OpenTable> rows =
-        services.db.list("SELECT * FROM tbl_tische WHERE PersonalID = ? AND BonNr <> 0 " + restOfQuery,
-                         {currentOperatorCode(services.session)}, readOpenTable);
     std::vector<HeldOrder> orders;
     for (const OpenTable& row : rows)
         orders.push_back({row.orderNumber, int(orders.size()) + 1, GetEbeneName(services.db, row.level), nameOf(row)});
@@ -36,24 +37,14 @@ Text wordFor(OrderKind kind)
     return kind == OrderKind::TakeAway ? Text::TransferTakeAwayOrder : Text::TransferOtherOrder;
 }
 
-void handOverOne(const Services& services, Id orderNumber, const TransferTarget& target)
-{
-    Fields ofOrder{{"PersonalID", target.holder}};
-    Fields ofLines{{"tpKellnerID", target.holder}};
-    if (target.registerId != services.session.strKassenID) {
-        ofOrder.push_back({"KassenID", target.registerId});
-        ofLines.push_back({"tpKassenID", target.registerId});
-    }
-    const Values mine{orderNumber, currentOperatorCode(services.session)};
-    if (services.db.update("tbl_tische", ofOrder, "BonNr = ? AND PersonalID = ?", mine) > 0)
-        services.db.update("tbl_temp", ofLines, "tpBonID = ? AND tpKellnerID = ?", mine);
-}
-
 } // namespace
 
 std::vector<HeldOrder> ListUserTische(const Services& services)
 {
-    return heldOrders(services, "AND TischNr <> 0 AND settMode = 1 ORDER BY TischNr, ID", [&](const OpenTable& row) {
+    std::vector<OpenTable> rows = ownOrders(services);
+    std::erase_if(rows, [](const OpenTable& row) { return row.table == 0 || row.kind != OrderKind::Table; });
+    std::ranges::sort(rows, {}, [](const OpenTable& row) { return std::pair(row.table, row.id); });
+    return heldOrders(services, rows, [&](const OpenTable& row) {
         const QString name = GetTischName(services.db, row.table);
         const QString word = services.texts.GetLangText(Text::TransferTable);
         return name.isEmpty() ? u' ' + word + u' ' + QString::number(row.table) : name;
@@ -62,14 +53,16 @@ std::vector<HeldOrder> ListUserTische(const Services& services)
 
 std::vector<HeldOrder> ListUserOrders(const Services& services)
 {
-    return heldOrders(services, "AND settMode <> 1 ORDER BY Datum, ID", [&](const OpenTable& row) -> QString {
+    std::vector<OpenTable> rows = ownOrders(services);
+    std::erase_if(rows, [](const OpenTable& row) { return row.kind == OrderKind::Table; });
+    return heldOrders(services, rows, [&](const OpenTable& row) -> QString {
         return services.texts.GetLangText(wordFor(row.kind)) + u' ' + QString::number(row.alias);
     });
 }
 
 std::vector<HeldOrder> ListUserEbeneTische(const Services& services)
 {
-    return heldOrders(services, "ORDER BY Datum, ID",
+    return heldOrders(services, ownOrders(services),
                       [&](const OpenTable& row) { return GetEbeneDetailName(services.db, row.table); });
 }
 
@@ -103,7 +96,7 @@ void handOver(Register& reg, const std::vector<HeldOrder>& orders, const Transfe
 {
     Transaction transaction(reg.db);
     for (const HeldOrder& order : orders)
-        handOverOne(reg, order.orderNumber, target);
+        passOrderOn(reg, order.orderNumber, target.holder, target.registerId);
     transaction.commit();
 
     if (std::ranges::find(orders, reg.order.lngBonID, &HeldOrder::orderNumber) != orders.end())

@@ -10,18 +10,6 @@
 #include <algorithm>
 
 namespace morvel {
-namespace {
-
-/// A text line has no quantity; its slip counter says whether it was sent, and must keep saying so.
-void markAsOnTalons(Database& db, Id orderNumber, const TalonRun& run)
-{
-    const QString counters = run.replacesSlip ? "tpBestellTalonPrint = tpProdVol, tpBestellPrint = tpProdVol"
-                                              : "tpBestellTalonPrint = tpProdVol";
-    db.execute("UPDATE tbl_temp SET " + counters + " WHERE tpBonID = ? AND tpMode = ? AND tpProdVol <> 0",
-               {orderNumber, run.group});
-}
-
-} // namespace
 
 qint64 nextSlipNumber(const Settings& settings)
 {
@@ -59,7 +47,7 @@ PrintResult printTalons(Register& reg, const TalonRun& run)
     const PrintRows rows = BuildTalonList(reg.db, reg.order.lngBonID, run.group);
     if (rows.empty())
         return {};
-    markAsOnTalons(reg.db, reg.order.lngBonID, run);
+    markAsOnTalons(reg.db, reg.order.lngBonID, run.group, run.replacesSlip);
     const qint64 number = run.slipNumber.value_or(nextSlipNumber(reg.settings));
     if (!run.slipNumber)
         storeSlipNumber(reg.settings, number);

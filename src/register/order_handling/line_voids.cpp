@@ -114,9 +114,7 @@ void voidVoucherLine(Register& reg, const OrderLine& shown)
     Transaction transaction(reg.db);
     const OrderLine chosen = storedLine(reg.db, shown);
     Cents spent = 0;
-    for (const OrderLine& line :
-         reg.db.list("SELECT * FROM tbl_temp WHERE ID = ? OR (tpEAN = ? AND tpEAN <> '') ORDER BY ID",
-                     {chosen.id, chosen.voucherNumber}, readOrderLine)) {
+    for (const OrderLine& line : linesOfSameVoucher(reg.db, chosen)) {
         if (!paysByVoucher(line.kind()))
             continue;
         spent -= line.totalCents();

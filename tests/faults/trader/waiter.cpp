@@ -2,6 +2,7 @@
 
 #include "closing/closing_run.h"
 #include "core/failure.h"
+#include "core/records/open_tables.h"
 #include "core/records/void_reasons.h"
 #include "core/records/vouchers.h"
 #include "fiscal/bookings/cash_movement.h"

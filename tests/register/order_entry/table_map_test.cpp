@@ -1,4 +1,5 @@
 #include "core/db/transaction.h"
+#include "core/records/open_tables.h"
 #include "core/records/staff.h"
 #include "core/setting_keys.h"
 #include "register/order_entry/reservations.h"

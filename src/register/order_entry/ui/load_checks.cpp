@@ -5,8 +5,7 @@
 #include "core/records/bills.h"
 #include "core/records/register_data.h"
 #include "core/services.h"
-#include "core/setting_keys.h"
-#include "fiscal/vat.h"
+#include "register/order_entry/vat_switch.h"
 #include "widgets/dialogs.h"
 #include "widgets/wait_window.h"
 
@@ -35,19 +34,6 @@ void showNotice(QWidget* screen, const Services& services)
     }
 }
 
-bool isFromTheTimeOfTheLoweredRates(const Services& services)
-{
-    return services.settings.GetINIValue(setting::Version) != "3.6.12" &&
-           GetVersionPart(GetDBVersion(services.db), 3) == 12;
-}
-
-bool vatSwitchIsDue(const Services& services)
-{
-    // A trainee's answer would switch the training database and mark the real one as done.
-    return !services.session.blnTrainingMode && services.settings.number(setting::TaxChange) == 0 &&
-           !hasUsualTaxRates(services.db);
-}
-
 bool vatSwitchIsWanted(QWidget* screen, Database& db)
 {
     const auto agrees = [screen](const QString& prompt) { return okOrCancel(screen, prompt, vatSwitchTitle); };
@@ -62,24 +48,14 @@ bool vatSwitchIsWanted(QWidget* screen, Database& db)
            agrees("Wollen Sie wirklich die MwSt ohne Z-Abschlag umstellen?\n(nicht empfohlen)");
 }
 
-void switchVatBack(QWidget* screen, const Services& services)
-{
-    {
-        const WaitWindow wait(screen);
-        RepairTaxRates(services);
-    }
-    services.settings.SetINIValues({{setting::TaxChange, "1"}, {setting::UpdateMassage1, "1"}});
-    WriteAuswertung(services, "Artikelverwaltug: Umsatzsteuer geändert von 16% auf 19%");
-    WriteAuswertung(services, "Artikelverwaltug: Umsatzsteuer geändert von 5% auf 7%");
-    inform(screen, "Mehrwertsteuer-Umstellung erfolgreich!", vatSwitchTitle);
-}
-
 } // namespace
 
 void offerVatSwitch(QWidget* screen, const Services& services)
 {
-    if (vatSwitchIsDue(services) && vatSwitchIsWanted(screen, services.db))
-        switchVatBack(screen, services);
+    if (!vatSwitchIsDue(services) || !vatSwitchIsWanted(screen, services.db))
+        return;
+    whileWaiting(screen, [&] { switchVatBack(services); });
+    inform(screen, "Mehrwertsteuer-Umstellung erfolgreich!", vatSwitchTitle);
 }
 
 void runLoadChecks(QWidget* screen, const Services& services)

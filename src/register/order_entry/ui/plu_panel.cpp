@@ -17,11 +17,6 @@ namespace {
 
 constexpr int articleFontSize = 11;
 
-QString GetArtikelNameByPLU(Database& db, const QString& plu)
-{
-    return findArticleByPlu(db, plu).value_or(Article{}).name;
-}
-
 } // namespace
 
 PluPanel::PluPanel(Database& db, QWidget* parent)

@@ -1,5 +1,6 @@
 #include "register/order_entry/ui/take_over_question.h"
 
+#include "core/records/open_tables.h"
 #include "register/order_entry/table_access.h"
 #include "widgets/dialogs.h"
 
