@@ -7,11 +7,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollArea>
 
 namespace morvel {
 namespace {
 
 constexpr int headingSize = 14;
+constexpr int textAreaPadding = 12;
 
 } // namespace
 
@@ -101,6 +104,50 @@ void IconLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     paintIcon(painter, drawing, rect(), ink.isValid() ? ink : palette().color(QPalette::WindowText));
+}
+
+QLineEdit* makeEntryBox(const QString& name, int maxLength)
+{
+    auto* box = named<QLineEdit>(name);
+    if (maxLength > 0)
+        box->setMaxLength(maxLength);
+    return box;
+}
+
+QPlainTextEdit* makeTextArea(const QString& name, int lines, int maxLength)
+{
+    auto* area = named<QPlainTextEdit>(name);
+    area->setTabChangesFocus(true);
+    area->setFixedHeight(lines * area->fontMetrics().lineSpacing() + textAreaPadding);
+    QObject::connect(area, &QPlainTextEdit::textChanged, area, [area, maxLength] {
+        // What was typed or pasted last stands before the cursor.
+        const int excess = int(area->toPlainText().size()) - maxLength;
+        if (excess <= 0)
+            return;
+        QTextCursor cursor = area->textCursor();
+        const int end = cursor.position() >= excess ? cursor.position() : maxLength + excess;
+        cursor.setPosition(end - excess);
+        cursor.setPosition(end, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    });
+    return area;
+}
+
+QWidget* scrolling(QWidget* page)
+{
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    return area;
+}
+
+QLabel* makeWrappedLabel(const QString& name, const QString& text)
+{
+    QLabel* label = makeLabel(name, text);
+    label->setWordWrap(true);
+    return label;
 }
 
 } // namespace morvel

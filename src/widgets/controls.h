@@ -8,6 +8,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace morvel {
 
@@ -66,5 +67,17 @@ private:
     QString drawing;
     QColor ink;
 };
+
+/// An entry box; without a limit it takes a text of any length.
+QLineEdit* makeEntryBox(const QString& name, int maxLength = 0);
+
+/// A box of several lines that takes no more than `maxLength` characters. Tab leaves it.
+QPlainTextEdit* makeTextArea(const QString& name, int lines, int maxLength);
+
+/// Lets a page that may be taller than a small screen scroll. Add the result in the page's place.
+QWidget* scrolling(QWidget* page);
+
+/// A label whose text wraps.
+QLabel* makeWrappedLabel(const QString& name, const QString& text = {});
 
 } // namespace morvel

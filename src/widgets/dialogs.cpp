@@ -40,6 +40,11 @@ bool ask(QWidget* owner, const QString& prompt, const QString& title, int defaul
     return MsgCstm(owner, prompt, title, MessageIcon::Question, defaultButton, {"ja", "nein"}) == 1;
 }
 
+bool confirm(QWidget* owner, const QString& prompt, const QString& title, MessageIcon icon)
+{
+    return MsgCstm(owner, prompt, title, icon, 1, {"OK", "Abbrechen"}) == 1;
+}
+
 void inform(QWidget* owner, const QString& prompt, const QString& title, MessageIcon icon)
 {
     MsgCstm(owner, prompt, title, icon, 1, {"Ok"});

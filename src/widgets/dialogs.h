@@ -60,6 +60,9 @@ int MsgCstm(QWidget* owner, const QString& prompt, const QString& title, Message
 /// A question with "ja" and "nein"; true for "ja".
 bool ask(QWidget* owner, const QString& prompt, const QString& title, int defaultButton = 1);
 
+/// A question with "OK" and "Abbrechen"; true for "OK".
+bool confirm(QWidget* owner, const QString& prompt, const QString& title, MessageIcon icon = MessageIcon::Question);
+
 /// A message with the one button "Ok".
 void inform(QWidget* owner, const QString& prompt, const QString& title, MessageIcon icon = MessageIcon::Information);
 

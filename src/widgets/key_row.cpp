@@ -26,4 +26,18 @@ QVBoxLayout* keyColumn(QWidget* panel, const std::vector<std::vector<KeyShare>>&
     return column;
 }
 
+QHBoxLayout* actionRow(std::initializer_list<QWidget*> keys)
+{
+    constexpr int actionKeyHeight = 56;
+    constexpr int actionKeyGap = 8;
+    auto* row = new QHBoxLayout;
+    row->setSpacing(actionKeyGap);
+    for (QWidget* key : keys) {
+        key->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        key->setFixedHeight(actionKeyHeight);
+        row->addWidget(key, 1);
+    }
+    return row;
+}
+
 } // namespace morvel

@@ -24,4 +24,7 @@ QHBoxLayout* keyRow(const std::vector<KeyShare>& keys);
 /// The layout for a panel that holds nothing but rows of keys; they get equal heights.
 QVBoxLayout* keyColumn(QWidget* panel, const std::vector<std::vector<KeyShare>>& rows = {});
 
+/// A dialog's main keys side by side, large and equally wide. The others take the room of one that is hidden.
+QHBoxLayout* actionRow(std::initializer_list<QWidget*> keys);
+
 } // namespace morvel

@@ -40,8 +40,7 @@ QLayout* makeTexts(const Message& message)
         title->setWordWrap(true);
         texts->addWidget(title);
     }
-    QLabel* prompt = makeLabel("lblPrompt", QString(message.prompt).remove('\r'));
-    prompt->setWordWrap(true);
+    QLabel* prompt = makeWrappedLabel("lblPrompt", QString(message.prompt).remove('\r'));
     texts->addWidget(prompt, 1);
     return texts;
 }

@@ -1,6 +1,7 @@
 #include "widgets/prompt_parts.h"
 
 #include "widgets/controls.h"
+#include "widgets/key_row.h"
 #include "widgets/overlay.h"
 #include "widgets/popup_keyboard.h"
 #include "widgets/touch_button.h"
@@ -46,23 +47,11 @@ private:
 
 } // namespace
 
-QLayout* keyPair(TouchButton* left, TouchButton* right)
-{
-    constexpr int keyHeight = 58;
-    auto* row = new QHBoxLayout;
-    for (TouchButton* key : {left, right}) {
-        key->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        key->setFixedHeight(keyHeight);
-        row->addWidget(key, 1);
-    }
-    return row;
-}
-
 QLayout* answerKeys(Overlay* dialog, const QString& cancelName, TouchButton* confirmKey)
 {
     auto* cancelKey = new TouchButton(cancelName, "abbrechen", "close");
     QObject::connect(cancelKey, &TouchButton::clicked, dialog, &Overlay::cancel);
-    return keyPair(cancelKey, confirmKey);
+    return actionRow({cancelKey, confirmKey});
 }
 
 QLineEdit* makeFigureBox(const QString& name)

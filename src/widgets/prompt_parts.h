@@ -17,8 +17,6 @@ class TouchButton;
 /// The height of a box or combo box that a finger has to hit.
 inline constexpr int touchBoxHeight = 46;
 
-/// Two large keys side by side, equally wide. When one is hidden, the other takes its room.
-QLayout* keyPair(TouchButton* left, TouchButton* right);
 /// The last row of a dialog: a key that cancels it, and the one that goes on.
 QLayout* answerKeys(Overlay* dialog, const QString& cancelName, TouchButton* confirmKey);
 

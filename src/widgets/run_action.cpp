@@ -3,6 +3,7 @@
 #include "core/failure.h"
 #include "widgets/dialogs.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
@@ -48,6 +49,12 @@ bool runAction(QWidget* screen, const std::function<void()>& action)
     }
     inform(owner ? owner : window, problem, "Fehler", MessageIcon::Error);
     return false;
+}
+
+void onTap(QAbstractButton* key, QWidget* screen, std::function<void()> action)
+{
+    QObject::connect(key, &QAbstractButton::clicked, screen,
+                     [screen, action = std::move(action)] { runAction(screen, action); });
 }
 
 void PumpMessages()

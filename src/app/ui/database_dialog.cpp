@@ -29,8 +29,7 @@ constexpr int cautiousAnswer = 2;
 
 QLabel* makeProblemNote(const QString& problem)
 {
-    QLabel* note = makeLabel("lblProblem", problem);
-    note->setWordWrap(true);
+    QLabel* note = makeWrappedLabel("lblProblem", problem);
     note->setMargin(10);
     setColours(note, colours::wrongValue);
     return note;
@@ -103,9 +102,9 @@ QLayout* DatabaseDialog::makeKeys()
     row->addWidget(cmdDBSave);
     cmdDBErstbetrieb->setVisible(services.db.isOpen() && mayResetForFirstOperation(services));
 
-    connect(cmdDBErstbetrieb, &TouchButton::clicked, this, [this] { runAction(this, [this] { reset(); }); });
-    connect(cmdDBTest, &TouchButton::clicked, this, [this] { runAction(this, [this] { test(); }); });
-    connect(cmdDBSave, &TouchButton::clicked, this, [this] { runAction(this, [this] { save(); }); });
+    onTap(cmdDBErstbetrieb, this, [this] { reset(); });
+    onTap(cmdDBTest, this, [this] { test(); });
+    onTap(cmdDBSave, this, [this] { save(); });
     return row;
 }
 

@@ -6,6 +6,7 @@
 #include "core/text_keys.h"
 #include "widgets/controls.h"
 #include "widgets/dialogs.h"
+#include "widgets/key_row.h"
 #include "widgets/marks.h"
 #include "widgets/run_action.h"
 #include "widgets/touch_button.h"
@@ -34,16 +35,11 @@ ExitDialog::ExitDialog(const Services& services, QWidget* window)
 
     auto* cmdEnd = new TouchButton("cmdEnd", "Ohne Sicherung beenden", "power");
     auto* cmdBackup = new TouchButton("cmdBackup", "Sichern und beenden", "save", KeyRole::Primary);
-    auto* keys = new QHBoxLayout;
-    for (TouchButton* key : {cmdEnd, cmdBackup}) {
-        key->setMinimumHeight(56);
-        keys->addWidget(key, 1);
-    }
 
     body()->addWidget(makeLabel("lblQuestion", "Soll die Datenbank vor dem Beenden gesichert werden?"));
     body()->addLayout(folderRow);
     body()->addSpacing(10);
-    body()->addLayout(keys);
+    body()->addLayout(actionRow({cmdEnd, cmdBackup}));
     TranslateForm(this, services.texts);
 
     connect(cmdBrowse, &TouchButton::clicked, this, &ExitDialog::browse);

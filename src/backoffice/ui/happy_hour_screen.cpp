@@ -3,6 +3,7 @@
 #include "backoffice/happy_hour_rules.h"
 #include "core/services.h"
 #include "core/text_keys.h"
+#include "widgets/dialogs.h"
 #include "widgets/marks.h"
 #include "widgets/office/form_card.h"
 #include "widgets/office/office_lists.h"

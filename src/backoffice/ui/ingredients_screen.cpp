@@ -4,6 +4,7 @@
 #include "core/amounts.h"
 #include "core/services.h"
 #include "core/text_keys.h"
+#include "widgets/dialogs.h"
 #include "widgets/marks.h"
 #include "widgets/office/office_lists.h"
 #include "widgets/translate_form.h"

@@ -4,6 +4,7 @@
 #include "core/services.h"
 #include "widgets/dialogs.h"
 #include "widgets/marks.h"
+#include "widgets/run_action.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,8 +65,8 @@ PaymentMethodsScreen::PaymentMethodsScreen(const Services& services, QWidget* pa
     cmdZahlAktiv = editor->addField("Status:", new TouchButton("cmdZahlAktiv"));
     showPanel(false);
 
-    onClick(cmdZahlClose, [this] { closePanel(); });
-    onClick(cmdZahlAktiv, [this] { toggleStatus(); });
+    onTap(cmdZahlClose, this, [this] { closePanel(); });
+    onTap(cmdZahlAktiv, this, [this] { toggleStatus(); });
     setStatus("Einstellungen", " Zahlungsmethoden");
 }
 

@@ -2,8 +2,10 @@
 
 #include "core/services.h"
 #include "core/text_keys.h"
+#include "widgets/dialogs.h"
 #include "widgets/marks.h"
 #include "widgets/office/office_lists.h"
+#include "widgets/run_action.h"
 #include "widgets/translate_form.h"
 
 #include <QHeaderView>
@@ -56,7 +58,7 @@ TouchButton* SideDishesScreen::addMoveKey(const KeySpec& key, SideDishStep step)
     auto* button = new TouchButton(key.name, {}, key.icon);
     button->setToolTip(key.caption);
     addTool(button);
-    onClick(button, [this, step] {
+    onTap(button, this, [this, step] {
         const Id id = opened().value().id;
         moveSideDish(services.db, id, step);
         reopenWhere([id](const SideDish& dish) { return dish.id == id; });

@@ -6,6 +6,7 @@
 #include "widgets/colours.h"
 #include "widgets/dialogs.h"
 #include "widgets/marks.h"
+#include "widgets/run_action.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -70,9 +71,8 @@ StaffScreen::StaffScreen(const Services& services, QWidget* parent)
     editor->addRow(row);
     editor->addRow(rights);
 
-    onClick(cmdTischColor, [this] {
-        cmdTischColor->setFace(ChooseColorDialog(this, cmdTischColor->face()).value_or(colours::silver));
-    });
+    onTap(cmdTischColor, this,
+          [this] { cmdTischColor->setFace(ChooseColorDialog(this, cmdTischColor->face()).value_or(colours::silver)); });
     setStatus(screenTitle, " ");
 }
 

@@ -74,7 +74,7 @@ QLayout* ClosingPanel::makeKeys()
         key->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         key->setMinimumHeight(leastKeyHeight);
         keys->addWidget(key, 1);
-        connect(key, &TouchButton::clicked, this, [this, action] { runAction(this, [&] { (this->*action)(); }); });
+        onTap(key, this, [this, action] { (this->*action)(); });
         return key;
     };
     if (!onRegister())
@@ -157,10 +157,7 @@ void ClosingPanel::start()
 
 void ClosingPanel::closePeriod()
 {
-    const qint64 number = [this] {
-        const WaitWindow wait(this);
-        return RunZAbschlag(till, place);
-    }();
+    const qint64 number = whileWaiting(this, [this] { return RunZAbschlag(till, place); });
     cmdStart->setEnabled(false);
     // The closing stands whatever becomes of its report, which the journal can print again.
     runAction(this, [&] {

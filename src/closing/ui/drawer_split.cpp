@@ -12,16 +12,6 @@
 #include <utility>
 
 namespace morvel {
-namespace {
-
-QLabel* wrappedLabel(const QString& name, const QString& text)
-{
-    QLabel* label = makeLabel(name, text);
-    label->setWordWrap(true);
-    return label;
-}
-
-} // namespace
 
 DrawerSplit::DrawerSplit(ClosingPlace place) : txtZEntnahme(makeBox("txtZEntnahme")), txtZWGeld(makeBox("txtZWGeld"))
 {
@@ -34,10 +24,10 @@ DrawerSplit::DrawerSplit(ClosingPlace place) : txtZEntnahme(makeBox("txtZEntnahm
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins({});
     column->setSpacing(4);
-    column->addWidget(wrappedLabel(onRegister ? "lblZEntnahme" : "Label9",
-                                   "Soll vor dem Tagesabschluss eine Geld-Entnahme erstellt werden?"));
+    column->addWidget(makeWrappedLabel(onRegister ? "lblZEntnahme" : "Label9",
+                                       "Soll vor dem Tagesabschluss eine Geld-Entnahme erstellt werden?"));
     column->addWidget(txtZEntnahme);
-    column->addWidget(wrappedLabel(onRegister ? "lblWechselGeld" : "Label16", "Wechselgeld für nächsten Tag"));
+    column->addWidget(makeWrappedLabel(onRegister ? "lblWechselGeld" : "Label16", "Wechselgeld für nächsten Tag"));
     column->addWidget(txtZWGeld);
     column->addSpacing(2);
     column->addWidget(keypad, 1);

@@ -53,7 +53,7 @@ QWidget* DsfinvkScreen::makeIntroduction()
                   "alle abgeschlossenen Zeiträume in einen Ordner Ihrer Wahl geschrieben.");
     auto* cmdExportAll = new TouchButton("cmdExportAll", "abschließen und exportieren", "export", KeyRole::Primary);
     cmdExportAll->setMinimumHeight(exportKeyHeight);
-    onClick(cmdExportAll, [this] { askToClose(); });
+    onTap(cmdExportAll, this, [this] { askToClose(); });
     card->addRow(cmdExportAll);
     progress = named<QProgressBar>("ProgressBar1");
     card->addRow(progress);

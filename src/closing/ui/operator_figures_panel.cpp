@@ -28,7 +28,7 @@ OperatorFiguresPanel::OperatorFiguresPanel(const Services& services, Devices& de
     Label5->setWordWrap(true);
     auto* cmdPrintAbschlag = new TouchButton("cmdPrintAbschlag", "drucken", "print", KeyRole::Primary);
     cmdPrintAbschlag->setMinimumHeight(printKeyHeight);
-    connect(cmdPrintAbschlag, &TouchButton::clicked, this, [this] { runAction(this, [this] { print(); }); });
+    onTap(cmdPrintAbschlag, this, [this] { print(); });
 
     auto* side = new QVBoxLayout;
     side->addWidget(Label5);

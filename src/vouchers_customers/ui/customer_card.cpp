@@ -4,8 +4,8 @@
 #include "vouchers_customers/customer_search.h"
 #include "vouchers_customers/ui/dialog_parts.h"
 #include "widgets/colours.h"
+#include "widgets/controls.h"
 #include "widgets/marks.h"
-#include "widgets/office/form_card.h"
 #include "widgets/touch_button.h"
 
 #include <QBoxLayout>

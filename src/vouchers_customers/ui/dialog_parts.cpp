@@ -47,25 +47,6 @@ QHBoxLayout* boxRow(std::initializer_list<QWidget*> controls)
     return row;
 }
 
-QHBoxLayout* actionRow(std::initializer_list<QWidget*> keys)
-{
-    auto* row = new QHBoxLayout;
-    row->setSpacing(gap);
-    for (QWidget* key : keys) {
-        key->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        key->setFixedHeight(actionKeyHeight);
-        row->addWidget(key, 1);
-    }
-    return row;
-}
-
-QLabel* makeWrappedLabel(const QString& name, const QString& text)
-{
-    QLabel* label = makeLabel(name, text);
-    label->setWordWrap(true);
-    return label;
-}
-
 OnScreenKeyboard* makeKeyboardFor(QWidget* page)
 {
     auto* keyboard = named<OnScreenKeyboard>("keyboard");

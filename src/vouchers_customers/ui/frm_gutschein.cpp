@@ -15,9 +15,10 @@
 #include "vouchers_customers/voucher_cancellation.h"
 #include "vouchers_customers/voucher_lookup.h"
 #include "vouchers_customers/voucher_redemption.h"
+#include "widgets/controls.h"
 #include "widgets/dialogs.h"
+#include "widgets/key_row.h"
 #include "widgets/marks.h"
-#include "widgets/office/form_card.h"
 #include "widgets/on_screen_keyboard.h"
 #include "widgets/run_action.h"
 #include "widgets/touch_button.h"
@@ -91,10 +92,10 @@ void frmGutschein::buildLookupPage()
 
     connect(cmdKeyBoard, &TouchButton::clicked, this, &frmGutschein::showKeyboard);
     connect(keyboard, &OnScreenKeyboard::cancelled, this, [this] { showKeyboard(false); });
-    onTap(cmdGSSuche, [this] { search(); });
-    onTap(cmdGutscheinAus, [this] { startSale(); });
-    onTap(cmdGSStorno, [this] { startCancellation(); });
-    onTap(cmdGutscheinEIn, [this] {
+    onTap(cmdGSSuche, this, [this] { search(); });
+    onTap(cmdGutscheinAus, this, [this] { startSale(); });
+    onTap(cmdGSStorno, this, [this] { startCancellation(); });
+    onTap(cmdGutscheinEIn, this, [this] {
         redeem(intGSCaller == VoucherCaller::Checkout ? VoucherExcess::RedeemInFull : VoucherExcess::Refuse);
     });
 }
@@ -111,14 +112,9 @@ void frmGutschein::buildWarning()
     column->addWidget(makeLabel("Label9", "Oder ohne Restgutschein weiter verkaufen?"));
     column->addLayout(actionRow({cmdRestgutschein, cmdWeiterKassieren, cmdVorgangExit}));
 
-    onTap(cmdRestgutschein, [this] { redeem(VoucherExcess::KeepOnVoucher); });
-    onTap(cmdWeiterKassieren, [this] { redeem(VoucherExcess::RedeemInFull); });
-    onTap(cmdVorgangExit, [this] { showWarning(false); });
-}
-
-void frmGutschein::onTap(TouchButton* key, const std::function<void()>& action)
-{
-    connect(key, &TouchButton::clicked, this, [this, action] { runAction(this, action); });
+    onTap(cmdRestgutschein, this, [this] { redeem(VoucherExcess::KeepOnVoucher); });
+    onTap(cmdWeiterKassieren, this, [this] { redeem(VoucherExcess::RedeemInFull); });
+    onTap(cmdVorgangExit, this, [this] { showWarning(false); });
 }
 
 void frmGutschein::showPage(QWidget* page, const QString& title, const QSize& cardSize)

@@ -40,7 +40,6 @@ protected:
 private:
     void buildLookupPage();
     void buildWarning();
-    void onTap(TouchButton* key, const std::function<void()>& action);
     void showPage(QWidget* page, const QString& title, const QSize& cardSize);
     void showLookupPage();
     void showKeyboard(bool on);

@@ -6,6 +6,7 @@
 #include "vouchers_customers/ui/customer_card.h"
 #include "vouchers_customers/ui/dialog_parts.h"
 #include "vouchers_customers/ui/new_customer_panel.h"
+#include "widgets/key_row.h"
 #include "widgets/keypad.h"
 #include "widgets/on_screen_keyboard.h"
 #include "widgets/run_action.h"
@@ -114,7 +115,7 @@ QLayout* frmKunden::makeActionKeys()
     cmdNeuKunde->hide();
     runAction(parentWidget(), [&] { cmdNeuKunde->setVisible(GetUserSetting(reg, Right::Customers)); });
     connect(cmdNeuKunde, &TouchButton::clicked, this, [this] { showNewCustomerPanel(true); });
-    connect(cmdBarOK, &TouchButton::clicked, this, [this] { runAction(this, [this] { takeOver(); }); });
+    onTap(cmdBarOK, this, [this] { takeOver(); });
     return actionRow({cmdNeuKunde, cmdBarOK});
 }
 

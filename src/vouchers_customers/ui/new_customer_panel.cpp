@@ -8,8 +8,9 @@
 #include "vouchers_customers/ui/dialog_parts.h"
 #include "vouchers_customers/ui/hint_box.h"
 #include "widgets/colours.h"
+#include "widgets/controls.h"
+#include "widgets/key_row.h"
 #include "widgets/marks.h"
-#include "widgets/office/form_card.h"
 #include "widgets/on_screen_keyboard.h"
 #include "widgets/run_action.h"
 #include "widgets/touch_button.h"
@@ -42,13 +43,13 @@ NewCustomerPanel::NewCustomerPanel(const Services& services, QWidget* parent)
 
     connect(keyboard, &OnScreenKeyboard::cancelled, this, &NewCustomerPanel::cancelled);
     connect(cmdAbbrechen, &TouchButton::clicked, this, &NewCustomerPanel::cancelled);
-    connect(cmdKSave, &TouchButton::clicked, this, [this] { runAction(this, [this] { save(); }); });
+    onTap(cmdKSave, this, [this] { save(); });
 }
 
 QLayout* NewCustomerPanel::makeForm()
 {
     auto* cmdKNrGenerator = new TouchButton("cmdKNrGenerator", "generieren");
-    connect(cmdKNrGenerator, &TouchButton::clicked, this, [this] { runAction(this, [this] { generateNumber(); }); });
+    onTap(cmdKNrGenerator, this, [this] { generateNumber(); });
 
     auto* form = new QGridLayout;
     form->setVerticalSpacing(4);

@@ -6,6 +6,7 @@
 #include "widgets/colours.h"
 #include "widgets/combos.h"
 #include "widgets/controls.h"
+#include "widgets/key_row.h"
 #include "widgets/marks.h"
 #include "widgets/on_screen_keyboard.h"
 #include "widgets/touch_button.h"

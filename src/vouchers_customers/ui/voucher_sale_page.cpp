@@ -8,10 +8,11 @@
 #include "vouchers_customers/ui/payment_chooser.h"
 #include "vouchers_customers/ui/voucher_texts.h"
 #include "vouchers_customers/voucher_sale.h"
+#include "widgets/controls.h"
 #include "widgets/dialogs.h"
+#include "widgets/key_row.h"
 #include "widgets/keypad.h"
 #include "widgets/marks.h"
-#include "widgets/office/form_card.h"
 #include "widgets/run_action.h"
 #include "widgets/touch_button.h"
 
@@ -125,7 +126,7 @@ QLayout* VoucherSalePage::makePaymentSide()
     auto* cmdGSNrManuell = new TouchButton("cmdGSNrManuell", {}, "edit");
     auto* cmdBonPrint = new TouchButton("cmdBonPrint", "verkaufen und drucken", "print", KeyRole::Confirm);
     connect(cmdGSNrManuell, &TouchButton::clicked, this, &VoucherSalePage::toggleManualNumber);
-    connect(cmdBonPrint, &TouchButton::clicked, this, [this] { runAction(this, [this] { sell(); }); });
+    onTap(cmdBonPrint, this, [this] { sell(); });
     txtGSNummer->setEnabled(false);
     txtGSPrice->setAlignment(Qt::AlignRight);
     setFontSize(txtGSPrice, amountFontSize, QFont::Bold);

@@ -8,8 +8,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QScrollArea>
 
 namespace morvel {
 namespace {
@@ -22,21 +20,12 @@ constexpr int rowGap = 6;
 
 QLabel* makeNote(const QString& name, const QString& text)
 {
-    QLabel* note = makeLabel(name, text);
-    note->setWordWrap(true);
+    QLabel* note = makeWrappedLabel(name, text);
     setFontSize(note, noteSize);
     return note;
 }
 
 } // namespace
-
-QLineEdit* makeEntryBox(const QString& name, int maxLength)
-{
-    auto* box = named<QLineEdit>(name);
-    if (maxLength > 0)
-        box->setMaxLength(maxLength);
-    return box;
-}
 
 QLineEdit* makeNumberBox(const QString& name)
 {
@@ -44,25 +33,6 @@ QLineEdit* makeNumberBox(const QString& name)
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     box->setMaximumWidth(numberBoxWidth);
     return box;
-}
-
-QPlainTextEdit* makeTextArea(const QString& name, int lines, int maxLength)
-{
-    auto* area = named<QPlainTextEdit>(name);
-    area->setTabChangesFocus(true);
-    area->setFixedHeight(lines * area->fontMetrics().lineSpacing() + padding);
-    QObject::connect(area, &QPlainTextEdit::textChanged, area, [area, maxLength] {
-        // What was typed or pasted last stands before the cursor.
-        const int excess = int(area->toPlainText().size()) - maxLength;
-        if (excess <= 0)
-            return;
-        QTextCursor cursor = area->textCursor();
-        const int end = cursor.position() >= excess ? cursor.position() : maxLength + excess;
-        cursor.setPosition(end - excess);
-        cursor.setPosition(end, QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-    });
-    return area;
 }
 
 FormCard::FormCard(const QString& name, const QString& title, QWidget* parent)
@@ -151,21 +121,6 @@ void FormCard::clearMarks()
 {
     for (QWidget* field : findChildren<QWidget*>())
         clearMark(field);
-}
-
-QWidget* scrolling(QWidget* page)
-{
-    auto* area = new QScrollArea;
-    area->setFrameShape(QFrame::NoFrame);
-    area->setFocusPolicy(Qt::NoFocus);
-    area->setWidgetResizable(true);
-    area->setWidget(page);
-    return area;
-}
-
-bool confirm(QWidget* owner, const QString& prompt, const QString& title)
-{
-    return MsgCstm(owner, prompt, title, MessageIcon::Question, 1, {"OK", "Abbrechen"}) == 1;
 }
 
 } // namespace morvel

@@ -9,19 +9,12 @@ class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QVBoxLayout;
 
 namespace morvel {
 
-/// An entry box; without a limit it takes a text of any length.
-QLineEdit* makeEntryBox(const QString& name, int maxLength = 0);
-
 /// A narrow, right-aligned box for an amount or a number.
 QLineEdit* makeNumberBox(const QString& name);
-
-/// A box of several lines that takes no more than `maxLength` characters. Tab leaves it.
-QPlainTextEdit* makeTextArea(const QString& name, int lines, int maxLength);
 
 /// A card of labelled fields under a heading. The keyboard visits them in the order in which they were added.
 class FormCard : public Card {
@@ -70,11 +63,5 @@ private:
     QVBoxLayout* column;
     std::vector<QLineEdit*> required;
 };
-
-/// Lets a page that may be taller than a small screen scroll. Add the result in the page's place.
-QWidget* scrolling(QWidget* page);
-
-/// A question with "OK" and "Abbrechen", as the back office asks before it deletes; true for "OK".
-bool confirm(QWidget* owner, const QString& prompt, const QString& title);
 
 } // namespace morvel

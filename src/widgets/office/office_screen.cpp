@@ -76,7 +76,7 @@ TouchButton* OfficeScreen::addTab(const KeySpec& key, QWidget* page)
     const int tab = int(tabs.size());
     tabs.push_back({button, page});
     showTab(shownTab);
-    onClick(button, [this, tab] {
+    onTap(button, this, [this, tab] {
         const bool changes = tab != shownTab;
         showTab(tab);
         if (changes)
@@ -104,18 +104,13 @@ TouchButton* OfficeScreen::addKey(const KeySpec& key, std::function<void()> acti
 {
     auto* button = new TouchButton(key.name, key.caption, key.icon, role);
     keys->addWidget(button);
-    onClick(button, std::move(action));
+    onTap(button, this, std::move(action));
     return button;
 }
 
 TouchButton* OfficeScreen::addSaveKey(const QString& name, std::function<void()> action)
 {
     return addKey({name, "speichern", "save"}, std::move(action), KeyRole::Primary);
-}
-
-void OfficeScreen::onClick(QAbstractButton* button, std::function<void()> action)
-{
-    connect(button, &QAbstractButton::clicked, this, [this, action = std::move(action)] { runAction(this, action); });
 }
 
 } // namespace morvel

@@ -62,9 +62,6 @@ protected:
     TouchButton* addKey(const KeySpec& key, std::function<void()> action, KeyRole role = KeyRole::Plain);
     TouchButton* addSaveKey(const QString& name, std::function<void()> action);
 
-    /// Runs the action under `runAction` whenever the button is clicked.
-    void onClick(QAbstractButton* button, std::function<void()> action);
-
     /// The layout below the strip.
     QVBoxLayout* body() const { return content; }
 

@@ -55,7 +55,7 @@ void ReportScreen::addPeriodFields(const QString& searchKeyName, PeriodEnd end)
     auto* searchKey = new TouchButton(searchKeyName, {}, "search", KeyRole::Primary);
     searchKey->setToolTip("suchen");
     addTool(searchKey);
-    onClick(searchKey, [this] { search(); });
+    onTap(searchKey, this, [this] { search(); });
 
     pbCalendUser2 = new DatePanel(end, this);
     connect(pbCalendUser2, &DatePanel::picked, this, [this, end](const QDateTime& from, const QDateTime& to) {

@@ -63,7 +63,7 @@ void of_frmMain::buildStrip()
     const auto addSearchKey = [this](const KeySpec& spec, SearchMode mode) {
         auto* key = new TouchButton(spec.name, spec.caption, spec.icon);
         addTool(key);
-        onClick(key, [this, mode] { search(mode); });
+        onTap(key, this, [this, mode] { search(mode); });
         return key;
     };
     addSearchKey({"imgPLUsuche", "PLU"}, SearchMode::Plu)->setToolTip("nach der PLU suchen");
@@ -128,7 +128,7 @@ void of_frmMain::connectPanels()
     bind(transferBar->cmdInsertNewArtikelCat, &of_frmMain::copyTicked);
     bind(transferBar->imgVerschWG, &of_frmMain::moveTicked);
     connect(editor, &ArticleEditor::submitted, transferBar->cmdSave, &TouchButton::click);
-    onClick(editor->imgEANgenerieren, [this] { editor->setPlu(GetFreePLU(services.db, currentCategory)); });
+    onTap(editor->imgEANgenerieren, this, [this] { editor->setPlu(GetFreePLU(services.db, currentCategory)); });
 }
 
 void of_frmMain::connectList(ArticleList* list)
@@ -153,7 +153,7 @@ void of_frmMain::connectList(ArticleList* list)
 
 void of_frmMain::bind(QAbstractButton* key, Action action)
 {
-    onClick(key, [this, action] { (this->*action)(); });
+    onTap(key, this, [this, action] { (this->*action)(); });
 }
 
 } // namespace morvel

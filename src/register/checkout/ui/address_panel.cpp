@@ -1,6 +1,7 @@
 #include "register/checkout/ui/address_panel.h"
 
 #include "widgets/controls.h"
+#include "widgets/key_row.h"
 #include "widgets/popup_keyboard.h"
 #include "widgets/touch_button.h"
 #include "widgets/twips.h"
@@ -23,13 +24,8 @@ AddressPanel::AddressPanel(QWidget* host) : Overlay("pbAdresse", host), txtAdres
 
     auto* cmdAdresseExit = new TouchButton("cmdAdresseExit", "verwerfen", "close");
     auto* cmdAdresseSave = new TouchButton("cmdAdresseSave", "übernehmen", "check", KeyRole::Primary);
-    cmdAdresseSave->setMinimumHeight(56);
-    auto* keys = new QHBoxLayout;
-    keys->addWidget(PopupKeyboard::addTo(this), 1);
-    keys->addWidget(cmdAdresseSave, 1);
-    keys->addWidget(cmdAdresseExit, 1);
     body()->addWidget(txtAdress, 1);
-    body()->addLayout(keys);
+    body()->addLayout(actionRow({PopupKeyboard::addTo(this), cmdAdresseSave, cmdAdresseExit}));
 
     connect(cmdAdresseSave, &TouchButton::clicked, this, &Overlay::dismiss);
     connect(cmdAdresseExit, &TouchButton::clicked, this, [this] {

@@ -81,8 +81,7 @@ CheckoutControls::CheckoutControls(MarkedRows& rows, QBoxLayout* body)
 
 QLayout* CheckoutControls::titleRow()
 {
-    lblTischSplitten = makeLabel("lblTischSplitten", "Markieren Sie die Artikel, die getrennt bezahlt werden.");
-    lblTischSplitten->setWordWrap(true);
+    lblTischSplitten = makeWrappedLabel("lblTischSplitten", "Markieren Sie die Artikel, die getrennt bezahlt werden.");
     cmdExit3 = new TouchButton("cmdExit3", {}, "close", KeyRole::Quiet);
 
     auto* row = new QHBoxLayout;

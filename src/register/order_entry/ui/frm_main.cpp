@@ -22,15 +22,6 @@
 #include <QPainter>
 
 namespace morvel {
-namespace {
-
-/// Runs the action, guarded, at each tap on the key.
-void onTap(TouchButton* key, QWidget* screen, const std::function<void()>& action)
-{
-    QObject::connect(key, &TouchButton::clicked, screen, [screen, action] { runAction(screen, action); });
-}
-
-} // namespace
 
 frmMain::frmMain(Register& reg, QWidget* parent)
     : QWidget(parent), reg(reg), pbMain(named<QWidget>("pbMain", this)), menu(new MainMenu(pbMain)),

@@ -14,11 +14,6 @@ namespace {
 
 constexpr auto vatSwitchTitle = "Umstellung der Merhwertsteuer";
 
-bool okOrCancel(QWidget* screen, const QString& prompt, const QString& title)
-{
-    return MsgCstm(screen, prompt, title, MessageIcon::Information, 1, {"OK", "Abbrechen"}) == 1;
-}
-
 void showNotice(QWidget* screen, const Services& services)
 {
     if (services.session.blnTrainingMode) {
@@ -27,16 +22,18 @@ void showNotice(QWidget* screen, const Services& services)
                "erstellen.",
                "Training...");
     } else if (GetKasseSeriennr(services.db).isEmpty()) {
-        okOrCancel(screen,
-                   "WICHTIG!\n\nUnter Office > Einstellungen > Programmdarstellung > Kassendaten geben Sie bitte Ihre "
-                   "Kassendaten ein.\n\nAls Seriennummer geben Sie Ihre Kundennummer ein.",
-                   "Seriennummer...");
+        confirm(screen,
+                "WICHTIG!\n\nUnter Office > Einstellungen > Programmdarstellung > Kassendaten geben Sie bitte Ihre "
+                "Kassendaten ein.\n\nAls Seriennummer geben Sie Ihre Kundennummer ein.",
+                "Seriennummer...", MessageIcon::Information);
     }
 }
 
 bool vatSwitchIsWanted(QWidget* screen, Database& db)
 {
-    const auto agrees = [screen](const QString& prompt) { return okOrCancel(screen, prompt, vatSwitchTitle); };
+    const auto agrees = [screen](const QString& prompt) {
+        return confirm(screen, prompt, vatSwitchTitle, MessageIcon::Information);
+    };
     if (!agrees("Automatische Umstellung der Merhwertsteuer von 16% auf 19% und von 5% auf 7%.\n\n"
                 "Wenn Sie die Mehrwertsteuer bereits umgestellt haben, klicken Sie trotzdem auf 'OK'."))
         return false;

@@ -113,7 +113,7 @@ QWidget* ReservationPanel::makeForm()
     auto* cmdReservieren = new TouchButton("cmdReservieren", "reservieren", "check", KeyRole::Confirm);
     cmdReservieren->setMinimumHeight(keyHeight);
     form->addWidget(cmdReservieren, 2, 3, Qt::AlignBottom);
-    connect(cmdReservieren, &TouchButton::clicked, this, [this] { runAction(this, [this] { save(); }); });
+    onTap(cmdReservieren, this, [this] { save(); });
     return frameTischReserv;
 }
 
@@ -121,7 +121,7 @@ QLayout* ReservationPanel::makeList()
 {
     auto* cmdReservDelete = new TouchButton("cmdReservDelete", "Reservierung löschen", "delete", KeyRole::Danger);
     cmdReservDelete->setMinimumHeight(keyHeight);
-    connect(cmdReservDelete, &TouchButton::clicked, this, [this] { runAction(this, [this] { deleteSelected(); }); });
+    onTap(cmdReservDelete, this, [this] { deleteSelected(); });
     auto* keys = new QHBoxLayout;
     keys->addWidget(PopupKeyboard::addTo(this));
     keys->addStretch(1);

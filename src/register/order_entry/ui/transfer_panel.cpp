@@ -69,7 +69,7 @@ TransferPanel::TransferPanel(Register& reg)
 
     connect(cmdUETisch, &TouchButton::clicked, this, [this] { showList(lvTischUser); });
     connect(cmdUEOrder, &TouchButton::clicked, this, [this] { showList(lvUserOrder); });
-    connect(cmdTUebergeben, &TouchButton::clicked, this, [this] { runAction(this, [this] { confirm(); }); });
+    onTap(cmdTUebergeben, this, [this] { confirm(); });
     const auto exclude = [this](QComboBox* chosen, QComboBox* other) {
         connect(chosen, &QComboBox::activated, this, [this, other](int index) {
             if (index > 0)

@@ -2,7 +2,7 @@
 
 #include "core/records/staff.h"
 #include "register/order_entry/register.h"
-#include "widgets/prompt_parts.h"
+#include "widgets/key_row.h"
 #include "widgets/touch_button.h"
 
 #include <QBoxLayout>
@@ -14,7 +14,7 @@ frmOpenOrder::frmOpenOrder(Register& reg, QWidget* host)
 {
     auto* cmdExit = new TouchButton("cmdExit", "zurück zur Kasse", "back");
     auto* cmdNext = new TouchButton("cmdNext", "Programm beenden", "power", KeyRole::Danger);
-    body()->addLayout(keyPair(cmdExit, cmdNext));
+    body()->addLayout(actionRow({cmdExit, cmdNext}));
     connect(cmdExit, &TouchButton::clicked, this, &Overlay::cancel);
     connect(cmdNext, &TouchButton::clicked, this, &frmOpenOrder::exitRequested);
 }

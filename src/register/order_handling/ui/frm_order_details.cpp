@@ -9,7 +9,7 @@
 #include "register/order_entry/ui/take_over_question.h"
 #include "widgets/appearance.h"
 #include "widgets/controls.h"
-#include "widgets/prompt_parts.h"
+#include "widgets/key_row.h"
 #include "widgets/run_action.h"
 #include "widgets/touch_button.h"
 #include "widgets/translate_form.h"
@@ -33,8 +33,8 @@ frmOrderDetails::frmOrderDetails(const Services& services, QWidget* host)
     setCardSize(designSize);
     LvWare->hideSentMarks();
     body()->addWidget(LvWare, 1);
-    body()->addLayout(keyPair(cmdAllSelect, cmdExit));
-    connect(cmdAllSelect, &TouchButton::clicked, this, [this] { runAction(this, [this] { takeOver(); }); });
+    body()->addLayout(actionRow({cmdAllSelect, cmdExit}));
+    onTap(cmdAllSelect, this, [this] { takeOver(); });
     connect(cmdExit, &TouchButton::clicked, this, &Overlay::cancel);
 }
 

@@ -7,7 +7,7 @@
 #include "register/order_handling/ui/table_picker.h"
 #include "widgets/appearance.h"
 #include "widgets/controls.h"
-#include "widgets/prompt_parts.h"
+#include "widgets/key_row.h"
 #include "widgets/run_action.h"
 #include "widgets/touch_button.h"
 #include "widgets/translate_form.h"
@@ -50,7 +50,7 @@ void frmOrderSplitt::arrange()
     grid->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto* items = new QVBoxLayout;
     items->addWidget(grid, 1);
-    items->addLayout(keyPair(cmdExit, cmdAllSelect));
+    items->addLayout(actionRow({cmdExit, cmdAllSelect}));
 
     lblTischSplitten->setWordWrap(true);
     cmdTischSplitt->setFixedHeight(moveKeyHeight);

@@ -83,7 +83,7 @@ QLayout* InvoicePanel::makeKeys()
         key->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
         key->setMinimumHeight(52);
         keys->addWidget(key, 1);
-        connect(key, &TouchButton::clicked, this, [this, action] { runAction(&screen, action); });
+        onTap(key, &screen, action);
         return key;
     };
     cmdPrint =

@@ -4,7 +4,7 @@
 #include "register/order_entry/register.h"
 #include "widgets/colours.h"
 #include "widgets/controls.h"
-#include "widgets/prompt_parts.h"
+#include "widgets/key_row.h"
 #include "widgets/run_action.h"
 #include "widgets/touch_button.h"
 #include "widgets/translate_form.h"
@@ -57,7 +57,7 @@ OpenOrdersDialog::OpenOrdersDialog(const QString& name, Register& reg, OrderScop
     lvOpenOrder->setRowPixels(rowHeight);
     body()->addLayout(warningRow());
     body()->addWidget(lvOpenOrder, 1);
-    body()->addLayout(keyPair(cmdBonSave, cmdAllBonSave));
+    body()->addLayout(actionRow({cmdBonSave, cmdAllBonSave}));
 
     connect(lvOpenOrder, &TouchList::selectedRowChanged, this, &OpenOrdersDialog::enableKeys);
     connect(cmdBonSave, &TouchButton::clicked, this, [this] { settle({*lvOpenOrder->selected()}); });

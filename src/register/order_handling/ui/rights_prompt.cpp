@@ -21,8 +21,7 @@ RightsPrompt::RightsPrompt(const Services& services, QWidget* screen)
     : Overlay("pbAdminErr", screen), services(services), Label6(makeLabel("Label6")),
       txtAdminPass(makePasswordBox("txtAdminPass"))
 {
-    QLabel* lblErrMess = makeLabel("lblErrMess", "Um die Funktion zu nutzen, haben Sie leider keine Rechte.");
-    lblErrMess->setWordWrap(true);
+    QLabel* lblErrMess = makeWrappedLabel("lblErrMess", "Um die Funktion zu nutzen, haben Sie leider keine Rechte.");
     setFontSize(lblErrMess, 12, QFont::Bold);
     auto* reason = new QHBoxLayout;
     reason->setSpacing(12);

@@ -49,7 +49,7 @@ void TillFunctions::connectKeys()
 {
     FunctionPanel* panel = &screen.functionPanel();
     const auto on = [&](FunctionKey key, const std::function<void()>& action) {
-        connect(panel->key(key), &TouchButton::clicked, this, [this, action] { runAction(&screen, action); });
+        onTap(panel->key(key), &screen, action);
     };
     const auto search = [this] { showInvoices(InvoicePanel::Mode::Search); };
     connect(panel, &FunctionPanel::opened, this, [this, search] { runAction(&screen, search); });
