@@ -4,26 +4,7 @@
 #include "core/services.h"
 
 namespace morvel {
-
-bool namesCancellation(const QString& billText)
-{
-    return billText == cancellationBillText;
-}
-
-bool namesVoucherSale(const QString& billText)
-{
-    return billText.startsWith(u"Gutschein", Qt::CaseInsensitive);
-}
-
-QString typedBillText(const QString& typed)
-{
-    return typed.isEmpty() || namesCancellation(typed) || namesVoucherSale(typed) ? u' ' + typed : typed;
-}
-
-bool Bill::isVoidable() const
-{
-    return !voided && !deposit && !withdrawal && !namesCancellation(text) && !namesVoucherSale(text);
-}
+namespace {
 
 Bill readBill(const Row& row)
 {
@@ -58,6 +39,28 @@ Bill readBill(const Row& row)
             .tseTransaction = row["TSE_TANR"].integer(),
             .tseCounter = row["TSE_TA_SIGZ"].integer(),
             .tseSignature = row["TSE_TA_SIG"].text()};
+}
+
+} // namespace
+
+bool namesCancellation(const QString& billText)
+{
+    return billText == cancellationBillText;
+}
+
+bool namesVoucherSale(const QString& billText)
+{
+    return billText.startsWith(u"Gutschein", Qt::CaseInsensitive);
+}
+
+QString typedBillText(const QString& typed)
+{
+    return typed.isEmpty() || namesCancellation(typed) || namesVoucherSale(typed) ? u' ' + typed : typed;
+}
+
+bool Bill::isVoidable() const
+{
+    return !voided && !deposit && !withdrawal && !namesCancellation(text) && !namesVoucherSale(text);
 }
 
 std::optional<Bill> findBill(Database& db, Id id)

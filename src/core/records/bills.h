@@ -62,9 +62,6 @@ struct Bill {
     bool isVoidable() const;
 };
 
-/// For queries of one's own that select whole rows.
-Bill readBill(const Row& row);
-
 std::optional<Bill> findBill(Database& db, Id id);
 
 /// The newest one, should imported bills share the receipt number.

@@ -14,6 +14,25 @@ namespace morvel {
 
 namespace {
 
+Customer readCustomer(const Row& row)
+{
+    return {.id = row["oKID"].integer(),
+            .number = row["KNummer"].text(),
+            .salutation = row["KFirma"].text(),
+            .name = row["KName"].text(),
+            .street = row["KSTRASSE"].text(),
+            .postcode = row["KPLZ"].text(),
+            .town = row["KORT"].text(),
+            .card = row["KKARTE"].text(),
+            .discountPercent = row["KRabatt"].number(),
+            .remark = row["KCOMMENT"].text(),
+            .birthday = row["KGEBURTSTAG"].dateTime().date(),
+            .created = row["KDATUM"].dateTime(),
+            .country = row["KLAND"].text(),
+            .vatId = row["K_USTID"].text(),
+            .type = row["K_TYP"].text()};
+}
+
 std::optional<Customer> findBy(Database& db, const char* column, const QString& text)
 {
     if (text.isEmpty())
@@ -38,25 +57,6 @@ Fields editableFields(const Services& services, const Customer& customer)
 }
 
 } // namespace
-
-Customer readCustomer(const Row& row)
-{
-    return {.id = row["oKID"].integer(),
-            .number = row["KNummer"].text(),
-            .salutation = row["KFirma"].text(),
-            .name = row["KName"].text(),
-            .street = row["KSTRASSE"].text(),
-            .postcode = row["KPLZ"].text(),
-            .town = row["KORT"].text(),
-            .card = row["KKARTE"].text(),
-            .discountPercent = row["KRabatt"].number(),
-            .remark = row["KCOMMENT"].text(),
-            .birthday = row["KGEBURTSTAG"].dateTime().date(),
-            .created = row["KDATUM"].dateTime(),
-            .country = row["KLAND"].text(),
-            .vatId = row["K_USTID"].text(),
-            .type = row["K_TYP"].text()};
-}
 
 std::optional<Customer> findCustomer(Database& db, Id id)
 {

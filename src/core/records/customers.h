@@ -34,9 +34,6 @@ struct Customer {
     QString type;    ///< K_TYP
 };
 
-/// For queries of one's own that select whole rows.
-Customer readCustomer(const Row& row);
-
 /// Nothing for 0, which stands for "no customer".
 std::optional<Customer> findCustomer(Database& db, Id id);
 std::optional<Customer> findCustomerByNumber(Database& db, const QString& number);

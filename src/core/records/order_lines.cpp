@@ -41,8 +41,6 @@ Fields fieldsOf(const OrderLine& line)
             {"tpTalonText", line.talonText}};
 }
 
-} // namespace
-
 OrderLine readOrderLine(const Row& row)
 {
     return {.id = row["ID"].integer(),
@@ -75,6 +73,8 @@ OrderLine readOrderLine(const Row& row)
             .voucherNumber = row["tpEAN"].text(),
             .talonText = row["tpTalonText"].text()};
 }
+
+} // namespace
 
 std::vector<OrderLine> linesOfOrder(Database& db, Id orderNumber)
 {

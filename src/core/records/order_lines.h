@@ -59,9 +59,6 @@ struct OrderLine {
     bool operator==(const OrderLine&) const = default;
 };
 
-/// For queries of one's own that select whole rows.
-OrderLine readOrderLine(const Row& row);
-
 /// As the order list shows them: by course, then seat, then as they were booked.
 std::vector<OrderLine> linesOfOrder(Database& db, Id orderNumber);
 
