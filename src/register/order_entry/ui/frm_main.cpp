@@ -101,7 +101,7 @@ void frmMain::addOwnPanels()
         frameM4->showPanel(reservations);
     });
 
-    auto* transfer = new TransferPanel(reg);
+    auto* transfer = new TransferPanel(reg, this);
     frameM4->addPanel(transfer);
     connect(transfer, &TransferPanel::handedOver, this, [this] {
         frameM2->populateWare();

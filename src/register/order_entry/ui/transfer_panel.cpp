@@ -45,7 +45,7 @@ void FillKassenCombo(QComboBox* combo, const Settings& settings)
 
 } // namespace
 
-TransferPanel::TransferPanel(Register& reg)
+TransferPanel::TransferPanel(Register& reg, QWidget* screen)
     : reg(reg), cmdUETisch(new TouchButton("cmdUETisch", "Tische", "table")),
       cmdUEOrder(new TouchButton("cmdUEOrder", "Bestellungen", "takeaway")),
       lvTischUser(makeList("lvTischUser", {column(reg.texts, Text::TransferTable, &HeldOrder::name)})),
@@ -56,7 +56,7 @@ TransferPanel::TransferPanel(Register& reg)
       shownList(lvTischUser), ComboUser(named<QComboBox>("ComboUser")),
       lblCKasse(makeLabel("lblCKasse", "oder Kasse:")), ComboKasse(named<QComboBox>("ComboKasse")),
       Label3(makeLabel("Label3", "Bediener:")), txtAKasseUser(named<QLineEdit>("txtAKasseUser")),
-      keyboardKey(makeKeyboardKey(this, txtAKasseUser)),
+      keyboardKey(makeKeyboardKey(screen, txtAKasseUser)),
       cmdTUebergeben(new TouchButton("cmdTUebergeben", "bestätigen", "check", KeyRole::Confirm))
 {
     setObjectName("pbF6");

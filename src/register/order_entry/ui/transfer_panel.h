@@ -16,7 +16,8 @@ class TransferPanel : public Card {
     Q_OBJECT
 
 public:
-    explicit TransferPanel(Register& reg);
+    /// Its keyboard lies on `screen`, where it has room beside the box.
+    TransferPanel(Register& reg, QWidget* screen);
 
     /// Lists the operator's orders and the possible targets anew, with nothing chosen.
     void rebuild();
