@@ -5,7 +5,6 @@
 #include "core/money_text.h"
 #include "core/records/order_total.h"
 #include "core/records/staff.h"
-#include "core/setting_keys.h"
 #include "register/order_entry/line_booking.h"
 #include "register/order_entry/register.h"
 #include "vouchers_customers/voucher_lookup.h"

@@ -10,7 +10,7 @@ struct Services;
 /// The schema's version, such as "3.6.20"; "" when the database names none.
 QString GetDBVersion(Database& db);
 
-/// Part 1, 2 or 3 of a dotted version as a number; 0 for any other part.
+/// The first, second or third number of a dotted version; 0 for any other.
 int GetVersionPart(const QString& version, int part);
 
 /// Applies the upgrades to a database without a version, or of an earlier revision of the program's minor version.

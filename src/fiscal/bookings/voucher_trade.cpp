@@ -2,7 +2,6 @@
 
 #include "core/db/transaction.h"
 #include "core/records/vouchers.h"
-#include "core/setting_keys.h"
 #include "fiscal/bookings/receipt.h"
 #include "fiscal/receipt_numbers.h"
 

@@ -4,7 +4,6 @@
 #include "core/records/floor_plans.h"
 #include "core/records/order_total.h"
 #include "core/records/table_names.h"
-#include "core/setting_keys.h"
 #include "core/text_keys.h"
 #include "register/order_entry/register.h"
 #include "register/order_entry/table_map.h"

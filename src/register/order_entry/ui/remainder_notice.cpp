@@ -2,7 +2,6 @@
 
 #include "core/money_text.h"
 #include "core/records/vouchers.h"
-#include "core/setting_keys.h"
 #include "printing/documents/voucher_print.h"
 #include "printing/ui/print_warning.h"
 #include "register/order_entry/register.h"

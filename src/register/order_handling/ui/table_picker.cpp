@@ -2,7 +2,6 @@
 
 #include "core/records/floor_plans.h"
 #include "core/services.h"
-#include "core/setting_keys.h"
 #include "register/order_entry/table_map.h"
 #include "widgets/combos.h"
 #include "widgets/marks.h"
