@@ -6,7 +6,7 @@
 #include "core/records/staff.h"
 #include "register/order_entry/register.h"
 #include "register/order_entry/ui/frm_main.h"
-#include "register/order_entry/ui/function_panel.h"
+#include "register/order_entry/ui/functions/function_panel.h"
 #include "widgets/run_action.h"
 #include "widgets/touch_button.h"
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/db/value.h"
-#include "core/records/open_tables.h"
 
 namespace morvel {
 

@@ -1,5 +1,5 @@
 #include "core/setting_keys.h"
-#include "register/order_entry/ui/function_panel.h"
+#include "register/order_entry/ui/functions/function_panel.h"
 #include "support/core/database_checks.h"
 #include "support/register/order_screen_rig.h"
 #include "widgets/controls.h"

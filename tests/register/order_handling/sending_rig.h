@@ -2,7 +2,7 @@
 
 #include "core/setting_keys.h"
 #include "register/order_entry/line_booking.h"
-#include "register/order_entry/ui/order_view.h"
+#include "register/order_entry/ui/order/order_view.h"
 #include "register/order_handling/ui/sending_wiring.h"
 #include "support/core/database_checks.h"
 #include "support/register/order_screen_rig.h"

@@ -5,7 +5,7 @@
 #include "register/order_entry/order_rows.h"
 #include "register/order_entry/register.h"
 #include "register/order_entry/ui/frm_main.h"
-#include "register/order_entry/ui/order_view.h"
+#include "register/order_entry/ui/order/order_view.h"
 #include "register/order_handling/line_voids.h"
 #include "register/order_handling/ui/void_reason_prompt.h"
 #include "register/order_handling/voucher_return.h"

@@ -4,7 +4,7 @@
 #include "register/order_entry/register.h"
 #include "register/order_entry/ui/frm_main.h"
 #include "register/order_entry/ui/main_register_link.h"
-#include "register/order_entry/ui/order_view.h"
+#include "register/order_entry/ui/order/order_view.h"
 #include "register/order_handling/interim_billing.h"
 #include "register/order_handling/saldo.h"
 #include "register/order_handling/ui/frm_open_order.h"

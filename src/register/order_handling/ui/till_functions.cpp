@@ -5,7 +5,7 @@
 #include "printing/ui/print_warning.h"
 #include "register/order_entry/register.h"
 #include "register/order_entry/ui/frm_main.h"
-#include "register/order_entry/ui/function_panel.h"
+#include "register/order_entry/ui/functions/function_panel.h"
 #include "register/order_handling/bill_search.h"
 #include "register/order_handling/ui/cash_panel.h"
 #include "register/order_handling/ui/open_line_voids.h"

@@ -1,4 +1,4 @@
-#include "register/order_entry/ui/reservation_panel.h"
+#include "register/order_entry/ui/functions/reservation_panel.h"
 
 #include "core/dates.h"
 #include "core/records/table_names.h"

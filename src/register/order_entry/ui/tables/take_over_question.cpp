@@ -1,4 +1,4 @@
-#include "register/order_entry/ui/take_over_question.h"
+#include "register/order_entry/ui/tables/take_over_question.h"
 
 #include "core/records/open_tables.h"
 #include "register/order_entry/table_access.h"

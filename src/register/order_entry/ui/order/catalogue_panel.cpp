@@ -1,4 +1,4 @@
-#include "register/order_entry/ui/catalogue_panel.h"
+#include "register/order_entry/ui/order/catalogue_panel.h"
 
 #include "core/records/articles.h"
 #include "core/records/categories.h"

@@ -1,4 +1,4 @@
-#include "register/order_entry/ui/order_table.h"
+#include "register/order_entry/ui/order/order_table.h"
 
 #include "core/language.h"
 #include "core/text_keys.h"

@@ -1,19 +1,19 @@
 // The order view's parts, their places and the keys that it hands on. Its booking keys are in
 // order_view_booking.cpp, the keys that change a line in order_view_editing.cpp.
 
-#include "register/order_entry/ui/order_view.h"
+#include "register/order_entry/ui/order/order_view.h"
 
 #include "register/order_entry/order_rows.h"
 #include "register/order_entry/register.h"
-#include "register/order_entry/ui/catalogue_panel.h"
-#include "register/order_entry/ui/free_item_form.h"
-#include "register/order_entry/ui/frm_artikel_details.h"
-#include "register/order_entry/ui/keyboard_panel.h"
 #include "register/order_entry/ui/main_register_link.h"
-#include "register/order_entry/ui/number_dialogs.h"
-#include "register/order_entry/ui/order_keys.h"
-#include "register/order_entry/ui/order_list.h"
-#include "register/order_entry/ui/plu_panel.h"
+#include "register/order_entry/ui/order/catalogue_panel.h"
+#include "register/order_entry/ui/order/free_item_form.h"
+#include "register/order_entry/ui/order/frm_artikel_details.h"
+#include "register/order_entry/ui/order/keyboard_panel.h"
+#include "register/order_entry/ui/order/number_dialogs.h"
+#include "register/order_entry/ui/order/order_keys.h"
+#include "register/order_entry/ui/order/order_list.h"
+#include "register/order_entry/ui/order/plu_panel.h"
 #include "widgets/appearance.h"
 #include "widgets/key_row.h"
 #include "widgets/touch_button.h"

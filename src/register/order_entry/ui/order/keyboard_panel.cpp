@@ -1,6 +1,6 @@
-#include "register/order_entry/ui/keyboard_panel.h"
+#include "register/order_entry/ui/order/keyboard_panel.h"
 
-#include "register/order_entry/ui/free_item_form.h"
+#include "register/order_entry/ui/order/free_item_form.h"
 #include "widgets/key_row.h"
 #include "widgets/on_screen_keyboard.h"
 #include "widgets/touch_button.h"

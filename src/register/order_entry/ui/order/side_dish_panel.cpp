@@ -1,4 +1,4 @@
-#include "register/order_entry/ui/side_dish_panel.h"
+#include "register/order_entry/ui/order/side_dish_panel.h"
 
 #include "core/records/line_extras.h"
 #include "core/records/side_dishes.h"

@@ -1,4 +1,4 @@
-#include "register/order_entry/ui/ingredient_panel.h"
+#include "register/order_entry/ui/order/ingredient_panel.h"
 
 #include "core/records/order_lines.h"
 #include "core/setting_keys.h"

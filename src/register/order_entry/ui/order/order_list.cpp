@@ -1,8 +1,8 @@
-#include "register/order_entry/ui/order_list.h"
+#include "register/order_entry/ui/order/order_list.h"
 
 #include "core/setting_keys.h"
 #include "register/order_entry/register.h"
-#include "register/order_entry/ui/order_table.h"
+#include "register/order_entry/ui/order/order_table.h"
 #include "widgets/appearance.h"
 #include "widgets/controls.h"
 

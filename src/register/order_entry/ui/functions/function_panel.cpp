@@ -1,4 +1,4 @@
-#include "register/order_entry/ui/function_panel.h"
+#include "register/order_entry/ui/functions/function_panel.h"
 
 #include "core/records/vouchers.h"
 #include "core/setting_keys.h"

@@ -1,4 +1,4 @@
-#include "register/order_entry/ui/table_map_view.h"
+#include "register/order_entry/ui/tables/table_map_view.h"
 
 #include "core/failure.h"
 #include "core/text_keys.h"
@@ -6,9 +6,9 @@
 #include "register/order_entry/register.h"
 #include "register/order_entry/table_access.h"
 #include "register/order_entry/table_map.h"
-#include "register/order_entry/ui/floor_plan_view.h"
-#include "register/order_entry/ui/table_grid_view.h"
-#include "register/order_entry/ui/take_over_question.h"
+#include "register/order_entry/ui/tables/floor_plan_view.h"
+#include "register/order_entry/ui/tables/table_grid_view.h"
+#include "register/order_entry/ui/tables/take_over_question.h"
 #include "widgets/run_action.h"
 
 namespace morvel {

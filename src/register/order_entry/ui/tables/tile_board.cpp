@@ -1,4 +1,4 @@
-#include "register/order_entry/ui/tile_board.h"
+#include "register/order_entry/ui/tables/tile_board.h"
 
 #include "widgets/colours.h"
 #include "widgets/controls.h"

@@ -1,8 +1,8 @@
-#include "register/order_entry/ui/floor_plan_view.h"
+#include "register/order_entry/ui/tables/floor_plan_view.h"
 
 #include "core/services.h"
 #include "register/order_entry/table_map.h"
-#include "register/order_entry/ui/level_panel.h"
+#include "register/order_entry/ui/tables/level_panel.h"
 #include "widgets/appearance.h"
 #include "widgets/controls.h"
 #include "widgets/run_action.h"

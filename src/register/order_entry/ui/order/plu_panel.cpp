@@ -1,4 +1,4 @@
-#include "register/order_entry/ui/plu_panel.h"
+#include "register/order_entry/ui/order/plu_panel.h"
 
 #include "core/amounts.h"
 #include "core/records/articles.h"

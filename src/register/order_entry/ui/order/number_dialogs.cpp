@@ -1,4 +1,4 @@
-#include "register/order_entry/ui/number_dialogs.h"
+#include "register/order_entry/ui/order/number_dialogs.h"
 
 #include "register/order_entry/line_edits.h"
 #include "widgets/controls.h"

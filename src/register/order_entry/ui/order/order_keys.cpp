@@ -1,4 +1,4 @@
-#include "register/order_entry/ui/order_keys.h"
+#include "register/order_entry/ui/order/order_keys.h"
 
 #include "core/records/vouchers.h"
 #include "core/setting_keys.h"

@@ -1,4 +1,4 @@
-#include "register/order_entry/ui/level_panel.h"
+#include "register/order_entry/ui/tables/level_panel.h"
 
 #include "core/services.h"
 #include "widgets/colours.h"

@@ -1,10 +1,10 @@
-#include "register/order_entry/ui/frm_artikel_details.h"
+#include "register/order_entry/ui/order/frm_artikel_details.h"
 
 #include "register/order_entry/line_edits.h"
 #include "register/order_entry/register.h"
-#include "register/order_entry/ui/ingredient_panel.h"
 #include "register/order_entry/ui/main_register_link.h"
-#include "register/order_entry/ui/side_dish_panel.h"
+#include "register/order_entry/ui/order/ingredient_panel.h"
+#include "register/order_entry/ui/order/side_dish_panel.h"
 #include "widgets/appearance.h"
 #include "widgets/controls.h"
 #include "widgets/key_row.h"

@@ -1,8 +1,8 @@
-#include "register/order_entry/ui/table_grid_view.h"
+#include "register/order_entry/ui/tables/table_grid_view.h"
 
 #include "core/services.h"
 #include "core/setting_keys.h"
-#include "register/order_entry/ui/tile_board.h"
+#include "register/order_entry/ui/tables/tile_board.h"
 #include "widgets/appearance.h"
 #include "widgets/controls.h"
 #include "widgets/run_action.h"

@@ -1,4 +1,4 @@
-#include "register/order_entry/ui/free_item_form.h"
+#include "register/order_entry/ui/order/free_item_form.h"
 
 #include "core/services.h"
 #include "core/setting_keys.h"

@@ -1,4 +1,4 @@
-#include "register/order_entry/ui/transfer_panel.h"
+#include "register/order_entry/ui/functions/transfer_panel.h"
 
 #include "core/records/network_registers.h"
 #include "core/text_keys.h"
