@@ -46,6 +46,15 @@ protected:
     Voucher stored(const QString& number) { return findVoucherByNumber(db, number).value(); }
 };
 
+// The sanitizers tell whether a handler touches the half-destroyed page.
+TEST_F(VoucherDialog, CanBeDestroyedWhileASaleBoxHasTheFocus)
+{
+    startSale();
+    control(screen, "txtGSPrice")->setFocus();
+    delete control(screen, "frmGutschein");
+    EXPECT_FALSE(isOpen());
+}
+
 TEST_F(VoucherDialog, TellsTheStateOfAVoucher)
 {
     const QDateTime day = QDate(2025, 3, 5).startOfDay();

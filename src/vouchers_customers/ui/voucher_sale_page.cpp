@@ -91,10 +91,12 @@ VoucherSalePage::VoucherSalePage(Register& reg, QWidget* parent)
 
     connect(LvVorlage, &TouchList::rowChosen, this, [this](int row) { ApplyVorlage(LvVorlage->rows()[row]); });
     connect(pbZahlungsmethode, &PaymentChooser::openChanged, keypad, &QWidget::setHidden);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focused) {
-        if (focused == txtGSNummer || focused == txtGSPrice)
-            keypad->setTarget(static_cast<QLineEdit*>(focused));
-    });
+    // The focus also changes while the page is being destroyed, so the handler must not touch the page.
+    connect(qApp, &QApplication::focusChanged, keypad,
+            [pad = keypad, number = txtGSNummer, price = txtGSPrice](QWidget*, QWidget* focused) {
+                if (focused == number || focused == price)
+                    pad->setTarget(static_cast<QLineEdit*>(focused));
+            });
 }
 
 QLayout* VoucherSalePage::makeVoucherSide()
