@@ -8,6 +8,7 @@
 #include "core/records/vat_rates.h"
 #include "support/core/core_rig.h"
 #include "support/core/database_checks.h"
+#include "support/core/rows_as_text.h"
 
 namespace morvel {
 namespace {
@@ -34,17 +35,7 @@ protected:
     }
 
     /// Each row with its cells joined by "|".
-    QStringList query(const QString& sql)
-    {
-        QStringList rows;
-        for (const Row& row : db.rows(sql)) {
-            QStringList cells;
-            for (const Value& cell : row.all())
-                cells << cell.text();
-            rows << cells.join('|');
-        }
-        return rows;
-    }
+    QStringList query(const QString& sql) { return rowsAsText(db, sql); }
 
     QStringList keysOf(int category)
     {

@@ -1,7 +1,7 @@
 #include "core/records/customers.h"
 #include "fiscal/journal/order_journal.h"
-#include "rows_as_text.h"
 #include "support/core/database_checks.h"
+#include "support/core/rows_as_text.h"
 #include "support/fiscal/till_rig.h"
 
 namespace morvel {

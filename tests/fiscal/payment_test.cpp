@@ -4,8 +4,8 @@
 #include "core/records/order_total.h"
 #include "core/setting_keys.h"
 #include "fiscal/period.h"
-#include "rows_as_text.h"
 #include "support/core/database_checks.h"
+#include "support/core/rows_as_text.h"
 #include "support/fiscal/till_rig.h"
 
 namespace morvel {

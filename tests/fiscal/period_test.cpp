@@ -5,8 +5,8 @@
 #include "fiscal/bookings/cash_movement.h"
 #include "fiscal/period.h"
 #include "fiscal/vat.h"
-#include "rows_as_text.h"
 #include "support/core/database_checks.h"
+#include "support/core/rows_as_text.h"
 #include "support/fiscal/till_rig.h"
 
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 #include "core/files.h"
 #include "core/setting_keys.h"
 #include "fiscal/tse/signed_message.h"
-#include "rows_as_text.h"
+#include "support/core/rows_as_text.h"
 #include "support/fiscal/till_rig.h"
 
 #include <QFile>

@@ -7,6 +7,7 @@
 #include "register/order_entry/line_edits.h"
 #include "register/order_entry/order_listing.h"
 #include "support/core/database_checks.h"
+#include "support/core/rows_as_text.h"
 #include "support/fiscal/journal_check.h"
 #include "support/register/register_rig.h"
 
@@ -33,17 +34,7 @@ public:
     void setTime(QTime time) { clock.set({clock.now().date(), time}); }
 
     /// The rows of a query, their cells joined by "|".
-    QStringList query(const QString& sql)
-    {
-        QStringList rows;
-        for (const Row& row : db.rows(sql)) {
-            QStringList cells;
-            for (const Value& cell : row.all())
-                cells << cell.text();
-            rows << cells.join('|');
-        }
-        return rows;
-    }
+    QStringList query(const QString& sql) { return rowsAsText(db, sql); }
 
     QStringList listed()
     {
