@@ -16,10 +16,10 @@
 #include "core/text_keys.h"
 #include "register/order_entry/ui/frm_main.h"
 #include "register/order_entry/ui/load_checks.h"
-#include "widgets/appearance.h"
-#include "widgets/dialogs.h"
-#include "widgets/run_action.h"
-#include "widgets/wait_window.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/dialogs/wait_window.h"
+#include "widgets/look/appearance.h"
 
 namespace morvel {
 

@@ -3,8 +3,8 @@
 #include "core/version.h"
 #include "printing/devices/system_ports.h"
 #include "printing/devices/system_spooler.h"
-#include "widgets/appearance.h"
-#include "widgets/screen_dialogs.h"
+#include "widgets/dialogs/screen_dialogs.h"
+#include "widgets/look/appearance.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,8 +1,8 @@
 #include "widgets/controls.h"
 
-#include "widgets/colours.h"
-#include "widgets/icons.h"
-#include "widgets/painting.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/icons.h"
+#include "widgets/look/painting.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,8 +2,8 @@
 #include "core/setting_keys.h"
 #include "support/app/app_rig.h"
 #include "support/core/database_checks.h"
-#include "widgets/colours.h"
-#include "widgets/marks.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/marks.h"
 
 namespace morvel {
 namespace {

@@ -3,9 +3,9 @@
 #include "support/core/core_rig.h"
 #include "support/core/database_checks.h"
 #include "support/widgets/ui.h"
-#include "widgets/colours.h"
-#include "widgets/marks.h"
-#include "widgets/touch_list.h"
+#include "widgets/lists/touch_list.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/marks.h"
 
 #include <QScrollBar>
 #include <QtTest/qtestmouse.h>

@@ -3,7 +3,7 @@
 #include "backoffice/ui/ingredients_screen.h"
 #include "backoffice/ui/side_dishes_screen.h"
 #include "support/core/database_checks.h"
-#include "widgets/colours.h"
+#include "widgets/look/colours.h"
 
 namespace morvel {
 namespace {

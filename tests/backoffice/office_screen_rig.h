@@ -3,8 +3,8 @@
 #include "core/audit_log.h"
 #include "support/core/core_rig.h"
 #include "support/widgets/ui.h"
-#include "widgets/appearance.h"
-#include "widgets/marks.h"
+#include "widgets/look/appearance.h"
+#include "widgets/look/marks.h"
 
 #include <memory>
 

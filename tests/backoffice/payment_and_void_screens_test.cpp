@@ -2,7 +2,7 @@
 #include "backoffice/ui/payment_methods_screen.h"
 #include "backoffice/ui/void_reasons_screen.h"
 #include "support/core/database_checks.h"
-#include "widgets/colours.h"
+#include "widgets/look/colours.h"
 
 #include <QCheckBox>
 

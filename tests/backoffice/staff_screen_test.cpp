@@ -4,7 +4,7 @@
 #include "core/failure.h"
 #include "core/setting_keys.h"
 #include "support/core/database_checks.h"
-#include "widgets/colours.h"
+#include "widgets/look/colours.h"
 
 namespace morvel {
 namespace {

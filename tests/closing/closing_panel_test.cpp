@@ -5,8 +5,8 @@
 #include "core/records/closings.h"
 #include "core/setting_keys.h"
 #include "support/core/database_checks.h"
-#include "widgets/colours.h"
-#include "widgets/marks.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/marks.h"
 
 #include <QLineEdit>
 

@@ -6,8 +6,8 @@
 #include "vouchers_customers/customer_link.h"
 #include "vouchers_customers/customer_search.h"
 #include "vouchers_customers/ui/frm_kunden.h"
-#include "widgets/colours.h"
-#include "widgets/marks.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/marks.h"
 
 namespace morvel {
 namespace {

@@ -4,8 +4,8 @@
 #include "support/register/order_screen_rig.h"
 #include "vouchers_customers/ui/frm_gutschein.h"
 #include "vouchers_customers/voucher_cancellation.h"
-#include "widgets/colours.h"
-#include "widgets/marks.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/marks.h"
 
 namespace morvel {
 namespace {

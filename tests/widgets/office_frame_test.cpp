@@ -1,6 +1,6 @@
 #include "support/widgets/ui.h"
-#include "widgets/colours.h"
-#include "widgets/marks.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/marks.h"
 #include "widgets/office/form_card.h"
 #include "widgets/office/office_lists.h"
 #include "widgets/office/office_screen.h"

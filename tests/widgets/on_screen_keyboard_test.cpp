@@ -1,6 +1,6 @@
 #include "support/widgets/ui.h"
 #include "widgets/controls.h"
-#include "widgets/on_screen_keyboard.h"
+#include "widgets/input/on_screen_keyboard.h"
 
 #include <QBoxLayout>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "widgets/painting.h"
+#include "widgets/look/painting.h"
 
 #include <QImage>
 #include <QPainter>

@@ -4,10 +4,10 @@
 #include "core/files.h"
 #include "support/core/core_rig.h"
 #include "support/widgets/ui.h"
-#include "widgets/colours.h"
-#include "widgets/list_export.h"
-#include "widgets/marks.h"
-#include "widgets/touch_list.h"
+#include "widgets/lists/list_export.h"
+#include "widgets/lists/touch_list.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/marks.h"
 
 #include <QCalendarWidget>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
 #include "support/widgets/ui.h"
-#include "widgets/touch_list.h"
+#include "widgets/lists/touch_list.h"
 
 #include <QScrollBar>
 #include <QtTest/qtestmouse.h>

@@ -6,15 +6,15 @@
 #include "core/failure.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
-#include "widgets/colours.h"
 #include "widgets/controls.h"
-#include "widgets/dialogs.h"
-#include "widgets/marks.h"
-#include "widgets/popup_keyboard.h"
-#include "widgets/run_action.h"
-#include "widgets/touch_button.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/dialogs/wait_window.h"
+#include "widgets/input/popup_keyboard.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/marks.h"
 #include "widgets/translate_form.h"
-#include "widgets/wait_window.h"
 
 #include <QGridLayout>
 #include <QLabel>

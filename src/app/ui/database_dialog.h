@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/database_source.h"
-#include "widgets/overlay.h"
+#include "widgets/dialogs/overlay.h"
 
 #include <optional>
 

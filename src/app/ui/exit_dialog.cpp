@@ -5,13 +5,13 @@
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
 #include "widgets/controls.h"
-#include "widgets/dialogs.h"
-#include "widgets/key_row.h"
-#include "widgets/marks.h"
-#include "widgets/run_action.h"
-#include "widgets/touch_button.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/dialogs/wait_window.h"
+#include "widgets/keys/key_row.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/marks.h"
 #include "widgets/translate_form.h"
-#include "widgets/wait_window.h"
 
 #include <QBoxLayout>
 #include <QLabel>

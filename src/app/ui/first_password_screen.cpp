@@ -3,9 +3,9 @@
 #include "core/password.h"
 #include "core/services.h"
 #include "widgets/controls.h"
-#include "widgets/keypad.h"
-#include "widgets/marks.h"
-#include "widgets/run_action.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/input/keypad.h"
+#include "widgets/look/marks.h"
 #include "widgets/translate_form.h"
 
 #include <QBoxLayout>

@@ -1,8 +1,8 @@
 #include "app/ui/main_window.h"
 
 #include "core/version.h"
-#include "widgets/colours.h"
-#include "widgets/icons.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/icons.h"
 
 #include <QCloseEvent>
 

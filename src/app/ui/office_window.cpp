@@ -4,12 +4,12 @@
 #include "core/records/staff.h"
 #include "core/services.h"
 #include "core/version.h"
-#include "widgets/colours.h"
 #include "widgets/controls.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/input/popup_keyboard.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/colours.h"
 #include "widgets/office/office_screen.h"
-#include "widgets/popup_keyboard.h"
-#include "widgets/run_action.h"
-#include "widgets/touch_button.h"
 #include "widgets/translate_form.h"
 
 #include <QBoxLayout>

@@ -2,7 +2,7 @@
 
 #include "core/session.h"
 #include "widgets/controls.h"
-#include "widgets/touch_button.h"
+#include "widgets/keys/touch_button.h"
 
 #include <QBoxLayout>
 #include <QLabel>

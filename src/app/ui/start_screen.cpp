@@ -2,12 +2,12 @@
 
 #include "core/session.h"
 #include "core/version.h"
-#include "widgets/colours.h"
 #include "widgets/controls.h"
-#include "widgets/keypad.h"
-#include "widgets/popup_keyboard.h"
-#include "widgets/touch_button.h"
-#include "widgets/twips.h"
+#include "widgets/input/keypad.h"
+#include "widgets/input/popup_keyboard.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/twips.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -3,11 +3,11 @@
 #include "backoffice/happy_hour_rules.h"
 #include "core/services.h"
 #include "core/text_keys.h"
-#include "widgets/dialogs.h"
-#include "widgets/marks.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/look/marks.h"
 #include "widgets/office/form_card.h"
 #include "widgets/office/office_lists.h"
-#include "widgets/run_action.h"
 #include "widgets/translate_form.h"
 
 #include <QCheckBox>

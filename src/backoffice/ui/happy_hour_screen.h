@@ -2,8 +2,8 @@
 
 #include "core/records/categories.h"
 #include "core/records/happy_hours.h"
+#include "widgets/lists/touch_list.h"
 #include "widgets/office/office_screen.h"
-#include "widgets/touch_list.h"
 
 #include <vector>
 

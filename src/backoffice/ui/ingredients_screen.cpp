@@ -4,8 +4,8 @@
 #include "core/amounts.h"
 #include "core/services.h"
 #include "core/text_keys.h"
-#include "widgets/dialogs.h"
-#include "widgets/marks.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/look/marks.h"
 #include "widgets/office/office_lists.h"
 #include "widgets/translate_form.h"
 

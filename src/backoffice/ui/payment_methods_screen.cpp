@@ -2,9 +2,9 @@
 
 #include "backoffice/payment_method_rules.h"
 #include "core/services.h"
-#include "widgets/dialogs.h"
-#include "widgets/marks.h"
-#include "widgets/run_action.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/look/marks.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "backoffice/ui/rights_panel.h"
 
-#include "widgets/combos.h"
 #include "widgets/controls.h"
+#include "widgets/lists/combos.h"
 
 #include <QCheckBox>
 #include <QComboBox>

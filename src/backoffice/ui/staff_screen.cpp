@@ -3,10 +3,10 @@
 #include "backoffice/ui/rights_panel.h"
 #include "core/password.h"
 #include "core/services.h"
-#include "widgets/colours.h"
-#include "widgets/dialogs.h"
-#include "widgets/marks.h"
-#include "widgets/run_action.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/marks.h"
 
 #include <QBoxLayout>
 #include <QLabel>

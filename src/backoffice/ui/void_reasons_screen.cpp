@@ -1,7 +1,7 @@
 #include "backoffice/ui/void_reasons_screen.h"
 
 #include "core/services.h"
-#include "widgets/dialogs.h"
+#include "widgets/dialogs/dialogs.h"
 
 #include <QLineEdit>
 

@@ -1,10 +1,10 @@
 #include "closing/ui/cash_count_window.h"
 
-#include "widgets/colours.h"
 #include "widgets/controls.h"
-#include "widgets/keypad.h"
-#include "widgets/run_action.h"
-#include "widgets/touch_button.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/input/keypad.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/colours.h"
 
 #include <QBoxLayout>
 #include <QEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "closing/cash_count.h"
-#include "widgets/overlay.h"
+#include "widgets/dialogs/overlay.h"
 
 #include <vector>
 

@@ -9,9 +9,9 @@
 #include "printing/ui/page_documents.h"
 #include "printing/ui/page_printer.h"
 #include "printing/ui/print_warning.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/lists/report_view.h"
 #include "widgets/office/office_lists.h"
-#include "widgets/report_view.h"
-#include "widgets/run_action.h"
 #include "widgets/translate_form.h"
 
 #include <QBoxLayout>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "closing/closing_journal.h"
+#include "widgets/lists/touch_list.h"
 #include "widgets/office/report_screen.h"
-#include "widgets/touch_list.h"
 
 namespace morvel {
 

@@ -16,12 +16,12 @@
 #include "fiscal/till.h"
 #include "printing/devices.h"
 #include "printing/ui/print_warning.h"
-#include "widgets/dialogs.h"
-#include "widgets/marks.h"
-#include "widgets/report_view.h"
-#include "widgets/run_action.h"
-#include "widgets/touch_button.h"
-#include "widgets/wait_window.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/dialogs/wait_window.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/lists/report_view.h"
+#include "widgets/look/marks.h"
 
 #include <QBoxLayout>
 #include <QHideEvent>

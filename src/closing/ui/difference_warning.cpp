@@ -1,7 +1,7 @@
 #include "closing/ui/difference_warning.h"
 
 #include "widgets/controls.h"
-#include "widgets/touch_button.h"
+#include "widgets/keys/touch_button.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "closing/ui/drawer_split.h"
 
 #include "widgets/controls.h"
-#include "widgets/keypad.h"
-#include "widgets/marks.h"
+#include "widgets/input/keypad.h"
+#include "widgets/look/marks.h"
 
 #include <QBoxLayout>
 #include <QEvent>

@@ -4,9 +4,9 @@
 #include "core/text_keys.h"
 #include "fiscal/export/dsfinvk_export.h"
 #include "fiscal/till.h"
-#include "widgets/dialogs.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/dialogs/run_action.h"
 #include "widgets/office/form_card.h"
-#include "widgets/run_action.h"
 
 #include <QBoxLayout>
 #include <QProgressBar>

@@ -5,9 +5,9 @@
 #include "core/services.h"
 #include "core/text_keys.h"
 #include "printing/ui/print_warning.h"
-#include "widgets/report_view.h"
-#include "widgets/run_action.h"
-#include "widgets/touch_button.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/lists/report_view.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -7,8 +7,8 @@
 #include "register/order_entry/register.h"
 #include "register/order_entry/ui/frm_main.h"
 #include "register/order_entry/ui/functions/function_panel.h"
-#include "widgets/run_action.h"
-#include "widgets/touch_button.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/keys/touch_button.h"
 
 namespace morvel {
 

@@ -1,6 +1,6 @@
 #include "printing/ui/page_printer.h"
 
-#include "widgets/dialogs.h"
+#include "widgets/dialogs/dialogs.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>

@@ -1,7 +1,7 @@
 #include "printing/ui/page_table.h"
 
 #include "printing/ui/page_canvas.h"
-#include "widgets/table_model.h"
+#include "widgets/lists/table_model.h"
 
 #include <algorithm>
 #include <numeric>

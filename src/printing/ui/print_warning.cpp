@@ -1,6 +1,6 @@
 #include "printing/ui/print_warning.h"
 
-#include "widgets/dialogs.h"
+#include "widgets/dialogs/dialogs.h"
 
 namespace morvel {
 

@@ -2,8 +2,8 @@
 
 #include "core/dates.h"
 #include "vouchers_customers/ui/dialog_parts.h"
-#include "widgets/combos.h"
 #include "widgets/controls.h"
+#include "widgets/lists/combos.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

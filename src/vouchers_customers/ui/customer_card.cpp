@@ -3,10 +3,10 @@
 #include "core/amounts.h"
 #include "vouchers_customers/customer_search.h"
 #include "vouchers_customers/ui/dialog_parts.h"
-#include "widgets/colours.h"
 #include "widgets/controls.h"
-#include "widgets/marks.h"
-#include "widgets/touch_button.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/marks.h"
 
 #include <QBoxLayout>
 #include <QLabel>

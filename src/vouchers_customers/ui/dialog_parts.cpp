@@ -1,8 +1,8 @@
 #include "vouchers_customers/ui/dialog_parts.h"
 
 #include "widgets/controls.h"
-#include "widgets/on_screen_keyboard.h"
-#include "widgets/twips.h"
+#include "widgets/input/on_screen_keyboard.h"
+#include "widgets/look/twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -16,12 +16,12 @@
 #include "vouchers_customers/voucher_lookup.h"
 #include "vouchers_customers/voucher_redemption.h"
 #include "widgets/controls.h"
-#include "widgets/dialogs.h"
-#include "widgets/key_row.h"
-#include "widgets/marks.h"
-#include "widgets/on_screen_keyboard.h"
-#include "widgets/run_action.h"
-#include "widgets/touch_button.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/input/on_screen_keyboard.h"
+#include "widgets/keys/key_row.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/marks.h"
 #include "widgets/translate_form.h"
 
 #include <QBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/records/vouchers.h"
-#include "widgets/overlay.h"
+#include "widgets/dialogs/overlay.h"
 
 #include <functional>
 

@@ -6,11 +6,11 @@
 #include "vouchers_customers/ui/customer_card.h"
 #include "vouchers_customers/ui/dialog_parts.h"
 #include "vouchers_customers/ui/new_customer_panel.h"
-#include "widgets/key_row.h"
-#include "widgets/keypad.h"
-#include "widgets/on_screen_keyboard.h"
-#include "widgets/run_action.h"
-#include "widgets/touch_button.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/input/keypad.h"
+#include "widgets/input/on_screen_keyboard.h"
+#include "widgets/keys/key_row.h"
+#include "widgets/keys/touch_button.h"
 #include "widgets/translate_form.h"
 
 #include <QBoxLayout>

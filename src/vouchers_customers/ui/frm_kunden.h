@@ -2,7 +2,7 @@
 
 #include "core/records/customers.h"
 #include "register/order_entry/ui/order_dialog.h"
-#include "widgets/touch_list.h"
+#include "widgets/lists/touch_list.h"
 
 class QLineEdit;
 

@@ -1,6 +1,6 @@
 #include "vouchers_customers/ui/hint_box.h"
 
-#include "widgets/marks.h"
+#include "widgets/look/marks.h"
 
 #include <utility>
 

@@ -7,13 +7,13 @@
 #include "vouchers_customers/ui/birthday_picker.h"
 #include "vouchers_customers/ui/dialog_parts.h"
 #include "vouchers_customers/ui/hint_box.h"
-#include "widgets/colours.h"
 #include "widgets/controls.h"
-#include "widgets/key_row.h"
-#include "widgets/marks.h"
-#include "widgets/on_screen_keyboard.h"
-#include "widgets/run_action.h"
-#include "widgets/touch_button.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/input/on_screen_keyboard.h"
+#include "widgets/keys/key_row.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/marks.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>

@@ -2,9 +2,9 @@
 
 #include "core/failure.h"
 #include "vouchers_customers/ui/dialog_parts.h"
-#include "widgets/colours.h"
 #include "widgets/controls.h"
-#include "widgets/touch_button.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/colours.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>

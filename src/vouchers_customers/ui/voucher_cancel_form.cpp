@@ -3,13 +3,13 @@
 #include "core/records/payment_methods.h"
 #include "vouchers_customers/ui/dialog_parts.h"
 #include "vouchers_customers/ui/hint_box.h"
-#include "widgets/colours.h"
-#include "widgets/combos.h"
 #include "widgets/controls.h"
-#include "widgets/key_row.h"
-#include "widgets/marks.h"
-#include "widgets/on_screen_keyboard.h"
-#include "widgets/touch_button.h"
+#include "widgets/input/on_screen_keyboard.h"
+#include "widgets/keys/key_row.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/lists/combos.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/marks.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 #include "core/money_text.h"
 #include "vouchers_customers/ui/voucher_texts.h"
 #include "vouchers_customers/voucher_lookup.h"
-#include "widgets/colours.h"
+#include "widgets/look/colours.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -9,12 +9,12 @@
 #include "vouchers_customers/ui/voucher_texts.h"
 #include "vouchers_customers/voucher_sale.h"
 #include "widgets/controls.h"
-#include "widgets/dialogs.h"
-#include "widgets/key_row.h"
-#include "widgets/keypad.h"
-#include "widgets/marks.h"
-#include "widgets/run_action.h"
-#include "widgets/touch_button.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/input/keypad.h"
+#include "widgets/keys/key_row.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/marks.h"
 
 #include <QApplication>
 #include <QBoxLayout>

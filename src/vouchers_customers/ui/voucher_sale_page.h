@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/records/voucher_templates.h"
-#include "widgets/touch_list.h"
+#include "widgets/lists/touch_list.h"
 
 class QLabel;
 class QLineEdit;

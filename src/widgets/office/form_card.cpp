@@ -1,7 +1,7 @@
 #include "widgets/office/form_card.h"
 
-#include "widgets/dialogs.h"
-#include "widgets/marks.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/look/marks.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

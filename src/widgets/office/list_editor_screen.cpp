@@ -1,6 +1,6 @@
 #include "widgets/office/list_editor_screen.h"
 
-#include "widgets/run_action.h"
+#include "widgets/dialogs/run_action.h"
 
 #include <QBoxLayout>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "widgets/lists/touch_list.h"
 #include "widgets/office/form_card.h"
 #include "widgets/office/office_screen.h"
-#include "widgets/touch_list.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 #include "widgets/office/office_screen.h"
 
 #include "widgets/controls.h"
-#include "widgets/run_action.h"
+#include "widgets/dialogs/run_action.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/touch_button.h"
+#include "widgets/keys/touch_button.h"
 
 #include <QWidget>
 

@@ -3,10 +3,10 @@
 #include "core/dates.h"
 #include "core/services.h"
 #include "widgets/controls.h"
-#include "widgets/dialogs.h"
-#include "widgets/hourglass.h"
-#include "widgets/marks.h"
-#include "widgets/run_action.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/dialogs/hourglass.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/look/marks.h"
 
 #include <QDir>
 #include <QEvent>

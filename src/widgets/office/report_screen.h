@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/period.h"
-#include "widgets/date_panel.h"
+#include "widgets/input/date_panel.h"
 #include "widgets/office/office_screen.h"
 
 class QLineEdit;

@@ -6,10 +6,10 @@
 #include "support/core/database_checks.h"
 #include "support/register/register_rig.h"
 #include "support/widgets/ui.h"
-#include "widgets/appearance.h"
-#include "widgets/colours.h"
 #include "widgets/controls.h"
-#include "widgets/marks.h"
+#include "widgets/look/appearance.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/marks.h"
 
 #include <QTableView>
 #include <QTest>

@@ -5,9 +5,9 @@
 #include "register/order_entry/table_transfer.h"
 #include "support/core/database_checks.h"
 #include "support/register/order_screen_rig.h"
-#include "widgets/colours.h"
-#include "widgets/marks.h"
-#include "widgets/touch_button.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/marks.h"
 
 #include <QCalendarWidget>
 

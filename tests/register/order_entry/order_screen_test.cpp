@@ -3,8 +3,8 @@
 #include "support/core/database_checks.h"
 #include "support/register/order_screen_rig.h"
 #include "widgets/controls.h"
-#include "widgets/overlay.h"
-#include "widgets/touch_button.h"
+#include "widgets/dialogs/overlay.h"
+#include "widgets/keys/touch_button.h"
 
 namespace morvel {
 namespace {

@@ -7,9 +7,9 @@
 #include "register/order_entry/ui/order/side_dish_panel.h"
 #include "support/core/database_checks.h"
 #include "support/register/order_screen_rig.h"
-#include "widgets/appearance.h"
 #include "widgets/controls.h"
-#include "widgets/marks.h"
+#include "widgets/look/appearance.h"
+#include "widgets/look/marks.h"
 
 #include <QComboBox>
 

@@ -7,8 +7,8 @@
 #include "register/order_entry/table_map.h"
 #include "support/core/database_checks.h"
 #include "support/register/order_screen_rig.h"
-#include "widgets/colours.h"
-#include "widgets/touch_button.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/colours.h"
 
 namespace morvel {
 namespace {

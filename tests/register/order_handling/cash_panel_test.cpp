@@ -2,9 +2,9 @@
 #include "register/order_handling/start_money.h"
 #include "support/core/database_checks.h"
 #include "till_functions_rig.h"
-#include "widgets/colours.h"
 #include "widgets/controls.h"
-#include "widgets/marks.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/marks.h"
 
 namespace morvel {
 namespace {

@@ -12,10 +12,10 @@
 #include "register/order_handling/reactivation.h"
 #include "support/core/database_checks.h"
 #include "till_functions_rig.h"
-#include "widgets/colours.h"
 #include "widgets/controls.h"
-#include "widgets/marks.h"
-#include "widgets/overlay.h"
+#include "widgets/dialogs/overlay.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/marks.h"
 
 #include <QCalendarWidget>
 

@@ -6,7 +6,7 @@
 #include "register/order_entry/marked_rows.h"
 #include "register/order_entry/order_opening.h"
 #include "sending_rig.h"
-#include "widgets/marks.h"
+#include "widgets/look/marks.h"
 
 namespace morvel {
 namespace {

@@ -6,8 +6,8 @@
 #include "fiscal/journal/order_journal.h"
 #include "support/core/database_checks.h"
 #include "till_functions_rig.h"
-#include "widgets/colours.h"
-#include "widgets/marks.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/marks.h"
 
 namespace morvel {
 namespace {

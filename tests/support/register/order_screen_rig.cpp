@@ -1,8 +1,8 @@
 #include "support/register/order_screen_rig.h"
 
 #include "core/setting_keys.h"
-#include "widgets/appearance.h"
 #include "widgets/controls.h"
+#include "widgets/look/appearance.h"
 
 namespace morvel {
 

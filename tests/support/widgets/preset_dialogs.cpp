@@ -1,7 +1,7 @@
 #include "support/widgets/preset_dialogs.h"
 
-#include "widgets/appearance.h"
-#include "widgets/message_box.h"
+#include "widgets/dialogs/message_box.h"
+#include "widgets/look/appearance.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/dialogs.h"
+#include "widgets/dialogs/dialogs.h"
 
 #include <QObject>
 

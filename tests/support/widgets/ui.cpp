@@ -1,6 +1,6 @@
 #include "support/widgets/ui.h"
 
-#include "widgets/appearance.h"
+#include "widgets/look/appearance.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>

@@ -4,11 +4,11 @@
 #include "backoffice/ui/catalogue/vat_combo.h"
 #include "core/amounts.h"
 #include "core/records/articles.h"
-#include "widgets/colours.h"
-#include "widgets/dialogs.h"
-#include "widgets/marks.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/marks.h"
 #include "widgets/office/form_card.h"
-#include "widgets/touch_button.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backoffice/catalogue/article_search.h"
-#include "widgets/touch_list.h"
+#include "widgets/lists/touch_list.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include "core/language.h"
 #include "core/text_keys.h"
-#include "widgets/dialogs.h"
+#include "widgets/dialogs/dialogs.h"
 #include "widgets/office/form_card.h"
 
 namespace morvel {

@@ -11,8 +11,8 @@
 #include "core/records/vat_rates.h"
 #include "core/services.h"
 #include "core/text_keys.h"
-#include "widgets/marks.h"
-#include "widgets/run_action.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/look/marks.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -8,7 +8,7 @@
 #include "backoffice/ui/catalogue/vat_bar.h"
 #include "core/records/vat_rates.h"
 #include "core/services.h"
-#include "widgets/hourglass.h"
+#include "widgets/dialogs/hourglass.h"
 
 #include <algorithm>
 

@@ -6,10 +6,10 @@
 #include "backoffice/ui/catalogue/transfer_bar.h"
 #include "backoffice/ui/catalogue/vat_bar.h"
 #include "core/services.h"
-#include "widgets/appearance.h"
-#include "widgets/colours.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/look/appearance.h"
+#include "widgets/look/colours.h"
 #include "widgets/office/form_card.h"
-#include "widgets/run_action.h"
 #include "widgets/translate_form.h"
 
 #include <QBoxLayout>

@@ -1,12 +1,12 @@
 #include "backoffice/ui/catalogue/category_panel.h"
 
 #include "backoffice/catalogue/category_slots.h"
-#include "widgets/colours.h"
-#include "widgets/dialogs.h"
-#include "widgets/marks.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/lists/touch_list.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/marks.h"
 #include "widgets/office/form_card.h"
-#include "widgets/touch_button.h"
-#include "widgets/touch_list.h"
 
 #include <QBoxLayout>
 #include <QButtonGroup>

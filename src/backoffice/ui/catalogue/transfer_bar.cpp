@@ -1,9 +1,9 @@
 #include "backoffice/ui/catalogue/transfer_bar.h"
 
-#include "widgets/combos.h"
 #include "widgets/controls.h"
-#include "widgets/marks.h"
-#include "widgets/touch_button.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/lists/combos.h"
+#include "widgets/look/marks.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

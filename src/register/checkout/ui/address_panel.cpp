@@ -1,10 +1,10 @@
 #include "register/checkout/ui/address_panel.h"
 
 #include "widgets/controls.h"
-#include "widgets/key_row.h"
-#include "widgets/popup_keyboard.h"
-#include "widgets/touch_button.h"
-#include "widgets/twips.h"
+#include "widgets/input/popup_keyboard.h"
+#include "widgets/keys/key_row.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/twips.h"
 
 #include <QBoxLayout>
 #include <QPlainTextEdit>

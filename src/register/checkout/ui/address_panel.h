@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/overlay.h"
+#include "widgets/dialogs/overlay.h"
 
 class QPlainTextEdit;
 

@@ -1,8 +1,8 @@
 #include "register/checkout/ui/amount_box.h"
 
-#include "widgets/colours.h"
 #include "widgets/controls.h"
-#include "widgets/painting.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/painting.h"
 
 #include <QEvent>
 #include <QLabel>

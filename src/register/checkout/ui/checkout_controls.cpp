@@ -7,11 +7,11 @@
 #include "register/checkout/checkout.h"
 #include "register/checkout/ui/amount_box.h"
 #include "register/order_entry/ui/mark_grid.h"
-#include "widgets/appearance.h"
 #include "widgets/controls.h"
-#include "widgets/key_grid.h"
-#include "widgets/keypad.h"
-#include "widgets/touch_button.h"
+#include "widgets/input/keypad.h"
+#include "widgets/keys/key_grid.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/appearance.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>

@@ -14,14 +14,14 @@
 #include "register/order_entry/ui/main_register_link.h"
 #include "register/order_entry/ui/mark_grid.h"
 #include "register/order_entry/ui/remainder_notice.h"
-#include "widgets/appearance.h"
-#include "widgets/dialogs.h"
-#include "widgets/key_grid.h"
-#include "widgets/keypad.h"
-#include "widgets/run_action.h"
-#include "widgets/touch_button.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/input/keypad.h"
+#include "widgets/keys/key_grid.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/appearance.h"
+#include "widgets/look/twips.h"
 #include "widgets/translate_form.h"
-#include "widgets/twips.h"
 
 #include <QBoxLayout>
 #include <QCoreApplication>

@@ -2,9 +2,9 @@
 
 #include "core/amounts.h"
 #include "widgets/controls.h"
-#include "widgets/keypad.h"
-#include "widgets/marks.h"
-#include "widgets/touch_button.h"
+#include "widgets/input/keypad.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/marks.h"
 
 #include <QBoxLayout>
 #include <QLineEdit>

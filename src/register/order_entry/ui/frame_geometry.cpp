@@ -1,6 +1,6 @@
 #include "register/order_entry/ui/frame_geometry.h"
 
-#include "widgets/twips.h"
+#include "widgets/look/twips.h"
 
 namespace morvel {
 namespace {

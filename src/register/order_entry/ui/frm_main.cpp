@@ -13,11 +13,11 @@
 #include "register/order_entry/ui/order/order_view.h"
 #include "register/order_entry/ui/tables/table_map_view.h"
 #include "register/order_entry/ui/title_strip.h"
-#include "widgets/colours.h"
 #include "widgets/controls.h"
-#include "widgets/painting.h"
-#include "widgets/run_action.h"
-#include "widgets/touch_button.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/painting.h"
 
 #include <QPainter>
 

@@ -4,7 +4,7 @@
 #include "register/order_entry/screen_command.h"
 #include "register/order_entry/ui/customer_receiver.h"
 #include "register/order_entry/ui/frame_geometry.h"
-#include "widgets/appearance.h"
+#include "widgets/look/appearance.h"
 
 #include <QWidget>
 

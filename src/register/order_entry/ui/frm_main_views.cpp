@@ -15,11 +15,11 @@
 #include "register/order_entry/ui/tables/table_grid_view.h"
 #include "register/order_entry/ui/tables/table_map_view.h"
 #include "register/order_entry/ui/title_strip.h"
-#include "widgets/appearance.h"
-#include "widgets/dialogs.h"
-#include "widgets/overlay.h"
-#include "widgets/run_action.h"
-#include "widgets/touch_button.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/dialogs/overlay.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/appearance.h"
 #include "widgets/translate_form.h"
 
 namespace morvel {

@@ -6,8 +6,8 @@
 #include "core/records/register_data.h"
 #include "core/services.h"
 #include "register/order_entry/vat_switch.h"
-#include "widgets/dialogs.h"
-#include "widgets/wait_window.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/dialogs/wait_window.h"
 
 namespace morvel {
 namespace {

@@ -1,9 +1,9 @@
 #include "register/order_entry/ui/main_menu.h"
 
 #include "core/version.h"
-#include "widgets/colours.h"
 #include "widgets/controls.h"
-#include "widgets/touch_button.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/colours.h"
 
 #include <QBoxLayout>
 #include <QLabel>

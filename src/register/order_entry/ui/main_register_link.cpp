@@ -1,7 +1,7 @@
 #include "register/order_entry/ui/main_register_link.h"
 
 #include "core/session.h"
-#include "widgets/dialogs.h"
+#include "widgets/dialogs/dialogs.h"
 
 namespace morvel {
 

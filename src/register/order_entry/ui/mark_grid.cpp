@@ -3,11 +3,11 @@
 #include "core/setting_keys.h"
 #include "core/settings.h"
 #include "register/order_entry/marked_rows.h"
-#include "widgets/appearance.h"
 #include "widgets/controls.h"
-#include "widgets/fitted_text.h"
-#include "widgets/icons.h"
-#include "widgets/painting.h"
+#include "widgets/look/appearance.h"
+#include "widgets/look/fitted_text.h"
+#include "widgets/look/icons.h"
+#include "widgets/look/painting.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>

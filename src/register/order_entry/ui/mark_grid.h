@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/touch_list.h"
+#include "widgets/lists/touch_list.h"
 
 namespace morvel {
 

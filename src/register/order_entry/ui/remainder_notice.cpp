@@ -5,7 +5,7 @@
 #include "printing/documents/voucher_print.h"
 #include "printing/ui/print_warning.h"
 #include "register/order_entry/register.h"
-#include "widgets/dialogs.h"
+#include "widgets/dialogs/dialogs.h"
 
 namespace morvel {
 

@@ -1,10 +1,10 @@
 #include "register/order_entry/ui/title_strip.h"
 
 #include "core/version.h"
-#include "widgets/colours.h"
 #include "widgets/controls.h"
-#include "widgets/fitted_text.h"
-#include "widgets/touch_button.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/fitted_text.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -2,8 +2,8 @@
 
 #include "core/language.h"
 #include "core/text_keys.h"
-#include "widgets/colours.h"
 #include "widgets/controls.h"
+#include "widgets/look/colours.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "register/order_handling/bill_search.h"
-#include "widgets/touch_list.h"
+#include "widgets/lists/touch_list.h"
 
 class QLabel;
 

@@ -6,13 +6,13 @@
 #include "printing/ui/print_warning.h"
 #include "register/order_entry/cash_slip.h"
 #include "register/order_entry/register.h"
-#include "widgets/combos.h"
-#include "widgets/dialogs.h"
-#include "widgets/keypad.h"
-#include "widgets/marks.h"
-#include "widgets/prompt_parts.h"
-#include "widgets/run_action.h"
-#include "widgets/touch_button.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/dialogs/prompt_parts.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/input/keypad.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/lists/combos.h"
+#include "widgets/look/marks.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -2,8 +2,8 @@
 
 #include "core/records/staff.h"
 #include "register/order_entry/register.h"
-#include "widgets/key_row.h"
-#include "widgets/touch_button.h"
+#include "widgets/keys/key_row.h"
+#include "widgets/keys/touch_button.h"
 
 #include <QBoxLayout>
 

@@ -7,11 +7,11 @@
 #include "register/order_entry/open_order.h"
 #include "register/order_entry/ui/order/order_table.h"
 #include "register/order_entry/ui/tables/take_over_question.h"
-#include "widgets/appearance.h"
 #include "widgets/controls.h"
-#include "widgets/key_row.h"
-#include "widgets/run_action.h"
-#include "widgets/touch_button.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/keys/key_row.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/appearance.h"
 #include "widgets/translate_form.h"
 
 #include <QBoxLayout>

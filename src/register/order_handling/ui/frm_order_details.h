@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/db/value.h"
-#include "widgets/overlay.h"
+#include "widgets/dialogs/overlay.h"
 
 namespace morvel {
 

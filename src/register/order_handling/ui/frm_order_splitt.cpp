@@ -5,11 +5,11 @@
 #include "register/order_entry/ui/mark_grid.h"
 #include "register/order_handling/item_move.h"
 #include "register/order_handling/ui/table_picker.h"
-#include "widgets/appearance.h"
 #include "widgets/controls.h"
-#include "widgets/key_row.h"
-#include "widgets/run_action.h"
-#include "widgets/touch_button.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/keys/key_row.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/appearance.h"
 #include "widgets/translate_form.h"
 
 #include <QBoxLayout>

@@ -13,10 +13,10 @@
 #include "register/order_handling/ui/reactivation_prompt.h"
 #include "register/order_handling/ui/void_reason_prompt.h"
 #include "register/order_handling/voucher_return.h"
-#include "widgets/colours.h"
-#include "widgets/dialogs.h"
-#include "widgets/run_action.h"
-#include "widgets/touch_button.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/colours.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>

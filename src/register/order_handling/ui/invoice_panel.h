@@ -2,7 +2,7 @@
 
 #include "register/order_handling/bill_search.h"
 #include "widgets/controls.h"
-#include "widgets/touch_list.h"
+#include "widgets/lists/touch_list.h"
 
 namespace morvel {
 

@@ -3,10 +3,10 @@
 #include "core/clock.h"
 #include "core/dates.h"
 #include "widgets/controls.h"
-#include "widgets/day_prompt.h"
-#include "widgets/marks.h"
-#include "widgets/prompt_parts.h"
-#include "widgets/touch_button.h"
+#include "widgets/dialogs/prompt_parts.h"
+#include "widgets/input/day_prompt.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/marks.h"
 
 #include <QBoxLayout>
 #include <QLabel>

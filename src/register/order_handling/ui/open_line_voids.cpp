@@ -9,8 +9,8 @@
 #include "register/order_handling/line_voids.h"
 #include "register/order_handling/ui/void_reason_prompt.h"
 #include "register/order_handling/voucher_return.h"
-#include "widgets/dialogs.h"
-#include "widgets/run_action.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/dialogs/run_action.h"
 
 namespace morvel {
 

@@ -2,13 +2,13 @@
 
 #include "core/text_keys.h"
 #include "register/order_entry/register.h"
-#include "widgets/colours.h"
 #include "widgets/controls.h"
-#include "widgets/key_row.h"
-#include "widgets/run_action.h"
-#include "widgets/touch_button.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/dialogs/wait_window.h"
+#include "widgets/keys/key_row.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/colours.h"
 #include "widgets/translate_form.h"
-#include "widgets/wait_window.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "register/order_handling/open_orders.h"
-#include "widgets/overlay.h"
-#include "widgets/touch_list.h"
+#include "widgets/dialogs/overlay.h"
+#include "widgets/lists/touch_list.h"
 
 namespace morvel {
 

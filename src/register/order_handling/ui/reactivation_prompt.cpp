@@ -4,10 +4,10 @@
 #include "register/order_handling/reactivation.h"
 #include "register/order_handling/ui/table_picker.h"
 #include "widgets/controls.h"
-#include "widgets/dialogs.h"
-#include "widgets/prompt_parts.h"
-#include "widgets/run_action.h"
-#include "widgets/touch_button.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/dialogs/prompt_parts.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/keys/touch_button.h"
 
 #include <QBoxLayout>
 #include <QLabel>

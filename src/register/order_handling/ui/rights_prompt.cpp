@@ -3,13 +3,13 @@
 #include "core/records/staff.h"
 #include "core/services.h"
 #include "core/text_keys.h"
-#include "widgets/colours.h"
 #include "widgets/controls.h"
-#include "widgets/keypad.h"
-#include "widgets/marks.h"
-#include "widgets/prompt_parts.h"
-#include "widgets/run_action.h"
-#include "widgets/touch_button.h"
+#include "widgets/dialogs/prompt_parts.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/input/keypad.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/marks.h"
 
 #include <QBoxLayout>
 #include <QLabel>

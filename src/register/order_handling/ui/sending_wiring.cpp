@@ -10,8 +10,8 @@
 #include "register/order_handling/ui/frm_open_order.h"
 #include "register/order_handling/ui/frm_order_details.h"
 #include "register/order_handling/ui/frm_order_splitt.h"
-#include "widgets/dialogs.h"
-#include "widgets/run_action.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/dialogs/run_action.h"
 
 namespace morvel {
 namespace {

@@ -5,12 +5,12 @@
 #include "register/order_entry/register.h"
 #include "register/order_handling/start_money.h"
 #include "widgets/controls.h"
-#include "widgets/dialogs.h"
-#include "widgets/keypad.h"
-#include "widgets/marks.h"
-#include "widgets/prompt_parts.h"
-#include "widgets/run_action.h"
-#include "widgets/touch_button.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/dialogs/prompt_parts.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/input/keypad.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/marks.h"
 
 #include <QBoxLayout>
 #include <QLabel>

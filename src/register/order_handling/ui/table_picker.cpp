@@ -3,10 +3,10 @@
 #include "core/records/floor_plans.h"
 #include "core/services.h"
 #include "register/order_entry/table_map.h"
-#include "widgets/combos.h"
-#include "widgets/marks.h"
-#include "widgets/prompt_parts.h"
-#include "widgets/run_action.h"
+#include "widgets/dialogs/prompt_parts.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/lists/combos.h"
+#include "widgets/look/marks.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

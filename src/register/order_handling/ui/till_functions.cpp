@@ -12,8 +12,8 @@
 #include "register/order_handling/ui/rights_prompt.h"
 #include "register/order_handling/ui/start_money_prompt.h"
 #include "register/order_handling/ui/void_reason_prompt.h"
-#include "widgets/run_action.h"
-#include "widgets/touch_button.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/keys/touch_button.h"
 
 namespace morvel {
 namespace {

@@ -1,12 +1,12 @@
 #include "register/order_handling/ui/void_reason_prompt.h"
 
 #include "core/records/void_reasons.h"
-#include "widgets/combos.h"
 #include "widgets/controls.h"
-#include "widgets/dialogs.h"
-#include "widgets/prompt_parts.h"
-#include "widgets/run_action.h"
-#include "widgets/touch_button.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/dialogs/prompt_parts.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/lists/combos.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

@@ -3,10 +3,10 @@
 #include "core/records/vouchers.h"
 #include "core/setting_keys.h"
 #include "core/settings.h"
-#include "widgets/appearance.h"
-#include "widgets/colours.h"
-#include "widgets/touch_button.h"
-#include "widgets/twips.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/appearance.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/twips.h"
 
 namespace morvel {
 namespace {

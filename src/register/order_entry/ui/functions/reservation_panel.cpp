@@ -5,13 +5,13 @@
 #include "core/services.h"
 #include "core/text_keys.h"
 #include "register/order_entry/reservations.h"
-#include "widgets/combos.h"
-#include "widgets/day_prompt.h"
-#include "widgets/dialogs.h"
-#include "widgets/marks.h"
-#include "widgets/popup_keyboard.h"
-#include "widgets/run_action.h"
-#include "widgets/touch_button.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/input/day_prompt.h"
+#include "widgets/input/popup_keyboard.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/lists/combos.h"
+#include "widgets/look/marks.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "core/records/open_tables.h"
 #include "register/order_entry/ui/customer_receiver.h"
 #include "widgets/controls.h"
-#include "widgets/touch_list.h"
+#include "widgets/lists/touch_list.h"
 
 class QComboBox;
 

@@ -4,11 +4,11 @@
 #include "core/text_keys.h"
 #include "register/order_entry/register.h"
 #include "register/order_entry/table_map.h"
-#include "widgets/combos.h"
-#include "widgets/marks.h"
-#include "widgets/prompt_parts.h"
-#include "widgets/run_action.h"
-#include "widgets/touch_button.h"
+#include "widgets/dialogs/prompt_parts.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/lists/combos.h"
+#include "widgets/look/marks.h"
 
 #include <QBoxLayout>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "register/order_entry/table_transfer.h"
 #include "widgets/controls.h"
-#include "widgets/touch_list.h"
+#include "widgets/lists/touch_list.h"
 
 class QComboBox;
 class QLayout;

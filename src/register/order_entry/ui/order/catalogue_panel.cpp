@@ -5,10 +5,10 @@
 #include "core/services.h"
 #include "core/setting_keys.h"
 #include "widgets/controls.h"
-#include "widgets/key_grid.h"
-#include "widgets/key_row.h"
-#include "widgets/run_action.h"
-#include "widgets/touch_button.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/keys/key_grid.h"
+#include "widgets/keys/key_row.h"
+#include "widgets/keys/touch_button.h"
 
 #include <QBoxLayout>
 

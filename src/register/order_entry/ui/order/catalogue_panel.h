@@ -3,7 +3,7 @@
 #include "core/db/value.h"
 #include "core/records/printer_group.h"
 #include "core/records/stored_color.h"
-#include "widgets/appearance.h"
+#include "widgets/look/appearance.h"
 
 #include <QWidget>
 

@@ -4,14 +4,14 @@
 #include "core/setting_keys.h"
 #include "register/order_entry/free_items.h"
 #include "register/order_entry/line_booking.h"
-#include "widgets/colours.h"
 #include "widgets/controls.h"
-#include "widgets/dialogs.h"
-#include "widgets/key_grid.h"
-#include "widgets/key_row.h"
-#include "widgets/marks.h"
-#include "widgets/run_action.h"
-#include "widgets/touch_button.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/keys/key_grid.h"
+#include "widgets/keys/key_row.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/marks.h"
 
 #include <QComboBox>
 #include <QEvent>

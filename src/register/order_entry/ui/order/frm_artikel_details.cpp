@@ -5,11 +5,11 @@
 #include "register/order_entry/ui/main_register_link.h"
 #include "register/order_entry/ui/order/ingredient_panel.h"
 #include "register/order_entry/ui/order/side_dish_panel.h"
-#include "widgets/appearance.h"
 #include "widgets/controls.h"
-#include "widgets/key_row.h"
-#include "widgets/run_action.h"
-#include "widgets/touch_button.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/keys/key_row.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/appearance.h"
 #include "widgets/translate_form.h"
 
 #include <QBoxLayout>

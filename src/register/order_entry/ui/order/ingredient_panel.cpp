@@ -5,11 +5,11 @@
 #include "register/order_entry/happy_hour.h"
 #include "register/order_entry/line_display.h"
 #include "register/order_entry/register.h"
-#include "widgets/colours.h"
 #include "widgets/controls.h"
-#include "widgets/key_grid.h"
-#include "widgets/key_row.h"
-#include "widgets/touch_button.h"
+#include "widgets/keys/key_grid.h"
+#include "widgets/keys/key_row.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/colours.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>

@@ -2,7 +2,7 @@
 
 #include "core/records/ingredients.h"
 #include "core/records/line_extras.h"
-#include "widgets/touch_list.h"
+#include "widgets/lists/touch_list.h"
 
 #include <QWidget>
 

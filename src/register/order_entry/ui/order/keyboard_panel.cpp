@@ -1,9 +1,9 @@
 #include "register/order_entry/ui/order/keyboard_panel.h"
 
 #include "register/order_entry/ui/order/free_item_form.h"
-#include "widgets/key_row.h"
-#include "widgets/on_screen_keyboard.h"
-#include "widgets/touch_button.h"
+#include "widgets/input/on_screen_keyboard.h"
+#include "widgets/keys/key_row.h"
+#include "widgets/keys/touch_button.h"
 
 #include <QBoxLayout>
 #include <QLabel>

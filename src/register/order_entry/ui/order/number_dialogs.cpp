@@ -2,8 +2,8 @@
 
 #include "register/order_entry/line_edits.h"
 #include "widgets/controls.h"
-#include "widgets/marks.h"
-#include "widgets/run_action.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/look/marks.h"
 
 #include <QBoxLayout>
 #include <QLabel>

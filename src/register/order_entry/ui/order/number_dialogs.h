@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/records/order_lines.h"
-#include "widgets/keypad.h"
-#include "widgets/overlay.h"
+#include "widgets/dialogs/overlay.h"
+#include "widgets/input/keypad.h"
 
 #include <functional>
 

@@ -5,10 +5,10 @@
 #include "core/settings.h"
 #include "register/order_entry/line_edits.h"
 #include "register/order_entry/order_rows.h"
-#include "widgets/appearance.h"
 #include "widgets/controls.h"
-#include "widgets/key_row.h"
-#include "widgets/touch_button.h"
+#include "widgets/keys/key_row.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/appearance.h"
 
 #include <QBoxLayout>
 #include <QWidget>

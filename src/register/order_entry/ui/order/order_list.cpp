@@ -3,8 +3,8 @@
 #include "core/setting_keys.h"
 #include "register/order_entry/register.h"
 #include "register/order_entry/ui/order/order_table.h"
-#include "widgets/appearance.h"
 #include "widgets/controls.h"
+#include "widgets/look/appearance.h"
 
 #include <QBoxLayout>
 #include <QLabel>

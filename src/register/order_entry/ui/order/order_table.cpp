@@ -2,11 +2,11 @@
 
 #include "core/language.h"
 #include "core/text_keys.h"
-#include "widgets/colours.h"
-#include "widgets/fitted_text.h"
-#include "widgets/icons.h"
-#include "widgets/painting.h"
-#include "widgets/twips.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/fitted_text.h"
+#include "widgets/look/icons.h"
+#include "widgets/look/painting.h"
+#include "widgets/look/twips.h"
 
 #include <QHeaderView>
 #include <QPainter>

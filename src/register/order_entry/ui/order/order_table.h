@@ -1,7 +1,7 @@
 #pragma once
 
 #include "register/order_entry/order_listing.h"
-#include "widgets/touch_list.h"
+#include "widgets/lists/touch_list.h"
 
 #include <functional>
 

@@ -14,9 +14,9 @@
 #include "register/order_entry/ui/order/order_keys.h"
 #include "register/order_entry/ui/order/order_list.h"
 #include "register/order_entry/ui/order/plu_panel.h"
-#include "widgets/appearance.h"
-#include "widgets/key_row.h"
-#include "widgets/touch_button.h"
+#include "widgets/keys/key_row.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/appearance.h"
 
 namespace morvel {
 namespace {

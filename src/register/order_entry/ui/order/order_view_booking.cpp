@@ -11,8 +11,8 @@
 #include "register/order_entry/ui/order/order_list.h"
 #include "register/order_entry/ui/order/order_view.h"
 #include "register/order_entry/ui/order/plu_panel.h"
-#include "widgets/run_action.h"
-#include "widgets/touch_button.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/keys/touch_button.h"
 
 #include <utility>
 

@@ -2,12 +2,12 @@
 
 #include "core/amounts.h"
 #include "core/records/articles.h"
-#include "widgets/colours.h"
 #include "widgets/controls.h"
-#include "widgets/key_row.h"
-#include "widgets/marks.h"
-#include "widgets/run_action.h"
-#include "widgets/touch_button.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/keys/key_row.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/marks.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -7,10 +7,10 @@
 #include "register/order_entry/line_edits.h"
 #include "register/order_entry/ui/main_register_link.h"
 #include "widgets/controls.h"
-#include "widgets/key_grid.h"
-#include "widgets/key_row.h"
-#include "widgets/run_action.h"
-#include "widgets/touch_button.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/keys/key_grid.h"
+#include "widgets/keys/key_row.h"
+#include "widgets/keys/touch_button.h"
 
 #include <QBoxLayout>
 

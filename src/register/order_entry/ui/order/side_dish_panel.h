@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/records/order_lines.h"
-#include "widgets/overlay.h"
-#include "widgets/touch_list.h"
+#include "widgets/dialogs/overlay.h"
+#include "widgets/lists/touch_list.h"
 
 #include <QStringList>
 #include <QWidget>

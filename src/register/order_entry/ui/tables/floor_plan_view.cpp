@@ -3,11 +3,11 @@
 #include "core/services.h"
 #include "register/order_entry/table_map.h"
 #include "register/order_entry/ui/tables/level_panel.h"
-#include "widgets/appearance.h"
 #include "widgets/controls.h"
-#include "widgets/run_action.h"
-#include "widgets/touch_button.h"
-#include "widgets/twips.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/appearance.h"
+#include "widgets/look/twips.h"
 
 #include <QLabel>
 

@@ -1,11 +1,11 @@
 #include "register/order_entry/ui/tables/level_panel.h"
 
 #include "core/services.h"
-#include "widgets/colours.h"
 #include "widgets/controls.h"
-#include "widgets/painting.h"
-#include "widgets/touch_button.h"
-#include "widgets/twips.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/painting.h"
+#include "widgets/look/twips.h"
 
 #include <QPainter>
 #include <QPainterPath>

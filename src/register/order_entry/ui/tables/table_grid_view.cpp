@@ -3,10 +3,10 @@
 #include "core/services.h"
 #include "core/setting_keys.h"
 #include "register/order_entry/ui/tables/tile_board.h"
-#include "widgets/appearance.h"
 #include "widgets/controls.h"
-#include "widgets/run_action.h"
-#include "widgets/twips.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/look/appearance.h"
+#include "widgets/look/twips.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -9,7 +9,7 @@
 #include "register/order_entry/ui/tables/floor_plan_view.h"
 #include "register/order_entry/ui/tables/table_grid_view.h"
 #include "register/order_entry/ui/tables/take_over_question.h"
-#include "widgets/run_action.h"
+#include "widgets/dialogs/run_action.h"
 
 namespace morvel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/records/open_tables.h"
 #include "register/order_entry/table_access.h"
-#include "widgets/dialogs.h"
+#include "widgets/dialogs/dialogs.h"
 
 namespace morvel {
 

@@ -1,0 +1,159 @@
+#include "widgets/keys/touch_button.h"
+
+#include "widgets/look/colours.h"
+#include "widgets/look/icons.h"
+#include "widgets/look/painting.h"
+
+#include <QPainter>
+
+namespace morvel {
+namespace {
+
+constexpr int touchSize = 42;
+constexpr int padding = 4;
+constexpr int sidePadding = 14;
+constexpr int iconGap = 7;
+constexpr int besideIconSize = 22;
+/// From this height on an icon stands above the caption, unless the key is very wide.
+constexpr int tallKeyHeight = 54;
+
+} // namespace
+
+TouchButton::TouchButton(const QString& name, const QString& caption, QWidget* parent)
+    : TouchButton(name, caption, {}, KeyRole::Plain, parent)
+{
+}
+
+TouchButton::TouchButton(const QString& name, const QString& caption, const QString& iconName, KeyRole role,
+                         QWidget* parent)
+    : QAbstractButton(parent), keyRole(role), drawing(iconName)
+{
+    setObjectName(name);
+    setText(caption);
+    setFocusPolicy(Qt::NoFocus);
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_Hover);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+}
+
+void TouchButton::setRole(KeyRole role)
+{
+    if (std::exchange(keyRole, role) != role)
+        update();
+}
+
+void TouchButton::setFace(const QColor& colour)
+{
+    if (std::exchange(ownFace, colour) != colour)
+        update();
+}
+
+void TouchButton::setTextColour(const QColor& colour)
+{
+    if (std::exchange(ownInk, colour) != colour)
+        update();
+}
+
+void TouchButton::setIconName(const QString& name)
+{
+    if (std::exchange(drawing, name) == name)
+        return;
+    updateGeometry();
+    update();
+}
+
+void TouchButton::setFontSize(int points)
+{
+    QFont sized = font();
+    sized.setPointSize(std::max(points, 1));
+    setFont(sized);
+}
+
+QColor TouchButton::face() const
+{
+    if (isChecked())
+        return palette().color(QPalette::Active, QPalette::Highlight);
+    if (ownFace.isValid())
+        return ownFace;
+    switch (keyRole) {
+    case KeyRole::Primary: return palette().color(QPalette::Active, QPalette::Highlight);
+    case KeyRole::Confirm: return colours::confirm;
+    case KeyRole::Danger: return colours::danger;
+    case KeyRole::Quiet: return palette().color(QPalette::Window);
+    case KeyRole::Plain: break;
+    }
+    return palette().color(QPalette::Button);
+}
+
+QColor TouchButton::textColour() const
+{
+    return readableOn(face(), isChecked() ? QColor() : ownInk);
+}
+
+QSize TouchButton::sizeHint() const
+{
+    if (text().isEmpty())
+        return {touchSize, touchSize};
+    const QSize caption = fontMetrics().size(0, text());
+    const int iconWidth = drawing.isEmpty() ? 0 : besideIconSize + iconGap;
+    return {caption.width() + iconWidth + 2 * sidePadding, std::max(touchSize, caption.height() + 4 * padding)};
+}
+
+QSize TouchButton::minimumSizeHint() const
+{
+    return {touchSize - 10, touchSize - 10};
+}
+
+void TouchButton::paintEvent(QPaintEvent*)
+{
+    QColor fill = face();
+    QColor ink = textColour();
+    // The chosen one of several keys may be disabled, and must still stand out.
+    if (!isEnabled() && !isChecked()) {
+        fill = blend(fill, palette().color(QPalette::Window), 0.65);
+        ink = blend(readableOn(fill), fill, 0.55);
+    } else if (isDown()) {
+        fill = blend(fill, ink, 0.22);
+    } else if (underMouse()) {
+        fill = blend(fill, ink, 0.06);
+    }
+
+    QPainter painter(this);
+    const bool faceless = keyRole == KeyRole::Quiet && !ownFace.isValid() && !isChecked();
+    if (!faceless)
+        paintRounded(painter, rect(), fill, blend(fill, colours::black, 0.16));
+    else if (isDown() || underMouse())
+        paintRounded(painter, rect(), fill);
+    if (hasFocus())
+        paintRounded(painter, rect().adjusted(2, 2, -2, -2), Qt::transparent, blend(fill, ink, 0.55), keyRadius - 2);
+    paintContent(painter, ink);
+}
+
+void TouchButton::paintContent(QPainter& painter, const QColor& ink)
+{
+    const QRect room = rect().adjusted(padding, padding - 1, -padding, 1 - padding);
+    painter.setPen(ink);
+    if (drawing.isEmpty()) {
+        fittedCaption.fit(text(), font(), room.size());
+        fittedCaption.paint(painter, room, Qt::AlignCenter);
+    } else if (text().isEmpty()) {
+        const int side = std::clamp(std::min(width(), height()) / 2, besideIconSize, 44);
+        paintIcon(painter, drawing, {(width() - side) / 2, (height() - side) / 2, side, side}, ink);
+    } else if (height() >= tallKeyHeight && width() < 2.6 * height()) {
+        const int side = std::clamp(height() * 3 / 8, besideIconSize, 44);
+        const int gap = height() / 24;
+        const int lines = fittedCaption.fit(text(), font(), room.size() - QSize(0, side + gap)).height();
+        const int top = (height() - side - gap - lines) / 2;
+        paintIcon(painter, drawing, {(width() - side) / 2, top, side, side}, ink);
+        fittedCaption.paint(painter, {room.left(), top + side + gap, room.width(), lines}, Qt::AlignCenter);
+    } else {
+        const int side = std::clamp(height() * 2 / 5, besideIconSize, 36);
+        const QSize rest = room.size() - QSize(side + iconGap, 0);
+        const int left = (width() - side - iconGap - fittedCaption.fit(text(), font(), rest).width()) / 2;
+        paintIcon(painter, drawing, {left, (height() - side) / 2, side, side}, ink);
+        fittedCaption.paint(painter, {QPoint(left + side + iconGap, room.top()), rest},
+                            Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+} // namespace morvel

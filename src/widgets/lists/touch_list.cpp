@@ -1,0 +1,247 @@
+#include "widgets/lists/touch_list.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <numeric>
+
+namespace morvel {
+namespace {
+
+constexpr int leastRowHeight = 34;
+/// A finger wobbles; less than this is still a tap.
+constexpr int dragDistance = 14;
+constexpr int leastStretchedWidth = 90;
+constexpr int checkBoxWidth = 40;
+/// Measuring every row of a long report would make it slow to open.
+constexpr int measuredRows = 150;
+
+} // namespace
+
+TouchList::TouchList(const QString& name, QWidget* parent) : QTableView(parent)
+{
+    setObjectName(name);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setEditTriggers(NoEditTriggers);
+    setVerticalScrollMode(ScrollPerPixel);
+    setHorizontalScrollMode(ScrollPerPixel);
+    setAlternatingRowColors(true);
+    setShowGrid(false);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setResizeContentsPrecision(measuredRows);
+    fitRows();
+}
+
+void TouchList::setModel(QAbstractItemModel* newModel)
+{
+    QTableView::setModel(newModel);
+    if (!newModel)
+        return;
+    connect(newModel, &QAbstractItemModel::modelReset, this, [this] {
+        const QSignalBlocker unsorted(horizontalHeader());
+        horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+        measureColumns();
+        emit selectedRowChanged(-1);
+    });
+    connect(newModel, &QAbstractItemModel::headerDataChanged, this, &TouchList::measureColumns);
+    connect(newModel, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& changed) {
+        for (int column = 0; column < int(contentWidths.size()); ++column) {
+            const int needed = sizeHintForIndex(changed.siblingAtColumn(column)).width() + 2;
+            contentWidths[column] = std::max(contentWidths[column], needed);
+        }
+        spreadColumns();
+    });
+    measureColumns();
+}
+
+TableModelBase* TouchList::table() const
+{
+    return qobject_cast<TableModelBase*>(model());
+}
+
+void TouchList::setSortable(bool on)
+{
+    horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    horizontalHeader()->setSectionsClickable(on);
+    setSortingEnabled(on);
+    measureColumns();
+}
+
+void TouchList::setRowPixels(int height)
+{
+    rowPixels = height;
+    fitRows();
+}
+
+int TouchList::selectedRow() const
+{
+    const QItemSelection selection = selectionModel() ? selectionModel()->selection() : QItemSelection();
+    return selection.isEmpty() ? -1 : selection.first().top();
+}
+
+void TouchList::setSelectedRow(int row)
+{
+    const QModelIndex cell = model()->index(row, std::max(columnAt(0), 0));
+    if (!cell.isValid())
+        return selectionModel()->clear();
+    selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    scrollTo(cell);
+}
+
+void TouchList::mousePressEvent(QMouseEvent* event)
+{
+    touch = Touch{event->pos(),
+                  {horizontalScrollBar()->value(), verticalScrollBar()->value()},
+                  event->type() == QEvent::MouseButtonDblClick};
+}
+
+void TouchList::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    mousePressEvent(event);
+}
+
+void TouchList::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!touch)
+        return;
+    const QPoint moved = event->pos() - touch->start;
+    touch->dragging = touch->dragging || moved.manhattanLength() >= dragDistance;
+    if (!touch->dragging)
+        return;
+    if (rowsMovable) {
+        setSelectedRow(rowAt(event->pos().y()));
+        return;
+    }
+    horizontalScrollBar()->setValue(touch->scrolledTo.x() - moved.x());
+    verticalScrollBar()->setValue(touch->scrolledTo.y() - moved.y());
+}
+
+void TouchList::mouseReleaseEvent(QMouseEvent* event)
+{
+    const std::optional<Touch> ended = std::exchange(touch, std::nullopt);
+    if (ended && !ended->dragging)
+        tap(ended->start, ended->second);
+    else if (ended && rowsMovable)
+        drop({ended->start.x(), ended->start.y() + ended->scrolledTo.y() - verticalScrollBar()->value()}, event->pos());
+}
+
+void TouchList::tap(const QPoint& point, bool second)
+{
+    const QModelIndex cell = indexAt(point);
+    if (!cell.isValid())
+        return;
+    const int row = cell.row();
+    const bool again = second && row == selectedRow();
+    if (selectionMode() != NoSelection)
+        setSelectedRow(row);
+    // Where rows can't be selected, the whole row is its check box.
+    const bool onCheckBox = selectionMode() == NoSelection || point.x() + horizontalOffset() < checkBoxWidth;
+    if (table() && table()->isCheckable() && onCheckBox)
+        table()->setChecked(row, !table()->isChecked(row));
+    else if (table() && tapTicks)
+        table()->setChecked(row, true);
+    emit rowChosen(row, cell.column());
+    if (again && row < model()->rowCount())
+        emit rowDoubleClicked(row);
+}
+
+void TouchList::drop(const QPoint& from, const QPoint& to)
+{
+    const int fromRow = rowAt(from.y());
+    const int toRow = rowAt(to.y());
+    if (!table() || fromRow < 0 || toRow < 0 || fromRow == toRow)
+        return setSelectedRow(fromRow);
+    table()->moveRowTo(fromRow, toRow);
+    setSelectedRow(toRow);
+    emit rowDragged(fromRow, toRow);
+}
+
+void TouchList::keyPressEvent(QKeyEvent* event)
+{
+    const int before = selectedRow();
+    if (event->key() == Qt::Key_Space && before >= 0 && table() && table()->isCheckable())
+        return table()->setChecked(before, !table()->isChecked(before));
+    QTableView::keyPressEvent(event);
+    if (const int row = selectedRow(); row != before && row >= 0)
+        emit rowChosen(row, currentIndex().column());
+}
+
+void TouchList::resizeEvent(QResizeEvent* event)
+{
+    QTableView::resizeEvent(event);
+    spreadColumns();
+}
+
+void TouchList::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        fitRows();
+        measureColumns();
+    }
+}
+
+void TouchList::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QTableView::selectionChanged(selected, deselected);
+    emit selectedRowChanged(selectedRow());
+}
+
+void TouchList::measureColumns()
+{
+    if (!table())
+        return;
+    contentWidths.clear();
+    for (int column = 0; column < table()->columnCount(); ++column)
+        contentWidths.push_back(std::max(horizontalHeader()->sectionSizeHint(column), sizeHintForColumn(column) + 2));
+    spreadColumns();
+}
+
+void TouchList::spreadColumns()
+{
+    if (!table() || contentWidths.empty())
+        return;
+    const auto& headings = table()->headings();
+    const bool anyStretches = std::ranges::any_of(headings, [](const auto& heading) { return heading.stretch > 0; });
+    std::vector<int> widths(headings.size());
+    std::vector<int> shares(headings.size());
+    for (int column = 0; column < int(headings.size()); ++column) {
+        if (isColumnHidden(column))
+            continue;
+        const int stretch = headings[column].stretch;
+        const int least = std::max(leastStretchedWidth, horizontalHeader()->sectionSizeHint(column));
+        widths[column] = stretch > 0 ? least : contentWidths[column];
+        shares[column] = anyStretches ? stretch : 1;
+    }
+    int spare = std::max(0, viewport()->width() - std::reduce(widths.begin(), widths.end()));
+    int sharesLeft = std::reduce(shares.begin(), shares.end());
+    for (int column = 0; column < int(widths.size()); ++column) {
+        const int extra = shares[column] > 0 ? spare * shares[column] / sharesLeft : 0;
+        spare -= extra;
+        sharesLeft -= shares[column];
+        if (!isColumnHidden(column))
+            setColumnWidth(column, widths[column] + extra);
+    }
+}
+
+void TouchList::fitRows()
+{
+    const int height = rowPixels > 0 ? rowPixels : std::max(leastRowHeight, fontMetrics().height() + 12);
+    verticalHeader()->setDefaultSectionSize(height);
+}
+
+void SortListView(TouchList* list, int column, Qt::SortOrder order)
+{
+    list->sortByColumn(column, order);
+}
+
+} // namespace morvel

@@ -1,0 +1,89 @@
+#include "widgets/look/fitted_text.h"
+
+#include "widgets/look/hyphenation.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QRegularExpression>
+
+namespace morvel {
+namespace {
+
+/// Below this size in pixels, breaking inside a word reads better than shrinking further.
+constexpr int smallestWholeWords = 10;
+constexpr int smallestSize = 6;
+/// A hyphen is worth it only where it keeps the letters larger by this many pixels.
+constexpr int hyphenGain = 2;
+constexpr int largestHyphenated = 15;
+
+/// Without outer blanks, which would push a line off the centre, and with "0,3 l" held on one line.
+QString tidied(const QString& text)
+{
+    static const QRegularExpression beforeUnit(R"((?<=\d) (?=([cm]?l|k?g)\b))");
+    return text.trimmed().replace(beforeUnit, QString(QChar::Nbsp));
+}
+
+QString divided(const QString& word, const QFontMetrics& metrics, int width)
+{
+    const qsizetype place = metrics.horizontalAdvance(word) > width ? hyphenPlace(word) : 0;
+    if (place == 0)
+        return word;
+    return divided(word.left(place), metrics, width) + "-\n" + divided(word.mid(place), metrics, width);
+}
+
+/// The text with a hyphen and a line break in each word that is too wide.
+QString hyphenated(const QString& text, const QFontMetrics& metrics, int width)
+{
+    static const QRegularExpression wordOrRest(R"(\p{L}+|\P{L}+)");
+    QString result;
+    for (const QRegularExpressionMatch& piece : wordOrRest.globalMatch(text))
+        result += divided(piece.captured(), metrics, width);
+    return result;
+}
+
+} // namespace
+
+QSize FittedText::fit(const QString& text, const QFont& font, const QSize& room)
+{
+    if (text == caption && room == available && font == wanted)
+        return taken;
+    caption = text;
+    wanted = font;
+    available = room;
+
+    const int largest = QFontInfo(font).pixelSize();
+    for (int size = largest; size >= std::min(largest, smallestWholeWords); --size) {
+        if (tryToFit(size, Breaking::BetweenWords))
+            return taken;
+        const int larger = size + hyphenGain;
+        if (larger <= std::min(largest, largestHyphenated) && tryToFit(larger, Breaking::AtSyllables))
+            return taken;
+    }
+    for (int size = std::min(largest, smallestWholeWords + 1); size >= smallestSize; --size) {
+        if (tryToFit(size, Breaking::AtSyllables) || (size < smallestWholeWords && tryToFit(size, Breaking::Anywhere)))
+            break;
+    }
+    return taken;
+}
+
+bool FittedText::tryToFit(int pixelSize, Breaking breaking)
+{
+    fitted = wanted;
+    fitted.setPixelSize(std::max(pixelSize, 1));
+    const QFontMetrics metrics(fitted);
+    wrapFlags = breaking == Breaking::Anywhere ? Qt::TextWrapAnywhere : Qt::TextWordWrap;
+    shown = tidied(caption);
+    if (breaking == Breaking::AtSyllables)
+        shown = hyphenated(shown, metrics, available.width());
+    taken = metrics.boundingRect(QRect({}, available), wrapFlags, shown).size();
+    return taken.width() <= available.width() && taken.height() <= available.height();
+}
+
+void FittedText::paint(QPainter& painter, const QRect& area, Qt::Alignment alignment) const
+{
+    painter.setFont(fitted);
+    painter.drawText(area, int(alignment) | wrapFlags | Qt::TextDontClip, shown);
+}
+
+} // namespace morvel
