@@ -12,4 +12,24 @@ void writeCsv(const QString& path, const std::vector<QStringList>& lines, CsvLin
     replaceFile(path, content);
 }
 
+std::vector<QStringList> readCsv(const QString& text)
+{
+    QString content = text;
+    if (content.startsWith(QChar(0xFEFF)))
+        content.remove(0, 1);
+    QStringList lines = content.split(u'\n');
+    if (lines.last().trimmed().isEmpty())
+        lines.removeLast();
+    std::vector<QStringList> rows;
+    for (QString& line : lines) {
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        QStringList fields = line.split(u';');
+        for (QString& field : fields)
+            field = field.trimmed();
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
 } // namespace morvel

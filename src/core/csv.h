@@ -14,4 +14,8 @@ enum class CsvLineEnd { Separator, Plain };
 /// complete or, when this throws, as it was.
 void writeCsv(const QString& path, const std::vector<QStringList>& lines, CsvLineEnd end = CsvLineEnd::Separator);
 
+/// The lines of a ";" file as its fields. Lines end at CR LF or LF alone, and an empty last line is no line; fields
+/// have no quoting (quotes are text) and lose the blanks around them; a leading byte-order mark is dropped.
+std::vector<QStringList> readCsv(const QString& text);
+
 } // namespace morvel
