@@ -10,6 +10,9 @@
 #include "backoffice/ui/void_reasons_screen.h"
 #include "closing/ui/closing_journal_screen.h"
 #include "closing/ui/dsfinvk_screen.h"
+#include "vouchers_customers/ui/customer_screens.h"
+#include "vouchers_customers/ui/voucher_list_screen.h"
+#include "vouchers_customers/ui/voucher_templates_screen.h"
 #include "widgets/office/office_screen.h"
 
 namespace morvel {
@@ -20,6 +23,21 @@ template <typename Screen, typename... Needs>
 auto opens(Needs&... needs)
 {
     return [&needs...](QWidget* parent) -> OfficeScreen* { return new Screen(needs..., parent); };
+}
+
+/// The customer list, or a new customer in front of it.
+auto customerList(Application& app, bool startWithNewCustomer)
+{
+    return [&app, startWithNewCustomer](QWidget* parent) -> OfficeScreen* {
+        return new CustomerListScreen(app.services(), {app.devices(), app.pagePrinter()}, startWithNewCustomer, parent);
+    };
+}
+
+auto vouchers(Application& app, VoucherListScreen::Variant variant)
+{
+    return [&app, variant](QWidget* parent) -> OfficeScreen* {
+        return new VoucherListScreen(app.till(), app.pagePrinter(), variant, parent);
+    };
 }
 
 } // namespace
@@ -34,6 +52,12 @@ std::vector<OfficeEntry> officeEntries(Application& app)
          opens<IngredientsScreen>(app.services())},
         {OfficeMenu::Articles, "mnuBeilage", "&Beilage", OfficeFormID::SideDishes,
          opens<SideDishesScreen>(app.services())},
+        {OfficeMenu::Customers, "mnuKundenliste", "&Kundenliste", OfficeFormID::CustomerList, customerList(app, false)},
+        {OfficeMenu::Customers, "mnuNeuKunde", "&neuer Kunde", OfficeFormID::NewCustomer, customerList(app, true)},
+        {OfficeMenu::Customers, "mnuGutscheinverwaltung", "&Gutscheinverwaltung", OfficeFormID::VoucherManagement,
+         vouchers(app, VoucherListScreen::Variant::Management)},
+        {OfficeMenu::Reports, "mnuGS", "&Gutschein - Journal", OfficeFormID::VoucherJournal,
+         vouchers(app, VoucherListScreen::Variant::Journal)},
         {OfficeMenu::Reports, "mnuZJournal", "&Z-Abschlag - Journal", OfficeFormID::ClosingJournal,
          opens<ClosingJournalScreen>(app.services(), app.devices(), app.pagePrinter())},
         {OfficeMenu::ImportExport, "mnuDSFinVK", "&DSFinV-K Export", OfficeFormID::DSFinVK,
@@ -46,6 +70,8 @@ std::vector<OfficeEntry> officeEntries(Application& app)
          opens<VoidReasonsScreen>(app.services())},
         {OfficeMenu::Settings, "mnuHappyHour", "&Happy-Hour Preis", OfficeFormID::HappyHour,
          opens<HappyHourScreen>(app.services())},
+        {OfficeMenu::Settings, "mnuGutscheinVorlage", "&Gutscheinvorlage", OfficeFormID::VoucherTemplates,
+         opens<VoucherTemplatesScreen>(app.services())},
     };
 }
 

@@ -4,11 +4,26 @@
 
 namespace morvel {
 
-void writeCsv(const QString& path, const std::vector<QStringList>& lines, CsvLineEnd end)
+namespace {
+
+QString quoted(const QString& cell)
+{
+    if (!cell.contains(u';') && !cell.contains(u'"') && !cell.contains(u'\n') && !cell.contains(u'\r'))
+        return cell;
+    return u'"' + QString(cell).replace(u'"', QString("\"\"")) + u'"';
+}
+
+} // namespace
+
+void writeCsv(const QString& path, const std::vector<QStringList>& lines, CsvLineEnd end, CsvQuoting quoting)
 {
     QByteArray content;
-    for (const QStringList& cells : lines)
+    for (QStringList cells : lines) {
+        if (quoting == CsvQuoting::WhereNeeded)
+            for (QString& cell : cells)
+                cell = quoted(cell);
         content += toAnsi(cells.join(u';')) + (end == CsvLineEnd::Separator ? ";\r\n" : "\r\n");
+    }
     replaceFile(path, content);
 }
 

@@ -25,6 +25,13 @@ enum class OfficeFormID {
     VoidReasons = 41,
     PaymentMethods = 49,
     DSFinVK = 50,
+    // Vouchers and customers
+    CustomerList = 33,
+    NewCustomer = 34,
+    VoucherTemplates = 43,
+    VoucherManagement = 44,
+    VoucherJournal = 45,
+    VoucherImport = 47,
 };
 
 /// A menu entry and the screen that it opens.

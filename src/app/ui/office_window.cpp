@@ -178,9 +178,11 @@ void OfficeWindow::UnloadOfficeForm()
 {
     if (pages->currentIndex() == homePage)
         return;
-    QWidget* screen = pages->currentWidget();
-    pages->removeWidget(screen);
-    discard(screen);
+    while (pages->count() > homePage + 1) {
+        QWidget* screen = pages->widget(pages->count() - 1);
+        pages->removeWidget(screen);
+        discard(screen);
+    }
     openForm = OfficeFormID::None;
     showStatus({}, {});
 }

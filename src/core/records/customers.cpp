@@ -98,10 +98,13 @@ QString GetNextKundenNr(const Services& services)
 {
     QSet<QString> taken;
     services.db.forEach("SELECT KNummer FROM TBL_KUNDEN", {}, [&](const Row& row) { taken << row.at(0).text(); });
-    qint64 number = parseInteger(services.settings.GetINIValue(setting::DefaultKundenNr)).value_or(0) + 1;
-    while (taken.contains(QString::number(number)))
-        ++number;
-    return QString::number(number);
+    constexpr qint64 candidates = 9'999'999;
+    const qint64 base = parseInteger(services.settings.GetINIValue(setting::DefaultKundenNr)).value_or(0);
+    for (qint64 number = base + 1; number <= base + candidates; ++number) {
+        if (!taken.contains(QString::number(number)))
+            return QString::number(number);
+    }
+    return {};
 }
 
 Id insertCustomer(const Services& services, const Customer& customer)

@@ -47,7 +47,7 @@ QString addressOf(const Customer& customer);
 /// The same by oKID; "" for no customer.
 QString GetKundenAdresse(Database& db, Id id);
 
-/// The first free customer number above [GLOBAL] DefaultKundenNr.
+/// The first free customer number of the 9,999,999 above [GLOBAL] DefaultKundenNr; "" when all are taken.
 QString GetNextKundenNr(const Services& services);
 
 /// Writes what the screens edit, the check value and the time of creation. Returns the new oKID.

@@ -15,7 +15,7 @@ void ExportListViewCSV(const QString& path, const TouchList& list, const CsvForm
     }
     if (form.totals && form.totals->table()->rowCount() > 0)
         lines.push_back(form.totals->table()->rowTexts(0).mid(firstColumn));
-    writeCsv(path, lines, form.lineEnd);
+    writeCsv(path, lines, form.lineEnd, form.quoting);
 }
 
 } // namespace morvel

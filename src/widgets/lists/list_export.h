@@ -14,6 +14,7 @@ struct CsvForm {
     bool tickedRowsOnly = false;
     const TouchList* totals = nullptr; ///< its first row becomes the last line
     CsvLineEnd lineEnd = CsvLineEnd::Separator;
+    CsvQuoting quoting = CsvQuoting::None;
 };
 
 /// Writes the headers and then the rows, in the order and with the texts shown. Throws when that fails.

@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QStackedWidget>
 
 namespace morvel {
 namespace {
@@ -56,6 +57,31 @@ OfficeScreen::OfficeScreen(const QString& name, const QString& title, QWidget* p
 void OfficeScreen::open()
 {
     runAction(this, [this] { load(); });
+}
+
+void OfficeScreen::openOnTop(OfficeScreen* screen)
+{
+    auto* pages = qobject_cast<QStackedWidget*>(parentWidget());
+    if (!pages)
+        return delete screen;
+    screen->below = this;
+    connect(screen, &OfficeScreen::statusChanged, this, &OfficeScreen::statusChanged);
+    pages->setCurrentIndex(pages->addWidget(screen));
+    emit statusChanged(screen->statusTitle(), screen->statusDetail());
+    screen->open();
+}
+
+void OfficeScreen::closeScreen()
+{
+    auto* pages = qobject_cast<QStackedWidget*>(parentWidget());
+    if (!below || !pages || pages->currentWidget() != this)
+        return;
+    OfficeScreen* shown = below;
+    pages->setCurrentWidget(shown);
+    pages->removeWidget(this);
+    deleteLater();
+    emit shown->statusChanged(shown->firstPanel, shown->secondPanel);
+    shown->shownAgain();
 }
 
 void OfficeScreen::setStatus(const QString& title, const QString& detail)

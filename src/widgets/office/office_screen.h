@@ -2,6 +2,7 @@
 
 #include "widgets/keys/touch_button.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -37,6 +38,15 @@ public:
     /// Panels 1 and 2 of the status bar.
     QString statusTitle() const { return firstPanel; }
     QString statusDetail() const { return secondPanel; }
+
+    /// Called when the screen above this one has closed and this one is shown again. The screen is as it was; one
+    /// that shows what the other screen changes reads it again here.
+    virtual void shownAgain() {}
+
+    /// Opens another screen on this one; it takes the screen. Closing it shows this one again as it was.
+    void openOnTop(OfficeScreen* screen);
+    /// Closes this screen, if it is the top one, and shows the one below it.
+    void closeScreen();
 
 signals:
     void statusChanged(const QString& title, const QString& detail);
@@ -79,6 +89,7 @@ private:
     int shownTab = 0;
     QString firstPanel;
     QString secondPanel;
+    QPointer<OfficeScreen> below;
 };
 
 } // namespace morvel

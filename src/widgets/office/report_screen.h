@@ -17,6 +17,10 @@ struct ExportTexts {
     QString afterPath;
 };
 
+/// Asks for a file, has it written and confirms. Where `write` throws, nothing is confirmed. For any office screen.
+void exportCsv(QWidget* screen, const Services& services, const ExportTexts& texts,
+               const std::function<void(const QString& path)>& write);
+
 /// The frame of the back-office reports: period fields with their calendar, the search key and the CSV export.
 /// A report adds its lists, filters and print keys, and says how it is filled.
 class ReportScreen : public OfficeScreen {
