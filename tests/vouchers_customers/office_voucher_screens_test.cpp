@@ -78,6 +78,7 @@ TEST_P(OfficeVoucherScreens, FindsByNumberSellerAndCustomerAndCancelsWithARefund
     choose(&window, "ComboBediener2", "Maria Lindner - 2");
     click(&window, "cmdSuche2");
     EXPECT_THAT(columnOf(&window, "LvGS", 1), ElementsAre(voucher.number));
+    snapshot(&window, "voucher_management_operator");
     click(&window, "cmdGSSuche3");
     type(&window, "txtKundenNr", "10002");
     click(&window, "cmdSuche3");
@@ -235,6 +236,57 @@ TEST_P(OfficeVoucherScreens, ManagementExportLeavesOutTheKeyAndAFailedWriteIsNot
     dialogs.answerPath(home.filePath("missing/folder/gs.csv"));
     click(&window, "cmdGSExport");
     EXPECT_THAT(dialogs.takePrompts().filter("exportiert."), IsEmpty());
+}
+
+TEST_P(OfficeVoucherScreens, ImportNamesTheRefusedRowsAndStoresTheOthersAfterTheQuestion)
+{
+    SaveGutschein(services, {.number = "102", .code = "102", .value = 5});
+    const QString file = home.filePath("gutscheine.csv");
+    replaceFile(file, "Nummer;Wert\r\n101;10,00\r\n102;20,00\r\n103;zehn\r\n104;-10\r\n105;7,50");
+    open(Variant::Management);
+    click(&window, "cmdGSImport");
+    click(&window, "cmdInventurImport");
+    EXPECT_EQ(pages->count(), 1);
+    dialogs.answerPath(file);
+    click(&window, "cmdCVSGroupSearch");
+    EXPECT_EQ(textOf(&window, "txtCVS"), file);
+    click(&window, "cmdInventurImport");
+    ASSERT_EQ(pages->count(), 2);
+    EXPECT_EQ(textOf(&window, "lblResult"), "Insgesamt:\n2 Spalten\n6 Zeilen");
+    EXPECT_EQ(rowsOf(&window, "ListView1").last(), "105|7,50");
+    EXPECT_FALSE(isEnabled(&window, "cmdImport"));
+    click(&window, "cmdOrdnung");
+    EXPECT_THAT(columnOf(&window, "lvTemp", 0), ElementsAre("101", "102", "103", "104", "105"));
+    setChecked(&window, "CheckAlle", true);
+    snapshot(&window, "voucher_import");
+
+    const QStringList before = contentOf(db);
+    dialogs.answer("nein");
+    click(&window, "cmdImport");
+    EXPECT_EQ(contentOf(db), before);
+    EXPECT_THAT(columnOf(&window, "lvTemp", 2),
+                ElementsAre("", "Zeile 3: Die Nummer ist schon vergeben.", "Zeile 4: Der Wert ist keine Zahl.",
+                            "Zeile 5: Der Wert muss über 0 liegen.", ""));
+    snapshot(&window, "voucher_import_refused");
+
+    int inserts = 0; // the second voucher fails, after the first was written
+    db.observe([&](const QString& sql, const Values&) {
+        if (sql.contains("INSERT INTO TBL_GS") && ++inserts == 2)
+            throw DatabaseFailure("Datenträger voll");
+    });
+    dialogs.answer("ja");
+    click(&window, "cmdImport");
+    db.observe({});
+    EXPECT_EQ(contentOf(db), before);
+    EXPECT_EQ(pages->count(), 2);
+
+    dialogs.answer("ja");
+    click(&window, "cmdImport");
+    settle();
+    EXPECT_EQ(dialogs.last().prompt, "2 Gutscheine importiert.");
+    EXPECT_EQ(pages->count(), 1);
+    EXPECT_THAT(columnOf(&window, "LvGS", 1), ElementsAre("102", "101", "105"));
+    EXPECT_EQ(vouchersMatching(db, "105").at(0).value, 7.5);
 }
 
 } // namespace

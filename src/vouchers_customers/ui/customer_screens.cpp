@@ -26,12 +26,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStyle>
 
 namespace morvel {
 namespace {
 
 constexpr int pageMarginTwips = 1400;
 constexpr double highestDiscount = 100;
+constexpr int billsWidth = 420;
 
 } // namespace
 
@@ -57,16 +59,31 @@ CustomerScreen::CustomerScreen(const Services& services, CustomerPrinters printe
     });
     addKey(
         {"imgKundeDelete", "Kunde löschen", "user_remove"}, [this] { deleteShown(); }, KeyRole::Danger);
-    billKeys.push_back(addKey({"cmdKundenDetailsPrint", "A4", "print"}, [this] { printOnPagePrinter(); }));
-    billKeys.push_back(addKey({"ImageUserStatPrint", "Bon", "receipt"}, [this] { printOnReceiptPrinter(); }));
     billKeys.push_back(addKey({"imgBack", "zurück", "back"}, [this] { closeScreen(); }));
+    auto* cmdKundenDetailsPrint = new TouchButton("cmdKundenDetailsPrint", "A4", "print");
+    auto* ImageUserStatPrint = new TouchButton("ImageUserStatPrint", "Bon", "receipt");
+    onTap(cmdKundenDetailsPrint, this, [this] { printOnPagePrinter(); });
+    onTap(ImageUserStatPrint, this, [this] { printOnReceiptPrinter(); });
+    printKeys = {cmdKundenDetailsPrint, ImageUserStatPrint};
 
+    auto* totalRow = new QHBoxLayout;
+    totalRow->addStretch();
+    totalRow->addWidget(cmdKundenDetailsPrint);
+    totalRow->addWidget(ImageUserStatPrint);
     auto* billsColumn = new QVBoxLayout(billsPart);
     billsColumn->setContentsMargins(0, 0, 0, 0);
     billsColumn->addWidget(lvKundenDetails, 1);
     billsColumn->addWidget(lblKDTotal);
+    billsColumn->addLayout(totalRow);
+    billsPart->setMaximumWidth(billsWidth);
     auto* row = new QHBoxLayout;
-    row->addWidget(scrolling(makeForm()), 3);
+    QWidget* form = makeForm();
+    QWidget* formArea = scrolling(form);
+    // The form scrolls only downwards; the bills give way beside it.
+    formArea->setMinimumWidth(form->minimumSizeHint().width() +
+                              formArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                              2 * formArea->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+    row->addWidget(formArea, 3);
     row->addWidget(billsPart, 2);
     body()->addLayout(row, 1);
     lvKundenDetails->rowModel().setRowLook(
@@ -149,7 +166,7 @@ void CustomerScreen::showBillsPart(bool shown)
     for (QWidget* key : billKeys)
         key->setVisible(shown);
     billsPart->setVisible(shown);
-    for (QWidget* key : {billKeys[0], billKeys[1]})
+    for (QWidget* key : printKeys)
         key->setEnabled(billsTotal > 0);
 }
 
@@ -285,7 +302,7 @@ void CustomerScreen::fill(const Period& period)
     rows.push_back({0, {}, totalLabel + ' ', formatCents(billsTotal)});
     lvKundenDetails->setRows(std::move(rows));
     lblKDTotal->setText(totalLabel + ' ' + moneyText(services.settings, fromCents(billsTotal)));
-    for (QWidget* key : {billKeys[0], billKeys[1]})
+    for (QWidget* key : printKeys)
         key->setEnabled(billsTotal > 0);
 }
 

@@ -79,6 +79,7 @@ private:
     QLabel* lblKDTotal;
     QWidget* billsPart;
     std::vector<QWidget*> billKeys;
+    std::vector<QWidget*> printKeys;
 };
 
 /// `of_frmKundenliste`: the customers found by a text, with their discount, revenue and number of bills.

@@ -37,6 +37,7 @@ namespace {
 
 constexpr int detailsWidth = 280;
 constexpr int printMarginTwips = 1100;
+constexpr int dateBoxPadding = 24;
 
 QString statusText(const Voucher& voucher)
 {
@@ -105,6 +106,24 @@ PageList printedList(const TableModelBase& table, bool journal)
     return list;
 }
 
+/// A card of rows of controls; boxes and lists share the spare width, labels and keys keep theirs.
+QWidget* searchForm(const QString& name, const std::vector<QWidgetList>& rows)
+{
+    auto* form = named<Card>(name);
+    auto* column = new QVBoxLayout(form);
+    for (const QWidgetList& controls : rows) {
+        auto* row = new QHBoxLayout;
+        for (QWidget* control : controls) {
+            const bool grows = qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control);
+            row->addWidget(control, grows ? 1 : 0);
+        }
+        if (controls.size() < 3)
+            row->addStretch(1);
+        column->addLayout(row);
+    }
+    return form;
+}
+
 std::vector<ComboEntry> operatorEntries(Database& db)
 {
     return comboEntries(activeOperators(db), &Operator::id,
@@ -164,7 +183,8 @@ VoucherListScreen::VoucherListScreen(const Till& till, PagePrinter& pagePrinter,
 QLineEdit* VoucherListScreen::makeDateBox(const QString& name)
 {
     QLineEdit* box = makeEntryBox(name);
-    box->setPlaceholderText("TT.MM.JJJJ hh:mm:ss");
+    box->setPlaceholderText("TT.MM.JJJJ");
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance("00.00.0000 00:00:00") + dateBoxPadding);
     box->setCursor(Qt::PointingHandCursor);
     box->installEventFilter(this);
     return box;
@@ -179,65 +199,37 @@ QWidget* VoucherListScreen::makeSearchKey(const QString& name, Mode mode)
 
 QWidget* VoucherListScreen::makeVoucherForm()
 {
-    auto* form = named<Card>("FrameMode1");
-    auto* grid = new QGridLayout(form);
     dateBoxes[0] = makeDateBox("txtDatumVon1");
     dateBoxes[1] = makeDateBox("txtDatumBis1");
-    grid->addWidget(makeLabel("lblStatus1", "Status:"), 0, 0);
-    grid->addWidget(ComboGSStatus, 0, 1);
-    grid->addWidget(makeLabel("lblGSNr", "Gutschein-Nr. oder Code:"), 0, 2);
-    grid->addWidget(txtGutscheinNr, 0, 3, 1, 3);
-    grid->addWidget(makeLabel("lblErstellung", "Erstellungsdatum:"), 1, 0);
-    grid->addWidget(dateBoxes[0], 1, 1);
-    grid->addWidget(makeLabel("lblBis1", "bis"), 1, 2, Qt::AlignRight);
-    grid->addWidget(dateBoxes[1], 1, 3);
-    grid->addWidget(makeSearchKey("cmdSuche", ByVoucher), 1, 5);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
     fillCombo(ComboGSStatus, {{1, "offene"}, {2, "eingelöste"}, {3, "stornierte"}, {4, "abgelaufene"}},
               " - alle Gutscheine - ");
-    return form;
+    return searchForm("FrameMode1",
+                      {{makeLabel("lblStatus1", "Status:"), ComboGSStatus,
+                        makeLabel("lblGSNr", "Gutschein-Nr. oder Code:"), txtGutscheinNr},
+                       {makeLabel("lblErstellung", "Erstellungsdatum:"), dateBoxes[0], makeLabel("lblBis1", "bis"),
+                        dateBoxes[1], makeSearchKey("cmdSuche", ByVoucher)}});
 }
 
 QWidget* VoucherListScreen::makeOperatorForm()
 {
-    auto* form = named<Card>("FrameMode2");
-    auto* grid = new QGridLayout(form);
+    const QStringList names = {"txtUserDatumVon1", "txtUserDatumBis1", "txtUserDatumVon", "txtUserDatumBis"};
     for (int box = 2; box < 6; ++box)
-        dateBoxes[box] = makeDateBox(
-            QStringList{"txtUserDatumVon1", "txtUserDatumBis1", "txtUserDatumVon", "txtUserDatumBis"}[box - 2]);
-    grid->addWidget(makeLabel("lblAusgegeben", "ausgegebene:"), 0, 0);
-    grid->addWidget(ComboBediener2, 0, 1);
-    grid->addWidget(makeLabel("lblZeitraum1", "Zeitraum:"), 0, 2);
-    grid->addWidget(dateBoxes[2], 0, 3);
-    grid->addWidget(dateBoxes[3], 0, 4);
-    grid->addWidget(makeLabel("lblEingeloest", "eingelöste:"), 1, 0);
-    grid->addWidget(ComboBediener, 1, 1);
-    grid->addWidget(makeLabel("lblZeitraum2", "Zeitraum:"), 1, 2);
-    grid->addWidget(dateBoxes[4], 1, 3);
-    grid->addWidget(dateBoxes[5], 1, 4);
-    grid->addWidget(makeSearchKey("cmdSuche2", ByOperator), 1, 5);
-    for (int column : {1, 3, 4})
-        grid->setColumnStretch(column, 1);
-    return form;
+        dateBoxes[box] = makeDateBox(names[box - 2]);
+    return searchForm("FrameMode2", {{makeLabel("lblAusgegeben", "ausgegebene:"), ComboBediener2,
+                                      makeLabel("lblZeitraum1", "Zeitraum:"), dateBoxes[2], dateBoxes[3]},
+                                     {makeLabel("lblEingeloest", "eingelöste:"), ComboBediener,
+                                      makeLabel("lblZeitraum2", "Zeitraum:"), dateBoxes[4], dateBoxes[5],
+                                      makeSearchKey("cmdSuche2", ByOperator)}});
 }
 
 QWidget* VoucherListScreen::makeCustomerForm()
 {
-    auto* form = named<Card>("FrameMode3");
-    auto* grid = new QGridLayout(form);
     dateBoxes[6] = makeDateBox("txtKundeDatumVon");
     dateBoxes[7] = makeDateBox("txtKundeDatumBis");
-    grid->addWidget(makeLabel("lblKundenNr", "Kundennummer:"), 0, 0);
-    grid->addWidget(txtKundenNr, 0, 1);
-    grid->addWidget(makeLabel("lblErstellung3", "Erstellungsdatum:"), 1, 0);
-    grid->addWidget(dateBoxes[6], 1, 1);
-    grid->addWidget(makeLabel("lblBis3", "bis"), 1, 2, Qt::AlignRight);
-    grid->addWidget(dateBoxes[7], 1, 3);
-    grid->addWidget(makeSearchKey("cmdSuche3", ByCustomer), 1, 5);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
-    return form;
+    return searchForm("FrameMode3",
+                      {{makeLabel("lblKundenNr", "Kundennummer:"), txtKundenNr},
+                       {makeLabel("lblErstellung3", "Erstellungsdatum:"), dateBoxes[6], makeLabel("lblBis3", "bis"),
+                        dateBoxes[7], makeSearchKey("cmdSuche3", ByCustomer)}});
 }
 
 void VoucherListScreen::buildDetails()

@@ -106,10 +106,10 @@ VoucherTemplatesScreen::VoucherTemplatesScreen(const Services& services, QWidget
     auto* priceRow = new QHBoxLayout;
     priceRow->addWidget(txtGSPrice);
     priceRow->addWidget(CheckGSPrice, 1);
-    priceRow->addWidget(CheckGSPersonal, 1);
 
     editor->addField("Vorlagenummer:", new QWidget)->setLayout(numberRow);
     editor->addField("Gutscheinbetrag:", new QWidget)->setLayout(priceRow);
+    editor->addRow(CheckGSPersonal);
     editor->addRow(dayRow(CheckGSdauer, txtDatumVon, txtDatumBis));
     editor->addRow(dayRow(CheckVorlageValidate, txtDatumVon1, txtDatumBis1));
     editor->addField("Gutschein-Text:", txtGSText);
