@@ -247,12 +247,24 @@ TEST_F(Office, TheResetForFirstOperationIsTheMastersAndComesAfterQuestionAndBack
     snapshot(window(), "database-settings");
     dialogs.answer("nein");
     click(window(), "cmdDBErstbetrieb");
+    EXPECT_EQ(dialogs.last().defaultButton, cautiousAnswer);
     EXPECT_TRUE(db().exists("SELECT 1 FROM TBL_GS"));
     dialogs.answer("ja");
     click(window(), "cmdDBErstbetrieb");
     EXPECT_FALSE(db().exists("SELECT 1 FROM TBL_GS"));
     EXPECT_EQ(backups().size(), 1);
     EXPECT_EQ(currentScreen(), "Login");
+
+    // Once a period is sealed, its bills and closings are kept for the tax audit.
+    db().insert("TBL_GS", {{"GS_NAME", "1"}});
+    db().insert("tbl_zabschlag", {{"Nr", 1}});
+    login("2222");
+    chooseMenu("mnuDatenbank");
+    dialogs.answer("ja");
+    click(window(), "cmdDBErstbetrieb");
+    EXPECT_THAT(dialogs.last().prompt.toStdString(), testing::HasSubstr("schon einen Z-Abschlag"));
+    EXPECT_TRUE(db().exists("SELECT 1 FROM TBL_GS"));
+    EXPECT_EQ(backups().size(), 1);
 }
 
 TEST_F(Office, TheProgramEndsOnlyOnceTheBackupHasSucceeded)
@@ -278,6 +290,7 @@ TEST_F(Office, EndingAtTheLoginOffersTheBackupWhereTheSettingsAskForIt)
     start();
     dialogs.answer("nein");
     click(window(), "cmdExit");
+    EXPECT_EQ(dialogs.last().defaultButton, cautiousAnswer);
     EXPECT_FALSE(finished);
 
     settings().SetINIValue(setting::DBsave, "1");

@@ -363,6 +363,16 @@ TEST_F(OrderEntry, SettingsDecideWhichKeysThereAre)
     snapshot(screen, "order-stacked");
 }
 
+TEST_F(OrderEntry, EveryKeyIsThereOnASmallScreen)
+{
+    settings.SetINIValues({{setting::ViewPlusMinus, "1"}, {setting::ZWRVisible, "1"}});
+    start();
+    screen->window()->resize(800, 600);
+    settle();
+    for (const char* key : {"cmdMengePlus", "cmdMengeMinus", "cmdTischUmbuchen", "cmdBestellSplitt2", "cmdZwRechnung"})
+        EXPECT_TRUE(isShown(screen, key)) << key;
+}
+
 TEST_F(OrderEntry, AFullOrderInBothColourSchemes)
 {
     for (const char* scheme : {"0", "1"}) {

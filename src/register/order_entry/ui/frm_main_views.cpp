@@ -236,7 +236,7 @@ void frmMain::btnPicExit_Click()
         if (reg.order.isOpen())
             ReleaseTischIfEmpty(reg, reg.order.lngBonID);
     });
-    if (!ask(this, reg.texts.GetLangText(Text::ExitQuestion), reg.texts.GetLangText(Text::ExitTitle)))
+    if (!ask(this, reg.texts.GetLangText(Text::ExitQuestion), reg.texts.GetLangText(Text::ExitTitle), cautiousAnswer))
         return;
     if (databaseWorks && CountOpenTische(reg) > 0)
         emit openOrdersAtExitRequested();
