@@ -54,8 +54,9 @@ std::vector<OfficeEntry> officeEntries(Application& app)
          opens<SideDishesScreen>(app.services())},
         {OfficeMenu::Customers, "mnuKundenliste", "&Kundenliste", OfficeFormID::CustomerList, customerList(app, false)},
         {OfficeMenu::Customers, "mnuNeuKunde", "&neuer Kunde", OfficeFormID::NewCustomer, customerList(app, true)},
-        {OfficeMenu::Customers, "mnuGutscheinverwaltung", "&Gutscheinverwaltung", OfficeFormID::VoucherManagement,
-         vouchers(app, VoucherListScreen::Variant::Management)},
+        OfficeEntry{OfficeMenu::Customers, "mnuGutscheinverwaltung", "&Gutscheinverwaltung",
+                    OfficeFormID::VoucherManagement, vouchers(app, VoucherListScreen::Variant::Management)}
+            .needing(Right::Vouchers),
         {OfficeMenu::Reports, "mnuGS", "&Gutschein - Journal", OfficeFormID::VoucherJournal,
          vouchers(app, VoucherListScreen::Variant::Journal)},
         {OfficeMenu::Reports, "mnuZJournal", "&Z-Abschlag - Journal", OfficeFormID::ClosingJournal,

@@ -1,6 +1,6 @@
 #include "core/audit_log.h"
-#include "core/text_keys.h"
 #include "core/records/voucher_templates.h"
+#include "core/text_keys.h"
 #include "printing/ui/page_printer.h"
 #include "support/core/database_checks.h"
 #include "support/register/register_rig.h"
@@ -9,10 +9,10 @@
 #include "vouchers_customers/ui/voucher_templates_screen.h"
 #include "widgets/look/colours.h"
 #include "widgets/look/marks.h"
+#include "widgets/office/screen_stack.h"
 
 #include <QBoxLayout>
 #include <QFileInfo>
-#include <QStackedWidget>
 
 namespace morvel {
 namespace {
@@ -32,21 +32,20 @@ protected:
 
     void open(OfficeScreen* screen)
     {
-        pages->addWidget(screen);
         showScreen(&window);
-        screen->open();
+        pages->push(screen);
         settle();
     }
 
     void openList(bool newCustomer = false)
     {
-        open(new CustomerListScreen(services, {devices, pagePrinter}, newCustomer, pages));
+        open(new CustomerListScreen(services, {devices, pagePrinter}, newCustomer));
     }
 
     QColor markOn(const QString& box) { return markOf(findControl(&window, box)); }
 
     QWidget window;
-    QStackedWidget* pages = new QStackedWidget;
+    ScreenStack* pages = new ScreenStack;
     PagePrinter pagePrinter;
 };
 ON_BOTH_ENGINES(OfficeCustomerScreens);
@@ -150,7 +149,7 @@ TEST_P(OfficeCustomerScreens, ACustomerFoundByTheStreetIsEditedWithTheirBillsLis
 
 TEST_P(OfficeCustomerScreens, TemplatesAreNumberedCopiedAndSeenByTheSale)
 {
-    open(new VoucherTemplatesScreen(services, pages));
+    open(new VoucherTemplatesScreen(services));
     click(&window, "cmdGSVorlageSave");
     EXPECT_EQ(dialogs.last().prompt, "Setzen Sie die Vorlagenummer ein!");
     click(&window, "cmdGSNew");

@@ -9,11 +9,11 @@
 #include "vouchers_customers/ui/voucher_list_screen.h"
 #include "widgets/look/colours.h"
 #include "widgets/look/marks.h"
+#include "widgets/office/screen_stack.h"
 
 #include <QBoxLayout>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QStackedWidget>
 
 namespace morvel {
 namespace {
@@ -35,10 +35,8 @@ protected:
 
     void open(Variant variant)
     {
-        auto* screen = new VoucherListScreen(till, pagePrinter, variant, pages);
-        pages->addWidget(screen);
         showScreen(&window);
-        screen->open();
+        pages->push(new VoucherListScreen(till, pagePrinter, variant));
     }
 
     Voucher soldToBrandt(double amount)
@@ -59,7 +57,7 @@ protected:
     QColor markOn(const QString& box) { return markOf(findControl(&window, box)); }
 
     QWidget window;
-    QStackedWidget* pages = new QStackedWidget;
+    ScreenStack* pages = new ScreenStack;
     PagePrinter pagePrinter;
 };
 ON_BOTH_ENGINES(OfficeVoucherScreens);

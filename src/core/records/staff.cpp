@@ -136,6 +136,12 @@ void requireRight(const Services& services, Right right)
         throw Failure("Dafür fehlt Ihnen die Berechtigung.");
 }
 
+bool mayOpenOffice(const Services& services)
+{
+    return isOneOperatorOperation(services.settings) || currentPersonalId(services.session) == administratorId ||
+           GetUserSetting(services, Right::Office);
+}
+
 bool CheckUserRightByPass(const Services& services, const QString& password, Right right)
 {
     return std::ranges::any_of(operatorsWithPassword(services.db, password), [&](const Operator& person) {

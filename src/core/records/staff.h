@@ -91,6 +91,9 @@ bool GetUserSetting(const Services& services, Right right);
 /// run calls it first, whatever key led there.
 void requireRight(const Services& services, Right right);
 
+/// Whether the order screen offers the office to the logged-in operator ("Office" and "Kassen-Office").
+bool mayOpenOffice(const Services& services);
+
 /// Whether the password is that of an active operator who holds the right. A training operator's counts in training
 /// only.
 bool CheckUserRightByPass(const Services& services, const QString& password, Right right);

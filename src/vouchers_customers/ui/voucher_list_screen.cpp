@@ -323,8 +323,10 @@ void VoucherListScreen::buildImport()
 
 void VoucherListScreen::load()
 {
-    if (variant == Variant::Management)
+    if (variant == Variant::Management) {
+        requireRight(till, Right::Customers);
         requireRight(till, Right::Vouchers);
+    }
     ExpireGutscheine(till);
     const QString allOperators = variant == Variant::Management ? "  --   alle   --" : "  --   alle   --  ";
     fillCombo(ComboBediener2, operatorEntries(till.db), allOperators);
