@@ -1,6 +1,7 @@
 #include "vouchers_customers/voucher_import.h"
 
 #include "core/amounts.h"
+#include "core/csv.h"
 #include "core/db/transaction.h"
 #include "core/failure.h"
 #include "core/records/staff.h"
@@ -10,6 +11,16 @@
 #include <QHash>
 
 namespace morvel {
+
+std::vector<QStringList> linesOfVoucherFile(const QByteArray& bytes)
+{
+    std::vector<QStringList> lines =
+        readCsv(bytes, {.dropByteOrderMark = true, .lineFeedEndsLine = true, .trimFile = true, .trimFields = true})
+            .rows;
+    if (!lines.empty() && lines.back() == QStringList{QString()})
+        lines.pop_back();
+    return lines;
+}
 
 std::vector<ImportedVoucher> vouchersOfLines(const std::vector<QStringList>& lines, bool firstIsHeader, int numberField,
                                              int valueField)

@@ -1,5 +1,4 @@
 #include "core/audit_log.h"
-#include "core/csv.h"
 #include "core/records/customers.h"
 #include "core/records/voucher_templates.h"
 #include "core/setting_keys.h"
@@ -77,14 +76,12 @@ TEST_P(OfficeRecords, VoucherSearchMatchesWholeNumbersInclusiveDaysAndOperatorsA
 
 TEST(VoucherFile, KeepsTheLastLineAndDropsOnlyAnEmptyOne)
 {
-    EXPECT_THAT(readCsv("\xEF\xBB\xBF"
-                        "Nr;Wert\r\n 101 ; 10,00\n102;\"20\";x\r\n;\r\n103;5"),
+    EXPECT_THAT(linesOfVoucherFile("\xEF\xBB\xBF"
+                                   "Nr;Wert\r\n 101 ; 10,00\n102;\"20\";x\r\n;\r\n103;5"),
                 ElementsAre(QStringList{"Nr", "Wert"}, QStringList{"101", "10,00"}, QStringList{"102", "\"20\"", "x"},
                             QStringList{"", ""}, QStringList{"103", "5"}));
-    EXPECT_THAT(readCsv(QString::fromUtf8("\xEF\xBB\xBF"
-                                          "1;2\r\n")),
-                ElementsAre(QStringList{"1", "2"}));
-    EXPECT_THAT(readCsv(""), IsEmpty());
+    EXPECT_THAT(linesOfVoucherFile("1;2\r\n"), ElementsAre(QStringList{"1", "2"}));
+    EXPECT_THAT(linesOfVoucherFile(""), IsEmpty());
 
     const std::vector<QStringList> lines = {{"Nr", "Wert"}, {"101", "10,00"}, {"102"}};
     const std::vector<ImportedVoucher> withHeader = vouchersOfLines(lines, true, 1, 2);

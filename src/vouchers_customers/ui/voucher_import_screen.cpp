@@ -1,6 +1,5 @@
 #include "vouchers_customers/ui/voucher_import_screen.h"
 
-#include "core/csv.h"
 #include "core/files.h"
 #include "core/services.h"
 #include "widgets/controls.h"
@@ -78,7 +77,7 @@ VoucherImportScreen::VoucherImportScreen(const Services& services, const QString
 void VoucherImportScreen::load()
 {
     setStatus(" Gutscheinverwaltung", " Import Gutscheine");
-    lines = readCsv(ReadWholeFile(path));
+    lines = linesOfVoucherFile(readFile(path));
     const int fields = lines.empty() ? 0 : int(lines.front().size());
     std::vector<ListColumn<QStringList>> columns;
     for (int field = 0; field < fields; ++field)

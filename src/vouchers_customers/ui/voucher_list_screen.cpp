@@ -21,7 +21,6 @@
 #include "widgets/lists/list_export.h"
 #include "widgets/look/marks.h"
 #include "widgets/office/office_lists.h"
-#include "widgets/office/report_screen.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -464,10 +463,10 @@ void VoucherListScreen::exportList()
     const bool management = variant == Variant::Management;
     const CsvForm form = management ? CsvForm{.withoutFirstColumn = true}
                                     : CsvForm{.lineEnd = CsvLineEnd::Plain, .quoting = CsvQuoting::WhereNeeded};
-    exportCsv(
-        this, till,
+    exportCsvFile(
+        this, till.folder.root(),
         {management ? "Export_Gutscheine" : "Gutschein-Journal", "Ihre Daten wurden erfolgreich in", "exportiert."},
-        [&](const QString& path) { ExportListViewCSV(path, *LvGS, form); });
+        *LvGS, form);
 }
 
 void VoucherListScreen::printList()

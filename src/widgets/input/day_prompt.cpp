@@ -21,7 +21,10 @@ DayPrompt::DayPrompt(const QString& name, const QString& calendarName, QWidget* 
     setCardSize({420, picks == Picks::Day ? 400 : 470});
     body()->addWidget(calendar);
     if (picks == Picks::Day) {
-        connect(calendar, &QCalendarWidget::clicked, this, &DayPrompt::take);
+        connect(calendar, &QCalendarWidget::clicked, this, [this](QDate day) {
+            calendar->setSelectedDate(day);
+            take();
+        });
         return;
     }
     ComboZeitVon1 = named<QComboBox>("ComboZeitVon1");
@@ -32,7 +35,10 @@ DayPrompt::DayPrompt(const QString& name, const QString& calendarName, QWidget* 
     row->addWidget(ComboZeitVon1, 1);
     row->addWidget(cmdCalend);
     body()->addLayout(row);
-    connect(calendar, &QCalendarWidget::clicked, cmdCalend, qOverload<>(&QWidget::setFocus));
+    connect(calendar, &QCalendarWidget::clicked, this, [this, cmdCalend](QDate day) {
+        calendar->setSelectedDate(day);
+        cmdCalend->setFocus();
+    });
     connect(cmdCalend, &TouchButton::clicked, this, &DayPrompt::take);
 }
 

@@ -96,19 +96,7 @@ void ReportScreen::search()
 
 void ReportScreen::exportCsv(const ExportTexts& texts, const std::function<void(const QString& path)>& write)
 {
-    morvel::exportCsv(this, services, texts, write);
-}
-
-void exportCsv(QWidget* screen, const Services& services, const ExportTexts& texts,
-               const std::function<void(const QString& path)>& write)
-{
-    // The proposed name brings the extension, so that the dialog's question about overwriting is about the real file.
-    const QString proposed = QDir(services.folder.root()).filePath(texts.fileName + ".csv");
-    const QString path = ShowSaveFileDialog(screen, {"Ausgabedatei wählen", proposed, "csv (*.csv)"});
-    if (path.isEmpty())
-        return;
-    write(path);
-    inform(screen, texts.beforePath + " '" + path + "' " + texts.afterPath, "Export");
+    exportCsvFile(this, services.folder.root(), texts, write);
 }
 
 bool ReportScreen::eventFilter(QObject* watched, QEvent* event)

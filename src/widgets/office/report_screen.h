@@ -2,6 +2,7 @@
 
 #include "core/period.h"
 #include "widgets/input/date_panel.h"
+#include "widgets/lists/list_export.h"
 #include "widgets/office/office_screen.h"
 
 class QLineEdit;
@@ -9,17 +10,6 @@ class QLineEdit;
 namespace morvel {
 
 struct Services;
-
-/// How a report asks for its file and confirms it: "before 'path' after".
-struct ExportTexts {
-    QString fileName; ///< without extension
-    QString beforePath;
-    QString afterPath;
-};
-
-/// Asks for a file, has it written and confirms. Where `write` throws, nothing is confirmed. For any office screen.
-void exportCsv(QWidget* screen, const Services& services, const ExportTexts& texts,
-               const std::function<void(const QString& path)>& write);
 
 /// The frame of the back-office reports: period fields with their calendar, the search key and the CSV export.
 /// A report adds its lists, filters and print keys, and says how it is filled.
