@@ -1,9 +1,8 @@
 #include "core/audit_log.h"
 #include "core/records/voucher_templates.h"
 #include "core/text_keys.h"
-#include "printing/ui/page_printer.h"
+#include "office_stack_rig.h"
 #include "support/core/database_checks.h"
-#include "support/register/register_rig.h"
 #include "support/widgets/ui.h"
 #include "vouchers_customers/ui/customer_screens.h"
 #include "vouchers_customers/ui/voucher_templates_screen.h"
@@ -11,7 +10,6 @@
 #include "widgets/look/marks.h"
 #include "widgets/office/screen_stack.h"
 
-#include <QBoxLayout>
 #include <QFileInfo>
 
 namespace morvel {
@@ -21,32 +19,12 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class OfficeCustomerScreens : public EngineTest<RegisterRig> {
+class OfficeCustomerScreens : public EngineTest<OfficeStackRig> {
 protected:
-    OfficeCustomerScreens()
-    {
-        loadSample();
-        dialogs.attachTo(&window);
-        (new QVBoxLayout(&window))->addWidget(pages);
-    }
-
-    void open(OfficeScreen* screen)
-    {
-        showScreen(&window);
-        pages->push(screen);
-        settle();
-    }
-
     void openList(bool newCustomer = false)
     {
         open(new CustomerListScreen(services, {devices, pagePrinter}, newCustomer));
     }
-
-    QColor markOn(const QString& box) { return markOf(findControl(&window, box)); }
-
-    QWidget window;
-    ScreenStack* pages = new ScreenStack;
-    PagePrinter pagePrinter;
 };
 ON_BOTH_ENGINES(OfficeCustomerScreens);
 

@@ -1,17 +1,15 @@
 #include "core/audit_log.h"
 #include "core/files.h"
 #include "core/records/staff.h"
-#include "printing/ui/page_printer.h"
+#include "office_stack_rig.h"
 #include "support/core/database_checks.h"
 #include "support/fiscal/journal_check.h"
-#include "support/register/register_rig.h"
 #include "support/widgets/ui.h"
 #include "vouchers_customers/ui/voucher_list_screen.h"
 #include "widgets/look/colours.h"
 #include "widgets/look/marks.h"
 #include "widgets/office/screen_stack.h"
 
-#include <QBoxLayout>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -23,21 +21,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Variant = VoucherListScreen::Variant;
 
-/// An office window's stack of screens, for one screen and those it opens on itself.
-class OfficeVoucherScreens : public EngineTest<RegisterRig> {
+class OfficeVoucherScreens : public EngineTest<OfficeStackRig> {
 protected:
-    OfficeVoucherScreens()
-    {
-        loadSample();
-        dialogs.attachTo(&window);
-        (new QVBoxLayout(&window))->addWidget(pages);
-    }
-
-    void open(Variant variant)
-    {
-        showScreen(&window);
-        pages->push(new VoucherListScreen(till, pagePrinter, variant));
-    }
+    void open(Variant variant) { OfficeStackRig::open(new VoucherListScreen(till, pagePrinter, variant)); }
 
     Voucher soldToBrandt(double amount)
     {
@@ -53,12 +39,6 @@ protected:
         type(&window, "txtGutscheinNr", number);
         click(&window, "cmdSuche");
     }
-
-    QColor markOn(const QString& box) { return markOf(findControl(&window, box)); }
-
-    QWidget window;
-    ScreenStack* pages = new ScreenStack;
-    PagePrinter pagePrinter;
 };
 ON_BOTH_ENGINES(OfficeVoucherScreens);
 

@@ -12,6 +12,7 @@
 #include "vouchers_customers/customer_creation.h"
 #include "vouchers_customers/ui/birthday_picker.h"
 #include "vouchers_customers/ui/hint_box.h"
+#include "vouchers_customers/ui/new_customer_panel.h"
 #include "widgets/controls.h"
 #include "widgets/dialogs/dialogs.h"
 #include "widgets/dialogs/run_action.h"
@@ -216,12 +217,8 @@ Customer CustomerScreen::entered() const
 
 bool CustomerScreen::save()
 {
-    if (txtKundenNr->showsHint()) {
-        showRefusal(CustomerRefusal::NumberTaken);
-        return false;
-    }
-    if (txtKKarte->showsHint()) {
-        showRefusal(CustomerRefusal::CardTaken);
+    if (const std::optional<CustomerRefusal> refusal = shownRefusal({txtKundenNr, txtKKarte})) {
+        showRefusal(*refusal);
         return false;
     }
     const QString discountText = txtKRabatt->text().trimmed();
@@ -255,25 +252,13 @@ bool CustomerScreen::create(const Customer& customer)
 
 void CustomerScreen::showRefusal(CustomerRefusal refusal)
 {
-    const Language& texts = services.texts;
-    switch (refusal) {
-    case CustomerRefusal::NumberMissing: return markWrong(txtKundenNr);
-    case CustomerRefusal::NumberTaken:
-        return txtKundenNr->showHint(texts.GetLangText(Text::CustomerNumberTaken), colours::wrongValue);
-    case CustomerRefusal::CardTaken:
-        return txtKKarte->showHint(texts.GetLangText(Text::CustomerCardTaken), colours::wrongValue);
-    }
+    showCustomerRefusal(refusal, {txtKundenNr, txtKKarte}, services.texts.GetLangText(Text::CustomerNumberTaken),
+                        services.texts.GetLangText(Text::CustomerCardTaken));
 }
 
 void CustomerScreen::generateNumber()
 {
-    const QString number = GetNextKundenNr(services);
-    if (number.isEmpty())
-        throw Failure("Es ist keine Kundennummer mehr frei.");
-    for (HintBox* box : {txtKundenNr, txtKKarte}) {
-        box->setText(number);
-        clearMark(box);
-    }
+    proposeCustomerNumber(services, {txtKundenNr, txtKKarte});
     txtKFirma->setFocus();
 }
 
