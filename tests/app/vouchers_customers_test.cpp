@@ -7,6 +7,9 @@
 #include "support/app/app_rig.h"
 #include "support/fiscal/journal_check.h"
 #include "support/register/order_screen_rig.h"
+#include "widgets/office/screen_stack.h"
+
+#include <QAction>
 
 namespace morvel {
 namespace {
@@ -152,6 +155,36 @@ TEST_P(VouchersAndCustomersInTheProgram, ANewCustomerOrdersReservesAndBuysAVouch
     EXPECT_EQ(services().audit.actions().filter("verknüpft").size(), 1);
     EXPECT_THAT(dialogs.takePrompts(), IsEmpty());
     expectSoundJournal(db());
+}
+
+} // namespace
+} // namespace morvel
+
+namespace morvel {
+namespace {
+
+class VouchersAndCustomersInTheOffice : public RigTest<AppRig> {
+protected:
+    VouchersAndCustomersInTheOffice() { loadSample(); }
+
+    int screensOpen() { return window()->findChild<ScreenStack*>()->depth(); }
+};
+
+TEST_F(VouchersAndCustomersInTheOffice, TheMenusOpenThemAndTheManagementNeedsTheVoucherRight)
+{
+    db().execute("UPDATE tbl_personal SET Status = 1, UserSetting8 = 1, UserSetting9 = 0 WHERE PersonalID = 3");
+    login("3333");
+    EXPECT_TRUE(window()->findChild<QAction*>("mnuKundenliste")->isEnabled());
+    EXPECT_FALSE(window()->findChild<QAction*>("mnuGutscheinverwaltung")->isEnabled());
+    EXPECT_TRUE(window()->findChild<QAction*>("mnuGS")->isEnabled());
+
+    chooseMenu("mnuNeuKunde");
+    EXPECT_EQ(screensOpen(), 2);
+    EXPECT_TRUE(isShown(window(), "of_frmNewKunden"));
+    chooseMenu("mnuGS");
+    EXPECT_EQ(screensOpen(), 1);
+    EXPECT_TRUE(isShown(window(), "of_frmGutscheinReport"));
+    EXPECT_EQ(textOf(window(), "StatusPanel1"), "Gutscheine");
 }
 
 } // namespace
