@@ -6,6 +6,7 @@
 #include "support/widgets/ui.h"
 #include "vouchers_customers/ui/customer_screens.h"
 #include "vouchers_customers/ui/voucher_templates_screen.h"
+#include "widgets/look/appearance.h"
 #include "widgets/look/colours.h"
 #include "widgets/look/marks.h"
 #include "widgets/office/screen_stack.h"
@@ -97,6 +98,9 @@ TEST_P(OfficeCustomerScreens, ACustomerFoundByTheStreetIsEditedWithTheirBillsLis
                 ElementsAre(clock.now().toString("dd.MM.yyyy") + "|12|12,50",
                             clock.now().toString("dd.MM.yyyy") + "|30|30,00", "||", "|Gesamt: |42,50"));
     snapshot(&window, "customer_record");
+    applyAppearance({.dark = true});
+    snapshot(&window, "customer_record_dark");
+    applyAppearance({});
     click(&window, "ImageUserStatPrint");
     EXPECT_EQ(spooler.last().lines().filter("Kunden-Nr. 10002, Herr Thomas Brandt").size(), 1);
     dialogs.answerPath(home.filePath("kunde.pdf"));

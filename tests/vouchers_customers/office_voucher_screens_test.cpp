@@ -6,6 +6,7 @@
 #include "support/fiscal/journal_check.h"
 #include "support/widgets/ui.h"
 #include "vouchers_customers/ui/voucher_list_screen.h"
+#include "widgets/look/appearance.h"
 #include "widgets/look/colours.h"
 #include "widgets/look/marks.h"
 #include "widgets/office/screen_stack.h"
@@ -137,10 +138,18 @@ TEST_P(OfficeVoucherScreens, DateBoundsAreInclusiveAndAWrongDateSearchesNothing)
 {
     const Voucher first = sellVoucher(5);
     clock.advance(std::chrono::hours(24));
-    sellVoucher(6);
+    Voucher pending = sellVoucher(6);
+    keepRemainderOn(db, pending, 250);
     open(Variant::Management);
     click(&window, "cmdSuche");
     ASSERT_EQ(rowsOf(&window, "LvGS").size(), 2);
+    EXPECT_TRUE(rowsOf(&window, "LvGS")
+                    .at(1)
+                    .endsWith("|2,50|" + pending.created.toString("dd.MM.yyyy") + "||||||Restgutschein"))
+        << rowsOf(&window, "LvGS").at(1).toStdString();
+    clickRow(&window, "LvGS", 1, 1);
+    EXPECT_EQ(textOf(&window, "lblStatus"), "Status: Restgutschein, Rechnung noch offen");
+    EXPECT_FALSE(isShown(&window, "cmdStorno"));
     const QString day = first.created.toString("dd.MM.yyyy");
     type(&window, "txtDatumBis1", day + " " + first.created.toString("hh:mm:ss"));
     click(&window, "cmdSuche");
@@ -246,6 +255,9 @@ TEST_P(OfficeVoucherScreens, ImportNamesTheRefusedRowsAndStoresTheOthersAfterThe
                 ElementsAre("", "Zeile 3: Die Nummer ist schon vergeben.", "Zeile 4: Der Wert ist keine Zahl.",
                             "Zeile 5: Der Wert muss über 0 liegen.", ""));
     snapshot(&window, "voucher_import_refused");
+    applyAppearance({.dark = true});
+    snapshot(&window, "voucher_import_refused_dark");
+    applyAppearance({});
 
     int inserts = 0; // the second voucher fails, after the first was written
     db.observe([&](const QString& sql, const Values&) {
