@@ -182,6 +182,11 @@ TEST_P(OfficeVoucherScreens, JournalExportsEveryColumnQuotedWhereNeededAndShowsT
     EXPECT_THAT(dialogs.fileRequests, IsEmpty());
 
     click(&window, "cmdSuche");
+    clickHeader(&window, "LvGS", 3); // the first tap sorts downwards, the next one upwards
+    EXPECT_THAT(columnOf(&window, "LvGS", 1), ElementsAre("00002", cancelled.number));
+    clickHeader(&window, "LvGS", 4);
+    clickHeader(&window, "LvGS", 3);
+    EXPECT_THAT(columnOf(&window, "LvGS", 1), ElementsAre("00002", cancelled.number));
     clickHeader(&window, "LvGS", 3);
     EXPECT_THAT(columnOf(&window, "LvGS", 1), ElementsAre(cancelled.number, "00002"));
     clickRow(&window, "LvGS", cancelled.number);

@@ -158,7 +158,17 @@ VoucherListScreen::VoucherListScreen(const Till& till, PagePrinter& pagePrinter,
     modeForms->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     body()->addWidget(modeForms);
 
-    LvGS->setSortable(true);
+    // One direction for all columns, which a tap turns; the first tap sorts downwards.
+    QHeaderView* header = LvGS->horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    connect(header, &QHeaderView::sectionClicked, this, [this](int column) {
+        if (column == 0 || (this->variant == Variant::Journal && column == 11))
+            return;
+        sortOrder = sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+        sortColumn = column;
+        SortListView(LvGS, sortColumn, sortOrder);
+    });
     LvGS->setColumnHidden(0, true);
     LvGS->setColumnHidden(2, true);
     if (!management)
@@ -390,17 +400,16 @@ std::optional<VoucherSearch> VoucherListScreen::enteredSearch(Mode mode)
     return readable ? std::optional(wanted) : std::nullopt;
 }
 
-void VoucherListScreen::search(Mode mode)
+void VoucherListScreen::search(Mode mode, bool keepSort)
 {
     const std::optional<VoucherSearch> wanted = enteredSearch(mode);
     if (!wanted)
         return;
-    const QHeaderView* header = LvGS->horizontalHeader();
-    const int sortColumn = header->sortIndicatorSection();
-    const Qt::SortOrder order = header->sortIndicatorOrder();
     LvGS->setRows(SearchGutscheine(till.db, *wanted, till.session.strKassenID));
-    if (sortColumn >= 0 && sortColumn < LvGS->table()->columnCount())
-        SortListView(LvGS, sortColumn, order);
+    if (keepSort && sortColumn > 0)
+        SortListView(LvGS, sortColumn, sortOrder);
+    else
+        LvGS->horizontalHeader()->setSortIndicator(-1, sortOrder);
     searchedMode = mode;
     if (chosen)
         LvGS->selectWhere([&](const Voucher& row) { return row.id == chosen->id; });
@@ -434,7 +443,7 @@ void VoucherListScreen::cancelSelected(const QString& reason, const QString& met
     const Voucher voucher = *chosen;
     const auto showAgain = [&] {
         cancelPanel->dismiss();
-        search(searchedMode);
+        search(searchedMode, true);
         if (const std::optional<Voucher> stored = findVoucher(till.db, voucher.id))
             select(*stored);
     };

@@ -52,7 +52,8 @@ private:
 
     void chooseMode(int mode);
     void resetSearch();
-    void search(Mode mode);
+    /// Lists in GSID order, or after a cancellation in the order last chosen.
+    void search(Mode mode, bool keepSort = false);
     std::optional<VoucherSearch> enteredSearch(Mode mode);
     void select(const Voucher& voucher);
     void cancelSelected(const QString& reason, const QString& method);
@@ -67,6 +68,8 @@ private:
     PagePrinter& pagePrinter;
     const Variant variant;
     Mode searchedMode = ByVoucher;
+    int sortColumn = -1;
+    Qt::SortOrder sortOrder = Qt::AscendingOrder; ///< of the last sort; the next tap turns it
     std::optional<Voucher> chosen;
 
     QStackedWidget* modeForms;
