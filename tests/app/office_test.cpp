@@ -159,8 +159,9 @@ TEST_F(Office, AScreenOpenedOnAnotherShowsItAgainAsItWasWhenItCloses)
     EXPECT_TRUE(rowsOf(window(), "LvPersonal").value(row).contains("Anna Berger"));
     EXPECT_EQ(textOf(window(), "StatusPanel1"), "Personalverwaltung");
 
-    // The menu leaves the whole stack.
+    // The menu leaves the whole stack, once the input typed below is dropped.
     staff->openOnTop(second = new SavingScreen(nullptr));
+    dialogs.answer("verwerfen");
     chooseMenu("mnuZahlungen");
     settle();
     EXPECT_TRUE(second.isNull());
