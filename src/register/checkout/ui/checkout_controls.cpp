@@ -201,8 +201,7 @@ void CheckoutControls::LoadZahlungButtons(const std::vector<PaymentMethod>& meth
             continue;
         key->setText(methods[index].name);
         key->setIconName(columns > 1 ? "" : methods[index].cash ? "cash" : "card");
-        key->setFace(colours::highlight);
-        key->setCheckable(true);
+        key->setCheckable(true); // the chosen method takes the highlight; the others stay plain
     }
 }
 
