@@ -14,9 +14,12 @@ namespace morvel {
 
 std::vector<QStringList> linesOfVoucherFile(const QByteArray& bytes)
 {
-    std::vector<QStringList> lines =
-        readCsv(bytes, {.dropByteOrderMark = true, .lineFeedEndsLine = true, .trimFile = true, .trimFields = true})
-            .rows;
+    std::vector<QStringList> lines = readCsv(bytes, {.dropByteOrderMark = true,
+                                                     .utf8WhereValid = true,
+                                                     .lineFeedEndsLine = true,
+                                                     .trimFile = true,
+                                                     .trimFields = true})
+                                         .rows;
     if (!lines.empty() && lines.back() == QStringList{QString()})
         lines.pop_back();
     return lines;

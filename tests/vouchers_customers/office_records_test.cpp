@@ -81,6 +81,8 @@ TEST(VoucherFile, KeepsTheLastLineAndDropsOnlyAnEmptyOne)
                 ElementsAre(QStringList{"Nr", "Wert"}, QStringList{"101", "10,00"}, QStringList{"102", "\"20\"", "x"},
                             QStringList{"", ""}, QStringList{"103", "5"}));
     EXPECT_THAT(linesOfVoucherFile("1;2\r\n"), ElementsAre(QStringList{"1", "2"}));
+    EXPECT_THAT(linesOfVoucherFile("M\xC3\xBCller;5"), ElementsAre(QStringList{"Müller", "5"}));
+    EXPECT_THAT(linesOfVoucherFile("M\xFCller;5"), ElementsAre(QStringList{"Müller", "5"}));
     EXPECT_THAT(linesOfVoucherFile(""), IsEmpty());
 
     const std::vector<QStringList> lines = {{"Nr", "Wert"}, {"101", "10,00"}, {"102"}};
