@@ -187,5 +187,61 @@ TEST_F(VouchersAndCustomersInTheOffice, TheMenusOpenThemAndTheManagementNeedsThe
     EXPECT_EQ(textOf(window(), "StatusPanel1"), "Gutscheine");
 }
 
+TEST_F(VouchersAndCustomersInTheOffice, ACustomerGetsAVoucherFromANewTemplateThatTheOfficeFindsAndCancels)
+{
+    login("2222");
+    chooseMenu("mnuNeuKunde");
+    click(window(), "cmdKNrGenerator");
+    type(window(), "txtKKontaktperson", "Ida Kern");
+    type(window(), "txtKStrasse", "Lerchenweg 5");
+    click(window(), "cmdKSaveBack");
+    type(window(), "txtKKDaten", "lerchen");
+    click(window(), "cmdKSearch");
+    ASSERT_EQ(rowsOf(window(), "LvKunden").size(), 1);
+    clickRow(window(), "LvKunden", 0);
+    type(window(), "txtKOrt", "Musterstadt");
+    click(window(), "cmdKSaveBack");
+    EXPECT_EQ(findCustomerByNumber(db(), "10006")->town, "Musterstadt");
+
+    chooseMenu("mnuGutscheinVorlage");
+    click(window(), "cmdGSNew");
+    type(window(), "txtGSPrice", "40");
+    type(window(), "txtGSText", "Brunch");
+    click(window(), "cmdGSVorlageSave");
+
+    chooseMenu("mnuKasse");
+    for (const char* key : {"btnPic5", "cmdGutschein", "cmdGutscheinAus"})
+        click(window(), key);
+    clickRow(window(), "LvVorlage", "10003");
+    click(window(), "cmdKunden");
+    typeKeys(window(), "kern");
+    click(window(), "cmdBarOK");
+    click(window(), "cmdBonPrint");
+    const Voucher sold = vouchersMatching(db(), "00001").at(0);
+    EXPECT_EQ(sold.value, 40);
+    EXPECT_EQ(sold.customerNumber, "10006");
+
+    click(window(), "btnOffice");
+    chooseMenu("mnuGutscheinverwaltung");
+    click(window(), "cmdGSSuche3");
+    type(window(), "txtKundenNr", "10006");
+    click(window(), "cmdSuche3");
+    ASSERT_EQ(rowsOf(window(), "LvGS").size(), 1);
+    clickRow(window(), "LvGS", 0, 1);
+    click(window(), "cmdStorno");
+    type(window(), "txtDescr", "Kundin zieht weg");
+    choose(window(), "ComboZahlung", "Bar");
+    click(window(), "cmdGSSave");
+    EXPECT_EQ(findVoucher(db(), sold.id)->status, VoucherStatus::Cancelled);
+    EXPECT_EQ(readCashBalance(services()).dblZSoll.cents(), 0);
+    expectSoundJournal(db());
+
+    chooseMenu("mnuGS");
+    click(window(), "cmdSuche");
+    clickRow(window(), "LvGS", 0, 1);
+    click(window(), "cmdDescrOpen");
+    EXPECT_EQ(textOf(window(), "lblDescr"), "Kundin zieht weg");
+}
+
 } // namespace
 } // namespace morvel
