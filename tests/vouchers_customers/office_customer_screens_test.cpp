@@ -77,6 +77,7 @@ TEST_P(OfficeCustomerScreens, ANewCustomerGetsAGeneratedNumberAndARefusalIsNever
 TEST_P(OfficeCustomerScreens, ACustomerFoundByTheStreetIsEditedWithTheirBillsListedAndPrinted)
 {
     const Customer brandt = findCustomerByNumber(db, "10002").value();
+    db.execute("UPDATE TBL_KUNDEN SET KGEBURTSTAG = ? WHERE oKID = ?", {QDate(1901, 2, 3), brandt.id});
     for (const double total : {12.5, 30.0})
         db.insert("tbl_bestellungen", {{"KundenID", brandt.id},
                                        {"Datum", clock.now().addSecs(-3600)},
@@ -119,6 +120,7 @@ TEST_P(OfficeCustomerScreens, ACustomerFoundByTheStreetIsEditedWithTheirBillsLis
     EXPECT_EQ(edited.street, "Mühlenweg 12");
     EXPECT_EQ(edited.town, "Neustadt");
     EXPECT_EQ(edited.remark, "");
+    EXPECT_EQ(edited.birthday, QDate(1901, 2, 3)); // a year before the list's first joins it
     EXPECT_THAT(services.audit.actions(), Contains("Kunden ändern: 10002"));
 
     clickRow(&window, "LvKunden", 0);
