@@ -36,7 +36,8 @@ void storeBill(const Services& services, const StoredBill& bill)
                                           {"ProdTax", line.rate},
                                           {"CatID", line.category},
                                           {"StornoID", line.voidReason},
-                                          {"Mode", line.mode}});
+                                          {"Mode", line.mode},
+                                          {"Storno", line.voidedLater}});
     }
 }
 

@@ -1,9 +1,12 @@
 #include "closing/revenue/report_writer.h"
 
 #include "closing/revenue/revenue.h"
+#include "core/records/categories.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
+
+#include <algorithm>
 
 namespace morvel {
 
@@ -68,6 +71,20 @@ void ReportWriter::block(const QString& label, const Block& block, Text vatLabel
         return;
     amount(text(Text::BlockVoidGross), -block.voided.gross);
     amount(text(Text::BlockVoidVat), -block.voided.vat);
+}
+
+void ReportWriter::categoryBlocks(Database& db, const Revenue& revenue)
+{
+    constexpr int nameWidth = 24;
+    std::map<Id, Block> blocks = revenue.categories;
+    if (std::ranges::any_of(blocks, [](const auto& block) { return block.first != 0; }))
+        blocks.erase(0);
+    else if (revenue.lines > 0)
+        blocks.try_emplace(0);
+    for (const auto& [id, block] : blocks) {
+        const QString name = GetKategorieName(db, id);
+        this->block(name.isEmpty() ? " " : name.left(nameWidth), block, Text::VatShare, QString::number(id));
+    }
 }
 
 void ReportWriter::rateShare(Text label, Sum rate, Sum share)

@@ -8,6 +8,7 @@
 namespace morvel {
 
 enum class Text;
+class Database;
 class Language;
 struct Revenue;
 struct Services;
@@ -35,6 +36,10 @@ public:
 
     /// A category or line kind with its VAT and, where there are any, its voids.
     void block(const QString& label, const Block& block, Text vatLabel, const QString& category = {});
+
+    /// A block per category in number order, each with its VAT and voids. Lines without a category get a block only
+    /// when there is no other.
+    void categoryBlocks(Database& db, const Revenue& revenue);
 
     /// The share of one VAT rate: "davon MwSt. 19%: ".
     void rateShare(Text label, Sum rate, Sum share);
