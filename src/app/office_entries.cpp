@@ -10,6 +10,8 @@
 #include "backoffice/ui/void_reasons_screen.h"
 #include "closing/ui/closing_journal_screen.h"
 #include "closing/ui/dsfinvk_screen.h"
+#include "closing/ui/month_report_screen.h"
+#include "closing/ui/operator_report_screen.h"
 #include "widgets/office/office_screen.h"
 
 namespace morvel {
@@ -36,6 +38,10 @@ std::vector<OfficeEntry> officeEntries(Application& app)
          opens<SideDishesScreen>(app.services())},
         {OfficeMenu::Reports, "mnuZJournal", "&Z-Abschlag - Journal", OfficeFormID::ClosingJournal,
          opens<ClosingJournalScreen>(app.services(), app.devices(), app.pagePrinter())},
+        {OfficeMenu::Reports, "mnuBedienerabr", "&Bedienerabrechnung", OfficeFormID::OperatorReport,
+         opens<OperatorReportScreen>(app.services(), app.devices(), app.pagePrinter())},
+        {OfficeMenu::Reports, "mnuMonat", "&Monatsumsatz", OfficeFormID::MonthReport,
+         opens<MonthReportScreen>(app.services(), app.devices(), app.pagePrinter())},
         {OfficeMenu::ImportExport, "mnuDSFinVK", "&DSFinV-K Export", OfficeFormID::DSFinVK,
          opens<DsfinvkScreen>(app.till(), app.devices())},
         {OfficeMenu::Settings, "mnuPersonal", "&Personalverwaltung", OfficeFormID::Staff,

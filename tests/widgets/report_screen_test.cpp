@@ -27,9 +27,10 @@ RowList<Sale>* makeSales(QWidget* parent)
 
 class SalesReport : public ReportScreen {
 public:
-    SalesReport(const Services& services, PeriodEnd end) : ReportScreen(services, "report", "Verkäufe", nullptr)
+    SalesReport(const Services& services, PeriodOptions options) : ReportScreen(services, "report", "Verkäufe", nullptr)
     {
-        addPeriodFields("cmdSearch", end);
+        options.afterPick = [this](const Period& period) { picks << formatDateTime(*period.to); };
+        addPeriodFields("cmdSearch", options);
         addKey({"cmdExport", "CSV", "export"}, [this] {
             exportCsv({"Verkäufe", "In", "exportiert."},
                       [this](const QString& path) { ExportListViewCSV(path, *list); });
@@ -45,6 +46,7 @@ public:
 
     RowList<Sale>* list = makeSales(nullptr);
     QStringList searches;
+    QStringList picks;
 };
 
 class Reports : public RigTest<CoreRig> {
@@ -56,7 +58,7 @@ public:
     }
 
     PresetDialogs dialogs;
-    SalesReport screen{services, PeriodEnd::StartOfMinute};
+    SalesReport screen{services, {}};
 };
 
 TEST_F(Reports, TheCalendarProposesYesterdayUntilNowAndRefusesDaysOutOfOrder)
@@ -76,12 +78,27 @@ TEST_F(Reports, TheCalendarProposesYesterdayUntilNowAndRefusesDaysOutOfOrder)
 
 TEST_F(Reports, APeriodOfWholeMinutesEndsWithTheDayAndWaitsForTheSearchKey)
 {
-    SalesReport wholeMinutes(services, PeriodEnd::EndOfMinute);
+    SalesReport wholeMinutes(services, {.end = PeriodEnd::EndOfMinute, .searchesOnPick = false});
     showScreen(&wholeMinutes);
     click(&wholeMinutes, "txtUserDatumVon1");
     click(&wholeMinutes, "cmdCalend2");
     EXPECT_EQ(textOf(&wholeMinutes, "txtUserDatumBis1"), "11.03.2026 23:59:59");
     EXPECT_THAT(wholeMinutes.searches, testing::IsEmpty());
+    EXPECT_EQ(wholeMinutes.picks, QStringList{"11.03.2026 23:59:59"});
+}
+
+TEST_F(Reports, AReportThatChecksNoOrderStillMarksATextThatIsNoDate)
+{
+    SalesReport unordered(services, {.checksOrder = false});
+    showScreen(&unordered);
+    auto* from = control<QLineEdit>(&unordered, "txtUserDatumVon1");
+    from->setText("11.03.2026 13:00:00");
+    control<QLineEdit>(&unordered, "txtUserDatumBis1")->setText("11.03.2026 12:00:00");
+    click(&unordered, "cmdSearch");
+    from->setText("gestern");
+    click(&unordered, "cmdSearch");
+    EXPECT_EQ(markOf(from), colours::wrongValue);
+    EXPECT_EQ(unordered.searches, QStringList{"11.03.2026 13:00:00-11.03.2026 12:00:00"});
 }
 
 TEST_F(Reports, SearchesOnlyASoundPeriod)

@@ -25,6 +25,9 @@ enum class OfficeFormID {
     VoidReasons = 41,
     PaymentMethods = 49,
     DSFinVK = 50,
+    // The reports
+    OperatorReport = 13,
+    MonthReport = 29,
 };
 
 /// A menu entry and the screen that it opens.

@@ -184,4 +184,16 @@ ReportRows FillMonatsReport(const Services& services, QDate month, MonthBlocks b
     return MonthReport(services, month, blocks).write();
 }
 
+std::vector<QDate> monthsSince(const std::optional<QDate>& installed, QDate today)
+{
+    const QDate first(today.year(), today.month(), 1);
+    std::vector<QDate> months{first};
+    if (!installed || !installed->isValid() || *installed > today)
+        return months;
+    const QDate last(installed->year(), installed->month(), 1);
+    while (months.back() > last)
+        months.push_back(months.back().addMonths(-1));
+    return months;
+}
+
 } // namespace morvel

@@ -4,6 +4,9 @@
 
 #include <QDate>
 
+#include <optional>
+#include <vector>
+
 namespace morvel {
 
 struct Services;
@@ -17,5 +20,9 @@ enum class MonthBlocks {
 /// The revenue of the calendar month of `month`, from its first day 00:00:00 to its last second, closed or not, of
 /// every register and operator.
 ReportRows FillMonatsReport(const Services& services, QDate month, MonthBlocks blocks);
+
+/// The first days of the months from the installation's to today's, newest first. An installation date that is
+/// missing or after today gives today's month alone.
+std::vector<QDate> monthsSince(const std::optional<QDate>& installed, QDate today);
 
 } // namespace morvel

@@ -48,8 +48,9 @@ QLineEdit* ReportScreen::addPeriodField(const QString& name, const QString& hint
     return field;
 }
 
-void ReportScreen::addPeriodFields(const QString& searchKeyName, PeriodEnd end)
+void ReportScreen::addPeriodFields(const QString& searchKeyName, PeriodOptions options)
 {
+    checksOrder = options.checksOrder;
     txtUserDatumVon1 = addPeriodField("txtUserDatumVon1", "von");
     txtUserDatumBis1 = addPeriodField("txtUserDatumBis1", "bis");
     auto* searchKey = new TouchButton(searchKeyName, {}, "search", KeyRole::Primary);
@@ -57,12 +58,22 @@ void ReportScreen::addPeriodFields(const QString& searchKeyName, PeriodEnd end)
     addTool(searchKey);
     onTap(searchKey, this, [this] { search(); });
 
-    pbCalendUser2 = new DatePanel(end, this);
-    connect(pbCalendUser2, &DatePanel::picked, this, [this, end](const QDateTime& from, const QDateTime& to) {
+    pbCalendUser2 = new DatePanel(options.end, this);
+    connect(pbCalendUser2, &DatePanel::picked, this, [this, options](const QDateTime& from, const QDateTime& to) {
         setPeriod({from, to});
-        if (end == PeriodEnd::StartOfMinute)
-            runAction(this, [this] { search(); });
+        runAction(this, [&] {
+            if (options.afterPick)
+                options.afterPick({from, to});
+            if (options.searchesOnPick)
+                search();
+        });
     });
+}
+
+Period ReportScreen::sinceYesterday() const
+{
+    const QDateTime now = services.clock.now();
+    return {now.date().addDays(-1).startOfDay(), now};
 }
 
 void ReportScreen::setPeriod(const Period& period)
@@ -78,7 +89,7 @@ std::optional<Period> ReportScreen::enteredPeriod()
     const bool toIsSound = readBound(txtUserDatumBis1, period.to);
     if (!fromIsSound || !toIsSound)
         return std::nullopt;
-    if (period.from && period.to && *period.from > *period.to) {
+    if (checksOrder && period.from && period.to && *period.from > *period.to) {
         markWrong(txtUserDatumVon1);
         markWrong(txtUserDatumBis1);
         return std::nullopt;

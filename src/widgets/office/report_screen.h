@@ -17,6 +17,15 @@ struct ExportTexts {
     QString afterPath;
 };
 
+/// How a report's period fields behave.
+struct PeriodOptions {
+    PeriodEnd end = PeriodEnd::StartOfMinute;
+    bool checksOrder = true; ///< a from after the to marks both fields
+    bool searchesOnPick = true;
+    std::function<void(const Period&)> afterPick =
+        {}; ///< runs once a picked period is in the fields, before the search
+};
+
 /// The frame of the back-office reports: period fields with their calendar, the search key and the CSV export.
 /// A report adds its lists, filters and print keys, and says how it is filled.
 class ReportScreen : public OfficeScreen {
@@ -25,13 +34,15 @@ class ReportScreen : public OfficeScreen {
 protected:
     ReportScreen(const Services& services, const QString& name, const QString& title, QWidget* parent);
 
-    /// Fills the lists for a period whose bounds are in order.
-    virtual void fill(const Period& period) = 0;
+    /// Fills the lists for the period of the fields. A report without period fields is filled by its own choices.
+    virtual void fill(const Period&) {}
 
-    /// Adds the two fields, empty, and the search key to the strip. Picking a period searches at once, except where
-    /// it ends with a whole minute.
-    void addPeriodFields(const QString& searchKeyName, PeriodEnd end = PeriodEnd::StartOfMinute);
+    /// Adds the two fields, empty, and the search key to the strip.
+    void addPeriodFields(const QString& searchKeyName, PeriodOptions options = {});
     void setPeriod(const Period& period);
+
+    /// From yesterday 00:00:00 to now.
+    Period sinceYesterday() const;
 
     /// Fills the lists for the fields' period, or marks the fields when they hold none.
     void search();
@@ -46,6 +57,8 @@ protected:
 private:
     QLineEdit* addPeriodField(const QString& name, const QString& hint);
     std::optional<Period> enteredPeriod();
+
+    bool checksOrder = true;
 
     QLineEdit* txtUserDatumVon1 = nullptr;
     QLineEdit* txtUserDatumBis1 = nullptr;

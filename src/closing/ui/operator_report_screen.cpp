@@ -1,0 +1,131 @@
+#include "closing/ui/operator_report_screen.h"
+
+#include "closing/closing_journal.h"
+#include "closing/report_prints.h"
+#include "closing/revenue/operator_report.h"
+#include "core/failure.h"
+#include "core/records/closings.h"
+#include "core/records/staff.h"
+#include "core/services.h"
+#include "core/setting_keys.h"
+#include "core/text_keys.h"
+#include "printing/ui/page_documents.h"
+#include "printing/ui/print_warning.h"
+#include "widgets/controls.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/lists/combos.h"
+#include "widgets/lists/report_view.h"
+#include "widgets/translate_form.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+
+namespace morvel {
+namespace {
+
+constexpr int pageMarginTwips = 1400;
+
+} // namespace
+
+OperatorReportScreen::OperatorReportScreen(const Services& services, Devices& devices, PagePrinter& pagePrinter,
+                                           QWidget* parent)
+    : ReportScreen(services, "of_frmBedienerbericht", {}, parent), devices(devices), pagePrinter(pagePrinter),
+      ComboBediener2(named<QComboBox>("ComboBediener2")), ComboZAbschlag2(named<QComboBox>("ComboZAbschlag2")),
+      lvUserStat1(new ReportView("lvUserStat1")),
+      lvUserStat2(new ReportView("lvUserStat2", ReportView::Columns::WithCategory)),
+      ImageUserStatPrint12(new TouchButton("ImageUserStatPrint12", "A4", "print")),
+      ImageUserStatPrint22(new TouchButton("ImageUserStatPrint22", "A4", "print"))
+{
+    // The choices stand above the lists, so that the strip keeps room for the period at 800 pixels.
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(makeLabel("Label1", "Bediener:"));
+    choices->addWidget(ComboBediener2, 1);
+    choices->addSpacing(12);
+    choices->addWidget(makeLabel("Label24", "Z-Abschlag:"));
+    choices->addWidget(ComboZAbschlag2, 1);
+    choices->addStretch(1);
+    body()->addLayout(choices);
+    addTool(makeLabel("Label2", "Zeitraum:"));
+    addPeriodFields("imgBBerichtSuche",
+                    {.checksOrder = false, .afterPick = [this](const Period& period) { fillClosings(period); }});
+
+    const Language& texts = services.texts;
+    const auto column = [&](ReportView* list, TouchButton* receiptKey, TouchButton* pageKey) {
+        auto* keys = new QHBoxLayout;
+        keys->addStretch();
+        keys->addWidget(receiptKey);
+        keys->addWidget(pageKey);
+        auto* layout = new QVBoxLayout;
+        layout->addWidget(list, 1);
+        layout->addLayout(keys);
+        return layout;
+    };
+    auto* ImageUserStatPrint11 = new TouchButton("ImageUserStatPrint11", "Bon", "receipt");
+    auto* ImageUserStatPrint21 = new TouchButton("ImageUserStatPrint21", "Bon", "receipt");
+    auto* lists = new QHBoxLayout;
+    lists->addLayout(column(lvUserStat1, ImageUserStatPrint11, ImageUserStatPrint12), 1);
+    lists->addLayout(column(lvUserStat2, ImageUserStatPrint21, ImageUserStatPrint22), 1);
+    body()->addLayout(lists);
+
+    onTap(ImageUserStatPrint11, this, [this, &texts] {
+        warnIfRefused(this, printFigures(this->devices, texts.GetLangText(Text::OperatorReportTitle),
+                                         lvUserStat1->rows(), WithLogo::No));
+    });
+    onTap(ImageUserStatPrint21, this, [this, &texts] {
+        warnIfRefused(this, printCategoryReport(this->devices, texts.GetLangText(Text::OperatorReportCategoriesTitle),
+                                                lvUserStat2->rows()));
+    });
+    onTap(ImageUserStatPrint12, this, [this] { printOnPage(lvUserStat1); });
+    onTap(ImageUserStatPrint22, this, [this] { printOnPage(lvUserStat2); });
+}
+
+void OperatorReportScreen::load()
+{
+    TranslateForm(this, services.texts);
+    const bool hasPagePrinter = !services.settings.GetINIValue(setting::FormularPrinter).trimmed().isEmpty();
+    ImageUserStatPrint12->setVisible(hasPagePrinter);
+    ImageUserStatPrint22->setVisible(hasPagePrinter);
+    fillCombo(ComboBediener2, comboEntries(activeOperators(services.db), &Operator::id, &Operator::name),
+              services.texts.GetLangText(Text::OperatorReportAllOperators));
+    const Period start = sinceYesterday();
+    fillClosings(start);
+    setPeriod(start);
+    setStatus(services.texts.GetLangText(Text::OperatorReportStatus), " ");
+    search();
+}
+
+void OperatorReportScreen::fillClosings(const Period& period)
+{
+    fillCombo(ComboZAbschlag2,
+              comboEntries(closingsEndedIn(services.db, period), &ListedClosing::number,
+                           [](const ListedClosing& closing) { return QString::number(closing.number); }),
+              QStringLiteral("Alle"));
+}
+
+void OperatorReportScreen::fill(const Period& period)
+{
+    const qint64 closingNumber = currentId(ComboZAbschlag2);
+    BillSelection selection{.from = period.from, .to = period.to};
+    if (closingNumber != 0) {
+        const std::optional<Closing> closing = findClosing(services.db, closingNumber);
+        if (!closing)
+            throw Failure("Der Z-Abschlag Nr. " + QString::number(closingNumber) + " wurde nicht gefunden.");
+        selection = {.from = closing->DatumVon, .to = closing->DatumBis};
+    } else if (const qint64 personalId = currentId(ComboBediener2); personalId != 0) {
+        selection.personalId = personalId;
+    }
+    OperatorReport report = FillBedienerReport(services, selection, ComboBediener2->currentText());
+    lvUserStat1->showReport(std::move(report.totals));
+    lvUserStat2->showReport(std::move(report.categories));
+}
+
+void OperatorReportScreen::printOnPage(const ReportView* list)
+{
+    if (!list->rows().empty() && pagePrinter.ShowPrinterDialog(this))
+        PrintListViewA4(pagePrinter, pageListOf(*list->table()),
+                        {.title = services.texts.GetLangText(Text::OperatorReportTitle),
+                         .footer = {},
+                         .leftMargin = pageMarginTwips});
+}
+
+} // namespace morvel

@@ -1,0 +1,140 @@
+#include "closing/closing_run.h"
+#include "closing/ui/month_report_screen.h"
+#include "closing/ui/operator_report_screen.h"
+#include "closing_rig.h"
+#include "core/setting_keys.h"
+#include "printing/ui/page_printer.h"
+#include "stored_bills.h"
+#include "support/printing/pdf_pages.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/marks.h"
+
+#include <QLineEdit>
+
+namespace morvel {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class ReportScreens : public EngineTest<ClosingRig> {
+public:
+    template <typename Screen>
+    void open()
+    {
+        auto* screen = new Screen(services, devices, pagePrinter, &window);
+        show(screen);
+        screen->open();
+    }
+
+    QStringList wordsIn(const QString& list) { return rowsOf(&window, list).replaceInStrings("||", "|"); }
+
+    /// A PDF beside the screenshots, for those who want to look at the page.
+    QString pdfPath(const QString& name) const
+    {
+        return qEnvironmentVariable("MORVEL_SCREENSHOTS", home.path()) + u'/' + name + ".pdf";
+    }
+
+    PagePrinter pagePrinter;
+};
+ON_BOTH_ENGINES(ReportScreens);
+
+TEST_P(ReportScreens, TheOperatorReportCoversAPeriodOrAClosingForAll)
+{
+    db.execute("UPDATE tbl_kategorien SET Catname = 'Hauptgerichte' WHERE ID = 1");
+    const QDateTime now = clock.now();
+    storeBill(services, {.lines = {{1, 11.90}}, .personalId = 2, .date = now.addDays(-2)});
+    storeBill(services, {.lines = {{2, 5.95}, {1, 2.14, 7, "1", 2}}, .personalId = 2});
+    storeBill(services, {.lines = {{1, 3.00}}, .personalId = 1});
+    RunZAbschlag(services, ClosingPlace::Register);
+    storeBill(services, {.lines = {{1, 100}}, .personalId = 2, .date = clock.now()});
+
+    settings.SetINIValue(setting::FormularPrinter, "");
+    open<OperatorReportScreen>();
+    EXPECT_FALSE(isShown(&window, "ImageUserStatPrint12"));
+    EXPECT_THAT(entriesOf(&window, "ComboZAbschlag2"), ElementsAre("Alle", "1"));
+    EXPECT_THAT(entriesOf(&window, "ComboBediener2"), Contains("Administrator"));
+    EXPECT_THAT(rowsOf(&window, "lvUserStat1"),
+                IsSupersetOf({"Bediener:  Alle|", "Umsatz brutto:|17,04 EUR", "davon MwSt. 7%: |0,14 EUR"}));
+    snapshot(&window, "operator_report");
+
+    choose(&window, "ComboBediener2", "Administrator");
+    click(&window, "imgBBerichtSuche");
+    EXPECT_THAT(rowsOf(&window, "lvUserStat1"),
+                IsSupersetOf({"Bediener:  Administrator|", "Umsatz brutto:|14,04 EUR"}));
+
+    // The closing's own period, for all operators, whatever the fields say.
+    control<QLineEdit>(&window, "txtUserDatumVon1")->setText("01.01.2020");
+    choose(&window, "ComboZAbschlag2", "1");
+    click(&window, "imgBBerichtSuche");
+    EXPECT_THAT(rowsOf(&window, "lvUserStat2"),
+                IsSupersetOf({"|Bediener:  Alle|", "1|Hauptgerichte|26,80 EUR", "|Gesamt brutto:|28,94 EUR"}));
+
+    click(&window, "ImageUserStatPrint21");
+    EXPECT_THAT(spooler.last().lines(), Contains("1 Hauptgerichte 26,80 EUR"));
+    click(&window, "ImageUserStatPrint11");
+    EXPECT_THAT(spooler.last().lines(), Contains("Bedienerabrechnung"));
+
+    db.execute("DELETE FROM tbl_zabschlag");
+    click(&window, "imgBBerichtSuche");
+    EXPECT_EQ(dialogs.takePrompts(), QStringList{"Der Z-Abschlag Nr. 1 wurde nicht gefunden."});
+    EXPECT_THAT(rowsOf(&window, "lvUserStat2"), Contains("|Gesamt brutto:|28,94 EUR"));
+}
+
+TEST_P(ReportScreens, TheOperatorReportMarksATypedTextThatIsNoDateAndPrintsOnPaper)
+{
+    settings.SetINIValue(setting::FormularPrinter, "Büro");
+    storeBill(services, {.lines = {{1, 11.90}}});
+    open<OperatorReportScreen>();
+    control<QLineEdit>(&window, "txtUserDatumBis1")->setText("31.02.2026");
+    click(&window, "imgBBerichtSuche");
+    EXPECT_EQ(markOf(control<QLineEdit>(&window, "txtUserDatumBis1")), colours::wrongValue);
+
+    dialogs.answerPath(pdfPath("operator_report"));
+    click(&window, "ImageUserStatPrint22");
+    const QList<QStringList> pages = pdfPages(pdfPath("operator_report"));
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_THAT(pages[0], IsSupersetOf({"Bedienerabrechnung", "Gesamt brutto: 11,90 EUR"}));
+}
+
+TEST_P(ReportScreens, TheMonthsRunFromTheInstallationAndTheToggleAddsTheCategories)
+{
+    const struct {
+        const char* installed;
+        std::vector<QString> months;
+    } cases[] = {
+        {"2026-01-31T10:00:00", {"März|2026", "Februar|2026", "Januar|2026"}},
+        {"", {"März|2026"}},
+        {"morgen", {"März|2026"}},
+        {"2027-01-01T00:00:00", {"März|2026"}},
+    };
+    storeBill(services, {.lines = {{1, 11.90}}});
+    for (const auto& entry : cases) {
+        settings.SetINIValue(setting::InstallDatum, entry.installed);
+        open<MonthReportScreen>();
+        EXPECT_THAT(rowsOf(&window, "lvMonate"), testing::ElementsAreArray(entry.months)) << entry.installed;
+        delete window.layout();
+        qDeleteAll(window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
+    }
+    open<MonthReportScreen>();
+    EXPECT_THAT(wordsIn("lvMonatsumsatz"), Not(Contains("|Warengruppenabrechnung|")));
+    click(&window, "chbWGAbrechnung");
+    EXPECT_EQ(textOf(&window, "chbWGAbrechnung"), "mit Warengruppenabrechnung");
+    EXPECT_THAT(rowsOf(&window, "lvMonatsumsatz"), Contains("1| |11,90 EUR"));
+    snapshot(&window, "month_report");
+    click(&window, "chbWGAbrechnung");
+    EXPECT_THAT(rowsOf(&window, "lvMonatsumsatz"), Contains("1| |11,90 EUR")); // until the next month
+    clickRow(&window, "lvMonate", 0);
+    EXPECT_THAT(rowsOf(&window, "lvMonatsumsatz"), Not(Contains("1| |11,90 EUR")));
+
+    click(&window, "cmdMonatUmsPrintBon");
+    EXPECT_THAT(spooler.last().lines(), Contains("Monatsumsatz"));
+    dialogs.answerPath(pdfPath("month_report"));
+    click(&window, "cmdMonatUmsPrint");
+    EXPECT_THAT(pdfPages(pdfPath("month_report")).value(0), IsSupersetOf({"Monatsumsatz", "Umsatz brutto: 11,90 EUR"}));
+}
+
+} // namespace
+} // namespace morvel
