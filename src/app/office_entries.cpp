@@ -8,6 +8,7 @@
 #include "backoffice/ui/side_dishes_screen.h"
 #include "backoffice/ui/staff_screen.h"
 #include "backoffice/ui/void_reasons_screen.h"
+#include "closing/ui/cash_journal_screen.h"
 #include "closing/ui/closing_journal_screen.h"
 #include "closing/ui/dsfinvk_screen.h"
 #include "closing/ui/month_report_screen.h"
@@ -42,6 +43,8 @@ std::vector<OfficeEntry> officeEntries(Application& app)
          opens<OperatorReportScreen>(app.services(), app.devices(), app.pagePrinter())},
         {OfficeMenu::Reports, "mnuMonat", "&Monatsumsatz", OfficeFormID::MonthReport,
          opens<MonthReportScreen>(app.services(), app.devices(), app.pagePrinter())},
+        {OfficeMenu::Reports, "mnuKJ", "&Kassenjournal", OfficeFormID::CashJournal,
+         opens<CashJournalScreen>(app.services(), app.pagePrinter())},
         {OfficeMenu::ImportExport, "mnuDSFinVK", "&DSFinV-K Export", OfficeFormID::DSFinVK,
          opens<DsfinvkScreen>(app.till(), app.devices())},
         {OfficeMenu::Settings, "mnuPersonal", "&Personalverwaltung", OfficeFormID::Staff,

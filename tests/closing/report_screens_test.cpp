@@ -1,7 +1,9 @@
 #include "closing/closing_run.h"
+#include "closing/ui/cash_journal_screen.h"
 #include "closing/ui/month_report_screen.h"
 #include "closing/ui/operator_report_screen.h"
 #include "closing_rig.h"
+#include "core/files.h"
 #include "core/setting_keys.h"
 #include "printing/ui/page_printer.h"
 #include "stored_bills.h"
@@ -134,6 +136,55 @@ TEST_P(ReportScreens, TheMonthsRunFromTheInstallationAndTheToggleAddsTheCategori
     dialogs.answerPath(pdfPath("month_report"));
     click(&window, "cmdMonatUmsPrint");
     EXPECT_THAT(pdfPages(pdfPath("month_report")).value(0), IsSupersetOf({"Monatsumsatz", "Umsatz brutto: 11,90 EUR"}));
+}
+
+TEST_P(ReportScreens, TheCashJournalListsEveryLineAndAVoidedSaleAddsNothing)
+{
+    storeBill(services, {.lines = {{2, 5}, {.price = 11.90, .voidedLater = true}}});
+    storeBill(services, {.lines = {{.price = -11.90, .voidReason = 2}}, .kind = "Storno"});
+    storeBill(services, {.lines = {{1, 30, 0, "GS", 0}}, .personalId = 1});
+    storeBill(services, {.lines = {{1, 99}}, .personalId = 77}); // an operator without a row
+    db.execute("UPDATE tbl_vwaren SET Date = (SELECT Datum FROM tbl_bestellungen b WHERE b.ID = BonNr)");
+
+    auto* screen = new CashJournalScreen(services, pagePrinter, &window);
+    show(screen);
+    screen->open();
+    EXPECT_EQ(columnOf(&window, "LvKJ", 3), (QStringList{"Artikel", "Artikel", "Artikel", "Artikel"}));
+    EXPECT_EQ(textOf(&window, "lblKJTotal"), "Gesamt: 40,00 EUR");
+    EXPECT_EQ(textOf(&window, "lblKJTax"), "inkl. Mwst 1,60 EUR");
+    EXPECT_EQ(textOf(&window, "lblKJohneTax"), "ohne MwSt.: 38,40 EUR");
+    snapshot(&window, "cash_journal");
+
+    const struct {
+        const char* operatorEntry;
+        const char* order;
+        QStringList totals;
+    } cases[] = {
+        {"1 - Training", "Datum", {"30,00"}},
+        {"Alle Bediener", "Preis", {"-11,90", "10,00", "11,90", "30,00"}},
+        {"Alle Bediener", "Bediener", {"10,00", "11,90", "-11,90", "30,00"}}, // "Admin" before "Training", then by ID
+    };
+    for (const auto& entry : cases) {
+        choose(&window, "cmbPersonal", entry.operatorEntry);
+        choose(&window, "cmbSortieren", entry.order);
+        click(&window, "cmdKJSearch");
+        EXPECT_EQ(columnOf(&window, "LvKJ", 7), entry.totals) << entry.order;
+    }
+
+    dialogs.answerPath(home.filePath("journal.csv"));
+    click(&window, "cmdKJExportXLS");
+    const QStringList lines = fromAnsi(readFile(home.filePath("journal.csv"))).split("\r\n");
+    EXPECT_EQ(lines.value(0), ";Datum;PLU;Artikel;Preis;Menge;MwSt.;Gesamt;Bediener;Bon Nr.;");
+    EXPECT_EQ(lines.size(), 6);
+    EXPECT_EQ(dialogs.takePrompts().value(0).left(34), "Ihre Daten wurden erfolgreich in '");
+
+    const auto footerPrinted = [&] {
+        dialogs.answerPath(pdfPath("cash_journal"));
+        click(&window, "cmdKJPrint");
+        return pdfPages(pdfPath("cash_journal")).value(0).filter("Gesamt: 40,00 EUR inkl. Mwst 1,60 EUR").size();
+    };
+    EXPECT_EQ(footerPrinted(), 1);
+    EXPECT_EQ(footerPrinted(), 0) << "a print empties the footer";
 }
 
 } // namespace

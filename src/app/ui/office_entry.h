@@ -28,6 +28,7 @@ enum class OfficeFormID {
     // The reports
     OperatorReport = 13,
     MonthReport = 29,
+    CashJournal = 14,
 };
 
 /// A menu entry and the screen that it opens.
