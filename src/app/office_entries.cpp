@@ -7,6 +7,8 @@
 #include "backoffice/ui/payment_methods_screen.h"
 #include "backoffice/ui/side_dishes_screen.h"
 #include "backoffice/ui/staff_screen.h"
+#include "backoffice/ui/stock_screen.h"
+#include "backoffice/ui/void_monitoring_screen.h"
 #include "backoffice/ui/void_reasons_screen.h"
 #include "closing/ui/cash_journal_screen.h"
 #include "closing/ui/closing_journal_screen.h"
@@ -45,6 +47,10 @@ std::vector<OfficeEntry> officeEntries(Application& app)
          opens<MonthReportScreen>(app.services(), app.devices(), app.pagePrinter())},
         {OfficeMenu::Reports, "mnuKJ", "&Kassenjournal", OfficeFormID::CashJournal,
          opens<CashJournalScreen>(app.services(), app.pagePrinter())},
+        {OfficeMenu::Reports, "mnuPersonalMonitoring", "&Personalüberwachung", OfficeFormID::VoidMonitoring,
+         opens<VoidMonitoringScreen>(app.services())},
+        {OfficeMenu::Reports, "mnuWarenbestand", "&Warenbestand", OfficeFormID::Stock,
+         opens<StockScreen>(app.services(), app.pagePrinter())},
         {OfficeMenu::ImportExport, "mnuDSFinVK", "&DSFinV-K Export", OfficeFormID::DSFinVK,
          opens<DsfinvkScreen>(app.till(), app.devices())},
         {OfficeMenu::Settings, "mnuPersonal", "&Personalverwaltung", OfficeFormID::Staff,

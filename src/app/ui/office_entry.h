@@ -29,6 +29,8 @@ enum class OfficeFormID {
     OperatorReport = 13,
     MonthReport = 29,
     CashJournal = 14,
+    Stock = 36,
+    VoidMonitoring = 39,
 };
 
 /// A menu entry and the screen that it opens.
