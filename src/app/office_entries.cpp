@@ -10,6 +10,7 @@
 #include "backoffice/ui/stock_screen.h"
 #include "backoffice/ui/void_monitoring_screen.h"
 #include "backoffice/ui/void_reasons_screen.h"
+#include "closing/ui/article_report_screen.h"
 #include "closing/ui/cash_journal_screen.h"
 #include "closing/ui/closing_journal_screen.h"
 #include "closing/ui/dsfinvk_screen.h"
@@ -45,6 +46,8 @@ std::vector<OfficeEntry> officeEntries(Application& app)
          opens<OperatorReportScreen>(app.services(), app.devices(), app.pagePrinter())},
         {OfficeMenu::Reports, "mnuMonat", "&Monatsumsatz", OfficeFormID::MonthReport,
          opens<MonthReportScreen>(app.services(), app.devices(), app.pagePrinter())},
+        {OfficeMenu::Reports, "mnuArtikelbericht", "&Artikelbericht", OfficeFormID::ArticleReport,
+         opens<ArticleReportScreen>(app.services(), app.pagePrinter())},
         {OfficeMenu::Reports, "mnuKJ", "&Kassenjournal", OfficeFormID::CashJournal,
          opens<CashJournalScreen>(app.services(), app.pagePrinter())},
         {OfficeMenu::Reports, "mnuPersonalMonitoring", "&Personalüberwachung", OfficeFormID::VoidMonitoring,

@@ -1,7 +1,9 @@
 #include "closing/closing_run.h"
+#include "closing/ui/article_report_screen.h"
 #include "closing/ui/cash_journal_screen.h"
 #include "closing/ui/month_report_screen.h"
 #include "closing/ui/operator_report_screen.h"
+#include "closing/ui/report_choices.h"
 #include "closing_rig.h"
 #include "core/files.h"
 #include "core/setting_keys.h"
@@ -11,6 +13,7 @@
 #include "widgets/look/colours.h"
 #include "widgets/look/marks.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 
 namespace morvel {
@@ -144,7 +147,6 @@ TEST_P(ReportScreens, TheCashJournalListsEveryLineAndAVoidedSaleAddsNothing)
     storeBill(services, {.lines = {{.price = -11.90, .voidReason = 2}}, .kind = "Storno"});
     storeBill(services, {.lines = {{1, 30, 0, "GS", 0}}, .personalId = 1});
     storeBill(services, {.lines = {{1, 99}}, .personalId = 77}); // an operator without a row
-    db.execute("UPDATE tbl_vwaren SET Date = (SELECT Datum FROM tbl_bestellungen b WHERE b.ID = BonNr)");
 
     auto* screen = new CashJournalScreen(services, pagePrinter, &window);
     show(screen);
@@ -185,6 +187,44 @@ TEST_P(ReportScreens, TheCashJournalListsEveryLineAndAVoidedSaleAddsNothing)
     };
     EXPECT_EQ(footerPrinted(), 1);
     EXPECT_EQ(footerPrinted(), 0) << "a print empties the footer";
+}
+
+TEST_P(ReportScreens, TheArticleReportCountsLinesOfCatalogueArticlesAtTodaysPrice)
+{
+    db.execute("DELETE FROM tbl_artikel");
+    for (const auto& [plu, name, price] :
+         {std::tuple{"7", "Schnitzel", 12.5}, {"7", "Doppelt", 1.0}, {"8", "Pils", 3.2}})
+        db.insert("tbl_artikel", {{"PLU", plu}, {"ProdName", name}, {"Price", price}, {"CatID", 1}});
+    storeBill(services,
+              {.lines = {{3, 10, 19, "7"}, {.price = 10, .plu = "7", .voidedLater = true}, {1, 2, 0, "TRG", 0}}});
+    storeBill(services, {.lines = {{1, -10, 19, "7", 1, 2}}, .kind = "Storno"});
+    storeBill(services, {.lines = {{1, 3, 19, "8"}}, .personalId = 1, .date = clock.now().addDays(-3)});
+    RunZAbschlag(services, ClosingPlace::Register);
+
+    settings.SetINIValue(setting::FormularPrinterStandard, "");
+    auto* screen = new ArticleReportScreen(services, pagePrinter, &window);
+    show(screen);
+    screen->open();
+    EXPECT_FALSE(isEnabled(&window, "imgPrint"));
+    EXPECT_THAT(rowsOf(&window, "lvArtikelName"), ElementsAre("7|Schnitzel|12,50|1|12,50|1|12,50"));
+    snapshot(&window, "article_report");
+
+    const struct {
+        const char* closing;
+        const char* operatorEntry;
+        std::vector<QString> rows;
+    } cases[] = {
+        {"1", "Alle Bediener", {"7|Schnitzel|12,50|1|12,50|1|12,50", "8|Pils|3,20|1|3,20|0|0,00"}},
+        {"1", "1 - Training", {"8|Pils|3,20|1|3,20|0|0,00"}},
+        {"Alle", "1 - Training", {"|Keine Daten gefunden|||||"}},
+    };
+    fillClosingChoice(control<QComboBox>(&window, "ComboZAbschlag2"), db, {});
+    for (const auto& entry : cases) {
+        choose(&window, "ComboZAbschlag2", entry.closing);
+        choose(&window, "ComboBediener2", entry.operatorEntry);
+        click(&window, "imgBBerichtSuche");
+        EXPECT_THAT(rowsOf(&window, "lvArtikelName"), testing::ElementsAreArray(entry.rows)) << entry.operatorEntry;
+    }
 }
 
 } // namespace

@@ -29,6 +29,7 @@ enum class OfficeFormID {
     OperatorReport = 13,
     MonthReport = 29,
     CashJournal = 14,
+    ArticleReport = 22,
     Stock = 36,
     VoidMonitoring = 39,
 };

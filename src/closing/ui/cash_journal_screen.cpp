@@ -1,8 +1,8 @@
 #include "closing/ui/cash_journal_screen.h"
 
+#include "closing/ui/report_choices.h"
 #include "core/amounts.h"
 #include "core/dates.h"
-#include "core/records/staff.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
@@ -86,9 +86,7 @@ CashJournalScreen::CashJournalScreen(const Services& services, PagePrinter& page
 void CashJournalScreen::load()
 {
     TranslateForm(this, services.texts);
-    fillCombo(cmbPersonal,
-              comboEntries(activeOperators(services.db), &Operator::id,
-                           [](const Operator& person) { return QString::number(person.id) + " - " + person.name; }),
+    fillCombo(cmbPersonal, operatorChoices(services.db, OperatorLabel::IdAndName),
               services.texts.GetLangText(Text::CashJournalAllOperators));
     fillCombo(cmbSortieren, sortChoices);
     setPeriod(sinceYesterday());

@@ -1,11 +1,8 @@
 #include "closing/ui/operator_report_screen.h"
 
-#include "closing/closing_journal.h"
 #include "closing/report_prints.h"
 #include "closing/revenue/operator_report.h"
-#include "core/failure.h"
-#include "core/records/closings.h"
-#include "core/records/staff.h"
+#include "closing/ui/report_choices.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
@@ -46,8 +43,9 @@ OperatorReportScreen::OperatorReportScreen(const Services& services, Devices& de
     choices->addStretch(1);
     body()->addLayout(choices);
     addTool(makeLabel("Label2", "Zeitraum:"));
-    addPeriodFields("imgBBerichtSuche",
-                    {.checksOrder = false, .afterPick = [this](const Period& period) { fillClosings(period); }});
+    addPeriodFields("imgBBerichtSuche", {.checksOrder = false, .afterPick = [this](const Period& period) {
+                                             fillClosingChoice(ComboZAbschlag2, this->services.db, period);
+                                         }});
 
     const Language& texts = services.texts;
     const auto column = [&](ReportView* list, TouchButton* receiptKey, TouchButton* pageKey) {
@@ -85,31 +83,19 @@ void OperatorReportScreen::load()
     const bool hasPagePrinter = !services.settings.GetINIValue(setting::FormularPrinter).trimmed().isEmpty();
     ImageUserStatPrint12->setVisible(hasPagePrinter);
     ImageUserStatPrint22->setVisible(hasPagePrinter);
-    fillCombo(ComboBediener2, comboEntries(activeOperators(services.db), &Operator::id, &Operator::name),
+    fillCombo(ComboBediener2, operatorChoices(services.db, OperatorLabel::Name),
               services.texts.GetLangText(Text::OperatorReportAllOperators));
     const Period start = sinceYesterday();
-    fillClosings(start);
+    fillClosingChoice(ComboZAbschlag2, services.db, start);
     setPeriod(start);
     setStatus(services.texts.GetLangText(Text::OperatorReportStatus), " ");
     search();
 }
 
-void OperatorReportScreen::fillClosings(const Period& period)
-{
-    fillCombo(ComboZAbschlag2,
-              comboEntries(closingsEndedIn(services.db, period), &ListedClosing::number,
-                           [](const ListedClosing& closing) { return QString::number(closing.number); }),
-              QStringLiteral("Alle"));
-}
-
 void OperatorReportScreen::fill(const Period& period)
 {
-    const qint64 closingNumber = currentId(ComboZAbschlag2);
     BillSelection selection{.from = period.from, .to = period.to};
-    if (closingNumber != 0) {
-        const std::optional<Closing> closing = findClosing(services.db, closingNumber);
-        if (!closing)
-            throw Failure("Der Z-Abschlag Nr. " + QString::number(closingNumber) + " wurde nicht gefunden.");
+    if (const std::optional<Closing> closing = chosenClosing(ComboZAbschlag2, services.db)) {
         selection = {.from = closing->DatumVon, .to = closing->DatumBis};
     } else if (const qint64 personalId = currentId(ComboBediener2); personalId != 0) {
         selection.personalId = personalId;

@@ -23,7 +23,6 @@ protected:
     void fill(const Period& period) override;
 
 private:
-    void fillClosings(const Period& period);
     void printOnPage(const ReportView* list);
 
     Devices& devices;

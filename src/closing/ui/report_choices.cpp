@@ -1,0 +1,35 @@
+#include "closing/ui/report_choices.h"
+
+#include "closing/closing_journal.h"
+#include "core/failure.h"
+#include "core/records/staff.h"
+
+namespace morvel {
+
+std::vector<ComboEntry> operatorChoices(Database& db, OperatorLabel label)
+{
+    return comboEntries(activeOperators(db), &Operator::id, [label](const Operator& person) {
+        return label == OperatorLabel::Name ? person.name : QString::number(person.id) + " - " + person.name;
+    });
+}
+
+void fillClosingChoice(QComboBox* combo, Database& db, const Period& period)
+{
+    fillCombo(combo,
+              comboEntries(closingsEndedIn(db, period), &ListedClosing::number,
+                           [](const ListedClosing& closing) { return QString::number(closing.number); }),
+              QStringLiteral("Alle"));
+}
+
+std::optional<Closing> chosenClosing(const QComboBox* combo, Database& db)
+{
+    const qint64 number = currentId(combo);
+    if (number == 0)
+        return std::nullopt;
+    std::optional<Closing> closing = findClosing(db, number);
+    if (!closing)
+        throw Failure("Der Z-Abschlag Nr. " + QString::number(number) + " wurde nicht gefunden.");
+    return closing;
+}
+
+} // namespace morvel

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/period.h"
+#include "core/records/closings.h"
+#include "widgets/lists/combos.h"
+
+#include <optional>
+
+class QComboBox;
+
+namespace morvel {
+
+class Database;
+
+/// How an operator choice names its entries.
+enum class OperatorLabel {
+    Name,     ///< "Administrator"
+    IdAndName ///< "2 - Administrator"
+};
+
+/// The active operators, in PersonalID order, each with its own ID.
+std::vector<ComboEntry> operatorChoices(Database& db, OperatorLabel label);
+
+/// Refills a closing choice with "Alle", then the closings that ended in the period, newest first.
+void fillClosingChoice(QComboBox* combo, Database& db, const Period& period);
+
+/// The closing chosen, or none for "Alle". Throws when it no longer exists.
+std::optional<Closing> chosenClosing(const QComboBox* combo, Database& db);
+
+} // namespace morvel
