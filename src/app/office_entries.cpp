@@ -16,6 +16,7 @@
 #include "closing/ui/dsfinvk_screen.h"
 #include "closing/ui/month_report_screen.h"
 #include "closing/ui/operator_report_screen.h"
+#include "closing/ui/void_report_screen.h"
 #include "widgets/office/office_screen.h"
 
 namespace morvel {
@@ -50,6 +51,8 @@ std::vector<OfficeEntry> officeEntries(Application& app)
          opens<ArticleReportScreen>(app.services(), app.pagePrinter())},
         {OfficeMenu::Reports, "mnuKJ", "&Kassenjournal", OfficeFormID::CashJournal,
          opens<CashJournalScreen>(app.services(), app.pagePrinter())},
+        {OfficeMenu::Reports, "mnuStornobericht", "&Stornobericht", OfficeFormID::VoidReport,
+         opens<VoidReportScreen>(app.services(), app.pagePrinter())},
         {OfficeMenu::Reports, "mnuPersonalMonitoring", "&Personalüberwachung", OfficeFormID::VoidMonitoring,
          opens<VoidMonitoringScreen>(app.services())},
         {OfficeMenu::Reports, "mnuWarenbestand", "&Warenbestand", OfficeFormID::Stock,

@@ -4,6 +4,7 @@
 #include "closing/ui/month_report_screen.h"
 #include "closing/ui/operator_report_screen.h"
 #include "closing/ui/report_choices.h"
+#include "closing/ui/void_report_screen.h"
 #include "closing_rig.h"
 #include "core/files.h"
 #include "core/setting_keys.h"
@@ -225,6 +226,41 @@ TEST_P(ReportScreens, TheArticleReportCountsLinesOfCatalogueArticlesAtTodaysPric
         click(&window, "imgBBerichtSuche");
         EXPECT_THAT(rowsOf(&window, "lvArtikelName"), testing::ElementsAreArray(entry.rows)) << entry.operatorEntry;
     }
+}
+
+TEST_P(ReportScreens, TheVoidReportListsVoidsWithAReasonNewestFirstAlsoWhenTheReasonIsGone)
+{
+    const QDateTime now = clock.now();
+    const Id gone = db.insert("TBL_STORNOGROUND", {{"Bezeichnung", "Kunde ging"}});
+    storeBill(services, {.lines = {{.price = -11.90, .voidReason = 2}, {.price = -5, .voidReason = 0}},
+                         .kind = "Storno",
+                         .date = now.addSecs(-120)});
+    storeBill(services, {.lines = {{3, -2.5, 7, "1", 1, gone}}, .kind = "Storno"});
+    storeBill(services, {.lines = {{1, -1, 19, "1", 1, 2}}, .personalId = 1, .date = now.addDays(-40)});
+    db.execute("DELETE FROM TBL_STORNOGROUND WHERE ID = ?", {gone});
+
+    auto* screen = new VoidReportScreen(services, pagePrinter, &window);
+    show(screen);
+    screen->open();
+    EXPECT_THAT(columnOf(&window, "lvStorno", 2), ElementsAre("", entriesOf(&window, "ComboStornogrund").value(2)));
+    EXPECT_THAT(columnOf(&window, "lvStorno", 7), ElementsAre("-7,50", "-11,90"));
+    EXPECT_THAT(rowsOf(&window, "lvStornoTotal"), ElementsAre("||Gesamt:|-19,40||-2,39|-17,01|||"));
+    snapshot(&window, "void_report");
+
+    choose(&window, "ComboStornogrund", entriesOf(&window, "ComboStornogrund").value(2));
+    click(&window, "imgBBerichtSuche");
+    EXPECT_THAT(columnOf(&window, "lvStorno", 7), ElementsAre("-11,90"));
+
+    dialogs.answerPath(home.filePath("storno.csv"));
+    click(&window, "cmdZAExportXLS");
+    const QStringList lines = fromAnsi(readFile(home.filePath("storno.csv"))).split("\r\n");
+    EXPECT_EQ(lines.value(0), "Datum;Stornogrund;Artikel;Preis;Menge;MwSt.%;Gesamt;Bediener;Bonnr.;Zahlung;;");
+    EXPECT_EQ(lines.value(2), ";;Gesamt:;-11,90;;-1,90;-10,00;;;;;");
+
+    dialogs.answerPath(pdfPath("void_report"));
+    click(&window, "cmdKJPrint");
+    const QStringList page = pdfPages(pdfPath("void_report")).value(0);
+    EXPECT_THAT(page, IsSupersetOf({"Gesamt: -11,90 -1,90 -10,00", "gedruckt am 11.03.2026 12:00:00"}));
 }
 
 } // namespace

@@ -30,6 +30,7 @@ enum class OfficeFormID {
     MonthReport = 29,
     CashJournal = 14,
     ArticleReport = 22,
+    VoidReport = 42,
     Stock = 36,
     VoidMonitoring = 39,
 };

@@ -2,11 +2,11 @@
 
 namespace morvel {
 
-Bucket Bucket::ofLine(double quantity, double unitPrice, double vatRate)
+Bucket Bucket::ofLine(double quantity, double unitPrice, double vatRate, int vatPlaces)
 {
     const double gross = fromCents(toCents(quantity * unitPrice));
     return {.gross = Sum(gross),
-            .vat = Sum(roundTo(vatInGross(gross, vatRate), 3)),
+            .vat = Sum(roundTo(vatInGross(gross, vatRate), vatPlaces)),
             .quantity = Sum(quantity),
             .wholeQuantity = Sum(roundTo(quantity, 0)),
             .unitPrices = Sum(unitPrice),
