@@ -10,6 +10,7 @@ struct Bucket {
     Sum vat;   ///< each line rounded on its own, to three places unless a report says otherwise; never from a total
     Sum quantity;
     Sum wholeQuantity; ///< rounded after each line
+    Sum linesRounded;  ///< each line's quantity rounded on its own, halves to the even number
     Sum unitPrices;
     int lines = 0;
 
