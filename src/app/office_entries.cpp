@@ -16,7 +16,10 @@
 #include "closing/ui/dsfinvk_screen.h"
 #include "closing/ui/month_report_screen.h"
 #include "closing/ui/operator_report_screen.h"
+#include "closing/ui/table_report_screen.h"
 #include "closing/ui/void_report_screen.h"
+#include "core/services.h"
+#include "register/order_entry/table_map.h"
 #include "widgets/office/office_screen.h"
 
 namespace morvel {
@@ -53,6 +56,11 @@ std::vector<OfficeEntry> officeEntries(Application& app)
          opens<CashJournalScreen>(app.services(), app.pagePrinter())},
         {OfficeMenu::Reports, "mnuStornobericht", "&Stornobericht", OfficeFormID::VoidReport,
          opens<VoidReportScreen>(app.services(), app.pagePrinter())},
+        {OfficeMenu::Reports, "mnuTischBericht", "&Tische - Bericht", OfficeFormID::TableReport,
+         opens<TablesReportScreen>(app.services(), app.pagePrinter())},
+        OfficeEntry{OfficeMenu::Reports, "mnuEbenebericht", "&Ebene - Bericht", OfficeFormID::LevelReport,
+                    opens<LevelReportScreen>(app.services(), app.pagePrinter())}
+            .enabledWhen([&app] { return usesFloorPlan(app.services().settings); }),
         {OfficeMenu::Reports, "mnuPersonalMonitoring", "&Personalüberwachung", OfficeFormID::VoidMonitoring,
          opens<VoidMonitoringScreen>(app.services())},
         {OfficeMenu::Reports, "mnuWarenbestand", "&Warenbestand", OfficeFormID::Stock,

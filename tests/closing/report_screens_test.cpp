@@ -4,6 +4,7 @@
 #include "closing/ui/month_report_screen.h"
 #include "closing/ui/operator_report_screen.h"
 #include "closing/ui/report_choices.h"
+#include "closing/ui/table_report_screen.h"
 #include "closing/ui/void_report_screen.h"
 #include "closing_rig.h"
 #include "core/files.h"
@@ -261,6 +262,43 @@ TEST_P(ReportScreens, TheVoidReportListsVoidsWithAReasonNewestFirstAlsoWhenTheRe
     click(&window, "cmdKJPrint");
     const QStringList page = pdfPages(pdfPath("void_report")).value(0);
     EXPECT_THAT(page, IsSupersetOf({"Gesamt: -11,90 -1,90 -10,00", "gedruckt am 11.03.2026 12:00:00"}));
+}
+
+TEST_P(ReportScreens, TheTableReportSumsEachTableAndOrderKindAndTheLevelsEachLevel)
+{
+    settings.SetINIValue(setting::TischFunktion, "1");
+    db.insert("TBL_TISCH_EBENE", {{"E_OID", 1}, {"E_NAME", "Terrasse"}});
+    db.insert("TBL_EBENE_DETAILS", {{"ED_OID", 12}, {"E_ID", 1}, {"ED_NAME", "Ecke"}});
+    const auto bill = [&](int kind, int level, int table, std::vector<StoredLine> lines) {
+        storeBill(services, {.lines = std::move(lines)});
+        db.execute("UPDATE tbl_bestellungen SET TischMode = ?, EbeneID = ?, TischID = ? WHERE ID = "
+                   "(SELECT MAX(ID) FROM tbl_bestellungen)",
+                   {kind, level, table});
+    };
+    bill(1, 1, 12, {{2.5, 2}, {3.5, 1, 7, "1", 1, 0, 2}});
+    bill(1, 1, 12, {{1, 4, 0, "TRG", 0, 0, 0}});
+    bill(3, 1, 12, {{1, 3}});
+    bill(2, 0, 5, {{1, 1}});
+
+    auto* screen = new TablesReportScreen(services, pagePrinter, &window);
+    show(screen);
+    screen->open();
+    EXPECT_THAT(rowsOf(&window, "LvTB"), ElementsAre("Terrasse|Ecke|12,50|5,00|3,50|7|2|4", // 2,5 rounds to 2, 3,5 to 4
+                                                     "|Theke|1,00|1,00|0,00|1|1|0", // a counter order on no level
+                                                     "Terrasse|Außer Haus|3,00|3,00|0,00|1|1|0"));
+    snapshot(&window, "table_report");
+    dialogs.answerPath(home.filePath("tische.csv"));
+    click(&window, "cmdKJExportXLS");
+    EXPECT_EQ(fromAnsi(readFile(home.filePath("tische.csv"))).split("\r\n").value(1),
+              ";Terrasse;Ecke;12,50;5,00;3,50;7;2;4;");
+
+    auto* levels = new LevelReportScreen(services, pagePrinter, &window);
+    window.layout()->replaceWidget(screen, levels);
+    delete screen;
+    levels->open();
+    EXPECT_THAT(rowsOf(&window, "LvTB"),
+                ElementsAre("Terrasse|12,50|5,00|3,50|7|2|4", "Terrasse|3,00|3,00|0,00|1|1|0"));
+    snapshot(&window, "level_report");
 }
 
 } // namespace

@@ -29,8 +29,8 @@ class SalesReport : public ReportScreen {
 public:
     SalesReport(const Services& services, PeriodOptions options) : ReportScreen(services, "report", "Verkäufe", nullptr)
     {
-        options.afterPick = [this](const Period& period) { picks << formatDateTime(*period.to); };
-        addPeriodFields("cmdSearch", options);
+        options.afterPick = [this](int) { picks << formatDateTime(*enteredPeriod()->to); };
+        addPeriodBar(options);
         addKey({"cmdExport", "CSV", "export"}, [this] {
             exportCsv({"Verkäufe", "In", "exportiert."},
                       [this](const QString& path) { ExportListViewCSV(path, *list); });
@@ -78,7 +78,7 @@ TEST_F(Reports, TheCalendarProposesYesterdayUntilNowAndRefusesDaysOutOfOrder)
 
 TEST_F(Reports, APeriodOfWholeMinutesEndsWithTheDayAndWaitsForTheSearchKey)
 {
-    SalesReport wholeMinutes(services, {.end = PeriodEnd::EndOfMinute, .searchesOnPick = false});
+    SalesReport wholeMinutes(services, {.end = PeriodEnd::EndOfMinute, .pickSearches = false});
     showScreen(&wholeMinutes);
     click(&wholeMinutes, "txtUserDatumVon1");
     click(&wholeMinutes, "cmdCalend2");
@@ -89,7 +89,7 @@ TEST_F(Reports, APeriodOfWholeMinutesEndsWithTheDayAndWaitsForTheSearchKey)
 
 TEST_F(Reports, AReportThatChecksNoOrderStillMarksATextThatIsNoDate)
 {
-    SalesReport unordered(services, {.checksOrder = false});
+    SalesReport unordered(services, {.checkOrder = false});
     showScreen(&unordered);
     auto* from = control<QLineEdit>(&unordered, "txtUserDatumVon1");
     from->setText("11.03.2026 13:00:00");

@@ -35,6 +35,8 @@ enum class OfficeFormID {
     CashJournal = 14,
     ArticleReport = 22,
     VoidReport = 42,
+    TableReport = 31,
+    LevelReport = 37,
     Stock = 36,
     VoidMonitoring = 39,
 };

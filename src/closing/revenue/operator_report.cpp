@@ -27,11 +27,6 @@ VoucherView voucherViewOf(const Settings& settings)
     return value == u"0" ? VoucherView::MethodVat : VoucherView::Neither;
 }
 
-QString boundText(const std::optional<QDateTime>& bound)
-{
-    return bound ? formatDateTime(*bound) : QString();
-}
-
 class Writer {
 public:
     Writer(const Services& services, const BillSelection& selection, const QString& operatorText)
@@ -64,8 +59,8 @@ public:
 private:
     void head()
     {
-        out.row(out.text(Text::PeriodFrom) + u' ' + boundText(selection.from));
-        out.row(out.text(Text::PeriodTo) + u' ' + boundText(selection.to));
+        out.row(out.text(Text::PeriodFrom) + u' ' + formatDateTime(selection.from));
+        out.row(out.text(Text::PeriodTo) + u' ' + formatDateTime(selection.to));
         out.row(out.text(Text::OperatorLabel) + u' ' + operatorText);
         out.row();
     }

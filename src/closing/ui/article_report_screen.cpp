@@ -41,11 +41,6 @@ std::vector<ListColumn<ArticleLines>> articleColumns(const Language& texts)
     };
 }
 
-QString boundText(const std::optional<QDateTime>& bound)
-{
-    return formatDateTime(bound.value_or(QDateTime()));
-}
-
 } // namespace
 
 ArticleReportScreen::ArticleReportScreen(const Services& services, PagePrinter& pagePrinter, QWidget* parent)
@@ -54,9 +49,9 @@ ArticleReportScreen::ArticleReportScreen(const Services& services, PagePrinter& 
       lvArtikelName(new RowList<ArticleLines>("lvArtikelName", articleColumns(services.texts)))
 {
     addTool(makeLabel("Label2", "Zeitraum:"));
-    addPeriodFields("imgBBerichtSuche", {.checksOrder = false, .afterPick = [this](const Period& period) {
-                                             fillClosingChoice(ComboZAbschlag2, this->services.db, period);
-                                         }});
+    addPeriodBar({.searchKeyName = "imgBBerichtSuche", .checkOrder = false, .afterPick = [this](int) {
+                      fillClosingChoice(ComboZAbschlag2, this->services.db, enteredPeriod().value_or(Period{}));
+                  }});
     imgPrint = addKey({"imgPrint", "A4", "print"}, [this] { print(); });
 
     auto* choices = new QHBoxLayout;
@@ -94,8 +89,8 @@ void ArticleReportScreen::fill(const Period& period)
                      texts.GetLangText(Text::ArticleReportClosingFrom) + u' ' + formatDateTime(closing->DatumVon) +
                      u' ' + texts.GetLangText(Text::ArticleReportClosingTo) + u' ' + formatDateTime(closing->DatumBis);
     } else {
-        printTitle = texts.GetLangText(Text::ArticleReportPeriodTitle) + u' ' + boundText(period.from) + u' ' +
-                     texts.GetLangText(Text::ArticleReportPeriodTo) + u' ' + boundText(period.to);
+        printTitle = texts.GetLangText(Text::ArticleReportPeriodTitle) + u' ' + formatDateTime(period.from) + u' ' +
+                     texts.GetLangText(Text::ArticleReportPeriodTo) + u' ' + formatDateTime(period.to);
     }
     if (const qint64 personalId = currentId(ComboBediener2); personalId != 0)
         selection.personalId = personalId;

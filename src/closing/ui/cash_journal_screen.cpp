@@ -120,14 +120,9 @@ void CashJournalScreen::printOnPage()
     if (!pagePrinter.ShowPrinterDialog(this))
         return;
     const Language& texts = services.texts;
-    const QString title =
-        texts.GetLangText(Text::CashJournalTitleFrom) + u' ' + formatDateTime(searched.from.value_or(QDateTime())) +
-        u' ' + texts.GetLangText(Text::CashJournalTitleTo) + u' ' + formatDateTime(searched.to.value_or(QDateTime()));
-    PageList page = pageListOf(*LvKJ->table());
-    page.headers.removeFirst(); // the hidden column
-    for (QStringList& row : page.rows)
-        row.removeFirst();
-    PrintListViewA4(pagePrinter, page,
+    const QString title = texts.GetLangText(Text::CashJournalTitleFrom) + u' ' + formatDateTime(searched.from) + u' ' +
+                          texts.GetLangText(Text::CashJournalTitleTo) + u' ' + formatDateTime(searched.to);
+    PrintListViewA4(pagePrinter, withoutFirstColumn(pageListOf(*LvKJ->table())),
                     {.title = title, .footer = std::exchange(footer, {}), .leftMargin = pageMarginTwips});
 }
 

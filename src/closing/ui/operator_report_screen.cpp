@@ -43,9 +43,9 @@ OperatorReportScreen::OperatorReportScreen(const Services& services, Devices& de
     choices->addStretch(1);
     body()->addLayout(choices);
     addTool(makeLabel("Label2", "Zeitraum:"));
-    addPeriodFields("imgBBerichtSuche", {.checksOrder = false, .afterPick = [this](const Period& period) {
-                                             fillClosingChoice(ComboZAbschlag2, this->services.db, period);
-                                         }});
+    addPeriodBar({.searchKeyName = "imgBBerichtSuche", .checkOrder = false, .afterPick = [this](int) {
+                      fillClosingChoice(ComboZAbschlag2, this->services.db, enteredPeriod().value_or(Period{}));
+                  }});
 
     const Language& texts = services.texts;
     const auto column = [&](ReportView* list, TouchButton* receiptKey, TouchButton* pageKey) {

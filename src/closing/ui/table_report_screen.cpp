@@ -9,6 +9,7 @@
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
 #include "printing/ui/page_documents.h"
+#include "register/order_entry/table_map.h"
 #include "widgets/controls.h"
 #include "widgets/lists/list_export.h"
 #include "widgets/translate_form.h"
@@ -31,11 +32,6 @@ QString quantityOf(const Bucket& bucket)
     return formatNumber(bucket.linesRounded.value());
 }
 
-QString boundText(const std::optional<QDateTime>& bound)
-{
-    return formatDateTime(bound.value_or(QDateTime()));
-}
-
 } // namespace
 
 TableReportScreen::TableReportScreen(const Services& services, PagePrinter& pagePrinter, TableGrouping grouping,
@@ -51,7 +47,7 @@ TableReportScreen::TableReportScreen(const Services& services, PagePrinter& page
         {{}, [](const PlaceFigures&) { return QString(); }},
         {header(Text::TableReportColumnLevel), [this, &db](const PlaceFigures& place) {
              return floorPlans || this->grouping == TableGrouping::Level ? GetEbeneName(db, place.level)
-                                                                          : QStringLiteral("Tische");
+                                                                         : QStringLiteral("Tische");
          }}};
     if (grouping == TableGrouping::Table)
         columns.push_back({header(Text::TableReportColumnTable), [this, &db, &texts](const PlaceFigures& place) {
@@ -67,8 +63,8 @@ TableReportScreen::TableReportScreen(const Services& services, PagePrinter& page
                           {Text::TableReportColumnFoodRevenue, &PlaceFigures::food},
                           {Text::TableReportColumnDrinksRevenue, &PlaceFigures::drinks}};
     for (const auto& [key, bucket] : amounts)
-        columns.push_back({header(key), [bucket](const PlaceFigures& place) { return amountOf(place.*bucket); },
-                           SortMode::Amount});
+        columns.push_back(
+            {header(key), [bucket](const PlaceFigures& place) { return amountOf(place.*bucket); }, SortMode::Amount});
     const auto quantities = {std::pair{Text::TableReportColumnQuantity, &PlaceFigures::all},
                              {Text::TableReportColumnFoodQuantity, &PlaceFigures::food},
                              {Text::TableReportColumnDrinksQuantity, &PlaceFigures::drinks}};
@@ -77,13 +73,16 @@ TableReportScreen::TableReportScreen(const Services& services, PagePrinter& page
                            SortMode::Amount, 0, Qt::AlignCenter});
     LvTB = new RowList<PlaceFigures>("LvTB", std::move(columns));
 
-    addTool(makeLabel("Label1", "Bediener:"));
-    addTool(cmbPersonal);
     addTool(makeLabel("Label2", "Zeitraum:"));
     addPeriodFields("cmdTBSearch");
     findChild<TouchButton*>("cmdTBSearch")->setToolTip("nächster Monat");
     addKey({"cmdKJPrint", "A4", "print"}, [this] { printOnPage(); });
     addKey({"cmdKJExportXLS", "CSV", "export"}, [this] { exportPlaces(); });
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(makeLabel("Label1", "Bediener:"));
+    choices->addWidget(cmbPersonal, 1);
+    choices->addStretch(2);
+    body()->addLayout(choices);
     LvTB->setSortable(true);
     LvTB->setColumnHidden(0, true);
     body()->addWidget(LvTB);
@@ -92,7 +91,7 @@ TableReportScreen::TableReportScreen(const Services& services, PagePrinter& page
 void TableReportScreen::load()
 {
     TranslateForm(this, services.texts);
-    floorPlans = services.settings.isOn(setting::TischFunktion);
+    floorPlans = usesFloorPlan(services.settings);
     setPeriod(sinceYesterday());
     fillCombo(cmbPersonal, operatorChoices(services.db, OperatorLabel::IdAndName),
               services.texts.GetLangText(Text::TableReportAllOperators));
@@ -113,14 +112,11 @@ void TableReportScreen::printOnPage()
 {
     if (!pagePrinter.ShowPrinterDialog(this))
         return;
-    PageList page = pageListOf(*LvTB->table());
-    page.headers.removeFirst(); // the hidden column
-    for (QStringList& row : page.rows)
-        row.removeFirst();
-    PrintListViewA4(pagePrinter, page,
-                    {.title = "Tisch-Bericht von " + boundText(searched.from) + " bis " + boundText(searched.to),
-                     .footer = {},
-                     .leftMargin = pageMarginTwips});
+    PrintListViewA4(
+        pagePrinter, withoutFirstColumn(pageListOf(*LvTB->table())),
+        {.title = "Tisch-Bericht von " + formatDateTime(searched.from) + " bis " + formatDateTime(searched.to),
+         .footer = {},
+         .leftMargin = pageMarginTwips});
 }
 
 void TableReportScreen::exportPlaces()

@@ -34,6 +34,17 @@ private:
     Period searched;
 };
 
+/// The table report.
+class TablesReportScreen : public TableReportScreen {
+    Q_OBJECT
+
+public:
+    TablesReportScreen(const Services& services, PagePrinter& pagePrinter, QWidget* parent)
+        : TableReportScreen(services, pagePrinter, TableGrouping::Table, parent)
+    {
+    }
+};
+
 /// The level statistics: the table report by level.
 class LevelReportScreen : public TableReportScreen {
     Q_OBJECT

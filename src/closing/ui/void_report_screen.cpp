@@ -94,11 +94,6 @@ QStringList printedCells(QStringList cells)
     return cells;
 }
 
-QString boundText(const std::optional<QDateTime>& bound)
-{
-    return formatDateTime(bound.value_or(QDateTime()));
-}
-
 } // namespace
 
 VoidReportScreen::VoidReportScreen(const Services& services, PagePrinter& pagePrinter, QWidget* parent)
@@ -108,7 +103,7 @@ VoidReportScreen::VoidReportScreen(const Services& services, PagePrinter& pagePr
       lvStornoTotal(new RowList<QStringList>("lvStornoTotal", voidColumns()))
 {
     addTool(makeLabel("Label2", "Zeitraum:"));
-    addPeriodFields("imgBBerichtSuche", {.end = PeriodEnd::EndOfMinute, .searchesOnPick = false});
+    addPeriodFields("imgBBerichtSuche", PeriodEnd::EndOfMinute);
     addKey({"cmdZAExportXLS", "CSV", "export"}, [this] { exportVoids(); });
     addKey({"cmdKJPrint", "A4", "print"}, [this] { printOnPage(); });
 
@@ -164,7 +159,7 @@ void VoidReportScreen::fill(const Period& period)
     lvStorno->setRows(std::move(rows));
     lvStornoTotal->setRows({totalsOf(voidTotal(lines))});
     searched = period;
-    setStatus("Stornobericht", " von " + boundText(period.from) + " bis " + boundText(period.to));
+    setStatus("Stornobericht", " von " + formatDateTime(period.from) + " bis " + formatDateTime(period.to));
 }
 
 void VoidReportScreen::printOnPage()
@@ -177,10 +172,11 @@ void VoidReportScreen::printOnPage()
     page.rows.push_back(QStringList(page.headers.size(), QString()));
     if (!lvStornoTotal->rows().empty())
         page.rows.push_back(printedCells(lvStornoTotal->rows().front()));
-    PrintListViewA4(pagePrinter, page,
-                    {.title = "Stornobericht von " + boundText(searched.from) + " bis " + boundText(searched.to),
-                     .footer = "gedruckt am " + formatDateTime(services.clock.now()),
-                     .leftMargin = pageMarginTwips});
+    PrintListViewA4(
+        pagePrinter, page,
+        {.title = "Stornobericht von " + formatDateTime(searched.from) + " bis " + formatDateTime(searched.to),
+         .footer = "gedruckt am " + formatDateTime(services.clock.now()),
+         .leftMargin = pageMarginTwips});
 }
 
 void VoidReportScreen::exportVoids()

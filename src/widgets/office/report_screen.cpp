@@ -48,12 +48,17 @@ QLineEdit* ReportScreen::addPeriodField(const QString& name, const QString& hint
     return field;
 }
 
-void ReportScreen::addPeriodFields(const QString& searchKeyName, PeriodOptions options)
+void ReportScreen::addPeriodFields(const QString& searchKeyName, PeriodEnd end)
 {
-    checksOrder = options.checksOrder;
+    addPeriodBar({.searchKeyName = searchKeyName, .end = end, .pickSearches = end == PeriodEnd::StartOfMinute});
+}
+
+void ReportScreen::addPeriodBar(const PeriodOptions& options)
+{
+    checkOrder = options.checkOrder;
     txtUserDatumVon1 = addPeriodField("txtUserDatumVon1", "von");
     txtUserDatumBis1 = addPeriodField("txtUserDatumBis1", "bis");
-    auto* searchKey = new TouchButton(searchKeyName, {}, "search", KeyRole::Primary);
+    auto* searchKey = new TouchButton(options.searchKeyName, {}, "search", KeyRole::Primary);
     searchKey->setToolTip("suchen");
     addTool(searchKey);
     onTap(searchKey, this, [this] { search(); });
@@ -63,8 +68,8 @@ void ReportScreen::addPeriodFields(const QString& searchKeyName, PeriodOptions o
         setPeriod({from, to});
         runAction(this, [&] {
             if (options.afterPick)
-                options.afterPick({from, to});
-            if (options.searchesOnPick)
+                options.afterPick(0);
+            if (options.pickSearches)
                 search();
         });
     });
@@ -78,8 +83,8 @@ Period ReportScreen::sinceYesterday() const
 
 void ReportScreen::setPeriod(const Period& period)
 {
-    txtUserDatumVon1->setText(formatDateTime(period.from.value_or(QDateTime())));
-    txtUserDatumBis1->setText(formatDateTime(period.to.value_or(QDateTime())));
+    txtUserDatumVon1->setText(formatDateTime(period.from));
+    txtUserDatumBis1->setText(formatDateTime(period.to));
 }
 
 std::optional<Period> ReportScreen::enteredPeriod()
@@ -89,7 +94,7 @@ std::optional<Period> ReportScreen::enteredPeriod()
     const bool toIsSound = readBound(txtUserDatumBis1, period.to);
     if (!fromIsSound || !toIsSound)
         return std::nullopt;
-    if (checksOrder && period.from && period.to && *period.from > *period.to) {
+    if (checkOrder && period.from && period.to && *period.from > *period.to) {
         markWrong(txtUserDatumVon1);
         markWrong(txtUserDatumBis1);
         return std::nullopt;

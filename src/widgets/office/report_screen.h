@@ -17,13 +17,15 @@ struct ExportTexts {
     QString afterPath;
 };
 
-/// How a report's period fields behave.
+/// What a report's period fields offer. The default is a pair of fields, checked to be in order, that a pick in the
+/// calendar fills and searches with.
 struct PeriodOptions {
+    QString searchKeyName = "cmdSearch";
     PeriodEnd end = PeriodEnd::StartOfMinute;
-    bool checksOrder = true; ///< a from after the to marks both fields
-    bool searchesOnPick = true;
-    std::function<void(const Period&)> afterPick =
-        {}; ///< runs once a picked period is in the fields, before the search
+    bool checkOrder = true;   ///< a period whose start lies after its end is refused
+    bool pickSearches = true; ///< a pick in the calendar searches, unless the period ends with a whole minute
+    /// Runs after a pick has filled the fields, before any search.
+    std::function<void(int pair)> afterPick = {};
 };
 
 /// The frame of the back-office reports: period fields with their calendar, the search key and the CSV export.
@@ -38,8 +40,13 @@ protected:
     virtual void fill(const Period&) {}
 
     /// Adds the two fields, empty, and the search key to the strip.
-    void addPeriodFields(const QString& searchKeyName, PeriodOptions options = {});
+    void addPeriodBar(const PeriodOptions& options);
+    /// The usual fields. Picking a period searches at once, except where it ends with a whole minute.
+    void addPeriodFields(const QString& searchKeyName, PeriodEnd end = PeriodEnd::StartOfMinute);
     void setPeriod(const Period& period);
+
+    /// The period that the fields hold; none, with the wrong fields marked, for a text that is no date.
+    std::optional<Period> enteredPeriod();
 
     /// From yesterday 00:00:00 to now.
     Period sinceYesterday() const;
@@ -56,9 +63,8 @@ protected:
 
 private:
     QLineEdit* addPeriodField(const QString& name, const QString& hint);
-    std::optional<Period> enteredPeriod();
 
-    bool checksOrder = true;
+    bool checkOrder = true;
 
     QLineEdit* txtUserDatumVon1 = nullptr;
     QLineEdit* txtUserDatumBis1 = nullptr;
