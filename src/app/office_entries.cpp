@@ -16,6 +16,7 @@
 #include "closing/ui/dsfinvk_screen.h"
 #include "closing/ui/month_report_screen.h"
 #include "closing/ui/operator_report_screen.h"
+#include "closing/ui/programming_protocol_screen.h"
 #include "closing/ui/table_report_screen.h"
 #include "closing/ui/void_report_screen.h"
 #include "core/services.h"
@@ -61,6 +62,8 @@ std::vector<OfficeEntry> officeEntries(Application& app)
         OfficeEntry{OfficeMenu::Reports, "mnuEbenebericht", "&Ebene - Bericht", OfficeFormID::LevelReport,
                     opens<LevelReportScreen>(app.services(), app.pagePrinter())}
             .enabledWhen([&app] { return usesFloorPlan(app.services().settings); }),
+        {OfficeMenu::Reports, "mnuPProtokoll", "&Programmierprotokoll", OfficeFormID::ProgrammingProtocol,
+         opens<ProgrammingProtocolScreen>(app.services())},
         {OfficeMenu::Reports, "mnuPersonalMonitoring", "&Personalüberwachung", OfficeFormID::VoidMonitoring,
          opens<VoidMonitoringScreen>(app.services())},
         {OfficeMenu::Reports, "mnuWarenbestand", "&Warenbestand", OfficeFormID::Stock,

@@ -3,6 +3,7 @@
 #include "closing/ui/cash_journal_screen.h"
 #include "closing/ui/month_report_screen.h"
 #include "closing/ui/operator_report_screen.h"
+#include "closing/ui/programming_protocol_screen.h"
 #include "closing/ui/report_choices.h"
 #include "closing/ui/table_report_screen.h"
 #include "closing/ui/void_report_screen.h"
@@ -299,6 +300,49 @@ TEST_P(ReportScreens, TheTableReportSumsEachTableAndOrderKindAndTheLevelsEachLev
     EXPECT_THAT(rowsOf(&window, "LvTB"),
                 ElementsAre("Terrasse|12,50|5,00|3,50|7|2|4", "Terrasse|3,00|3,00|0,00|1|1|0"));
     snapshot(&window, "level_report");
+}
+
+TEST_P(ReportScreens, TheProgrammingProtocolListsEveryEntryNewestFirstWithGapsShownEmpty)
+{
+    const QDateTime now = clock.now();
+    const auto entry = [&](const QDateTime& time, const Values& texts, qint64 user, int mode = 1) {
+        db.insert("TBL_PPROTOKOLL", {{"P_DATE", time},
+                                     {"P_AKTION", texts.at(0)},
+                                     {"P_DESCR", "Artikel"},
+                                     {"PA_NAME", texts.at(1)},
+                                     {"PN_NAME", "Pils"},
+                                     {"PA_PRICE", texts.at(2)},
+                                     {"PN_PRICE", "3,5"},
+                                     {"PA_USER", user},
+                                     {"P_MODE", mode}});
+    };
+    entry(now.addSecs(-60), {"neu", Value(), Value()}, 2);
+    entry(now.addSecs(-30), {"Preis", "Bier", "3"}, 777);
+    entry(now.addSecs(-10), {"Import", "Wein", "x"}, 2, 5);
+    entry(now.addMonths(-2), {"alt", "Saft", "1"}, 2);
+
+    auto* screen = new ProgrammingProtocolScreen(services, &window);
+    show(screen);
+    screen->open();
+    EXPECT_THAT(rowsOf(&window, "lvPP"), ElementsAre("11.03.2026 11:59:30|Preis|Artikel|Bier|Pils|3,00|3,50|777",
+                                                     "11.03.2026 11:59:00|neu|Artikel||Pils||3,50|Administrator"));
+    snapshot(&window, "programming_protocol");
+
+    choose(&window, "ComboProtokoll", " -- Alle -- ");
+    click(&window, "imgBBerichtSuche");
+    EXPECT_THAT(columnOf(&window, "lvPP", 1), ElementsAre("Import", "Preis", "neu"));
+
+    control<QLineEdit>(&window, "txtUserDatumVon1")->setText("12.03.2026");
+    click(&window, "imgBBerichtSuche");
+    EXPECT_EQ(markOf(control<QLineEdit>(&window, "txtUserDatumVon1")), colours::wrongValue);
+    EXPECT_THAT(columnOf(&window, "lvPP", 1), ElementsAre("Import", "Preis", "neu")) << "the list stays";
+
+    dialogs.answerPath(home.filePath("pp.csv"));
+    click(&window, "cmdPPExportXLS");
+    const QStringList lines = fromAnsi(readFile(home.filePath("pp.csv"))).split("\r\n");
+    EXPECT_EQ(lines.value(0),
+              "Datum;Aktion;Beschreibung;Bezeichnung (alt);Bezeichnung (neu);Preis (alt);Preis (neu);Bediener;");
+    EXPECT_EQ(lines.size(), 5);
 }
 
 } // namespace

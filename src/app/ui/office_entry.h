@@ -37,6 +37,7 @@ enum class OfficeFormID {
     VoidReport = 42,
     TableReport = 31,
     LevelReport = 37,
+    ProgrammingProtocol = 46,
     Stock = 36,
     VoidMonitoring = 39,
 };
