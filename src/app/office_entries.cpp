@@ -17,6 +17,7 @@
 #include "closing/ui/month_report_screen.h"
 #include "closing/ui/operator_report_screen.h"
 #include "closing/ui/programming_protocol_screen.h"
+#include "closing/ui/sales_statistics_screen.h"
 #include "closing/ui/table_report_screen.h"
 #include "closing/ui/void_report_screen.h"
 #include "core/services.h"
@@ -51,6 +52,8 @@ std::vector<OfficeEntry> officeEntries(Application& app)
          opens<OperatorReportScreen>(app.services(), app.devices(), app.pagePrinter())},
         {OfficeMenu::Reports, "mnuMonat", "&Monatsumsatz", OfficeFormID::MonthReport,
          opens<MonthReportScreen>(app.services(), app.devices(), app.pagePrinter())},
+        {OfficeMenu::Reports, "mnuVerkArt", "&Verkaufsstatistik", OfficeFormID::SalesStatistics,
+         opens<SalesStatisticsScreen>(app.services(), app.pagePrinter())},
         {OfficeMenu::Reports, "mnuArtikelbericht", "&Artikelbericht", OfficeFormID::ArticleReport,
          opens<ArticleReportScreen>(app.services(), app.pagePrinter())},
         {OfficeMenu::Reports, "mnuKJ", "&Kassenjournal", OfficeFormID::CashJournal,

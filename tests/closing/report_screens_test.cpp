@@ -5,6 +5,7 @@
 #include "closing/ui/operator_report_screen.h"
 #include "closing/ui/programming_protocol_screen.h"
 #include "closing/ui/report_choices.h"
+#include "closing/ui/sales_statistics_screen.h"
 #include "closing/ui/table_report_screen.h"
 #include "closing/ui/void_report_screen.h"
 #include "closing_rig.h"
@@ -13,6 +14,7 @@
 #include "printing/ui/page_printer.h"
 #include "stored_bills.h"
 #include "support/printing/pdf_pages.h"
+#include "widgets/bar_chart.h"
 #include "widgets/look/colours.h"
 #include "widgets/look/marks.h"
 
@@ -343,6 +345,54 @@ TEST_P(ReportScreens, TheProgrammingProtocolListsEveryEntryNewestFirstWithGapsSh
     EXPECT_EQ(lines.value(0),
               "Datum;Aktion;Beschreibung;Bezeichnung (alt);Bezeichnung (neu);Preis (alt);Preis (neu);Bediener;");
     EXPECT_EQ(lines.size(), 5);
+}
+
+TEST_P(ReportScreens, TheSalesStatisticsLeaveVoidedSalesOutAndChartTheLastSearch)
+{
+    db.execute("DELETE FROM tbl_artikel");
+    for (const auto& [plu, name] : {std::pair{"10", "Pils"}, {"2", "Cola"}, {"2", "Cola doppelt"}})
+        db.insert("tbl_artikel", {{"PLU", plu}, {"ProdName", name}, {"Price", 1}, {"CatID", 1}});
+    const QDateTime now = clock.now(); // 12:00
+    storeBill(services, {.lines = {{3, 2.5, 19, "10"}, {1, 4, 19, "2"}, {.price = 10, .plu = "2", .voidedLater = true}},
+                         .date = now.addSecs(-3 * 3600)});
+    storeBill(services, {.lines = {{.price = -10, .plu = "2", .voidReason = 2}}, .kind = "Storno"});
+    storeBill(services, {.lines = {{1, 30, 0, "GS", 0}}, .kind = "gutschein 7"});
+    storeBill(services, {.lines = {{1, 5, 19, "2"}}, .personalId = 1, .date = now.addSecs(-7200)});
+
+    auto* screen = new SalesStatisticsScreen(services, pagePrinter, &window);
+    show(screen);
+    screen->open();
+    EXPECT_THAT(rowsOf(&window, "lvArtikelName"), testing::IsEmpty()) << "nothing until the first search";
+    EXPECT_EQ(textOf(&window, "ComboMonat"), "Januar");
+    click(&window, "imgBBerichtSuche");
+    EXPECT_THAT(rowsOf(&window, "lvArtikelName"),
+                ElementsAre("10|Artikel|3|7,50|45,455", "2|Artikel|2|9,00|54,545", "GS|Artikel|1|30,00|181,818"));
+
+    choose(&window, "ComboBediener2", "2 - Administrator");
+    click(&window, "imgBBerichtSuche");
+    choose(&window, "ComboBediener2", "1 - Training"); // the chart keeps to the search
+    clickRow(&window, "lvArtikelName", "GS");
+    EXPECT_FALSE(isShown(&window, "picArtStat"));
+    clickRow(&window, "lvArtikelName", "2");
+    const BarChartData& chart = control<BarChart>(&window, "picArtStat")->chart();
+    ASSERT_EQ(chart.series.at(0).values.size(), 24u);
+    EXPECT_EQ(chart.series[0].texts.value(9), "4,00(1)") << "9 o'clock is row 10";
+    EXPECT_EQ(chart.series[0].texts.value(10), "");
+    EXPECT_THAT(textOf(&window, "lblTitle").toStdString(), testing::StartsWith("Umsatz nach Stunden von 10.03.2026"));
+    snapshot(&window, "sales_statistics");
+
+    choose(&window, "ComboShow", "Tagesstatistik");
+    EXPECT_EQ(control<BarChart>(&window, "picArtStat")->chart().series.at(0).texts.value(10), "4,00(1)");
+    choose(&window, "ComboZeit", "monatlich");
+    choose(&window, "ComboMonat", "März");
+    choose(&window, "ComboBediener2", entriesOf(&window, "ComboBediener2").value(0));
+    click(&window, "imgBBerichtSuche");
+    EXPECT_THAT(columnOf(&window, "lvArtikelName", 0), ElementsAre("10", "2", "GS"));
+
+    dialogs.answerPath(pdfPath("sales_chart"));
+    clickRow(&window, "lvArtikelName", "10");
+    click(&window, "imgPrint");
+    EXPECT_THAT(pdfPages(pdfPath("sales_chart")).value(0), Contains("Umsatz nach Tagen im März 2026"));
 }
 
 } // namespace

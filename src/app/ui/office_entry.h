@@ -34,6 +34,7 @@ enum class OfficeFormID {
     MonthReport = 29,
     CashJournal = 14,
     ArticleReport = 22,
+    SalesStatistics = 15,
     VoidReport = 42,
     TableReport = 31,
     LevelReport = 37,
