@@ -1,5 +1,8 @@
+#include "closing/closing_run.h"
 #include "closing/revenue/month_report.h"
 #include "closing/revenue/operator_report.h"
+#include "closing/revenue/z_report.h"
+#include "core/records/closings.h"
 #include "core/setting_keys.h"
 #include "stored_bills.h"
 #include "support/core/core_rig.h"
@@ -135,6 +138,47 @@ TEST_P(RevenueReports, EmptyReferenceTablesLeaveTheirRowsOut)
     EXPECT_THAT(month, IsSupersetOf({"3|11,90 EUR", "Umsatz brutto:|11,90 EUR"}));
     EXPECT_FALSE(month.join(u'\n').contains("Brutto zu"));
     EXPECT_THAT(operatorTotals({}), IsSupersetOf({"Umsatz brutto:|11,90 EUR", "Kassenbestand:|11,90 EUR"}));
+}
+
+/// The gross and VAT rows, in total and per rate.
+QStringList grossAndVat(const ReportRows& report)
+{
+    QStringList rows;
+    for (const QString& row : wordsOf(report))
+        for (const char* label : {"Umsatz brutto:", "MwSt. gesamt:", "Brutto zu ", "davon MwSt. "})
+            if (row.startsWith(label))
+                rows << row;
+    return rows;
+}
+
+TEST_P(RevenueReports, TheClosingsOperatorReportAndItsMonthShowTheZReportsGrossAndVat)
+{
+    const QDateTime day = clock.now().addSecs(-3600);
+    storeBill(services,
+              {.lines = {{2, 11.90}, {1, 5.35, 7}, {1, -1.19, 19, "KRT"}, {1, 2, 0, "TRG", 0}}, .tip = 2, .date = day});
+    storeBill(services, {.lines = {{1, 21.40, 7}}, .method = "EC-Karte", .date = day});
+    storeBill(services, {.lines = {{1, 25, 0, "GS", 0}}, .kind = "gutschein 1", .date = day});
+    storeBill(services, {.lines = {{1, 30}, {1, -25, 0, "GSA", 0}}, .date = day});
+    storeBill(services, {.lines = {{.price = 4.28, .rate = 7, .voidedLater = true}}, .date = day});
+    storeBill(services, {.lines = {{.price = -4.28, .rate = 7, .voidReason = 2}}, .kind = "Storno", .date = day});
+    storeBill(services, {.lines = {{1, 50, 0, "1", 0}}, .kind = "Einlage", .date = day});
+    storeBill(services, {.lines = {{1, -20, 0, "1", 0}}, .kind = "Entnahme", .date = day});
+    db.execute("UPDATE TBL_ZAHLUNG SET ZMNAME = 'EC-Karte' WHERE ZMNAME <> 'Bar'");
+    const Id number = RunZAbschlag(services, ClosingPlace::Register);
+    const Closing closing = *findClosing(db, number);
+
+    const QStringList zReport = grossAndVat(FillZReportList(services, number, ZReportKind::Journal));
+    ASSERT_THAT(zReport,
+                IsSupersetOf({"Umsatz brutto:|79,36 EUR", "Brutto zu 19%:|52,61 EUR", "davon MwSt. 7%:|1,75 EUR"}));
+    const QStringList operatorReport =
+        grossAndVat(FillBedienerReport(services, {.from = closing.DatumVon, .to = closing.DatumBis}, {}).totals);
+    const QStringList monthReport = grossAndVat(FillMonatsReport(services, day.date(), MonthBlocks::TotalsOnly));
+    for (const QString& row : zReport) {
+        if (!row.startsWith("Brutto zu ")) { // the operator report has no gross by rate
+            EXPECT_THAT(operatorReport, Contains(row));
+        }
+        EXPECT_THAT(monthReport, Contains(row));
+    }
 }
 
 } // namespace

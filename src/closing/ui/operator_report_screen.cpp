@@ -21,6 +21,7 @@ namespace morvel {
 namespace {
 
 constexpr int pageMarginTwips = 1400;
+constexpr int widestReport = 560; // wider, and the eye loses the line between label and value
 
 } // namespace
 
@@ -53,6 +54,7 @@ OperatorReportScreen::OperatorReportScreen(const Services& services, Devices& de
         keys->addStretch();
         keys->addWidget(receiptKey);
         keys->addWidget(pageKey);
+        list->setMaximumWidth(widestReport);
         auto* layout = new QVBoxLayout;
         layout->addWidget(list, 1);
         layout->addLayout(keys);
@@ -63,6 +65,7 @@ OperatorReportScreen::OperatorReportScreen(const Services& services, Devices& de
     auto* lists = new QHBoxLayout;
     lists->addLayout(column(lvUserStat1, ImageUserStatPrint11, ImageUserStatPrint12), 1);
     lists->addLayout(column(lvUserStat2, ImageUserStatPrint21, ImageUserStatPrint22), 1);
+    lists->addStretch();
     body()->addLayout(lists);
 
     onTap(ImageUserStatPrint11, this, [this, &texts] {
