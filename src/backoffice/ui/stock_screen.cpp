@@ -49,8 +49,14 @@ StockScreen::StockScreen(const Services& services, PagePrinter& pagePrinter, QWi
 
 void StockScreen::load()
 {
-    list(StockOrder::StableNumber);
+    search();
     setStatus("Warenbestand");
+}
+
+/// In the order of the articles' stable numbers; the screen has no period fields.
+void StockScreen::fill(const Period&)
+{
+    list(StockOrder::StableNumber);
 }
 
 void StockScreen::list(StockOrder order)

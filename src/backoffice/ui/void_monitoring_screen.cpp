@@ -59,8 +59,15 @@ void VoidMonitoringScreen::load()
               {{qint64(MonitoringMode::AfterSaldo), monitoringModeText(int(MonitoringMode::AfterSaldo))},
                {qint64(MonitoringMode::AtOnce), monitoringModeText(int(MonitoringMode::AtOnce))}},
               QStringLiteral(" --  Alle Aktionen  -- "));
-    lvPersonal->setRows(activeOperators(services.db));
+    search();
     setStatus("Personalüberwachung");
+}
+
+/// The operators, and the chosen one's voids; the screen has no period fields.
+void VoidMonitoringScreen::fill(const Period&)
+{
+    lvPersonal->setRows(activeOperators(services.db));
+    listVoids();
 }
 
 void VoidMonitoringScreen::listVoids()

@@ -50,7 +50,7 @@ ArticleReportScreen::ArticleReportScreen(const Services& services, PagePrinter& 
 {
     addTool(makeLabel("Label2", "Zeitraum:"));
     addPeriodBar({.searchKeyName = "imgBBerichtSuche", .checkOrder = false, .afterPick = [this](int) {
-                      fillClosingChoice(ComboZAbschlag2, this->services.db, enteredPeriod().value_or(Period{}));
+                      fillClosingChoice(ComboZAbschlag2, this->services.db, periodOf(periodBar()).value_or(Period{}));
                   }});
     imgPrint = addKey({"imgPrint", "A4", "print"}, [this] { print(); });
 
@@ -70,7 +70,7 @@ void ArticleReportScreen::load()
 {
     TranslateForm(this, services.texts);
     imgPrint->setEnabled(!services.settings.GetINIValue(setting::FormularPrinterStandard).trimmed().isEmpty());
-    const Period start = sinceYesterday();
+    const Period start = sinceYesterday(services.clock.now());
     fillClosingChoice(ComboZAbschlag2, services.db, start);
     setPeriod(start);
     fillCombo(ComboBediener2, operatorChoices(services.db, OperatorLabel::IdAndName),

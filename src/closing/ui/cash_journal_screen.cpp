@@ -89,7 +89,7 @@ void CashJournalScreen::load()
     fillCombo(cmbPersonal, operatorChoices(services.db, OperatorLabel::IdAndName),
               services.texts.GetLangText(Text::CashJournalAllOperators));
     fillCombo(cmbSortieren, sortChoices);
-    setPeriod(sinceYesterday());
+    setPeriod(sinceYesterday(services.clock.now()));
     setStatus(services.texts.GetLangText(Text::CashJournalStatus), " ");
     search();
 }

@@ -60,8 +60,15 @@ void MonthReportScreen::load()
     const QDate today = services.clock.now().date();
     const QString installed = services.settings.GetINIValue(setting::InstallDatum).trimmed();
     lvMonate->setRows(monthsSince(QDateTime::fromString(installed, Qt::ISODate).date(), today));
-    showMonth(today);
+    shownMonth = today;
+    search();
     setStatus(services.texts.GetLangText(Text::MonthReportStatus), " ");
+}
+
+/// The month shown; the screen has no period fields.
+void MonthReportScreen::fill(const Period&)
+{
+    showMonth(shownMonth);
 }
 
 void MonthReportScreen::showMonth(QDate month)

@@ -45,7 +45,7 @@ OperatorReportScreen::OperatorReportScreen(const Services& services, Devices& de
     body()->addLayout(choices);
     addTool(makeLabel("Label2", "Zeitraum:"));
     addPeriodBar({.searchKeyName = "imgBBerichtSuche", .checkOrder = false, .afterPick = [this](int) {
-                      fillClosingChoice(ComboZAbschlag2, this->services.db, enteredPeriod().value_or(Period{}));
+                      fillClosingChoice(ComboZAbschlag2, this->services.db, periodOf(periodBar()).value_or(Period{}));
                   }});
 
     const Language& texts = services.texts;
@@ -88,7 +88,7 @@ void OperatorReportScreen::load()
     ImageUserStatPrint22->setVisible(hasPagePrinter);
     fillCombo(ComboBediener2, operatorChoices(services.db, OperatorLabel::Name),
               services.texts.GetLangText(Text::OperatorReportAllOperators));
-    const Period start = sinceYesterday();
+    const Period start = sinceYesterday(services.clock.now());
     fillClosingChoice(ComboZAbschlag2, services.db, start);
     setPeriod(start);
     setStatus(services.texts.GetLangText(Text::OperatorReportStatus), " ");

@@ -3,8 +3,22 @@
 #include "closing/closing_journal.h"
 #include "core/failure.h"
 #include "core/records/staff.h"
+#include "widgets/office/period_bar.h"
 
 namespace morvel {
+
+Period sinceYesterday(const QDateTime& now)
+{
+    return {now.date().addDays(-1).startOfDay(), now};
+}
+
+std::optional<Period> periodOf(PeriodBar* bar)
+{
+    const std::optional<std::vector<Period>> periods = bar->periods();
+    if (!periods)
+        return std::nullopt;
+    return periods->empty() ? Period{} : periods->front();
+}
 
 std::vector<ComboEntry> operatorChoices(Database& db, OperatorLabel label)
 {

@@ -18,6 +18,13 @@ enum class OperatorLabel {
     IdAndName ///< "2 - Administrator"
 };
 
+/// The period that most reports open with: from yesterday 00:00:00 to now.
+Period sinceYesterday(const QDateTime& now);
+
+/// The first period of a report's fields; none with the wrong fields marked.
+class PeriodBar;
+std::optional<Period> periodOf(PeriodBar* bar);
+
 /// The active operators, in PersonalID order, each with its own ID.
 std::vector<ComboEntry> operatorChoices(Database& db, OperatorLabel label);
 

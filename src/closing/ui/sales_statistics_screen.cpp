@@ -90,7 +90,7 @@ void SalesStatisticsScreen::load()
 {
     TranslateForm(this, services.texts);
     const QDateTime now = services.clock.now();
-    setPeriod(sinceYesterday());
+    setPeriod(sinceYesterday(services.clock.now()));
     fillCombo(ComboBediener2, operatorChoices(services.db, OperatorLabel::IdAndName),
               services.texts.GetLangText(Text::SalesAllOperators));
     std::vector<ComboEntry> months;

@@ -92,7 +92,7 @@ void TableReportScreen::load()
 {
     TranslateForm(this, services.texts);
     floorPlans = usesFloorPlan(services.settings);
-    setPeriod(sinceYesterday());
+    setPeriod(sinceYesterday(services.clock.now()));
     fillCombo(cmbPersonal, operatorChoices(services.db, OperatorLabel::IdAndName),
               services.texts.GetLangText(Text::TableReportAllOperators));
     search();
