@@ -44,14 +44,6 @@ public:
     }
 
 private:
-    void heading(const QString& title, int width, int valueWidth)
-    {
-        out.dashes(width, valueWidth);
-        out.row(title);
-        out.emphasise();
-        out.dashes(width, valueWidth);
-    }
-
     void head()
     {
         out.row(out.text(Text::MonthReportMonth) + u' ' + monthName(selection.from->date().month()));
@@ -63,13 +55,9 @@ private:
 
     void categories()
     {
-        heading(out.text(Text::MonthReportCategories), 48, 22);
+        out.heading(out.text(Text::MonthReportCategories), 48, 22);
         out.row();
         out.categoryBlocks(services.db, revenue);
-        if (!revenue.freeItems.all.gross.isZero())
-            out.block(out.text(Text::FreeItems), revenue.freeItems, Text::VatShare);
-        if (!revenue.discounts.all.gross.isZero())
-            out.block(out.text(Text::CustomerDiscount), revenue.discounts, Text::VatShare);
     }
 
     /// Every row of the VAT table in its order, so that a rate that two rows share shows twice.
@@ -97,7 +85,7 @@ private:
 
     void payments()
     {
-        heading(QString(15, u' ') + "Zahlungen", 55, 25);
+        out.heading(QString(15, u' ') + "Zahlungen", 55, 25);
         for (const PaymentMethod& method : methods) {
             const MethodFigures taken = revenue.method(method.name);
             out.countAndTotal(method.name + u':', Sum(taken.bills), taken.payments.gross.rounded(2));
@@ -108,32 +96,8 @@ private:
 
     void vouchers()
     {
-        const Bucket& sold = revenue.vouchersSold;
-        const Bucket& cancelled = revenue.vouchersCancelled;
-        const Bucket& redeemed = revenue.vouchersRedeemed;
-        heading(QString(13, u' ') + "Gutscheine", 54, 25);
-        if (!sold.gross.isZero()) {
-            out.number("Gutscheine verkauft:", sold.quantity);
-            out.amount("Gutscheine gesamt:", sold.gross);
-            out.row();
-        }
-        if (!cancelled.quantity.isZero()) {
-            out.number("Gutscheine storniert:", cancelled.quantity);
-            out.amount("Gutscheine Storno gesamt:", cancelled.gross);
-            out.row();
-        }
-        if (!sold.gross.isZero() || !cancelled.quantity.isZero()) {
-            for (const PaymentMethod& method : methods) {
-                const Bucket sales = revenue.method(method.name).voucherSales;
-                out.amount(method.name + u':', sales.gross.rounded(3));
-                out.number("Anzahl:", sales.quantity);
-            }
-            out.row();
-        }
-        if (!redeemed.gross.isZero()) {
-            out.number("Gutscheine eingelöst:", redeemed.quantity);
-            out.amount("eingelöst gesamt:", -redeemed.gross);
-        }
+        out.heading(QString(13, u' ') + "Gutscheine", 54, 25);
+        out.voucherFigures(revenue, methods, ShownWhen::AmountNotZero);
         out.dashes(54, 25);
     }
 

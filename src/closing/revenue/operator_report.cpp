@@ -68,17 +68,8 @@ private:
     void categories()
     {
         out.categoryBlocks(services.db, revenue);
-        if (!revenue.freeItems.all.gross.isZero())
-            out.block(out.text(Text::FreeItems), revenue.freeItems, Text::VatShare);
-        if (!revenue.discounts.all.gross.isZero())
-            out.block(out.text(Text::CustomerDiscount), revenue.discounts, Text::VatShare);
         out.dashes(ruleWidth, categoriesValueRule);
-        const Sum gross = revenue.sales.gross;
-        const Sum vat = revenue.sales.vat.rounded(2);
-        out.amount(out.text(Text::CategoriesGross), gross);
-        out.emphasise();
-        out.amount(out.text(Text::CategoriesNet), gross - vat);
-        out.amount(out.text(Text::CategoriesVat), vat);
+        out.grossNetAndVat(revenue, Text::CategoriesGross, Text::CategoriesNet, Text::CategoriesVat);
     }
 
     /// Each rate of the VAT table in its order; a rate that two rows share shows its figures twice.
@@ -90,12 +81,7 @@ private:
 
     void totals()
     {
-        const Sum gross = revenue.sales.gross;
-        const Sum vat = revenue.sales.vat.rounded(2);
-        out.amount(out.text(Text::SalesGross), gross);
-        out.emphasise();
-        out.amount(out.text(Text::SalesNet), gross - vat);
-        out.amount(out.text(Text::SalesVat), vat);
+        out.grossNetAndVat(revenue, Text::SalesGross, Text::SalesNet, Text::SalesVat);
         for (const VatRate& rate : rates) {
             const Bucket share = ofRate(revenue.rates, rate);
             if (!share.vat.isZero())
@@ -105,10 +91,7 @@ private:
 
     void payments()
     {
-        out.dashes(ruleWidth, totalsValueRule);
-        out.row(QString(15, u' ') + "Zahlungen");
-        out.emphasise();
-        out.dashes(ruleWidth, totalsValueRule);
+        out.heading(QString(15, u' ') + "Zahlungen", ruleWidth, totalsValueRule);
         for (const PaymentMethod& method : methods) {
             const MethodFigures taken = revenue.method(method.name);
             out.countAndTotal(method.name + u':', Sum(taken.bills), taken.payments.gross.rounded(2));
@@ -141,35 +124,8 @@ private:
 
     void vouchers()
     {
-        const Bucket& sold = revenue.vouchersSold;
-        const Bucket& cancelled = revenue.vouchersCancelled;
-        const Bucket& redeemed = revenue.vouchersRedeemed;
-        out.dashes(ruleWidth, totalsValueRule);
-        out.row(QString(13, u' ') + "Gutscheine");
-        out.emphasise();
-        out.dashes(ruleWidth, totalsValueRule);
-        if (!sold.quantity.isZero()) {
-            out.number("Gutscheine verkauft:", sold.quantity);
-            out.amount("Gutscheine gesamt:", sold.gross);
-            out.row();
-        }
-        if (!cancelled.quantity.isZero()) {
-            out.number("Gutscheine storniert:", cancelled.quantity);
-            out.amount("Gutscheine Storno gesamt:", cancelled.gross);
-            out.row();
-        }
-        if (!sold.quantity.isZero() || !cancelled.quantity.isZero()) {
-            for (const PaymentMethod& method : methods) {
-                const Bucket sales = revenue.method(method.name).voucherSales;
-                out.amount(method.name + u':', sales.gross.rounded(3));
-                out.number("Anzahl:", sales.quantity);
-            }
-            out.row();
-        }
-        if (!redeemed.quantity.isZero()) {
-            out.number("Gutscheine eingelöst:", redeemed.quantity);
-            out.amount("eingelöst gesamt:", -redeemed.gross);
-        }
+        out.heading(QString(13, u' ') + "Gutscheine", ruleWidth, totalsValueRule);
+        out.voucherFigures(revenue, methods, ShownWhen::QuantityNotZero);
     }
 
     void voidsAndDiscounts()

@@ -104,10 +104,6 @@ private:
     {
         heading(out.text(Text::ZReportCategories) + variant.afterCategoriesHeading);
         out.categoryBlocks(db, revenue);
-        if (!revenue.freeItems.all.gross.isZero())
-            out.block(out.text(Text::FreeItems), revenue.freeItems, Text::VatShare);
-        if (!revenue.discounts.all.gross.isZero())
-            out.block(out.text(Text::CustomerDiscount), revenue.discounts, Text::VatShare);
     }
 
     void rateShares(Text label, Sum Bucket::*figure)

@@ -54,14 +54,7 @@ ArticleReportScreen::ArticleReportScreen(const Services& services, PagePrinter& 
                   }});
     imgPrint = addKey({"imgPrint", "A4", "print"}, [this] { print(); });
 
-    auto* choices = new QHBoxLayout;
-    choices->addWidget(makeLabel("Label1", "Bediener:"));
-    choices->addWidget(ComboBediener2, 1);
-    choices->addSpacing(12);
-    choices->addWidget(makeLabel("Label24", "Z-Abschlag:"));
-    choices->addWidget(ComboZAbschlag2, 1);
-    choices->addStretch(1);
-    body()->addLayout(choices);
+    addChoiceRow(body(), {{"Label1", "Bediener:", ComboBediener2}, {"Label24", "Z-Abschlag:", ComboZAbschlag2}});
     lvArtikelName->setSortable(true);
     body()->addWidget(lvArtikelName, 1);
 }

@@ -61,14 +61,7 @@ CashJournalScreen::CashJournalScreen(const Services& services, PagePrinter& page
     addKey({"cmdKJPrint", "A4", "print"}, [this] { printOnPage(); });
     addKey({"cmdKJExportXLS", "CSV", "export"}, [this] { exportLines(); });
 
-    auto* choices = new QHBoxLayout;
-    choices->addWidget(makeLabel("Label1", "Bediener:"));
-    choices->addWidget(cmbPersonal, 1);
-    choices->addSpacing(12);
-    choices->addWidget(makeLabel("Label3", "Sortieren nach"));
-    choices->addWidget(cmbSortieren, 1);
-    choices->addStretch(1);
-    body()->addLayout(choices);
+    addChoiceRow(body(), {{"Label1", "Bediener:", cmbPersonal}, {"Label3", "Sortieren nach", cmbSortieren}});
 
     LvKJ->setSortable(true);
     LvKJ->setColumnHidden(0, true);

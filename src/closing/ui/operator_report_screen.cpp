@@ -34,15 +34,7 @@ OperatorReportScreen::OperatorReportScreen(const Services& services, Devices& de
       ImageUserStatPrint12(new TouchButton("ImageUserStatPrint12", "A4", "print")),
       ImageUserStatPrint22(new TouchButton("ImageUserStatPrint22", "A4", "print"))
 {
-    // The choices stand above the lists, so that the strip keeps room for the period at 800 pixels.
-    auto* choices = new QHBoxLayout;
-    choices->addWidget(makeLabel("Label1", "Bediener:"));
-    choices->addWidget(ComboBediener2, 1);
-    choices->addSpacing(12);
-    choices->addWidget(makeLabel("Label24", "Z-Abschlag:"));
-    choices->addWidget(ComboZAbschlag2, 1);
-    choices->addStretch(1);
-    body()->addLayout(choices);
+    addChoiceRow(body(), {{"Label1", "Bediener:", ComboBediener2}, {"Label24", "Z-Abschlag:", ComboZAbschlag2}});
     addTool(makeLabel("Label2", "Zeitraum:"));
     addPeriodBar({.searchKeyName = "imgBBerichtSuche", .checkOrder = false, .afterPick = [this](int) {
                       fillClosingChoice(ComboZAbschlag2, this->services.db, periodOf(periodBar()).value_or(Period{}));

@@ -1,5 +1,6 @@
 #include "closing/ui/programming_protocol_screen.h"
 
+#include "closing/ui/report_choices.h"
 #include "core/amounts.h"
 #include "core/dates.h"
 #include "core/records/operator_code.h"
@@ -56,11 +57,7 @@ ProgrammingProtocolScreen::ProgrammingProtocolScreen(const Services& services, Q
         exportCsv({"Programmierprotokoll", "Ihre Daten wurden erfolgreich in", "exportiert."},
                   [this](const QString& path) { ExportListViewCSV(path, *lvPP); });
     });
-    auto* choices = new QHBoxLayout;
-    choices->addWidget(makeLabel("Label24", "Programmierprotokoll:"));
-    choices->addWidget(ComboProtokoll, 1);
-    choices->addStretch(2);
-    body()->addLayout(choices);
+    addChoiceRow(body(), {{"Label24", "Programmierprotokoll:", ComboProtokoll}});
     lvPP->setSortable(true);
     body()->addWidget(lvPP);
 }

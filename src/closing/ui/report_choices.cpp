@@ -3,7 +3,10 @@
 #include "closing/closing_journal.h"
 #include "core/failure.h"
 #include "core/records/staff.h"
+#include "widgets/controls.h"
 #include "widgets/office/period_bar.h"
+
+#include <QBoxLayout>
 
 namespace morvel {
 
@@ -18,6 +21,20 @@ std::optional<Period> periodOf(PeriodBar* bar)
     if (!periods)
         return std::nullopt;
     return periods->empty() ? Period{} : periods->front();
+}
+
+void addChoiceRow(QVBoxLayout* body, const std::vector<LabelledChoice>& choices)
+{
+    auto* row = new QHBoxLayout;
+    for (const LabelledChoice& choice : choices) {
+        if (row->count() > 0)
+            row->addSpacing(12);
+        if (!choice.label.isEmpty())
+            row->addWidget(makeLabel(choice.labelName, choice.label));
+        row->addWidget(choice.combo, 1);
+    }
+    row->addStretch(1);
+    body->addLayout(row);
 }
 
 std::vector<ComboEntry> operatorChoices(Database& db, OperatorLabel label)

@@ -7,6 +7,7 @@
 #include <optional>
 
 class QComboBox;
+class QVBoxLayout;
 
 namespace morvel {
 
@@ -24,6 +25,16 @@ Period sinceYesterday(const QDateTime& now);
 /// The first period of a report's fields; none with the wrong fields marked.
 class PeriodBar;
 std::optional<Period> periodOf(PeriodBar* bar);
+
+/// A labelled choice above a report's lists.
+struct LabelledChoice {
+    QString labelName;
+    QString label; ///< "" for a choice without one
+    QComboBox* combo;
+};
+
+/// Adds the row of choices above the lists, where they leave the strip room for the period at 800 pixels.
+void addChoiceRow(QVBoxLayout* body, const std::vector<LabelledChoice>& choices);
 
 /// The active operators, in PersonalID order, each with its own ID.
 std::vector<ComboEntry> operatorChoices(Database& db, OperatorLabel label);

@@ -54,17 +54,11 @@ SalesStatisticsScreen::SalesStatisticsScreen(const Services& services, PagePrint
     addKey({"imgPrint2", "A4 Liste", "print"}, [this] { printList(); });
     addKey({"imgPrint", "A4 Grafik", "chart"}, [this] { printChart(); });
 
-    auto* choices = new QHBoxLayout;
-    choices->addWidget(ComboZeit);
-    choices->addWidget(ComboMonat);
-    choices->addWidget(ComboJahr);
-    choices->addSpacing(12);
-    choices->addWidget(makeLabel("Label1", "Bediener:"));
-    choices->addWidget(ComboBediener2, 1);
-    choices->addSpacing(12);
-    choices->addWidget(ComboShow, 1);
-    choices->addStretch(1);
-    body()->addLayout(choices);
+    addChoiceRow(body(), {{{}, {}, ComboZeit},
+                          {{}, {}, ComboMonat},
+                          {{}, {}, ComboJahr},
+                          {"Label1", "Bediener:", ComboBediener2},
+                          {{}, {}, ComboShow}});
 
     setFontSize(lblTitle, 11, QFont::Bold);
     lblArtikel->setWordWrap(true);

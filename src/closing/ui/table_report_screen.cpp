@@ -78,11 +78,7 @@ TableReportScreen::TableReportScreen(const Services& services, PagePrinter& page
     findChild<TouchButton*>("cmdTBSearch")->setToolTip("nächster Monat");
     addKey({"cmdKJPrint", "A4", "print"}, [this] { printOnPage(); });
     addKey({"cmdKJExportXLS", "CSV", "export"}, [this] { exportPlaces(); });
-    auto* choices = new QHBoxLayout;
-    choices->addWidget(makeLabel("Label1", "Bediener:"));
-    choices->addWidget(cmbPersonal, 1);
-    choices->addStretch(2);
-    body()->addLayout(choices);
+    addChoiceRow(body(), {{"Label1", "Bediener:", cmbPersonal}});
     LvTB->setSortable(true);
     LvTB->setColumnHidden(0, true);
     body()->addWidget(LvTB);

@@ -107,14 +107,7 @@ VoidReportScreen::VoidReportScreen(const Services& services, PagePrinter& pagePr
     addKey({"cmdZAExportXLS", "CSV", "export"}, [this] { exportVoids(); });
     addKey({"cmdKJPrint", "A4", "print"}, [this] { printOnPage(); });
 
-    auto* choices = new QHBoxLayout;
-    choices->addWidget(makeLabel("Label1", "Bediener:"));
-    choices->addWidget(ComboBediener2, 1);
-    choices->addSpacing(12);
-    choices->addWidget(makeLabel("Label3", "Stornogrund:"));
-    choices->addWidget(ComboStornogrund, 1);
-    choices->addStretch(1);
-    body()->addLayout(choices);
+    addChoiceRow(body(), {{"Label1", "Bediener:", ComboBediener2}, {"Label3", "Stornogrund:", ComboStornogrund}});
 
     lvStorno->setSortable(true);
     for (RowList<QStringList>* list : {lvStorno, lvStornoTotal}) {
