@@ -1,11 +1,20 @@
+#include "closing/article_report.h"
+#include "closing/cash_journal.h"
 #include "closing/closing_run.h"
 #include "closing/revenue/month_report.h"
 #include "closing/revenue/operator_report.h"
 #include "closing/revenue/z_report.h"
+#include "closing/sales_statistics.h"
+#include "closing/table_report.h"
+#include "closing/void_report.h"
 #include "core/records/closings.h"
+#include "core/records/monitoring.h"
+#include "core/records/programming_protocol.h"
+#include "core/records/stock.h"
 #include "core/setting_keys.h"
 #include "stored_bills.h"
 #include "support/core/core_rig.h"
+#include "support/core/database_checks.h"
 
 namespace morvel {
 namespace {
@@ -179,6 +188,32 @@ TEST_P(RevenueReports, TheClosingsOperatorReportAndItsMonthShowTheZReportsGrossA
         }
         EXPECT_THAT(monthReport, Contains(row));
     }
+}
+
+TEST_P(RevenueReports, ThePeriodsOfTheReportsAreFoundThroughIndexes)
+{
+    if (GetParam() != Engine::Sqlite)
+        GTEST_SKIP() << "the plans are read on SQLite";
+    const QDateTime now = clock.now();
+    const BillSelection day{.from = now.addDays(-1), .to = now, .toInclusive = true, .personalId = 2};
+    BillSelection byLine = day;
+    byLine.stamp = BillSelection::Stamp::Line;
+    const BillSelection closing{.closing = 1, .personalId = 2, .stamp = BillSelection::Stamp::Line};
+    EXPECT_THAT(historyScansOf(db,
+                               [&] {
+                                   FillBedienerReport(services, day, {});
+                                   FillMonatsReport(services, now.date(), MonthBlocks::WithCategories);
+                                   cashJournalLines(db, day, JournalOrder::Article);
+                                   voidedLines(db, day, 2);
+                                   placeFiguresOf(db, day, TableGrouping::Level);
+                                   articleLinesOf(db, byLine);
+                                   articleLinesOf(db, closing);
+                                   salesByArticle(db, byLine);
+                                   salesOfArticleBySlot(db, byLine, "1", SalesSlots::Days);
+                                   protocolEntries(db, {now.addDays(-30), now}, ProtocolType::Articles);
+                                   voidsOfOperator(db, 2, MonitoringMode::AtOnce);
+                               }),
+                testing::IsEmpty());
 }
 
 } // namespace
