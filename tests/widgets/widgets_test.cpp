@@ -1,6 +1,7 @@
 #include "core/failure.h"
 #include "core/files.h"
 #include "core/language.h"
+#include "support/core/test_failures.h"
 #include "support/widgets/ui.h"
 #include "widgets/controls.h"
 #include "widgets/dialogs/overlay.h"
@@ -87,9 +88,18 @@ TEST(Icons, AreAllValidDrawings)
 TEST_F(Widgets, AFailedActionShowsItsMessageAndTheNextOneRuns)
 {
     EXPECT_FALSE(runAction(key, [] { throw Failure("Der Tisch ist besetzt."); }));
-    EXPECT_FALSE(runAction(key, [] { throw std::out_of_range("index"); }));
-    EXPECT_EQ(dialogs.shown.at(0).prompt, "Der Tisch ist besetzt.");
-    EXPECT_THAT(dialogs.shown.at(1).prompt.toStdString(), HasSubstr("nicht ausgeführt"));
+    // A fault of the program is logged, fails a test, and shows the operator only the general message.
+    for (const auto& fault : std::vector<std::function<void()>>{[] { throw std::out_of_range("index 7"); },
+                                                                [] { throw ProgramError("no column Preis"); }}) {
+        const std::vector<std::string> failures = failuresOf([&] { EXPECT_FALSE(runAction(key, fault)); });
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_THAT(failures[0], HasSubstr("morvel.ui"));
+        EXPECT_THAT(dialogs.last().prompt.toStdString(), HasSubstr("nicht ausgeführt"));
+        EXPECT_THAT(dialogs.last().prompt.toStdString(), testing::Not(HasSubstr("index")));
+    }
+    EXPECT_THAT(failuresOf([&] { runAction(key, [] { throw std::out_of_range("index 7"); }); })[0],
+                HasSubstr("std::out_of_range"));
+    EXPECT_EQ(dialogs.shown().at(0).prompt, "Der Tisch ist besetzt.");
     EXPECT_TRUE(runAction(key, [] {}));
 }
 
