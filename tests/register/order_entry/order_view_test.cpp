@@ -164,6 +164,20 @@ TEST_F(OrderEntry, PluEntryKeepsItsQuantityAndGroupThroughThePriceKeypad)
     EXPECT_THAT(rows(), ElementsAre("|||Tagesgericht|4|2,00", "|||Pils 0,3 l|0,5|1,80"));
 }
 
+TEST_F(OrderEntry, TheBinCorrectsATypedPluAndLeavesTheLinesAlone)
+{
+    start();
+    bookPlu("211");
+    clickRow(screen, "LvWare", "Pils 0,3 l");
+    digits("129");
+    press({"cmdArtDelete"});
+    EXPECT_EQ(textOf(screen, "txtPLUNr"), "12");
+    press({"cmdArtDelete", "cmdArtDelete", "cmdArtDelete"});
+    EXPECT_EQ(textOf(screen, "txtPLUNr"), "");
+    EXPECT_EQ(textOf(screen, "txtPLUMenge"), "1");
+    EXPECT_THAT(rows(), ElementsAre("|||Pils 0,3 l|1|3,60"));
+}
+
 TEST_F(OrderEntry, AFreeItemNeedsItsVatAndSoundBoxes)
 {
     start();

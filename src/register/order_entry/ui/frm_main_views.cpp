@@ -70,8 +70,7 @@ void frmMain::loadForOperator()
     tableMap->showTables();
 
     title->setOperator(reg.texts.GetLangText(Text::OperatorLabel) + GetPersonalLogin(reg));
-    menu->btnOffice->setVisible(isOneOperatorOperation(settings) || currentPersonalId(reg.session) == administratorId ||
-                                GetUserSetting(reg, Right::Office));
+    menu->btnOffice->setVisible(mayOpenOffice(reg));
 }
 
 void frmMain::runCommand(ScreenCommand command)
