@@ -29,6 +29,11 @@ enum class OfficeFormID {
     VoidReasons = 41,
     PaymentMethods = 49,
     DSFinVK = 50,
+    ProgramSettings = 19,
+    FunctionSettings = 20,
+    CompanyData = 21,
+    SpecialCharacters = 25,
+    RegisterRole = 38,
 };
 
 /// The right that opens an entry: by default its menu's; `Right::…` names one, `std::nullopt` lets everyone in.
