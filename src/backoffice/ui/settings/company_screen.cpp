@@ -19,7 +19,7 @@ CompanyScreen::CompanyScreen(const Services& services, QWidget* parent)
 {
     chbKopfsave->setChecked(true);
     company->addRow(chbKopfsave);
-    body()->addWidget(columnsPage("frameFirmendaten", {{company}, {}}), 1);
+    body()->addWidget(columnsPage("frameFirmendaten", {{company}}), 1);
     addSaveKey("cmdAddressSave", [this] { save(); });
     setStatus(services.texts.GetLangText(Text::CompanyStatus), {});
 }

@@ -20,6 +20,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -99,11 +100,9 @@ QWidget* FunctionSettingsScreen::makeProgramTab()
 {
     std::vector<BoundSetting>& table = tables[0];
     auto* start = new FormCard("frameStart", "Programmstart");
-    auto* startRow = new QHBoxLayout;
-    QComboBox* mode = makeChoiceBox("comboStartProgram", {{1, "Tisch-Modus"}, {2, "Theke-Modus"}, {3, "Außer Haus"}});
-    startRow->addWidget(mode, 1);
-    startRow->addWidget(makeLabel("lblStandardPlan", "(Standard Tischplan-Darstellung)"));
-    start->addField("Programm starten im", named<QWidget>("pbStartProgram"))->setLayout(startRow);
+    start->addField("Programm starten im",
+                    makeChoiceBox("comboStartProgram", {{1, "Tisch-Modus"}, {2, "Theke-Modus"}, {3, "Außer Haus"}}));
+    start->addNote("lblStandardPlan", "(Standard Tischplan-Darstellung)");
     table.push_back({"comboStartProgram", setting::ProgramStart, SettingForm::Choice});
     const std::pair<const char*, SettingKey> groups[] = {{"Tisch-Modus starten mit:", setting::StartTisch},
                                                          {"Theke-Modus starten mit:", setting::StartTheke},
@@ -111,6 +110,8 @@ QWidget* FunctionSettingsScreen::makeProgramTab()
     for (int index = 0; index < 3; ++index) {
         const QString name = indexedName("ComboSpeisen", index);
         start->addField(groups[index].first, makeChoiceBox(name, startGroups()));
+        // Wrapped where the screen is narrow, so that the tab keeps its two columns.
+        start->findChild<QLabel*>("lbl" + name)->setWordWrap(true);
         table.push_back({name, groups[index].second, SettingForm::Choice});
     }
     chbEinzenbetrieb = start->addCheckBox("chbEinzenbetrieb", "Einmannbetrieb (nur ein Bediener ist möglich)");
@@ -323,8 +324,8 @@ void FunctionSettingsScreen::load()
 {
     const Settings& settings = services.settings;
     const bool floorPlans = usesFloorPlan(settings);
-    findChild<QWidget*>("pbStartProgram")->setDisabled(floorPlans);
-    findChild<QWidget*>("lblpbStartProgram")->setDisabled(floorPlans);
+    for (const char* control : {"comboStartProgram", "lblcomboStartProgram", "lblStandardPlan"})
+        findChild<QWidget*>(control)->setDisabled(floorPlans);
     for (auto& binding : bindings)
         binding->fill(settings);
     chblogin->setEnabled(chbEinzenbetrieb->isChecked());

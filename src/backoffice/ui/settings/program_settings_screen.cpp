@@ -35,6 +35,7 @@ constexpr const char* softwareName = "Kelvora Morvel TSE";
 constexpr const char* softwareVersion = "3.6";
 constexpr const char* tseTitle = "TSE";
 constexpr const char* softwareTseFolder = "tse";
+constexpr int smallBoxWidth = 60;
 
 std::vector<ListColumn<TerminalMasterData>> terminalColumns()
 {
@@ -100,8 +101,8 @@ QWidget* ProgramSettingsScreen::makeAppearanceTab()
         });
     }
     look->addRow(tableOptions);
-    look->addField("Artikel-Darstellung:",
-                   named<QCheckBox>("CheckArtPosition", " Warengruppen und Artikel platzieren untereinander"));
+    look->addRow(makeLabel("lblArtPosition", "Artikel-Darstellung:"));
+    look->addCheckBox("CheckArtPosition", " Warengruppen und Artikel platzieren untereinander");
     OptionFarb[1] = named<QRadioButton>(indexedName("OptionFarb", 1), " hell");
     OptionFarb[0] = named<QRadioButton>(indexedName("OptionFarb", 0), " dunkel");
     auto* scheme = named<QWidget>("pbFarbschema");
@@ -113,15 +114,29 @@ QWidget* ProgramSettingsScreen::makeAppearanceTab()
     look->addField("Farbschema:", scheme);
 
     auto* keys = new FormCard("frameTasten", "Tasten und Schrift");
-    const std::pair<const char*, const char*> boxes[] = {{"Artikeltasten: Spaltenzahl:", "txtArtTasteWidth"},
-                                                         {"Zeilenzahl:", "txtArtTasteHeight"},
-                                                         {"Warengruppentasten: Spaltenzahl:", "txtWGTasteWidth"},
-                                                         {"Zeilenzahl:", "txtWGTasteHeight"},
-                                                         {"Schrift - Größe: Tasten", "txtFontTaste"},
-                                                         {"Liste", "txtFontListe"},
-                                                         {"Oberfläche", "txtFontForm"}};
-    for (const auto& [label, name] : boxes)
-        keys->addField(label, makeNumberBox(name));
+    const auto grid = [keys](const QString& label, const char* columns, const char* rows) {
+        auto* both = named<QWidget>(QString("pb") + columns);
+        auto* line = new QHBoxLayout(both);
+        line->setContentsMargins(0, 0, 0, 0);
+        for (const char* name : {columns, rows}) {
+            QLineEdit* box = makeNumberBox(name);
+            box->setFixedWidth(smallBoxWidth);
+            box->setToolTip(name == columns ? "Spaltenzahl" : "Zeilenzahl");
+            line->addWidget(box);
+            if (name == columns)
+                line->addWidget(makeLabel(QString("lblx") + columns, "x"));
+        }
+        line->addStretch();
+        keys->addField(label, both);
+    };
+    keys->addNote("lblGridCaption", "Spaltenzahl x Zeilenzahl");
+    grid("Artikeltasten:", "txtArtTasteWidth", "txtArtTasteHeight");
+    grid("Warengruppentasten:", "txtWGTasteWidth", "txtWGTasteHeight");
+    const std::pair<const char*, const char*> fonts[] = {{"Schrift - Tasten:", "txtFontTaste"},
+                                                         {"Schrift - Liste:", "txtFontListe"},
+                                                         {"Schrift - Oberfläche:", "txtFontForm"}};
+    for (const auto& [label, name] : fonts)
+        keys->addField(label, makeNumberBox(name))->setFixedWidth(smallBoxWidth);
     keys->addNote("lblArtHint", "Standard: 32 Artikeltasten - 4 x 8");
     keys->addNote("lblWGHint", "Maximal: 23 WG-Tasten");
     return columnsPage("frameTab1", {{look}, {keys}});
@@ -179,9 +194,9 @@ QWidget* ProgramSettingsScreen::makeNetworkTab()
     terminalCard->addRequiredField("Kassensoftware", makeEntryBox("txtKS"));
     terminalCard->addRequiredField("Version der Software", makeEntryBox("txtKSVersion"));
     auto* terminalKeys = new QHBoxLayout;
-    auto* cmdNeuTerminal = new TouchButton("cmdNeuTerminal", "neues Terminal", "plus");
-    cmdSaveTerminal = new TouchButton("cmdSaveTerminal", " speichern", "save");
-    cmdDelTerminal = new TouchButton("cmdDelTerminal", "löschen Terminal", "delete");
+    auto* cmdNeuTerminal = new TouchButton("cmdNeuTerminal", "neues Terminal");
+    cmdSaveTerminal = new TouchButton("cmdSaveTerminal", " speichern");
+    cmdDelTerminal = new TouchButton("cmdDelTerminal", "löschen Terminal");
     terminalKeys->addWidget(cmdNeuTerminal);
     terminalKeys->addWidget(cmdSaveTerminal);
     terminalKeys->addWidget(cmdDelTerminal);

@@ -192,6 +192,7 @@ void RegisterRoleScreen::save()
                                     .terminalIp = txtKasseIP->text(),
                                     .terminalPort = txtKassePort->text(),
                                     .networkDatabase = CheckNetzwerk->isChecked()});
+        txtKassenID->setText(services.session.strKassenID);
     }
     WriteAuswertung(services, "Einstellungen - Kommunikation-Einstellungen speichern");
     MsgCstm(this, "Ihre Daten wurden erfolgreich gespeichert!", "Daten ...", MessageIcon::Information, 1, {"Ok"});
