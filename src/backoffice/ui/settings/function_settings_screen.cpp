@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QTimer>
 
 namespace morvel {
 namespace {
@@ -169,6 +171,12 @@ QWidget* FunctionSettingsScreen::makeProgramTab()
         txtAktKB->setText(txtStartGeld->text());
         pbProtokoll->show();
         txtNeuKB->setFocus();
+        // On a small screen the panel opens below the fold.
+        QTimer::singleShot(0, pbProtokoll, [this] {
+            for (QWidget* above = pbProtokoll->parentWidget(); above; above = above->parentWidget())
+                if (auto* area = qobject_cast<QScrollArea*>(above))
+                    return area->ensureWidgetVisible(pbProtokoll);
+        });
     });
     onTap(cmdInfo, this, [this] {
         inform(this,
