@@ -36,6 +36,15 @@ void append(Fields& fields, const Fields& more)
     fields.insert(fields.end(), more.begin(), more.end());
 }
 
+/// The open period keeps one row of such a table; a sealed period's stays.
+void replaceOpenPeriodRow(Database& db, const char* table, const QString& registerId, const Fields& own)
+{
+    db.execute(QString("DELETE FROM %1 WHERE %2").arg(table, openRows), {GetNextZAbschlagNr(db)});
+    Fields fields = periodFields(db, registerId);
+    append(fields, own);
+    db.insert(table, fields);
+}
+
 } // namespace
 
 std::optional<RegisterMasterData> openPeriodRegister(Database& db)
@@ -53,29 +62,25 @@ std::optional<RegisterMasterData> openPeriodRegister(Database& db)
 
 void replaceOpenPeriodRegister(Database& db, const QString& registerId, const RegisterMasterData& data)
 {
-    db.execute(QString("DELETE FROM Stamm_Kassen WHERE %1").arg(openRows), {GetNextZAbschlagNr(db)});
-    Fields fields = periodFields(db, registerId);
-    append(fields, {{"KASSE_BRAND", data.brand},
-                    {"KASSE_MODELL", data.model},
-                    {"KASSE_SERIENNR", data.serial},
-                    {"KASSE_SW_BRAND", data.software},
-                    {"KASSE_SW_VERSION", data.softwareVersion},
-                    {"KASSE_BASISWAEH_CODE", data.currencyCode},
-                    {"KEINE_UST_ZUORDNUNG", QString("0")}});
-    db.insert("Stamm_Kassen", fields);
+    replaceOpenPeriodRow(db, "Stamm_Kassen", registerId,
+                         {{"KASSE_BRAND", data.brand},
+                          {"KASSE_MODELL", data.model},
+                          {"KASSE_SERIENNR", data.serial},
+                          {"KASSE_SW_BRAND", data.software},
+                          {"KASSE_SW_VERSION", data.softwareVersion},
+                          {"KASSE_BASISWAEH_CODE", data.currencyCode},
+                          {"KEINE_UST_ZUORDNUNG", QString("0")}});
 }
 
 void replaceOpenPeriodLocation(Database& db, const QString& registerId, const LocationMasterData& location)
 {
-    db.execute(QString("DELETE FROM Stamm_Orte WHERE %1").arg(openRows), {GetNextZAbschlagNr(db)});
-    Fields fields = periodFields(db, registerId);
-    append(fields, {{"LOC_NAME", location.name},
-                    {"LOC_STRASSE", location.street},
-                    {"LOC_PLZ", location.postcode},
-                    {"LOC_ORT", location.town},
-                    {"LOC_LAND", location.country},
-                    {"LOC_USTID", location.vatId}});
-    db.insert("Stamm_Orte", fields);
+    replaceOpenPeriodRow(db, "Stamm_Orte", registerId,
+                         {{"LOC_NAME", location.name},
+                          {"LOC_STRASSE", location.street},
+                          {"LOC_PLZ", location.postcode},
+                          {"LOC_ORT", location.town},
+                          {"LOC_LAND", location.country},
+                          {"LOC_USTID", location.vatId}});
 }
 
 std::vector<TerminalMasterData> openPeriodTerminals(Database& db)
