@@ -1,3 +1,4 @@
+#include "app/office_entries.h"
 #include "app/ui/office_window.h"
 #include "core/failure.h"
 #include "core/files.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 
 namespace morvel {
@@ -159,8 +161,9 @@ TEST_F(Office, AScreenOpenedOnAnotherShowsItAgainAsItWasWhenItCloses)
     EXPECT_TRUE(rowsOf(window(), "LvPersonal").value(row).contains("Anna Berger"));
     EXPECT_EQ(textOf(window(), "StatusPanel1"), "Personalverwaltung");
 
-    // The menu leaves the whole stack.
+    // The menu leaves the whole stack, once the input typed below is dropped.
     staff->openOnTop(second = new SavingScreen(nullptr));
+    dialogs.answer("verwerfen");
     chooseMenu("mnuZahlungen");
     settle();
     EXPECT_TRUE(second.isNull());
@@ -208,6 +211,58 @@ TEST_F(Office, AGuardMayOpenItsScreenLaterOrNever)
     EXPECT_EQ(office->intOfficeFormID(), OfficeFormID::ClosingJournal);
 }
 
+TEST_F(Office, AllSevenMenusWithEveryEntryToComeFitOnTheSmallestScreen)
+{
+    // Stand-ins for the screens that the later work brings, beside the ones that exist.
+    const std::pair<OfficeMenu, QStringList> future[] = {
+        {OfficeMenu::Customers, {"&Kundenliste", "&neuer Kunde", "&Gutscheinverwaltung"}},
+        {OfficeMenu::Reports,
+         {"&Start-Statistik", "&Bedienerabrechnung", "&Monatsumsatz", "&Verkaufsstatistik", "&Artikelbericht",
+          "&Kassenjournal", "&Stornobericht", "&Tische - Bericht", "&Ebene - Bericht", "&Programmierprotokoll",
+          "&Warenbestand", "&Personalüberwachung", "&Gutschein - Journal"}},
+        {OfficeMenu::ImportExport, {"&Export Artikel", "&Import Artikel", "&Import aus Datenbank"}},
+        {OfficeMenu::Settings,
+         {"&Tischverwaltung", "&Tisch - Ebene", "&Gutscheinvorlage", "&Geräteeinstellungen", "&Kassenrolle"}},
+    };
+    std::vector<OfficeEntry> entries = officeEntries(*app);
+    int number = 0;
+    for (const auto& [menu, captions] : future) {
+        for (const QString& caption : captions)
+            entries.push_back(
+                {menu, QString("mnuFuture%1").arg(++number), caption, OfficeFormID::None, opens<SavingScreen>()});
+    }
+    login("2222");
+    app->window().resize(800, 600);
+    OfficeWindow* office = showOffice(entries);
+    settle();
+
+    QMenuBar* bar = office->menuBar();
+    const QList<QAction*> titles = bar->actions();
+    int shown = 0;
+    for (QAction* title : titles) {
+        if (!title->isVisible())
+            continue;
+        ++shown;
+        EXPECT_LE(bar->actionGeometry(title).right(), bar->cornerWidget()->geometry().left())
+            << title->text().toStdString();
+        if (QMenu* menu = title->menu()) {
+            menu->ensurePolished();
+            EXPECT_LE(menu->sizeHint().height(), 600 - bar->height()) << title->text().toStdString();
+        }
+    }
+    EXPECT_EQ(shown, 7);
+    if (const QString folder = qEnvironmentVariable("MORVEL_SCREENSHOTS"); !folder.isEmpty()) {
+        for (const char* menu : {"mnuBerichte", "mnuEinstellungen"}) {
+            auto* popup = office->findChild<QMenu*>(menu);
+            popup->popup(bar->mapToGlobal(bar->actionGeometry(popup->menuAction()).bottomLeft()));
+            settle();
+            popup->grab().save(QDir(folder).filePath(QString("office-menu-%1.png").arg(menu)));
+            popup->hide();
+        }
+    }
+    snapshot(window(), "office-seven-menus");
+}
+
 TEST_F(Office, OneChildScreenIsOpenAtATimeAndWritesTheStatusBar)
 {
     login("2222");
@@ -247,12 +302,24 @@ TEST_F(Office, TheResetForFirstOperationIsTheMastersAndComesAfterQuestionAndBack
     snapshot(window(), "database-settings");
     dialogs.answer("nein");
     click(window(), "cmdDBErstbetrieb");
+    EXPECT_EQ(dialogs.last().defaultButton, cautiousAnswer);
     EXPECT_TRUE(db().exists("SELECT 1 FROM TBL_GS"));
     dialogs.answer("ja");
     click(window(), "cmdDBErstbetrieb");
     EXPECT_FALSE(db().exists("SELECT 1 FROM TBL_GS"));
     EXPECT_EQ(backups().size(), 1);
     EXPECT_EQ(currentScreen(), "Login");
+
+    // Once a period is sealed, its bills and closings are kept for the tax audit.
+    db().insert("TBL_GS", {{"GS_NAME", "1"}});
+    db().insert("tbl_zabschlag", {{"Nr", 1}});
+    login("2222");
+    chooseMenu("mnuDatenbank");
+    dialogs.answer("ja");
+    click(window(), "cmdDBErstbetrieb");
+    EXPECT_THAT(dialogs.last().prompt.toStdString(), testing::HasSubstr("schon einen Z-Abschlag"));
+    EXPECT_TRUE(db().exists("SELECT 1 FROM TBL_GS"));
+    EXPECT_EQ(backups().size(), 1);
 }
 
 TEST_F(Office, TheProgramEndsOnlyOnceTheBackupHasSucceeded)
@@ -278,6 +345,7 @@ TEST_F(Office, EndingAtTheLoginOffersTheBackupWhereTheSettingsAskForIt)
     start();
     dialogs.answer("nein");
     click(window(), "cmdExit");
+    EXPECT_EQ(dialogs.last().defaultButton, cautiousAnswer);
     EXPECT_FALSE(finished);
 
     settings().SetINIValue(setting::DBsave, "1");

@@ -190,8 +190,9 @@ TEST_P(CompanyData, TheProgramSettingsStoreTheRegistersCopiesToo)
     EXPECT_THAT(rowsAsText(db, "SELECT Z_NR, LOC_NAME, LOC_ORT, LOC_USTID FROM Stamm_Orte"),
                 ElementsAre("1|Bei Mama's|Weiler|DE1"));
     for (const QString& file : headerFiles(services))
-        EXPECT_EQ(readFile(services.folder.path(file)), "Bei Mama's\r\nMarkt 1\r\n12345 Weiler") << file.toStdString();
-    EXPECT_EQ(readFile(services.folder.path("data/allbeleg_header.ini")), "Bei Mama's\r\nMarkt 1\r\n12345 Weiler");
+        EXPECT_EQ(readFile(services.folder.path(file)), "Bei Mama's\r\nMarkt 1\r\n12345 Weiler\r\n")
+            << file.toStdString();
+    EXPECT_EQ(readFile(services.folder.path("data/allbeleg_header.ini")), "Bei Mama's\r\nMarkt 1\r\n12345 Weiler\r\n");
 
     // The company-data screen writes no copies, and the header files only when asked.
     values["Firma"] = "Zur Post";
@@ -201,7 +202,7 @@ TEST_P(CompanyData, TheProgramSettingsStoreTheRegistersCopiesToo)
     EXPECT_EQ(settings.GetINIValue(setting::firma::Sonstig), "Zeile 1\nZeile 2");
     EXPECT_EQ(settings.GetINIValue(setting::order::Firma), "Bei Mama's");
     EXPECT_EQ(contentOf(db), before);
-    EXPECT_EQ(readFile(services.folder.path(headerFiles(services)[0])), "Bei Mama's\r\nMarkt 1\r\n12345 Weiler");
+    EXPECT_EQ(readFile(services.folder.path(headerFiles(services)[0])), "Bei Mama's\r\nMarkt 1\r\n12345 Weiler\r\n");
 }
 
 TEST_P(CompanyData, AFailedStoreChangesNeitherTheDatabaseNorTheFiles)

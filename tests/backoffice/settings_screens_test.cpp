@@ -185,7 +185,7 @@ TEST_F(ProgramSettings, TheCompanyTabNeedsTheAddressAndWritesTheHeader)
     EXPECT_EQ(textOf(screen, "txtLand"), "DEU");
     click(screen, "cmdStyleSave");
     EXPECT_THAT(dialogs.takePrompts(), ElementsAre(saved));
-    EXPECT_EQ(readFile(services.folder.path("data/allbeleg_header.ini")), "Zur Post\r\nMarkt 1\r\n12345 Weiler");
+    EXPECT_EQ(readFile(services.folder.path("data/allbeleg_header.ini")), "Zur Post\r\nMarkt 1\r\n12345 Weiler\r\n");
     EXPECT_THAT(rowsAsText(db, "SELECT LOC_NAME, LOC_LAND FROM Stamm_Orte"), ElementsAre("Zur Post|DEU"));
 }
 
@@ -355,12 +355,12 @@ TEST_F(CompanyScreenTest, TheHeaderFilesAreWrittenOnlyWhenAsked)
     setChecked(screen, "Check4", false);
     setChecked(screen, "Check5", true);
     click(screen, "cmdAddressSave");
-    EXPECT_EQ(readFile(services.folder.path("data/allbeleg_header.ini")), "Zur Post\r\n0711");
+    EXPECT_EQ(readFile(services.folder.path("data/allbeleg_header.ini")), "Zur Post\r\n0711\r\n");
     setChecked(screen, "chbKopfsave", false);
     type(screen, "txtFirma", "Zur Alten Post");
     click(screen, "cmdAddressSave");
     EXPECT_EQ(settings.GetINIValue(setting::firma::Firma), "Zur Alten Post");
-    EXPECT_EQ(readFile(services.folder.path("data/allbeleg_header.ini")), "Zur Post\r\n0711");
+    EXPECT_EQ(readFile(services.folder.path("data/allbeleg_header.ini")), "Zur Post\r\n0711\r\n");
     EXPECT_EQ(services.audit.actions().last(), "Einstellungen - Firmendaten speichern");
 }
 

@@ -25,7 +25,6 @@ namespace morvel {
 namespace {
 
 constexpr const char* title = "Datenbank-Einstellungen";
-constexpr int cautiousAnswer = 2;
 
 QLabel* makeProblemNote(const QString& problem)
 {

@@ -153,9 +153,9 @@ void saveCompanyData(const Services& services, const CompanyForm& form, const Co
         writeRegisterData(services, values);
     services.settings.SetINIValues(changes);
     if (writeHeaderFiles) {
-        const QByteArray header = toAnsi(companyHeaderText(form, values, flags));
+        const QString header = companyHeaderText(form, values, flags);
         for (const QString& file : headerFiles(services))
-            replaceFile(services.folder.path(file), header);
+            WriteAppFile(services.folder.path(file), header);
     }
     transaction.commit();
 }

@@ -254,7 +254,7 @@ void RegisterRoleScreen::deleteTerminal()
 
 void RegisterRoleScreen::fillDevices()
 {
-    lblIPAdresse->setText(thisComputersAddress());
+    lblIPAdresse->setText(thisComputersAddress().value_or(QString()));
     std::vector<DeviceRow> rows;
     for (const Terminal& device : allTerminals(services.db)) {
         const QString user =
