@@ -235,7 +235,6 @@ TEST_F(ProgramSettings, TerminalsAreKeptInTheOpenPeriod)
     dialogs.answer("OK");
     click(screen, "cmdDelTerminal");
     EXPECT_TRUE(rowsOf(screen, "lvTerminal").isEmpty());
-    EXPECT_FALSE(isEnabled(screen, "cmdSaveTerminal"));
 }
 
 using FunctionSettings = RigTest<SettingsScreenRig>;

@@ -36,6 +36,7 @@ constexpr const char* softwareVersion = "3.6";
 constexpr const char* tseTitle = "TSE";
 constexpr const char* softwareTseFolder = "tse";
 constexpr int smallBoxWidth = 60;
+constexpr int terminalEditorWidth = 420;
 
 std::vector<ListColumn<TerminalMasterData>> terminalColumns()
 {
@@ -182,48 +183,36 @@ QWidget* ProgramSettingsScreen::makeNetworkTab()
     auto* networkCard = new FormCard("frameKassennetz", "Kassennetz");
     CheckNetzwerk = networkCard->addCheckBox("CheckNetzwerk", "  Netzwerk - Datenbank ");
     networkCard->addNote("lblTerminals", "Liste der einzelnen Erfassungs-Terminals (sog. Slave-Kassen)");
-    lvTerminal = new RowList<TerminalMasterData>("lvTerminal", terminalColumns());
-    lvTerminal->setMinimumHeight(160);
-    networkCard->addRow(lvTerminal);
 
-    terminalCard = new FormCard("frameTerminal", "Terminal");
+    terminals = new ListEditor<TerminalMasterData>(
+        {.listName = "lvTerminal",
+         .editorName = "frameTerminal",
+         .newKey = {"cmdNeuTerminal", "neues Terminal", "plus"},
+         .deleteKey = {"cmdDelTerminal", "löschen Terminal", "delete"},
+         .saveKeyName = "cmdSaveTerminal"},
+        terminalColumns(),
+        {[this] { return openPeriodTerminals(services.db); },
+         [this](const TerminalMasterData& terminal) { showTerminal(terminal); },
+         [this](TerminalMasterData terminal) { return saveTerminal(std::move(terminal)); },
+         [this](const TerminalMasterData& terminal) { return deleteTerminal(terminal); }});
+    FormCard* terminalCard = terminals->editor;
+    terminalCard->setTitle("Terminal");
+    terminalCard->setMinimumWidth(terminalEditorWidth);
     terminalCard->addRequiredField("Terminal - ID", makeEntryBox("txtTerminalID"));
     terminalCard->addRequiredField("Marke des Terminals", makeEntryBox("txtMarke"));
     terminalCard->addRequiredField("Modellbezeichnung", makeEntryBox("txtModell"));
     terminalCard->addRequiredField("Seriennummer", makeEntryBox("txtSerial"));
     terminalCard->addRequiredField("Kassensoftware", makeEntryBox("txtKS"));
     terminalCard->addRequiredField("Version der Software", makeEntryBox("txtKSVersion"));
-    auto* terminalKeys = new QHBoxLayout;
-    auto* cmdNeuTerminal = new TouchButton("cmdNeuTerminal", "neues Terminal");
-    cmdSaveTerminal = new TouchButton("cmdSaveTerminal", " speichern");
-    cmdDelTerminal = new TouchButton("cmdDelTerminal", "löschen Terminal");
-    terminalKeys->addWidget(cmdNeuTerminal);
-    terminalKeys->addWidget(cmdSaveTerminal);
-    terminalKeys->addWidget(cmdDelTerminal);
-    terminalKeys->addStretch();
-    terminalCard->addRow(terminalKeys);
-    countAsSaveKey(cmdSaveTerminal);
-    countAsSaveKey(cmdDelTerminal);
+    countAsSaveKey(terminals->cmdSave);
+    countAsSaveKey(terminals->cmdDelete);
 
-    connect(lvTerminal, &TouchList::rowChosen, this, [this](int row) {
-        runAction(this, [this, row] {
-            const TerminalMasterData chosen = lvTerminal->rows().at(row);
-            selectedTerminal = chosen.id;
-            showTerminal(findOpenPeriodTerminal(services.db, chosen.id).value_or(chosen));
-            cmdDelTerminal->setEnabled(true);
-            cmdSaveTerminal->setEnabled(true);
-        });
-    });
-    onTap(cmdNeuTerminal, this, [this] {
-        selectedTerminal = 0;
-        lvTerminal->setSelectedRow(-1);
-        showTerminal({});
-        cmdSaveTerminal->setEnabled(true);
-        cmdDelTerminal->setEnabled(false);
-    });
-    onTap(cmdSaveTerminal, this, [this] { saveTerminal(); });
-    onTap(cmdDelTerminal, this, [this] { deleteTerminal(); });
-    return columnsPage("frameTab5", {{networkCard}, {terminalCard}});
+    auto* page = named<QWidget>("frameTab5");
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(networkCard);
+    column->addWidget(terminals, 1);
+    return page;
 }
 
 QWidget* ProgramSettingsScreen::makeTseTab()
@@ -279,7 +268,7 @@ void ProgramSettingsScreen::load()
     }
 
     network->fill(settings);
-    fillTerminals();
+    terminals->load();
     showTse();
     setStatus(settingsTitle, "Darstellung");
 }
@@ -409,7 +398,6 @@ bool ProgramSettingsScreen::saveRegisterData()
 
 void ProgramSettingsScreen::showTerminal(const TerminalMasterData& terminal)
 {
-    terminalCard->clearMarks();
     const std::pair<const char*, QString> fields[] = {
         {"txtTerminalID", terminal.terminalId},
         {"txtMarke", terminal.brand},
@@ -421,43 +409,36 @@ void ProgramSettingsScreen::showTerminal(const TerminalMasterData& terminal)
         findChild<QLineEdit*>(box)->setText(value);
 }
 
-void ProgramSettingsScreen::fillTerminals()
-{
-    lvTerminal->setRows(openPeriodTerminals(services.db));
-    selectedTerminal = 0;
-    showTerminal({});
-    cmdDelTerminal->setEnabled(false);
-}
-
-void ProgramSettingsScreen::saveTerminal()
+bool ProgramSettingsScreen::saveTerminal(TerminalMasterData terminal)
 {
     network->save(services.settings);
-    if (!terminalCard->checkRequiredFields())
-        return;
-    const TerminalMasterData terminal{.id = selectedTerminal,
-                                      .terminalId = textOf(this, "txtTerminalID"),
-                                      .brand = textOf(this, "txtMarke"),
-                                      .model = textOf(this, "txtModell"),
-                                      .serial = textOf(this, "txtSerial"),
-                                      .software = textOf(this, "txtKS"),
-                                      .softwareVersion = textOf(this, "txtKSVersion")};
+    if (!terminals->editor->checkRequiredFields())
+        return false;
+    terminal.terminalId = textOf(this, "txtTerminalID");
+    terminal.brand = textOf(this, "txtMarke");
+    terminal.model = textOf(this, "txtModell");
+    terminal.serial = textOf(this, "txtSerial");
+    terminal.software = textOf(this, "txtKS");
+    terminal.softwareVersion = textOf(this, "txtKSVersion");
     if (!saveOpenPeriodTerminal(services.db, services.session.strKassenID, terminal))
         throw Failure("Das Terminal gibt es nicht mehr. Bitte wählen Sie es neu aus.");
-    WriteAuswertung(services, (selectedTerminal ? "Ändern Terminal: " : "Neues Terminal: ") + terminal.terminalId);
-    fillTerminals();
+    WriteAuswertung(services, (terminal.id ? "Ändern Terminal: " : "Neues Terminal: ") + terminal.terminalId);
     inform(this, "Ihre Daten wurden erfolgreich gespeichert!", settingsTitle);
+    return true;
 }
 
-void ProgramSettingsScreen::deleteTerminal()
+bool ProgramSettingsScreen::deleteTerminal(const TerminalMasterData& terminal)
 {
-    if (selectedTerminal == 0)
-        return;
-    if (confirm(this, "Achtung!\n\nWollen Sie wirklich das Terminal löschen?", "Terminal löschen...")) {
-        deleteOpenPeriodTerminal(services.db, selectedTerminal);
-        WriteAuswertung(services, "Löschen Terminal: " + textOf(this, "txtTerminalID"));
-    }
-    fillTerminals();
-    cmdSaveTerminal->setEnabled(false);
+    if (!confirm(this, "Achtung!\n\nWollen Sie wirklich das Terminal löschen?", "Terminal löschen..."))
+        return false;
+    deleteOpenPeriodTerminal(services.db, terminal.id);
+    WriteAuswertung(services, "Löschen Terminal: " + textOf(this, "txtTerminalID"));
+    return true;
+}
+
+bool ProgramSettingsScreen::mayLeave()
+{
+    return terminals->settleInput();
 }
 
 void ProgramSettingsScreen::showTse()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "backoffice/settings/period_master_data.h"
-#include "widgets/lists/touch_list.h"
+#include "widgets/office/list_editor.h"
 #include "widgets/office/office_screen.h"
 #include "widgets/office/settings_binding.h"
 
@@ -32,6 +32,8 @@ public:
 
     explicit ProgramSettingsScreen(const Till& till, QWidget* parent = nullptr);
 
+    bool mayLeave() override;
+
 protected:
     void load() override;
 
@@ -49,9 +51,8 @@ private:
     void chooseColour();
     void tableFunctionChosen(int option);
     void showTerminal(const TerminalMasterData& terminal);
-    void fillTerminals();
-    void saveTerminal();
-    void deleteTerminal();
+    bool saveTerminal(TerminalMasterData terminal);
+    bool deleteTerminal(const TerminalMasterData& terminal);
     void showTse();
     void checkTse();
 
@@ -70,11 +71,7 @@ private:
     QLineEdit* txtKassenID;
     QLineEdit* txtK_SN;
     QCheckBox* CheckNetzwerk;
-    RowList<TerminalMasterData>* lvTerminal;
-    FormCard* terminalCard;
-    Id selectedTerminal = 0;
-    TouchButton* cmdSaveTerminal;
-    TouchButton* cmdDelTerminal;
+    ListEditor<TerminalMasterData>* terminals;
     QLabel* lblTseState;
     TouchButton* cmdTSECheck;
 };

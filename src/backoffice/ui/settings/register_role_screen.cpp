@@ -14,6 +14,7 @@
 #include "widgets/dialogs/run_action.h"
 #include "widgets/look/marks.h"
 #include "widgets/office/form_card.h"
+#include "widgets/office/list_editor.h"
 #include "widgets/office/office_lists.h"
 
 #include <QBoxLayout>
@@ -85,33 +86,34 @@ QWidget* RegisterRoleScreen::makeRegisterTab()
     cmdUpdate = new TouchButton("cmdUpdate", "Stammdaten aktualisieren", "refresh");
     roleCard->addRow(cmdUpdate);
 
-    terminalCard = new FormCard("frameTerminals", "Terminals");
-    lvZeichen = new RowList<Terminal>("lvZeichen", terminalColumns());
-    showWhileEmpty(lvZeichen, "keine");
-    lvZeichen->setMinimumHeight(150);
-    terminalCard->addRow(lvZeichen);
-    txtNewZ = terminalCard->addField("Nummer:", makeNumberBox("txtNewZ"));
-    txtNewZC = terminalCard->addField("Bezeichnung:", makeEntryBox("txtNewZC", 50));
-    auto* keys = new QHBoxLayout;
-    cmdTNew = new TouchButton("cmdTNew", "neu", "plus");
-    cmdTDelete = new TouchButton("cmdTDelete", "löschen", "delete");
-    cmdTSave = new TouchButton("cmdTSave", "speichern", "save");
-    keys->addWidget(cmdTNew);
-    keys->addWidget(cmdTDelete);
-    keys->addWidget(cmdTSave);
-    keys->addStretch();
-    terminalCard->addRow(keys);
-    for (TouchButton* key : {cmdTNew, cmdTDelete, cmdTSave})
+    terminals =
+        new ListEditor<Terminal>({.listName = "lvZeichen",
+                                  .editorName = "frameTerminal",
+                                  .newKey = {"cmdTNew", "neu", "plus"},
+                                  .deleteKey = {"cmdTDelete", "löschen", "delete"},
+                                  .saveKeyName = "cmdTSave",
+                                  .editorAbove = true},
+                                 terminalColumns(),
+                                 {[this] { return numberedTerminals(services.db); },
+                                  [this](const Terminal& terminal) {
+                                      txtNewZ->setText(terminal.id ? QString::number(terminal.number) : QString());
+                                      txtNewZC->setText(terminal.name);
+                                  },
+                                  [this](Terminal terminal) { return saveTerminal(terminal); },
+                                  [this](const Terminal& terminal) { return deleteTerminal(terminal); }});
+    terminals->editor->setTitle("Terminal");
+    txtNewZ = terminals->editor->addField("Nummer:", makeNumberBox("txtNewZ"));
+    txtNewZC = terminals->editor->addField("Bezeichnung:", makeEntryBox("txtNewZC", 50));
+    showWhileEmpty(terminals->list, "keine");
+    terminals->list->setMinimumHeight(150);
+    for (TouchButton* key : terminals->keys())
         countAsSaveKey(key);
-
-    connect(lvZeichen, &TouchList::rowChosen, this,
-            [this](int row) { runAction(this, [this, row] { editTerminal(lvZeichen->rows().at(row)); }); });
-    onTap(cmdTNew, this, [this] {
-        editTerminal({});
-        cmdTDelete->setEnabled(false);
-    });
-    onTap(cmdTSave, this, [this] { saveTerminal(); });
-    onTap(cmdTDelete, this, [this] { deleteTerminal(); });
+    auto* terminalCard = named<Card>("frameTerminals");
+    auto* terminalColumn = new QVBoxLayout(terminalCard);
+    terminalColumn->setContentsMargins(12, 12, 12, 12);
+    terminalColumn->addWidget(makeHeading("lblTerminals", "Terminals"));
+    terminalColumn->addWidget(terminals, 1);
+    terminalsShown = terminalCard;
     return columnsPage("frameTab1", {{roleCard}, {terminalCard}});
 }
 
@@ -147,7 +149,7 @@ void RegisterRoleScreen::load()
         OptionKasse[role]->setChecked(true);
         showRole(role);
     }
-    fillTerminals();
+    terminals->load();
 }
 
 void RegisterRoleScreen::showRole(int role)
@@ -159,7 +161,7 @@ void RegisterRoleScreen::showRole(int role)
     findChild<QLabel*>("lbltxtKassenID")->setText(role == 1 ? "Kassen - ID:" : "Terminal - ID:");
     CheckNetzwerk->setVisible(role == 0);
     cmdUpdate->setVisible(role == 2);
-    terminalCard->setVisible(role == 1);
+    terminalsShown->setVisible(role == 1);
 }
 
 int RegisterRoleScreen::chosenRole() const
@@ -198,58 +200,34 @@ void RegisterRoleScreen::save()
     MsgCstm(this, "Ihre Daten wurden erfolgreich gespeichert!", "Daten ...", MessageIcon::Information, 1, {"Ok"});
 }
 
-void RegisterRoleScreen::fillTerminals()
-{
-    lvZeichen->setRows(numberedTerminals(services.db));
-    selectedTerminal = 0;
-    txtNewZ->clear();
-    txtNewZC->clear();
-    txtNewZ->setEnabled(false);
-    txtNewZC->setEnabled(false);
-    cmdTDelete->setEnabled(false);
-    cmdTSave->setEnabled(false);
-    cmdTNew->setEnabled(!savingLocked());
-}
-
-void RegisterRoleScreen::editTerminal(const Terminal& terminal)
-{
-    selectedTerminal = terminal.id;
-    if (!terminal.id)
-        lvZeichen->setSelectedRow(-1);
-    txtNewZ->setText(terminal.id ? QString::number(terminal.number) : QString());
-    txtNewZC->setText(terminal.name);
-    txtNewZ->setEnabled(true);
-    txtNewZC->setEnabled(true);
-    txtNewZ->setFocus();
-    if (!savingLocked()) {
-        cmdTSave->setEnabled(true);
-        cmdTDelete->setEnabled(terminal.id != 0);
-    }
-}
-
-void RegisterRoleScreen::saveTerminal()
+bool RegisterRoleScreen::saveTerminal(const Terminal& terminal)
 {
     const std::optional<TerminalRefusal> refusal =
-        saveNumberedTerminal(services.db, selectedTerminal, txtNewZ->text(), txtNewZC->text());
+        saveNumberedTerminal(services.db, terminal.id, txtNewZ->text(), txtNewZC->text());
     if (refusal) {
         markWrong(txtNewZ);
-        return inform(this,
-                      refusal == TerminalRefusal::NotANumber ? "Korrigieren Sie bitte die Kassennummer!"
-                                                             : "Diese Nummer hat schon ein anderes Terminal.",
-                      "Terminal", MessageIcon::Warning);
+        inform(this,
+               refusal == TerminalRefusal::NotANumber ? "Korrigieren Sie bitte die Kassennummer!"
+                                                      : "Diese Nummer hat schon ein anderes Terminal.",
+               "Terminal", MessageIcon::Warning);
+        return false;
     }
     WriteAuswertung(services, "Einstellungen - Terminal " + txtNewZC->text() + " speichern.");
-    fillTerminals();
+    return true;
 }
 
-void RegisterRoleScreen::deleteTerminal()
+bool RegisterRoleScreen::deleteTerminal(const Terminal& terminal)
 {
-    if (MsgCstm(this, removeQuestion, "Datensatz entfernen...", MessageIcon::Question, 1, {"ja", "abbrechen"}) == 1 &&
-        selectedTerminal) {
-        deleteTerminalRow(services.db, selectedTerminal);
-        WriteAuswertung(services, "Einstellungen - Terminal löschen");
-    }
-    fillTerminals();
+    if (MsgCstm(this, removeQuestion, "Datensatz entfernen...", MessageIcon::Question, 1, {"ja", "abbrechen"}) != 1)
+        return false;
+    deleteTerminalRow(services.db, terminal.id);
+    WriteAuswertung(services, "Einstellungen - Terminal löschen");
+    return true;
+}
+
+bool RegisterRoleScreen::mayLeave()
+{
+    return terminals->settleInput();
 }
 
 void RegisterRoleScreen::fillDevices()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/records/terminals.h"
-#include "widgets/lists/touch_list.h"
+#include "widgets/office/list_editor.h"
 #include "widgets/office/office_screen.h"
 
 class QCheckBox;
@@ -11,7 +11,6 @@ class QRadioButton;
 
 namespace morvel {
 
-class FormCard;
 struct Services;
 
 /// A handheld order terminal as its list shows it.
@@ -29,6 +28,8 @@ class RegisterRoleScreen : public OfficeScreen {
 public:
     explicit RegisterRoleScreen(const Services& services, QWidget* parent = nullptr);
 
+    bool mayLeave() override;
+
 protected:
     void load() override;
 
@@ -38,10 +39,8 @@ private:
     void showRole(int role);
     int chosenRole() const;
     void save();
-    void fillTerminals();
-    void editTerminal(const Terminal& terminal);
-    void saveTerminal();
-    void deleteTerminal();
+    bool saveTerminal(const Terminal& terminal);
+    bool deleteTerminal(const Terminal& terminal);
     void fillDevices();
     void deactivateDevice();
 
@@ -53,14 +52,10 @@ private:
     QLineEdit* txtKassePort;
     QCheckBox* CheckNetzwerk;
     TouchButton* cmdUpdate;
-    FormCard* terminalCard;
-    RowList<Terminal>* lvZeichen;
+    ListEditor<Terminal>* terminals;
+    QWidget* terminalsShown; ///< the card around them, for a main register only
     QLineEdit* txtNewZ;
     QLineEdit* txtNewZC;
-    TouchButton* cmdTNew;
-    TouchButton* cmdTDelete;
-    TouchButton* cmdTSave;
-    Id selectedTerminal = 0;
     QLabel* lblIPAdresse;
     RowList<DeviceRow>* lvADevices;
     TouchButton* cmdDeaktivieren;
