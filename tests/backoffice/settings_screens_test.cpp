@@ -97,6 +97,10 @@ TEST_F(ProgramSettings, AKeyGridThatTheOrderScreenCannotShowIsRefused)
     EXPECT_EQ(settings.GetINIValue(setting::Background), QString::number(30 * 65536 + 20 * 256 + 10));
     EXPECT_TRUE(appearanceOf(settings).dark);
     EXPECT_EQ(services.audit.actions().last(), "Einstellungen - Darstellung speichern");
+    snapshot(screen, "program-settings-dark");
+    click(screen, "cmdTab4");
+    snapshot(screen, "program-settings-register-dark");
+    applyAppearance({});
 }
 
 TEST_F(ProgramSettings, TheTableFunctionWarnsAndWaitsForEveryRegistersOrders)

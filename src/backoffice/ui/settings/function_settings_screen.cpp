@@ -255,7 +255,7 @@ QWidget* FunctionSettingsScreen::makePrinterTab()
         card->addField(label, makeChoiceBox(name, printerRoles()));
         table.push_back({name, key, SettingForm::Choice});
     }
-    return columnsPage("frameTab3", {{card}, {}});
+    return columnsPage("frameTab3", {{card}});
 }
 
 QWidget* FunctionSettingsScreen::makeClosingTab()

@@ -83,10 +83,10 @@ QWidget* ProgramSettingsScreen::makeAppearanceTab()
     cmdColor2 = new TouchButton("cmdColor2", "Farbauswahl");
     look->addField("Hintergrundfarbe", cmdColor2);
     onTap(cmdColor2, this, [this] { chooseColour(); });
-    look->addField("Programm - Größe:",
-                   makeChoiceBox("ComboAufloesung", {{0, "automatisch, abhängig von Bildschirmauflösung"},
-                                                     {1, "Bildschirmauflösung - 800 x 600   (12 Zoll)"},
-                                                     {2, "Bildschirmauflösung - 1024 x 768 (ab 15 Zoll)"}}));
+    look->addRow(makeLabel("lblComboAufloesung", "Programm - Größe:"));
+    look->addRow(makeChoiceBox("ComboAufloesung", {{0, "automatisch, abhängig von Bildschirmauflösung"},
+                                                   {1, "Bildschirmauflösung - 800 x 600   (12 Zoll)"},
+                                                   {2, "Bildschirmauflösung - 1024 x 768 (ab 15 Zoll)"}}));
     look->addRow(makeLabel("lblTischFunktion", "Tisch - Funktion"));
     OptionTische[0] =
         named<QRadioButton>(indexedName("OptionTische", 0), "Standard Tischplan-Darstellung (80 Tische einstellbar)");
@@ -175,7 +175,7 @@ QWidget* ProgramSettingsScreen::makeRegisterTab()
         txtK_SN->setCursorPosition(std::max(0, cursor));
         markWrong(txtK_SN);
     });
-    return columnsPage("frameTab4", {{registerCard}, {}});
+    return columnsPage("frameTab4", {{registerCard}});
 }
 
 QWidget* ProgramSettingsScreen::makeNetworkTab()
