@@ -3,7 +3,6 @@
 #include "core/amounts.h"
 #include "core/dates.h"
 #include "core/db/transaction.h"
-#include "core/failure.h"
 #include "core/records/staff.h"
 #include "core/services.h"
 
@@ -11,8 +10,7 @@ namespace morvel {
 
 CashCorrection correctStartBalance(const Services& services, const QString& shownBalance, const QString& typed)
 {
-    if (!GetUserSetting(services, Right::Settings))
-        throw Failure("Sie haben keine Berechtigung für diese Funktion.");
+    requireRight(services, Right::Settings);
     const std::optional<double> balance = parseAmount(typed);
     if (!balance)
         return CashCorrection::NotANumber;

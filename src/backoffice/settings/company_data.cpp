@@ -3,6 +3,7 @@
 #include "backoffice/settings/period_master_data.h"
 #include "core/db/transaction.h"
 #include "core/files.h"
+#include "core/records/staff.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
 #include "printing/printer_text.h"
@@ -138,6 +139,7 @@ std::vector<QString> headerFiles(const Services& services)
 void saveCompanyData(const Services& services, const CompanyForm& form, const CompanyValues& values,
                      const CompanyFlags& flags, bool writeHeaderFiles)
 {
+    requireRight(services, Right::Settings);
     Settings::Changes changes;
     for (const SettingKey& key : form.keys)
         changes.emplace_back(key, valueOf(values, key));

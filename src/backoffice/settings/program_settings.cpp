@@ -3,6 +3,7 @@
 #include "backoffice/settings/register_number.h"
 #include "core/db/config_table.h"
 #include "core/db/transaction.h"
+#include "core/records/staff.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
 
@@ -56,6 +57,7 @@ int openOrdersOfAllRegisters(Database& db)
 
 void saveRegisterData(const Services& services, const RegisterDataInput& input)
 {
+    requireRight(services, Right::Settings);
     Transaction transaction(services.db);
     moveRegisterNumberClaim(services, input.number);
     replaceOpenPeriodRegister(services.db, input.number, input.master);

@@ -4,6 +4,7 @@
 #include "core/amounts.h"
 #include "core/db/database.h"
 #include "core/db/transaction.h"
+#include "core/records/staff.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
 
@@ -16,6 +17,7 @@ QString numberOfRole(RegisterRole role, const QString& typed)
 
 void saveRegisterRole(const Services& services, const RegisterRoleInput& input)
 {
+    requireRight(services, Right::Settings);
     const bool single = input.role == RegisterRole::Single;
     const QString number = numberOfRole(input.role, input.number);
     Transaction transaction(services.db);

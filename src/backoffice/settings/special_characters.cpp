@@ -1,6 +1,7 @@
 #include "backoffice/settings/special_characters.h"
 
 #include "core/failure.h"
+#include "core/records/staff.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
 
@@ -11,6 +12,7 @@ constexpr int highestCode = 255;
 
 void store(const Services& services, const std::vector<SpecialPair>& pairs)
 {
+    requireRight(services, Right::Settings);
     const SpecialCharacters lists = joinedSpecialPairs(pairs);
     services.settings.SetINIValues({{setting::Sondernzeichen, lists.characters}, {setting::SZCharcode, lists.codes}});
 }

@@ -6,6 +6,7 @@
 #include "core/amounts.h"
 #include "core/db/config_table.h"
 #include "core/records/closings.h"
+#include "core/records/staff.h"
 #include "core/records/vat_rates.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
@@ -362,6 +363,7 @@ void FunctionSettingsScreen::showBalances(bool formatted)
 
 void FunctionSettingsScreen::save()
 {
+    requireRight(services, Right::Settings);
     const int tab = currentTab();
     Settings::Changes more;
     if (tab == 4) {

@@ -6,6 +6,7 @@
 #include "backoffice/ui/settings/settings_pages.h"
 #include "core/db/config_table.h"
 #include "core/failure.h"
+#include "core/records/staff.h"
 #include "core/setting_keys.h"
 #include "fiscal/journal/master_data.h"
 #include "fiscal/till.h"
@@ -309,6 +310,7 @@ void ProgramSettingsScreen::tableFunctionChosen(int option)
 
 void ProgramSettingsScreen::save()
 {
+    requireRight(services, Right::Settings);
     bool saved = false;
     QString audit;
     switch (currentTab()) {
