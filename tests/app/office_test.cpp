@@ -28,7 +28,7 @@ protected:
 
 TEST_F(Office, MenusFollowTheOperatorsRights)
 {
-    db().execute("UPDATE tbl_personal SET Status = 1 WHERE PersonalID = 3");
+    db().execute("UPDATE tbl_personal SET Status = 1, UserSetting7 = 1 WHERE PersonalID = 3");
     login("3333");
     EXPECT_FALSE(isEnabled(window(), "mnuArtikel"));
     EXPECT_FALSE(isEnabled(window(), "mnuEinstellungen"));
@@ -68,7 +68,7 @@ TEST_F(Office, OneChildScreenIsOpenAtATimeAndWritesTheStatusBar)
 
 TEST_F(Office, TheResetForFirstOperationIsTheMastersAndComesAfterQuestionAndBackup)
 {
-    db().execute("UPDATE tbl_personal SET Status = 1, UserSetting5 = 1 WHERE PersonalID = 3");
+    db().execute("UPDATE tbl_personal SET Status = 1, UserSetting5 = 1, UserSetting7 = 1 WHERE PersonalID = 3");
     db().insert("TBL_GS", {{"GS_NAME", "1"}});
     login("3333");
     chooseMenu("mnuDatenbank");

@@ -51,7 +51,7 @@ TEST_F(Start, APasswordSetMeanwhileAtAnotherRegisterIsNotReplaced)
 
     typeKeys(window(), "11\n11\n");
     EXPECT_EQ(dialogs.last().icon, MessageIcon::Error);
-    EXPECT_FALSE(findOperatorByPassword(db(), "11"));
+    EXPECT_FALSE(findOperatorByPassword(services(), "11"));
     EXPECT_EQ(session().strPersonalID, "");
 }
 

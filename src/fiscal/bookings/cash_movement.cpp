@@ -1,6 +1,7 @@
 #include "fiscal/bookings/cash_movement.h"
 
 #include "core/db/transaction.h"
+#include "core/records/staff.h"
 #include "fiscal/bookings/payment.h"
 #include "fiscal/bookings/receipt.h"
 #include "fiscal/receipt_numbers.h"
@@ -20,6 +21,8 @@ BookedReceipt SaveEinAusBon(const Till& till, const CashMovement& movement)
     cash.cash = true;
 
     Transaction transaction(till.db);
+    if (movement.byHand)
+        requireRight(till, Right::CashInOut);
     DraftReceipt receipt = newReceipt(till, GetNextBonNr(till.db), cash);
     receipt.bill.text = name;
     receipt.bill.deposit = deposit;
