@@ -3,6 +3,7 @@
 #include "app/database_choice.h"
 #include "app/office_entries.h"
 #include "app/order_screen.h"
+#include "app/ui/administrator_prompt.h"
 #include "app/ui/database_dialog.h"
 #include "app/ui/exit_dialog.h"
 #include "app/ui/first_password_screen.h"
@@ -152,6 +153,19 @@ void Application::showBackdrop()
 }
 
 void Application::showDatabaseSettings(const QString& problem)
+{
+    // Without a login, only the administrator may point the register elsewhere.
+    if (services().session.strPersonalID.isEmpty() && hasAdministratorCheck(services())) {
+        auto* prompt = new AdministratorPrompt(services(), &mainWindow);
+        connect(prompt, &Overlay::closed, prompt, &QObject::deleteLater);
+        connect(prompt, &AdministratorPrompt::confirmed, this, [this, problem] { openDatabaseSettings(problem); });
+        connect(prompt, &Overlay::cancelled, this, &Application::finish);
+        return prompt->open();
+    }
+    openDatabaseSettings(problem);
+}
+
+void Application::openDatabaseSettings(const QString& problem)
 {
     auto* dialog = new DatabaseDialog(services(), problem, &mainWindow);
     connect(dialog, &Overlay::closed, dialog, &QObject::deleteLater);

@@ -61,6 +61,7 @@ private:
     void enter(FirstScreen screen);
     void showBackdrop();
     void showDatabaseSettings(const QString& problem);
+    void openDatabaseSettings(const QString& problem);
     void showExitDialog();
     bool isOnOrderScreen() const;
     void askToEnd();

@@ -1,5 +1,7 @@
 #include "app/application.h"
+#include "core/db/connection.h"
 #include "core/failure.h"
+#include "core/records/staff.h"
 #include "core/version.h"
 #include "printing/devices/system_ports.h"
 #include "printing/devices/system_spooler.h"
@@ -52,7 +54,10 @@ int prepare(const QString& home)
 {
     SystemClock clock;
     const InstanceLock lock(home);
-    const Workplace workplace(home, clock);
+    Workplace workplace(home, clock);
+    // A folder filled by a script may hold passwords in clear; they are stored hashed before anybody logs in.
+    OpenDatabase(workplace.services());
+    hashPasswordsInClear(workplace.services());
     return EXIT_SUCCESS;
 }
 

@@ -13,7 +13,9 @@ inline constexpr SettingKey DBConn{"GLOBAL", "DBConn", ""};           // "ODBC",
 inline constexpr SettingKey DBPath{"GLOBAL", "DBPath", "data\\db_source.posdb"};
 inline constexpr SettingKey DBSource{"GLOBAL", "DBSource", ""}; // ODBC data source
 inline constexpr SettingKey DBUser{"GLOBAL", "DBUser", ""};
-inline constexpr SettingKey DBPassword{"GLOBAL", "DBPassword", ""};      // enciphered
+inline constexpr SettingKey DBPassword{"GLOBAL", "DBPassword", ""}; // enciphered
+// The administrator's password hash, so that the database settings can ask for it while the database is away.
+inline constexpr SettingKey AdminCheck{"GLOBAL", "AdminCheck", ""};
 inline constexpr SettingKey DBIdentity{"GLOBAL", "DBIdentity"};          // the database this installation belongs to
 inline constexpr SettingKey DBNetzwerk{"GLOBAL", "DBNetzwerk", "0"};     // 1: shared database, any identity will do
 inline constexpr SettingKey KassenID{"GLOBAL", "KassenID", "1"};         // this register's number

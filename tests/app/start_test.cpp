@@ -1,9 +1,12 @@
+#include "app/database_choice.h"
 #include "core/db/connection.h"
 #include "core/failure.h"
 #include "core/files.h"
 #include "core/records/staff.h"
 #include "core/setting_keys.h"
 #include "support/app/app_rig.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/marks.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -136,6 +139,54 @@ TEST_F(Start, AnotherInstallationsDatabaseStopsTheStart)
     EXPECT_FALSE(db().isOpen());
     click(window(), "cmdClose");
     EXPECT_TRUE(finished);
+}
+
+TEST_F(Start, BehindAPulledCableTheDatabaseSettingsAskForTheAdministrator)
+{
+    start();
+    typeKeys(window(), "815\n815\n");
+    EXPECT_TRUE(hasAdministratorCheck(services()));
+    settings().SetINIValue(setting::DBPath, "data\\gone.posdb");
+    restart();
+    EXPECT_TRUE(isShown(window(), "frmAdminPass"));
+    EXPECT_FALSE(isShown(window(), "txtDBPath"));
+    type(window(), "txtAdminPass", "3333");
+    click(window(), "cmdAdminOK");
+    EXPECT_EQ(textOf(window(), "lblAdminPass"), "Passwort ist falsch!");
+    EXPECT_EQ(services().audit.actions().filter("falsches Passwort").size(), 1);
+    EXPECT_FALSE(isShown(window(), "txtDBPath"));
+    snapshot(window(), "administrator-prompt");
+
+    type(window(), "txtAdminPass", "815");
+    click(window(), "cmdAdminOK");
+    EXPECT_TRUE(isShown(window(), "txtDBPath"));
+    click(window(), "cmdClose");
+    EXPECT_TRUE(finished);
+}
+
+TEST_F(Start, TheStoredServerPasswordIsNeverShownAndGoesToItsOwnServerOnly)
+{
+    loadSample();
+    login("2222");
+    storeSource(services(),
+                {Engine::PostgreSql, "Driver=PostgreSQL Unicode;Server=db1;Database=kasse", "kasse", "geheim"});
+    chooseMenu("mnuDatenbank");
+    EXPECT_EQ(textOf(window(), "txtDBPassword"), "");
+    snapshot(window(), "database-stored-password");
+
+    const auto entered = [&](const QString& name, const QString& user) {
+        return withStoredPassword(services(), {Engine::PostgreSql, name, user, {}}).password;
+    };
+    EXPECT_EQ(entered("driver=PostgreSQL Unicode; server=DB1;Database=kasse;pqopt=x", "kasse"), "geheim");
+    EXPECT_THROW(entered("Driver=PostgreSQL Unicode;Server=elsewhere;Database=kasse", "kasse"), MissingPassword);
+    EXPECT_THROW(entered("Driver=PostgreSQL Unicode;Server=db1;Port=5433;Database=kasse", "kasse"), MissingPassword);
+    EXPECT_THROW(entered("Driver=PostgreSQL Unicode;Server=db1;Database=kasse", "postgres"), MissingPassword);
+    EXPECT_EQ(withStoredPassword(services(), {Engine::PostgreSql, "elsewhere", "kasse", "typed"}).password, "typed");
+
+    type(window(), "txtDBSource", "Driver=PostgreSQL Unicode;Server=elsewhere;Database=kasse");
+    click(window(), "cmdDBTest");
+    EXPECT_EQ(dialogs.last().icon, MessageIcon::Warning);
+    EXPECT_EQ(markOf(findControl(window(), "txtDBPassword")), colours::missingValue);
 }
 
 TEST_F(Start, AnOdbcSourceIsSavedWithItsPasswordEnciphered)

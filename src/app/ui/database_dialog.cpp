@@ -35,16 +35,6 @@ QLabel* makeProblemNote(const QString& problem)
     return note;
 }
 
-/// A password enciphered with another installation's key is as good as none; it must be typed anew.
-QString storedPassword(const Services& services)
-{
-    try {
-        return configuredSource(services).password;
-    } catch (const Failure&) {
-        return {};
-    }
-}
-
 } // namespace
 
 DatabaseDialog::DatabaseDialog(const Services& services, const QString& problem, QWidget* window)
@@ -115,7 +105,11 @@ void DatabaseDialog::load()
     txtDBPath->setText(settings.GetINIValue(setting::DBPath));
     txtDBSource->setText(settings.GetINIValue(setting::DBSource));
     txtDBUser->setText(settings.GetINIValue(setting::DBUser));
-    txtDBPassword->setText(storedPassword(services));
+    // The stored password is never put into the box, where it could be sent elsewhere.
+    txtDBPassword->clear();
+    txtDBPassword->setPlaceholderText(settings.GetINIValue(setting::DBPassword).isEmpty()
+                                          ? QString()
+                                          : "Ein Passwort ist gespeichert; leer lassen, um es zu behalten.");
     enableChosenFields();
 }
 
@@ -138,7 +132,15 @@ std::optional<DatabaseSource> DatabaseDialog::enteredSource()
     }
     if (optFile->isChecked())
         return DatabaseSource::file(name);
-    return DatabaseSource{Engine::PostgreSql, name, txtDBUser->text().trimmed(), txtDBPassword->text()};
+    try {
+        return withStoredPassword(services,
+                                  {Engine::PostgreSql, name, txtDBUser->text().trimmed(), txtDBPassword->text()});
+    } catch (const MissingPassword& missing) {
+        markMissing(txtDBPassword);
+        txtDBPassword->setFocus();
+        inform(this, missing.message(), title, MessageIcon::Warning);
+        return std::nullopt;
+    }
 }
 
 void DatabaseDialog::browse()

@@ -63,6 +63,8 @@ bool passwordOfRow(const Services& services, const Row& row, const QString& pass
         return false;
     const QByteArray key = services.cipher.passwordKey();
     const bool matches = !password.isEmpty() && (inClear ? stored == password : passwordMatches(password, stored, key));
+    if (matches && row["PersonalID"].integer() == administratorId && !isAdministratorPassword(services, password))
+        services.settings.SetINIValue(setting::AdminCheck, hashPassword(password, key));
     if (inClear || (matches && !isCurrentHash(stored))) {
         // Another register may have given the operator a new password meanwhile.
         services.db.update("tbl_personal", {{"Password", hashPassword(inClear ? stored : password, key)}},
@@ -116,6 +118,11 @@ std::vector<Operator> operatorsWithPassword(const Services& services, const QStr
     return found;
 }
 
+void hashPasswordsInClear(const Services& services)
+{
+    operatorsWithPassword(services, {});
+}
+
 std::optional<Operator> findOperatorByPassword(const Services& services, const QString& password)
 {
     const std::vector<Operator> found = operatorsWithPassword(services, password);
@@ -124,8 +131,20 @@ std::optional<Operator> findOperatorByPassword(const Services& services, const Q
 
 void setPassword(const Services& services, Id personalId, const QString& password)
 {
-    services.db.update("tbl_personal", {{"Password", hashPassword(password, services.cipher.passwordKey())}},
-                       "PersonalID = ?", {personalId});
+    const QString hash = hashPassword(password, services.cipher.passwordKey());
+    services.db.update("tbl_personal", {{"Password", hash}}, "PersonalID = ?", {personalId});
+    if (personalId == administratorId)
+        services.db.afterCommit([&services, hash] { services.settings.SetINIValue(setting::AdminCheck, hash); });
+}
+
+bool hasAdministratorCheck(const Services& services)
+{
+    return isPasswordHash(services.settings.GetINIValue(setting::AdminCheck));
+}
+
+bool isAdministratorPassword(const Services& services, const QString& password)
+{
+    return passwordMatches(password, services.settings.GetINIValue(setting::AdminCheck), services.cipher.passwordKey());
 }
 
 Id insertOperator(const Services& services, const Operator& person)

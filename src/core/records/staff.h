@@ -72,11 +72,19 @@ std::vector<Operator> allOperators(Database& db);
 /// can share a password. A password still stored in clear or in an older form is replaced by its keyed hash.
 std::vector<Operator> operatorsWithPassword(const Services& services, const QString& password);
 
+/// Replaces every password still stored in clear by its hash.
+void hashPasswordsInClear(const Services& services);
+
 /// Who logs in with this password.
 std::optional<Operator> findOperatorByPassword(const Services& services, const QString& password);
 
 /// Stores the password's salted hash, keyed with the program folder's secret.
 void setPassword(const Services& services, Id personalId, const QString& password);
+
+/// Whether this program folder knows its administrator's password, which setPassword and each login of the
+/// administrator keep in the settings: the check of the master login while the database cannot be reached.
+bool hasAdministratorCheck(const Services& services);
+bool isAdministratorPassword(const Services& services, const QString& password);
 
 /// Adds the operator without a password and returns the PersonalID.
 Id insertOperator(const Services& services, const Operator& person);

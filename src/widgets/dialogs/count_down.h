@@ -14,8 +14,7 @@ class CountDown : public QObject {
     Q_OBJECT
 
 public:
-    CountDown(Clock& clock, std::function<int()> secondsLeft, std::function<void(const QString&)> show,
-              QObject* owner);
+    CountDown(Clock& clock, std::function<int()> secondsLeft, std::function<void(const QString&)> show, QObject* owner);
 
     /// Shows the wait and keeps it current; true while there is one. Starting it again while it runs does nothing.
     bool start();
