@@ -4,6 +4,7 @@
 #include "core/db/table_copy.h"
 #include "core/failure.h"
 #include "core/files.h"
+#include "core/records/staff.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
 
@@ -64,7 +65,8 @@ QString unusedName(const QDir& folder, const QDateTime& now)
 {
     const QString stem = folder.filePath("Sicherung_" + now.toString("yyyy-MM-dd_HH-mm-ss"));
     QString path = stem + ".zip";
-    for (int number = 2; QFileInfo::exists(path); ++number)
+    const auto taken = [](const QString& name) { return QFileInfo::exists(name) || QFileInfo(name).isSymLink(); };
+    for (int number = 2; taken(path); ++number)
         path = stem + u'_' + QString::number(number) + ".zip";
     return path;
 }
@@ -77,12 +79,28 @@ QString backUpDatabase(const Services& services, const QString& folder)
         const QString target = services.folder.path(folder);
         ensureFolder(target);
         const QString path = unusedName(target, services.clock.now());
-        replaceFile(path, archiveContent(services), FileAccess::OwnerOnly);
+        createNewFile(path, archiveContent(services));
         WriteAuswertung(services, "Datensicherung erstellt: " + path);
         return path;
     } catch (const Failure& failure) {
         throw Failure("Die Datensicherung konnte nicht erstellt werden.\n" + failure.message());
     }
+}
+
+bool mayChooseBackupFolder(const Services& services)
+{
+    return currentPersonalId(services.session) == administratorId || GetUserSetting(services, Right::Settings);
+}
+
+QString backUpAtExit(const Services& services, const QString& folder)
+{
+    const QString stored = services.settings.GetINIValue(setting::BackupFolder);
+    if (folder != stored && !mayChooseBackupFolder(services))
+        throw Failure(
+            "Einen anderen Ordner für die Sicherung darf nur wählen, wer die Berechtigung \"Einstellungen\" hat.");
+    const QString path = backUpDatabase(services, folder);
+    services.settings.SetINIValue(setting::BackupFolder, folder);
+    return path;
 }
 
 QString backUpDatabase(const Services& services)

@@ -1,4 +1,5 @@
 #include "app/ui/office_window.h"
+#include "core/backup.h"
 #include "core/failure.h"
 #include "core/files.h"
 #include "core/setting_keys.h"
@@ -126,6 +127,30 @@ TEST_F(Office, EndingAtTheLoginOffersTheBackupWhereTheSettingsAskForIt)
     click(window(), "cmdExit");
     EXPECT_TRUE(finished);
     EXPECT_TRUE(backups().isEmpty());
+}
+
+TEST_F(Office, ABackupFromTheLoginGoesIntoTheStoredFolderOnly)
+{
+    settings().SetINIValue(setting::DBsave, "1");
+    start();
+    dialogs.answer("ja");
+    click(window(), "cmdExit");
+    EXPECT_FALSE(isShown(window(), "txtBackupFolder"));
+    EXPECT_FALSE(isShown(window(), "cmdBrowse"));
+    snapshot(window(), "exit-without-folder");
+    EXPECT_THROW(backUpAtExit(services(), home.filePath("stick")), Failure);
+    EXPECT_FALSE(QFileInfo::exists(home.filePath("stick")));
+    EXPECT_EQ(settings().GetINIValue(setting::BackupFolder), "backup");
+
+    const QString name = "backup/Sicherung_" + clock.now().toString("yyyy-MM-dd_HH-mm-ss") + ".zip";
+    ensureFolder(home.filePath("backup"));
+    QFile::link(home.filePath("elsewhere"), home.filePath(name));
+    click(window(), "cmdBackup");
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(QFileInfo::exists(home.filePath("elsewhere"))) << "a link in the backup folder is never followed";
+    ASSERT_EQ(backups().size(), 1);
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    EXPECT_FALSE(QFile::permissions(home.filePath("backup/" + backups().front())) & others);
 }
 
 } // namespace
