@@ -137,7 +137,23 @@ void Application::showOffice()
         connect(office, &OfficeWindow::exitRequested, this, &Application::showExitDialog);
         mainWindow.present(office);
         offerVatSwitch(office, services());
+        offerNewTse(office);
     });
+}
+
+/// A TSE with a serial that the journal does not know for this register waits for the administrator.
+void Application::offerNewTse(QWidget* office)
+{
+    const QString serial = signer.unconfirmedSerial();
+    if (serial.isEmpty() || !GetUserSetting(services(), Right::Settings))
+        return;
+    if (!ask(office,
+             "Die TSE dieser Kasse hat eine neue Seriennummer:\n" + serial +
+                 "\n\nBis zur Bestätigung wird ohne Signatur gebucht. Soll diese TSE von jetzt an verwendet werden?",
+             tseTitle))
+        return;
+    if (const QString problem = signer.confirmNewTse(); !problem.isEmpty())
+        inform(office, "Die TSE ist nicht einsatzbereit:\n" + problem, tseTitle, MessageIcon::Warning);
 }
 
 void Application::showRestartRequest()

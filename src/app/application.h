@@ -48,6 +48,7 @@ public:
     void showOrderScreen();
     void showOffice();
     void showRestartRequest();
+    void offerNewTse(QWidget* office);
     /// Ends the program, by way of the backup dialog where the settings ask for it. The caller has asked the user.
     void endProgram();
 

@@ -288,6 +288,8 @@ inline constexpr SettingKey ClientID{"TSE", "ClientID", ""}; // enciphered
 inline constexpr SettingKey TSE_ZEITFORMAT{"TSE", "TSE_ZEITFORMAT", ""};
 inline constexpr SettingKey TSE_SIG_ALGO{"TSE", "TSE_SIG_ALGO", ""};
 inline constexpr SettingKey TSE_SERIAL{"TSE", "TSE_SERIAL", ""};
+// A serial other than the journal's last, which the administrator has confirmed for this register.
+inline constexpr SettingKey ConfirmedSerial{"TSE", "ConfirmedSerial", ""};
 inline constexpr SettingKey TSE_PUBLIC_KEY{"TSE", "TSE_PUBLIC_KEY", ""};
 
 // [DSFINVK]

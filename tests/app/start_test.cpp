@@ -8,6 +8,7 @@
 #include "widgets/look/colours.h"
 #include "widgets/look/marks.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -75,6 +76,23 @@ TEST_F(Start, WithoutATseTheUserGoesOnOrEnds)
     EXPECT_EQ(currentScreen(), "Login");
     EXPECT_FALSE(app->till().tse.blnTSEAktiv());
     EXPECT_EQ(settings().GetINIValue(setting::TSE_SERIAL), "");
+}
+
+TEST_F(Start, ADeletedTseFolderIsNoticedAndTheNewTseConfirmedAtTheOfficeLogin)
+{
+    loadSample();
+    start();
+    // As if this register had signed with it.
+    db().execute("INSERT INTO TSE_Transaktionen (Z_KASSE_ID, Z_NR, TSE_ID, TSE_TA_SIGZ, TSE_TA_SIG) "
+                 "SELECT '1', Z_NR, TSE_ID, 1, 'signed' FROM Stamm_TSE");
+    QDir(home.filePath("tse")).removeRecursively();
+    dialogs.answer("ohne TSE weiter");
+    restart();
+    EXPECT_FALSE(app->till().tse.blnTSEAktiv());
+    dialogs.answer("ja");
+    login("2222");
+    EXPECT_TRUE(app->till().tse.blnTSEAktiv());
+    EXPECT_EQ(services().audit.actions().filter("Neue TSE bestätigt").size(), 1);
 }
 
 TEST_F(Start, ASecondInstanceOnTheFolderIsRefused)
