@@ -134,7 +134,8 @@ void setPassword(const Services& services, Id personalId, const QString& passwor
     const QString hash = hashPassword(password, services.cipher.passwordKey());
     services.db.update("tbl_personal", {{"Password", hash}}, "PersonalID = ?", {personalId});
     if (personalId == administratorId)
-        services.db.afterCommit([&services, hash] { services.settings.SetINIValue(setting::AdminCheck, hash); });
+        services.db.afterCommit(
+            [&settings = services.settings, hash] { settings.SetINIValue(setting::AdminCheck, hash); });
 }
 
 bool hasAdministratorCheck(const Services& services)
@@ -181,6 +182,12 @@ void requireRight(const Services& services, Right right)
 bool hasApproval(const Services& services, Right right)
 {
     return services.session.approval && services.session.approval->right == right;
+}
+
+bool mayOpenOffice(const Services& services)
+{
+    return isOneOperatorOperation(services.settings) || currentPersonalId(services.session) == administratorId ||
+           GetUserSetting(services, Right::Office);
 }
 
 bool CheckUserRightByPass(const Services& services, const QString& password, Right right)

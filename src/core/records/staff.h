@@ -103,6 +103,9 @@ void requireRight(const Services& services, Right right);
 /// Whether a supervisor's approval of this right waits to be used.
 bool hasApproval(const Services& services, Right right);
 
+/// Whether the order screen offers the office to the logged-in operator ("Office" and "Kassen-Office").
+bool mayOpenOffice(const Services& services);
+
 /// Whether the password is that of an active operator who holds the right. A training operator's counts in training
 /// only.
 bool CheckUserRightByPass(const Services& services, const QString& password, Right right);

@@ -18,7 +18,8 @@ struct CashMovement {
     bool byHand = false; ///< typed at the register's cash panel, which needs the right "Einlage/Entnahme"
 };
 
-/// Books the movement for the logged-in operator as a signed receipt of its own.
+/// Books the movement for the logged-in operator as a signed receipt of its own. A withdrawal of more than the drawer
+/// should hold is refused.
 BookedReceipt SaveEinAusBon(const Till& till, const CashMovement& movement);
 
 } // namespace morvel
