@@ -138,6 +138,7 @@ void Application::showOffice()
         mainWindow.present(office);
         offerVatSwitch(office, services());
         offerNewTse(office);
+        reportMissingAuditLog(office);
     });
 }
 
@@ -154,6 +155,19 @@ void Application::offerNewTse(QWidget* office)
         return;
     if (const QString problem = signer.confirmNewTse(); !problem.isEmpty())
         inform(office, "Die TSE ist nicht einsatzbereit:\n" + problem, tseTitle, MessageIcon::Warning);
+}
+
+void Application::reportMissingAuditLog(QWidget* office)
+{
+    Settings& settings = services().settings;
+    const QString moment = settings.GetINIValue(setting::AuditLogMissing);
+    if (moment.isEmpty() || currentPersonalId(services().session) != administratorId)
+        return;
+    inform(office,
+           "Das Protokoll der Bedieneraktionen (data/protokol.posdb) fehlte beim Start am " + moment +
+               " und wurde neu angelegt. Was vorher aufgezeichnet war, ist darin nicht enthalten.",
+           "Protokoll", MessageIcon::Warning);
+    settings.SetINIValue(setting::AuditLogMissing, "");
 }
 
 void Application::showRestartRequest()

@@ -49,6 +49,7 @@ public:
     void showOffice();
     void showRestartRequest();
     void offerNewTse(QWidget* office);
+    void reportMissingAuditLog(QWidget* office);
     /// Ends the program, by way of the backup dialog where the settings ask for it. The caller has asked the user.
     void endProgram();
 

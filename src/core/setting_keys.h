@@ -16,6 +16,8 @@ inline constexpr SettingKey DBUser{"GLOBAL", "DBUser", ""};
 inline constexpr SettingKey DBPassword{"GLOBAL", "DBPassword", ""}; // enciphered
 // The administrator's password hash, so that the database settings can ask for it while the database is away.
 inline constexpr SettingKey AdminCheck{"GLOBAL", "AdminCheck", ""};
+// When the audit log was found missing; the administrator is told at the next office login.
+inline constexpr SettingKey AuditLogMissing{"GLOBAL", "AuditLogMissing", ""};
 inline constexpr SettingKey DBIdentity{"GLOBAL", "DBIdentity"};          // the database this installation belongs to
 inline constexpr SettingKey DBNetzwerk{"GLOBAL", "DBNetzwerk", "0"};     // 1: shared database, any identity will do
 inline constexpr SettingKey KassenID{"GLOBAL", "KassenID", "1"};         // this register's number

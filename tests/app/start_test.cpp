@@ -95,6 +95,28 @@ TEST_F(Start, ADeletedTseFolderIsNoticedAndTheNewTseConfirmedAtTheOfficeLogin)
     EXPECT_EQ(services().audit.actions().filter("Neue TSE bestätigt").size(), 1);
 }
 
+TEST_F(Start, AMissingAuditLogIsSaidInTheNewOneAndToTheAdministrator)
+{
+    loadSample();
+    start();
+    app.reset();
+    QFile::remove(home.filePath("data/protokol.posdb"));
+    launch();
+    EXPECT_THAT(services().audit.actions(), testing::ElementsAre(testing::Truly([](const QString& row) {
+                    return row.startsWith("Das Protokoll fehlte beim Start");
+                })));
+    const auto told = [&] {
+        return std::ranges::count_if(dialogs.shown,
+                                     [](const auto& message) { return message.prompt.contains("fehlte"); });
+    };
+    login("3333");
+    EXPECT_EQ(told(), 0) << "the administrator is told";
+    app->showLogin();
+    login("2222");
+    EXPECT_EQ(told(), 1);
+    EXPECT_EQ(settings().GetINIValue(setting::AuditLogMissing), "");
+}
+
 TEST_F(Start, ASecondInstanceOnTheFolderIsRefused)
 {
     EXPECT_EQ(failureOf([&] { Application(home.path(), surroundings()); }), "Das Programm ist bereits gestartet.");
