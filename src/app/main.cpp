@@ -19,6 +19,8 @@
 #include <memory>
 #include <string_view>
 
+#include <sys/stat.h>
+
 using namespace morvel;
 
 namespace {
@@ -83,6 +85,7 @@ int run(const QString& home)
 
 int main(int argc, char** argv)
 {
+    ::umask(077); // whatever the program writes is its user's alone
     const bool withDisplay = needsDisplay(argc, argv);
     const std::unique_ptr<QCoreApplication> qt(withDisplay ? new QApplication(argc, argv)
                                                            : new QCoreApplication(argc, argv));

@@ -7,6 +7,9 @@
 #include "core/text_keys.h"
 #include "support/core/core_rig.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <openssl/evp.h>
 
 namespace morvel {
@@ -98,6 +101,17 @@ TEST_F(ProgramFolderTest, AnAuditRowWaitsForTheCommit)
     EXPECT_EQ(services.audit.actions(), QStringList());
     transaction.commit();
     EXPECT_EQ(services.audit.actions(), QStringList{"gebucht"});
+}
+
+TEST_F(ProgramFolderTest, ItsFoldersAreTheOwnersAlone)
+{
+    QDir(home.path()).mkdir("tse");
+    QFile::setPermissions(home.filePath("tse"), QFile::Permissions(0x7755));
+    QFile::setPermissions(home.path(), QFile::Permissions(0x7755));
+    const Workplace again(home.path(), clock);
+    const QFile::Permissions others = QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    for (const char* folder : {".", "data", "language", "tse"})
+        EXPECT_FALSE(QFile::permissions(home.filePath(folder)) & others) << folder;
 }
 
 TEST(Passwords, AreSaltedKeyedAndMatchOnlyThemselves)
