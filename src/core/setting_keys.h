@@ -283,6 +283,10 @@ inline constexpr SettingKey KSOUT{"KELLNERSCHLOSS", "KSOUT", ""}; // log-off tex
 // [SERVICE]
 inline constexpr SettingKey DBsave{"SERVICE", "DBsave", "0"}; // offer a backup at exit
 inline constexpr SettingKey BackupFolder{"SERVICE", "BackupFolder", "backup"};
+// The key that backups are encrypted to, and its private half wrapped by the backup password; both empty until the
+// administrator sets one.
+inline constexpr SettingKey BackupRecipient{"SERVICE", "BackupRecipient", ""};
+inline constexpr SettingKey BackupIdentity{"SERVICE", "BackupIdentity", ""};
 
 // [TSE]
 inline constexpr SettingKey Folder{"TSE", "Folder", ""};     // empty: there is no TSE

@@ -364,6 +364,28 @@ TEST_F(Office, EndingAtTheLoginOffersTheBackupWhereTheSettingsAskForIt)
     EXPECT_TRUE(backups().isEmpty());
 }
 
+TEST_F(Office, TheBackupPasswordIsSetTwiceTypedAndTheExitDialogSaysWhatABackupLacksWithoutIt)
+{
+    login("2222");
+    chooseMenu("mnuBeenden");
+    EXPECT_TRUE(isShown(window(), "lblBackupIncomplete"));
+    click(window(), "cmdCancel");
+
+    chooseMenu("mnuSicherungspasswort");
+    type(window(), "txtBackupPass", "Linde-2026");
+    type(window(), "txtBackupPass2", "Linde-2025");
+    click(window(), "cmdSave");
+    EXPECT_EQ(dialogs.last().icon, MessageIcon::Error);
+    EXPECT_FALSE(hasBackupPassword(settings()));
+    snapshot(window(), "backup-password");
+    type(window(), "txtBackupPass2", "Linde-2026");
+    click(window(), "cmdSave");
+    EXPECT_TRUE(hasBackupPassword(settings()));
+
+    chooseMenu("mnuBeenden");
+    EXPECT_FALSE(isShown(window(), "lblBackupIncomplete"));
+}
+
 TEST_F(Office, ABackupFromTheLoginGoesIntoTheStoredFolderOnly)
 {
     settings().SetINIValue(setting::DBsave, "1");

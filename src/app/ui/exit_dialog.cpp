@@ -39,6 +39,11 @@ ExitDialog::ExitDialog(const Services& services, QWidget* window)
 
     body()->addWidget(makeLabel("lblQuestion", "Soll die Datenbank vor dem Beenden gesichert werden?"));
     body()->addLayout(folderRow);
+    if (!hasBackupPassword(services.settings))
+        body()->addWidget(makeWrappedLabel(
+            "lblBackupIncomplete",
+            "Die Sicherung enthält nur die Datenbanken; Einstellungen, Schlüssel und TSE fehlen darin. Sie sind "
+            "dabei, sobald im Office unter Einstellungen, Sicherungspasswort ein Passwort festgelegt ist."));
     // Without the right, the backup goes into the stored folder only, and nobody sees or picks another.
     const bool mayChoose = mayChooseBackupFolder(services);
     for (QWidget* part : std::initializer_list<QWidget*>{lblFolder, txtBackupFolder, cmdBrowse})
