@@ -90,6 +90,7 @@ TEST_F(Logins, OnlyTheRightToTheOfficeOpensItAtTheLoginAndAnAdministratorSwitche
 
     settings().SetINIValues({{setting::Operationstatus, "1"}, {setting::Operationlogin, "0"}});
     db().execute("UPDATE tbl_personal SET aktiv = 0 WHERE PersonalID = 2");
+    dialogs.expectError();
     app->start();
     EXPECT_EQ(session().strPersonalID, "");
     EXPECT_EQ(currentScreen(), "Login");

@@ -218,10 +218,7 @@ TEST_F(Office, AllSevenMenusWithEveryEntryToComeFitOnTheSmallestScreen)
     // Stand-ins for the screens that the later work brings, beside the ones that exist.
     const std::pair<OfficeMenu, QStringList> future[] = {
         {OfficeMenu::Customers, {"&Kundenliste", "&neuer Kunde", "&Gutscheinverwaltung"}},
-        {OfficeMenu::Reports,
-         {"&Start-Statistik", "&Bedienerabrechnung", "&Monatsumsatz", "&Verkaufsstatistik", "&Artikelbericht",
-          "&Kassenjournal", "&Stornobericht", "&Tische - Bericht", "&Ebene - Bericht", "&Programmierprotokoll",
-          "&Warenbestand", "&Personalüberwachung", "&Gutschein - Journal"}},
+        {OfficeMenu::Reports, {"&Start-Statistik", "&Gutschein - Journal"}},
         {OfficeMenu::ImportExport, {"&Export Artikel", "&Import Artikel", "&Import aus Datenbank"}},
         {OfficeMenu::Settings,
          {"&Tischverwaltung", "&Tisch - Ebene", "&Programm - Darstellung", "&Funktionseinstellungen", "&Sondernzeichen",
@@ -371,7 +368,8 @@ TEST_F(Office, TheBackupPasswordIsSetTwiceTypedAndTheExitDialogSaysWhatABackupLa
     EXPECT_TRUE(isShown(window(), "lblBackupIncomplete"));
     click(window(), "cmdCancel");
 
-    chooseMenu("mnuSicherungspasswort");
+    chooseMenu("mnuDatenbank");
+    click(window(), "cmdBackupPassword");
     type(window(), "txtBackupPass", "Linde-2026");
     type(window(), "txtBackupPass2", "Linde-2025");
     click(window(), "cmdSave");

@@ -106,7 +106,7 @@ TEST_F(Start, AMissingAuditLogIsSaidInTheNewOneAndToTheAdministrator)
                     return row.startsWith("Das Protokoll fehlte beim Start");
                 })));
     const auto told = [&] {
-        return std::ranges::count_if(dialogs.shown,
+        return std::ranges::count_if(dialogs.shown(),
                                      [](const auto& message) { return message.prompt.contains("fehlte"); });
     };
     login("3333");
@@ -144,7 +144,7 @@ TEST_F(Start, AFileThatIsNoDatabaseLeadsToTheSettingsAndIsKept)
     snapshot(window(), "database-problem");
 
     for (const char* key : {"cmdDBTest", "cmdDBSave"}) {
-        dialogs.shown.clear();
+        dialogs.takeMessages();
         click(window(), key);
         EXPECT_EQ(dialogs.last().icon, MessageIcon::Error) << key;
     }
@@ -243,6 +243,7 @@ TEST_F(Start, AnOdbcSourceIsSavedWithItsPasswordEnciphered)
     click(window(), "optODBC");
     type(window(), "txtDBSource", connection + ";PWD=" + password);
     click(window(), "cmdDBSave");
+    EXPECT_EQ(dialogs.last().icon, MessageIcon::Error);
     EXPECT_FALSE(usesOdbc(settings())) << "a password must not be stored as part of the name";
 
     type(window(), "txtDBSource", QString(connection).remove(pwd));

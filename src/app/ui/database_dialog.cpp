@@ -1,6 +1,8 @@
 #include "app/ui/database_dialog.h"
 
 #include "app/database_choice.h"
+#include "app/ui/backup_password_dialog.h"
+#include "core/backup.h"
 #include "core/db/connection.h"
 #include "core/db/first_operation.h"
 #include "core/failure.h"
@@ -86,9 +88,11 @@ QLayout* DatabaseDialog::makeKeys()
 {
     auto* cmdDBErstbetrieb = new TouchButton("cmdDBErstbetrieb", "Erstbetrieb", "delete", KeyRole::Danger, this);
     auto* cmdDBTest = new TouchButton("cmdDBTest", "Verbindung testen", "database");
+    auto* cmdBackupPassword = new TouchButton("cmdBackupPassword", "Sicherungspasswort", "lock", KeyRole::Plain, this);
     auto* cmdDBSave = new TouchButton("cmdDBSave", "speichern", "save", KeyRole::Primary);
     auto* row = new QHBoxLayout;
     row->addWidget(cmdDBErstbetrieb);
+    row->addWidget(cmdBackupPassword);
     row->addStretch();
     row->addWidget(PopupKeyboard::addTo(this));
     row->addWidget(cmdDBTest);
@@ -96,6 +100,13 @@ QLayout* DatabaseDialog::makeKeys()
     cmdDBErstbetrieb->setVisible(services.db.isOpen() && mayResetForFirstOperation(services));
 
     onTap(cmdDBErstbetrieb, this, [this] { reset(); });
+    // Only from the office, where the operator's right to the settings has been checked.
+    cmdBackupPassword->setVisible(services.db.isOpen() && mayChooseBackupFolder(services));
+    onTap(cmdBackupPassword, this, [this] {
+        auto* dialog = new BackupPasswordDialog(services, parentWidget());
+        connect(dialog, &Overlay::closed, dialog, &QObject::deleteLater);
+        dialog->open();
+    });
     onTap(cmdDBTest, this, [this] { test(); });
     onTap(cmdDBSave, this, [this] { save(); });
     return row;

@@ -43,7 +43,7 @@ ExitDialog::ExitDialog(const Services& services, QWidget* window)
         body()->addWidget(makeWrappedLabel(
             "lblBackupIncomplete",
             "Die Sicherung enthält nur die Datenbanken; Einstellungen, Schlüssel und TSE fehlen darin. Sie sind "
-            "dabei, sobald im Office unter Einstellungen, Sicherungspasswort ein Passwort festgelegt ist."));
+            "dabei, sobald im Office unter Einstellungen, Datenbank, Sicherungspasswort ein Passwort festgelegt ist."));
     // Without the right, the backup goes into the stored folder only, and nobody sees or picks another.
     const bool mayChoose = mayChooseBackupFolder(services);
     for (QWidget* part : std::initializer_list<QWidget*>{lblFolder, txtBackupFolder, cmdBrowse})

@@ -1,7 +1,5 @@
 #include "app/ui/office_window.h"
 
-#include "app/ui/backup_password_dialog.h"
-
 #include "app/ui/main_window.h"
 #include "core/records/staff.h"
 #include "core/services.h"
@@ -148,14 +146,6 @@ void OfficeWindow::addScreenMenus(const std::vector<OfficeEntry>& entries)
             connect(database, &QAction::triggered, this,
                     [this] { leaveFor(&OfficeWindow::databaseSettingsRequested); });
             screenMenu.fixed.push_back(database);
-            QAction* backupPassword = addEntry(menu, "mnuSicherungspasswort", "&Sicherungspasswort");
-            backupPassword->setEnabled(!services.session.blnTrainingMode && GetUserSetting(services, Right::Settings));
-            connect(backupPassword, &QAction::triggered, this, [this] {
-                auto* dialog = new BackupPasswordDialog(services, window());
-                connect(dialog, &Overlay::closed, dialog, &QObject::deleteLater);
-                dialog->open();
-            });
-            screenMenu.fixed.push_back(backupPassword);
         }
         connect(menu, &QMenu::aboutToShow, this, &OfficeWindow::refreshMenus);
         menus.push_back(std::move(screenMenu));

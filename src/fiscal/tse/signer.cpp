@@ -1,6 +1,7 @@
 #include "fiscal/tse/signer.h"
 
 #include "core/failure.h"
+#include "core/logging.h"
 #include "core/records/register_data.h"
 #include "core/records/staff.h"
 #include "core/setting_keys.h"
@@ -108,7 +109,7 @@ QString Signer::clientId() const
         try {
             return services.cipher.CryptString(stored, CipherKey::Secret, CipherDirection::Decipher);
         } catch (const Failure&) {
-            qWarning("[TSE] ClientID cannot be deciphered; signing under the register's serial number");
+            qCWarning(tseLog) << "the ClientID cannot be deciphered; signing under the register's serial number";
         }
     }
     const QString serialNumber = GetKasseSeriennr(services.db);
@@ -133,6 +134,7 @@ TseCode Signer::runDueChecks()
 
 void Signer::switchOff(const QString& reason)
 {
+    qCWarning(tseLog).noquote() << "switched off:" << reason;
     active = false;
     const QString warning = "Die TSE ist ausgefallen (" + reason +
                             ").\n\nAlle weiteren Vorgänge werden ohne Signatur gebucht. "
@@ -172,8 +174,10 @@ TseTransaction Signer::TSEStartTransaction()
     const Id tseId = enrolTse(services, identity);
     const QString client = clientId();
     const TseReply reply = startWithRetries(client);
-    if (reply.code != TseCode::Ok)
+    if (reply.code != TseCode::Ok) {
+        qCWarning(tseLog).noquote() << "a transaction could not be started:" << tseErrorText(reply.code);
         return notStarted(tseId, reply.code);
+    }
     return {device.get(), client, {tseId, reply.transactionNumber, logTimeText(reply.time)}};
 }
 
@@ -186,8 +190,11 @@ Signature Signer::TSEFinishTransaction(TseTransaction& transaction, const Proces
     const TseReply reply =
         device->finish(transaction.clientId, signature.transactionNumber, process.type, process.data);
     signature.error = tseErrorText(reply.code);
-    if (reply.code != TseCode::Ok)
+    if (reply.code != TseCode::Ok) {
+        qCWarning(tseLog).noquote() << "transaction" << signature.transactionNumber
+                                    << "could not be finished:" << signature.error;
         return signature;
+    }
     if (reply.signatureCounter <= lastCounter) {
         // A counter file set back: such a signature is never used, and the TSE is switched off.
         switchOff(counterWentBack);
