@@ -4,8 +4,8 @@
 #include "closing/closing_run.h"
 #include "core/records/monitoring.h"
 #include "core/setting_keys.h"
-#include "stored_bills.h"
 #include "support/core/core_rig.h"
+#include "support/core/stored_bills.h"
 
 namespace morvel {
 namespace {

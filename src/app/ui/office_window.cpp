@@ -115,6 +115,11 @@ OfficeWindow::OfficeWindow(const Services& services, const std::vector<OfficeEnt
     TranslateForm(this, services.texts);
     menuBar()->installEventFilter(this);
     refreshMenus();
+    // The office opens on its start page.
+    for (const OfficeEntry& entry : entries) {
+        if (entry.number == OfficeFormID::Start)
+            openScreen(entry);
+    }
 }
 
 void OfficeWindow::addProgramMenu()

@@ -153,11 +153,11 @@ void ReportWriter::countAndTotal(const QString& label, Sum count, Sum total)
     amount("   Gesamt:", total);
 }
 
-void ReportWriter::voidsAndCounts(const Revenue& revenue, qint64 bills)
+void ReportWriter::voidsAndCounts(const Revenue& revenue, qint64 bills, Sum Bucket::*voidQuantity)
 {
     amount(text(Text::VoidGross), -revenue.voids.gross);
     amount(text(Text::VoidVat), -revenue.voids.vat);
-    number(text(Text::VoidQuantity), revenue.voids.wholeQuantity);
+    number(text(Text::VoidQuantity), revenue.voids.*voidQuantity);
     number(text(Text::BillCount), bills);
     number(text(Text::ItemCount), revenue.items.wholeQuantity);
 }

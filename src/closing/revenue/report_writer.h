@@ -62,8 +62,9 @@ public:
     /// A count with its amount in a row below.
     void countAndTotal(const QString& label, Sum count, Sum total);
 
-    /// Void amount, VAT and quantity, then the numbers of bills and items.
-    void voidsAndCounts(const Revenue& revenue, qint64 bills);
+    /// Void amount, VAT and quantity, then the numbers of bills and items. The void quantity is the one rounded after
+    /// each line unless the report names another.
+    void voidsAndCounts(const Revenue& revenue, qint64 bills, Sum Bucket::*voidQuantity = &Bucket::wholeQuantity);
 
     /// Number and sum of the deposits and of the withdrawals.
     void cashMovements(const Revenue& revenue);

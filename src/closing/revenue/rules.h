@@ -69,5 +69,10 @@ inline constexpr RevenueRules operatorReport{.voidInCategory = Trait::VoidedLate
                                              .skipUnnamedLines = false,
                                              .keepsOutsideCategoryApart = true};
 
+/// The figures of the open period on the office's start page.
+inline constexpr RevenueRules startPage{.voidInCategory = Trait::Cancellation,
+                                        .voidInLineKind = Trait::Cancellation | Trait::VoidReason,
+                                        .keepsOutsideCategoryApart = true};
+
 } // namespace rules
 } // namespace morvel
