@@ -1,11 +1,13 @@
 #include "backoffice/ui/start_page.h"
 
+#include "backoffice/ui/vat_panel.h"
 #include "closing/report_prints.h"
 #include "closing/revenue/start_figures.h"
 #include "core/amounts.h"
 #include "core/dates.h"
 #include "core/network_address.h"
 #include "core/services.h"
+#include "core/setting_keys.h"
 #include "core/text_keys.h"
 #include "printing/ui/page_documents.h"
 #include "printing/ui/print_warning.h"
@@ -119,6 +121,12 @@ StartPage::StartPage(const Services& services, Devices& devices, PagePrinter& pa
                                         {"cmdStat5", "Offene Bestellungen"}})
         tabKeys.push_back(addTab({name, caption, {}}));
     connect(this, &OfficeScreen::tabChosen, this, &StartPage::showPanel);
+    // In training the panel would change the live register's settings file with the copy's rates.
+    if (!services.session.blnTrainingMode) {
+        pbUpdate = new VatPanel(services, this);
+        cmdStat4 = addKey({"cmdStat4", "MwSt Tool", "euro"}, [this] { pbUpdate->open(); });
+        connect(pbUpdate, &VatPanel::changed, this, [this] { reload(); });
+    }
     addKey({"cmdReload", "Aktualisieren", "refresh"}, [this] { reload(); });
 
     // Figures: the totals and the categories side by side, each with its two prints.
@@ -182,6 +190,8 @@ void StartPage::load()
     TranslateForm(this, services.texts);
     reload();
     showPanel(0);
+    if (pbUpdate && services.settings.GetINIValue(setting::UpdateMassage1) == "0")
+        pbUpdate->open();
 }
 
 void StartPage::reload()
@@ -256,6 +266,9 @@ void StartPage::arrange()
     const bool narrow = width() <= narrowWidth;
     for (TouchButton* key : tabKeys)
         key->setVisible(narrow);
+    // Wide, the panel's key shows once the panel no longer opens by itself.
+    if (cmdStat4)
+        cmdStat4->setVisible(narrow || services.settings.GetINIValue(setting::UpdateMassage1) != "0");
     for (std::size_t i = 0; i < panels.size(); ++i)
         panels[i]->setVisible(!narrow || int(i) == currentTab());
     // A row or column whose panels are hidden takes no room.

@@ -17,6 +17,7 @@ namespace morvel {
 class Devices;
 class PagePrinter;
 class ReportView;
+class VatPanel;
 struct Services;
 
 /// The charts of the start page, drawn from their figures: one bar per operator, three per day with a legend, and
@@ -65,6 +66,8 @@ private:
     QGridLayout* grid;
     std::vector<QWidget*> panels; ///< pbUmsatz, pbStat1, pbStat2, pbStat3, in the order of their tabs
     std::vector<TouchButton*> tabKeys;
+    VatPanel* pbUpdate = nullptr; ///< none in training
+    TouchButton* cmdStat4 = nullptr;
     Sum dblBezahlt;
 };
 
