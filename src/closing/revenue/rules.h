@@ -74,5 +74,9 @@ inline constexpr RevenueRules startPage{.voidInCategory = Trait::Cancellation,
                                         .voidInLineKind = Trait::Cancellation | Trait::VoidReason,
                                         .keepsOutsideCategoryApart = true};
 
+/// The Z report of the register office.
+inline constexpr RevenueRules registerOfficeReport{.voidInCategory = Trait::Cancellation,
+                                                   .voidInLineKind = Trait::Cancellation | Trait::VoidReason};
+
 } // namespace rules
 } // namespace morvel
