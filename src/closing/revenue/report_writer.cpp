@@ -142,6 +142,23 @@ void ReportWriter::voucherFigures(const Revenue& revenue, const std::vector<Paym
     }
 }
 
+void ReportWriter::salesByRate(const Revenue& revenue, const std::vector<Sum>& rated, Text vatShare)
+{
+    std::map<Sum, Bucket> rates = revenue.rates;
+    for (const Sum rate : rated)
+        rates.try_emplace(rate);
+    const Sum gross = revenue.sales.gross;
+    const Sum vat = revenue.sales.vat.rounded(2);
+    amount(text(Text::SalesGross), gross);
+    emphasise();
+    for (const auto& [rate, share] : rates)
+        rateShare(Text::GrossShare, rate, share.gross);
+    amount(text(Text::SalesNet), gross - vat);
+    amount(text(Text::SalesVat), vat);
+    for (const auto& [rate, share] : rates)
+        rateShare(vatShare, rate, share.vat);
+}
+
 void ReportWriter::rateShare(Text label, Sum rate, Sum share)
 {
     amount(text(label) + formatNumber(rate.value()) + "%: ", share);

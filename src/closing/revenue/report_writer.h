@@ -56,6 +56,10 @@ public:
     /// Vouchers sold and taken back, the sales of each method, and the vouchers redeemed.
     void voucherFigures(const Revenue& revenue, const std::vector<PaymentMethod>& methods, ShownWhen shown);
 
+    /// The gross, emphasised, with its share of each rate, then the net and the VAT with the VAT of each rate. Each
+    /// rate of `rated` shows, also one that took nothing.
+    void salesByRate(const Revenue& revenue, const std::vector<Sum>& rated, Text vatShare);
+
     /// The share of one VAT rate: "davon MwSt. 19%: ".
     void rateShare(Text label, Sum rate, Sum share);
 

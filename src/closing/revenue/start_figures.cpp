@@ -55,7 +55,8 @@ private:
         out.row(out.text(Text::PeriodFrom) + u' ' + formatDateTime(start(now)));
         out.row(out.text(Text::PeriodTo) + u' ' + formatDateTime(now));
         out.row();
-        sales(out);
+        // Every rate of the open period's lines, also one that took nothing in the end.
+        out.salesByRate(revenue, vatRatesOf(services.db, selection), Text::StartPageVatShare);
         payments(out);
         if (services.settings.isOn(setting::ZViewGutschein))
             vouchers(out);
@@ -74,24 +75,6 @@ private:
         }
         cashBalance(out);
         return out.take();
-    }
-
-    /// Every rate of the open period's lines, also one that took nothing in the end.
-    void sales(ReportWriter& out) const
-    {
-        std::map<Sum, Bucket> rates = revenue.rates;
-        for (const Sum rate : vatRatesOf(services.db, selection))
-            rates.try_emplace(rate);
-        const Sum gross = revenue.sales.gross;
-        const Sum vat = revenue.sales.vat.rounded(2);
-        out.amount(out.text(Text::SalesGross), gross);
-        out.emphasise();
-        for (const auto& [rate, share] : rates)
-            out.rateShare(Text::GrossShare, rate, share.gross);
-        out.amount(out.text(Text::SalesNet), gross - vat);
-        out.amount(out.text(Text::SalesVat), vat);
-        for (const auto& [rate, share] : rates)
-            out.rateShare(Text::StartPageVatShare, rate, share.vat);
     }
 
     void payments(ReportWriter& out) const
