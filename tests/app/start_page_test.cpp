@@ -65,6 +65,7 @@ TEST_F(StartPage, TheVatPanelChangesTheRatesWholeOrNotAtAllAndIsNotOfferedInTrai
     };
     login("2222");
     ASSERT_TRUE(isShown(window(), "pbUpdate")); // a fresh install
+    dialogs.expectError(5); // the four warnings before a change, which carry the stop icon, and the failure
     snapshot(window(), "start_page_vat_panel");
 
     // Cancelled, the change to the lowered rates still keeps the panel closed from now on, as the box says.
