@@ -4,6 +4,8 @@
 #include "support/core/stored_bills.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 
 namespace morvel {
 namespace {
@@ -45,6 +47,16 @@ TEST_F(StartPage, TheOfficeOpensOnItWithOnePanelPerTabWhenNarrowAndAllWhenWide)
         EXPECT_TRUE(isShown(window(), panel)) << panel;
     EXPECT_FALSE(isShown(window(), "cmdStat1"));
     snapshot(window(), "start_page");
+
+    // "Deutsch" reads the language file again and opens the page in it.
+    settings().SetINIValue(setting::Language, "eigene");
+    QDir(home.path()).mkpath("language");
+    QFile file(home.filePath("language/eigene.lng"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Strings]\n0130=\" Woche\"\n");
+    file.close();
+    chooseMenu("mnuDeutsch");
+    EXPECT_TRUE(textOf(window(), "lblDateTime").endsWith(". Woche"));
 
     // Opened again from the reports menu, it reads the period anew.
     storeBill(services(), {.lines = {{1, 10}}});

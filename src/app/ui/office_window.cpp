@@ -128,6 +128,8 @@ void OfficeWindow::addProgramMenu()
     QAction* logOff = addEntry(menu, "mnuAbmelden", "&Abmelden");
     logOff->setVisible(asksForPassword(services.settings));
     connect(logOff, &QAction::triggered, this, [this] { leaveFor(&OfficeWindow::logOffRequested); });
+    connect(addEntry(menu, "mnuDeutsch", "&Deutsch"), &QAction::triggered, this,
+            [this] { leaveFor(&OfficeWindow::languageRequested); });
     connect(addEntry(menu, "mnuBeenden", "&Beenden"), &QAction::triggered, this,
             [this] { leaveFor(&OfficeWindow::exitRequested); });
 }
