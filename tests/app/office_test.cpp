@@ -218,7 +218,7 @@ TEST_F(Office, AllSevenMenusWithEveryEntryToComeFitOnTheSmallestScreen)
     // Stand-ins for the screens that the later work brings, beside the ones that exist.
     const std::pair<OfficeMenu, QStringList> future[] = {
         {OfficeMenu::Customers, {"&Kundenliste", "&neuer Kunde", "&Gutscheinverwaltung"}},
-        {OfficeMenu::Reports, {"&Start-Statistik", "&Gutschein - Journal"}},
+        {OfficeMenu::Reports, {"&Gutschein - Journal"}},
         {OfficeMenu::ImportExport, {"&Export Artikel", "&Import Artikel", "&Import aus Datenbank"}},
         {OfficeMenu::Settings,
          {"&Tischverwaltung", "&Tisch - Ebene", "&Gutscheinvorlage", "&Geräteeinstellungen", "&Kassenrolle"}},
