@@ -1,6 +1,8 @@
 #include "core/failure.h"
 #include "core/files.h"
 #include "core/language.h"
+#include "core/setting_keys.h"
+#include "core/settings.h"
 #include "support/core/test_failures.h"
 #include "support/widgets/ui.h"
 #include "widgets/controls.h"
@@ -9,6 +11,7 @@
 #include "widgets/input/keypad.h"
 #include "widgets/keys/key_grid.h"
 #include "widgets/keys/touch_button.h"
+#include "widgets/look/appearance.h"
 #include "widgets/look/colours.h"
 #include "widgets/look/fitted_text.h"
 #include "widgets/look/hyphenation.h"
@@ -57,6 +60,26 @@ TEST(Colours, NumbersAreBlueGreenRedAndTextStaysReadable)
     EXPECT_EQ(readableOn(colours::darkGrey, colours::black), colours::white);
     EXPECT_EQ(readableOn(Qt::yellow, colours::white), colours::black);
     EXPECT_EQ(readableOn(colours::white, colours::danger), colours::danger);
+}
+
+TEST(Colours, FadedTextStaysLegibleAndTheDarkSchemeIsDarkBehindTheViews)
+{
+    const QTemporaryDir folder;
+    Settings settings(folder.filePath("config.ini"));
+    for (const char* scheme : {"0", "1"}) {
+        settings.SetINIValues({{setting::Farbschema, scheme}, {setting::Background, "12632256"}});
+        const Appearance look = appearanceOf(settings);
+        const QPalette palette = look.palette();
+        for (const auto& [role, paper] : {std::pair(QPalette::PlaceholderText, QPalette::Base),
+                                          {QPalette::Text, QPalette::Window},
+                                          {QPalette::ButtonText, QPalette::Window}}) {
+            const QPalette::ColorGroup group =
+                role == QPalette::PlaceholderText ? QPalette::Active : QPalette::Disabled;
+            EXPECT_GE(contrastOf(palette.color(group, role), palette.color(paper)), textContrast) << scheme << role;
+        }
+        EXPECT_EQ(look.dark, contrastOf(look.varBackground, colours::white) >= textContrast) << scheme;
+    }
+    EXPECT_GE(contrastOf(fadedText(colours::white, colours::confirm, 0.55), colours::confirm), textContrast);
 }
 
 TEST(Captions, ShrinkOrBreakToFitTheirKey)
