@@ -127,6 +127,14 @@ TEST_F(PrivateCups, RawQueuePassesEveryByteOn)
     EXPECT_FALSE(spooler.submit("theke; true", job));
 }
 
+TEST_F(PrivateCups, ListsItsQueuesAndNamesItsDefault)
+{
+    CupsSpooler spooler({"127.0.0.1", port, 20s});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spooler.printers().size() == 2; }, longWaitMs));
+    EXPECT_EQ(spooler.printers(), QStringList({"Küche", longName}));
+    EXPECT_EQ(spooler.defaultPrinter(), "Küche");
+}
+
 TEST_F(PrivateCups, PagePrinterFollowsTheDefaultUntilTheDialogChoosesByFullName)
 {
     cupsSetServer(qPrintable(QString("127.0.0.1:%1").arg(port)));
@@ -162,6 +170,18 @@ TEST(SilentCups, IsWaitedForOnceAndNeverGetsTheSlip)
 
     EXPECT_LT(waited.elapsed(), 5000);
     EXPECT_FALSE(stalled.receive().contains("Schnitzel"));
+}
+
+TEST(SilentCups, GivesEmptyListsWithinItsPatience)
+{
+    const Listener stalled;
+    CupsSpooler spooler({"127.0.0.1", stalled.port, 1500ms});
+    QElapsedTimer waited;
+    waited.start();
+
+    EXPECT_TRUE(spooler.printers().isEmpty());
+    EXPECT_EQ(spooler.defaultPrinter(), "");
+    EXPECT_LT(waited.elapsed(), 3000);
 }
 
 } // namespace

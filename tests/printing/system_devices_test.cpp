@@ -13,6 +13,8 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace morvel {
@@ -34,6 +36,17 @@ TEST(FolderPrinter, NumbersItsJobsAcrossRestartsAndStaysInsideItsFolder)
 
     EXPECT_THAT(QDir(folder.path("spool/bon")).entryList(QDir::Files), ElementsAre("000001.prn", "000002.prn"));
     EXPECT_EQ(readFile(folder.path("spool/bon/000002.prn")), job);
+}
+
+TEST(FolderPrinter, IsListedAfterTheQueues)
+{
+    const QTemporaryDir home;
+    const ProgramFolder folder(home.path());
+    for (const char* name : {"spool/theke", "spool/Bon", "spool/.hidden"})
+        ensureFolder(folder.path(name));
+    replaceFile(folder.path("spool/notiz.txt"), "");
+
+    EXPECT_THAT(SystemSpooler(folder).printers().filter("folder:"), ElementsAre("folder:Bon", "folder:theke"));
 }
 
 TEST(UpdateLog, KeepsWhatItHolds)
@@ -71,6 +84,22 @@ TEST(SystemPort, NeverCreatesOrChangesAFile)
 
     EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), ElementsAre("old"));
     EXPECT_EQ(readFile(folder.filePath("old")), "kept");
+}
+
+TEST(SystemPort, ListsCharacterDevicesByKindAndNumber)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root makes device files";
+    const QTemporaryDir folder;
+    ensureFolder(folder.filePath("usb"));
+    for (const char* name : {"ttyUSB10", "lp1", "ttyACM0", "ttyUSB2", "usb/lp0", "lp0", "ttyS0", "lpx", "ttyUSB"})
+        ASSERT_EQ(mknod(QFile::encodeName(folder.filePath(name)).constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+    replaceFile(folder.filePath("ttyUSB3"), "not a device");
+
+    const QString root = folder.path();
+    EXPECT_THAT(SystemPorts(root).available(), ElementsAre(root + "/lp0", root + "/lp1", root + "/usb/lp0",
+                                                           root + "/ttyUSB2", root + "/ttyUSB10", root + "/ttyACM0"))
+        << "a built-in line without its chip is left out";
 }
 
 class SerialLine : public testing::Test {
