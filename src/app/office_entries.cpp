@@ -10,6 +10,8 @@
 #include "backoffice/ui/void_reasons_screen.h"
 #include "closing/ui/closing_journal_screen.h"
 #include "closing/ui/dsfinvk_screen.h"
+#include "printing/ui/device_screen.h"
+#include "printing/ui/layout_screen.h"
 #include "widgets/office/office_screen.h"
 
 namespace morvel {
@@ -46,6 +48,11 @@ std::vector<OfficeEntry> officeEntries(Application& app)
          opens<VoidReasonsScreen>(app.services())},
         {OfficeMenu::Settings, "mnuHappyHour", "&Happy-Hour Preis", OfficeFormID::HappyHour,
          opens<HappyHourScreen>(app.services())},
+        // Devices and receipts
+        {OfficeMenu::Settings, "mnuBonRechnung", "&Bon / Rechnung", OfficeFormID::ReceiptLayout,
+         opens<LayoutScreen>(app.services(), app.devices())},
+        {OfficeMenu::Settings, "mnuHardware", "&Drucker und Geräte", OfficeFormID::Hardware,
+         opens<DeviceScreen>(app.services(), app.devices(), app.pagePrinter(), app.defaultPrinterChoice())},
     };
 }
 

@@ -53,7 +53,9 @@ TEST_F(SampleReceipts, EachScreensSampleIsExactToTheByte)
              "<d1>MwSt.  Brutto   Netto  Steuer~A=19%   11,00    9,24    1,76~" + dated +
              "<d1><a1><!8> Gute Reise~<!0><d1><cut>"},
         {"device settings",
-         {.wording = SampleWording::FixedGerman, .title = SampleTitle::RoleFont, .logos = SampleLogos::Role,
+         {.wording = SampleWording::FixedGerman,
+          .title = SampleTitle::RoleFont,
+          .logos = SampleLogos::Role,
           .rateWidth = 4},
          "<start>" + topLogo + header + "<a0><title>Rechnung: 00000~<!0><-><a0><!0><!0><->" +
              "<title> Gesamt EUR:    11,00~<!0>" + doubleRule(42) +
@@ -84,8 +86,8 @@ TEST(FormulaPreview, ShowsSampleLinesUncutWithTheEditorsRule)
     EXPECT_EQ(ShowBonInhaltPreview(defaults), " 1x Artikel                2,20   2,20 19%\r\n"
                                               " 4x Artikel                2,20   8,80 19%");
 
-    const ItemFormulas twoRows{"(PLU)(2)()(Menge)(0)(x)", "(Artikel)(3)()" + QString("()").repeated(12) +
-                                                              "()(2)()(Summe)(6)(=)"};
+    const ItemFormulas twoRows{"(PLU)(2)()(Menge)(0)(x)",
+                               "(Artikel)(3)()" + QString("()").repeated(12) + "()(2)()(Summe)(6)(=)"};
     EXPECT_EQ(ShowBonInhaltPreview(twoRows, PreviewRule::Dashes),
               "03111x\r\n" + QString(39, u'-') + "\r\n Artikel\r\n   8,80=");
 }
@@ -108,8 +110,8 @@ TEST(FormulaRows, GiveBackTheFormulasAndRefuseWhatWouldDropAField)
     EXPECT_EQ(rows[6].field, "");
 
     const std::pair<FormulaRow, bool> cases[] = {
-        {{"Preis", "7", "x"}, true},   {{"", "5", ""}, true},      {{"", "", ""}, true},
-        {{"Preis", "abc", "x"}, false}, {{"Preis", "", ""}, false}, {{"Preis", "256", ""}, false},
+        {{"Preis", "7", "x"}, true},    {{"", "5", ""}, true},        {{"", "", ""}, true},
+        {{"Preis", "abc", "x"}, false}, {{"Preis", "", ""}, false},   {{"Preis", "256", ""}, false},
         {{"Preis", "-1", ""}, false},   {{"Pr)eis", "7", ""}, false}, {{"Preis", "7", "("}, false},
     };
     for (const auto& [row, valid] : cases)

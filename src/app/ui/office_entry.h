@@ -25,6 +25,9 @@ enum class OfficeFormID {
     VoidReasons = 41,
     PaymentMethods = 49,
     DSFinVK = 50,
+    // Devices and receipts
+    Hardware = 8,
+    ReceiptLayout = 26,
 };
 
 /// A menu entry and the screen that it opens.

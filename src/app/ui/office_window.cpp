@@ -165,22 +165,38 @@ void OfficeWindow::openScreen(const OfficeEntry& entry)
 {
     runAction(this, [&] {
         UnloadOfficeForm();
-        OfficeScreen* screen = entry.makeScreen(pages);
-        connect(screen, &OfficeScreen::statusChanged, this, &OfficeWindow::showStatus);
-        pages->setCurrentIndex(pages->addWidget(screen));
         openForm = entry.number;
-        showStatus(screen->statusTitle(), screen->statusDetail());
-        screen->open();
+        showScreen(entry.makeScreen(pages));
     });
+}
+
+void OfficeWindow::showScreen(OfficeScreen* screen)
+{
+    connect(screen, &OfficeScreen::statusChanged, this, &OfficeWindow::showStatus);
+    connect(screen, &OfficeScreen::pushRequested, this, &OfficeWindow::showScreen);
+    connect(screen, &OfficeScreen::leaveRequested, this, [this, screen] { leaveScreen(screen); });
+    pages->setCurrentIndex(pages->addWidget(screen));
+    showStatus(screen->statusTitle(), screen->statusDetail());
+    screen->open();
+}
+
+void OfficeWindow::leaveScreen(OfficeScreen* screen)
+{
+    if (pages->currentWidget() != screen || pages->currentIndex() <= homePage + 1)
+        return;
+    pages->removeWidget(screen);
+    discard(screen);
+    if (auto* below = qobject_cast<OfficeScreen*>(pages->currentWidget()))
+        showStatus(below->statusTitle(), below->statusDetail());
 }
 
 void OfficeWindow::UnloadOfficeForm()
 {
-    if (pages->currentIndex() == homePage)
-        return;
-    QWidget* screen = pages->currentWidget();
-    pages->removeWidget(screen);
-    discard(screen);
+    while (pages->currentIndex() != homePage) {
+        QWidget* screen = pages->currentWidget();
+        pages->removeWidget(screen);
+        discard(screen);
+    }
     openForm = OfficeFormID::None;
     showStatus({}, {});
 }

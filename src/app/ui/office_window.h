@@ -38,6 +38,8 @@ private:
     void addKeyboard();
     void addStatusBar();
     void openScreen(const OfficeEntry& entry);
+    void showScreen(OfficeScreen* screen);
+    void leaveScreen(OfficeScreen* screen);
     void showStatus(const QString& title, const QString& detail);
 
     const Services& services;

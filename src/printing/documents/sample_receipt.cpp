@@ -25,8 +25,9 @@ Wording wordingOf(const DocumentBuilder& out, SampleWording wording)
 {
     if (wording == SampleWording::Language) {
         const QString total = sumLabel(out, Text::TestReceiptTotal);
-        return {out.wording(Text::TestReceiptNumber), total, out.wording(Text::TestReceiptVatHeading),
-                out.wording(Text::TestReceiptDate), out.wording(Text::TestReceiptOperator), total.size() - 2};
+        return {out.wording(Text::TestReceiptNumber),     total,
+                out.wording(Text::TestReceiptVatHeading), out.wording(Text::TestReceiptDate),
+                out.wording(Text::TestReceiptOperator),   total.size() - 2};
     }
     // The total is padded as if its label said "Summe", which is one letter shorter.
     const QString total = " Gesamt " + out.currency() + u':';

@@ -31,8 +31,8 @@ struct SampleReceipt {
     SampleWording wording = SampleWording::Language;
     SampleTitle title = SampleTitle::DoubleWidth;
     SampleLogos logos = SampleLogos::None;
-    int rateWidth = 2;                ///< of the VAT rate in the tax line
-    QString body;                     ///< the item lines; empty ones print nothing
+    int rateWidth = 2;                 ///< of the VAT rate in the tax line
+    QString body;                      ///< the item lines; empty ones print nothing
     std::optional<char> bodyModeShown; ///< in place of the layout's print mode of the item lines
 };
 

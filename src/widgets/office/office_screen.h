@@ -44,10 +44,20 @@ signals:
     /// The user chose a tab; they are numbered from 0.
     void tabChosen(int tab);
 
+    /// Asks the office to show the screen on top of this one, which comes back as it was when that one leaves. The
+    /// office takes it over.
+    void pushRequested(OfficeScreen* screen);
+
+    /// The screen is done; the one below it comes back.
+    void leaveRequested();
+
 protected:
     virtual void load() {}
 
     void setStatus(const QString& title, const QString& detail = {});
+
+    void push(OfficeScreen* screen) { emit pushRequested(screen); }
+    void leave() { emit leaveRequested(); }
 
     /// Adds a tab in the title's place; the first one is current. Its page, if it has one, is added to the body and
     /// shown while the tab is current.

@@ -1,0 +1,171 @@
+#include "printing/ui/display_dialog.h"
+
+#include "core/services.h"
+#include "core/setting_keys.h"
+#include "core/text_keys.h"
+#include "printing/ui/live_files.h"
+#include "widgets/controls.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/keys/key_row.h"
+#include "widgets/keys/touch_button.h"
+#include "widgets/look/marks.h"
+#include "widgets/office/form_card.h"
+#include "widgets/translate_form.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace morvel {
+namespace {
+
+struct CommandBox {
+    DisplayCommand command;
+    const char* name;
+    const char* label;
+};
+
+/// In the order of the dialog's rows.
+constexpr std::array<CommandBox, displayCommandCount> commandBoxes{{
+    {DisplayCommand::Initializes1, "txtInitializes1", "Initialisierung:"},
+    {DisplayCommand::Initializes2, "txtInitializes2", "Initialisierung 2:"},
+    {DisplayCommand::Linefeed, "txtLinefeed", "Linefeed:"},
+    {DisplayCommand::CarriageReturn, "txtCReturn", "CarriageReturn:"},
+    {DisplayCommand::DisplayClear, "txtClear", "Display clear:"},
+}};
+
+} // namespace
+
+DisplayDialog::DisplayDialog(const Services& services, QWidget* host)
+    : Overlay("frmCDisplaySetting", host), services(services), cboxKASetting(named<QComboBox>("cboxKASetting")),
+      cmdPrinterLoad(new TouchButton("cmdPrinterLoad", "OK", "check")), txtNewKAName(makeEntryBox("txtNewKAName")),
+      OK(new TouchButton("OK", "speichern", "save", KeyRole::Primary)),
+      cmdNewPrinter(new TouchButton("cmdNewPrinter", "neue Einstellungen erstellen", "plus")),
+      cmdNewPrinterSave(new TouchButton("cmdNewPrinterSave", "neue Einstellungen speichern", "save"))
+{
+    setTitle(" Kelvora Morvel ::: Kundenanzeige ");
+    setCardSize({640, 0});
+    cboxKASetting->setEditable(true);
+    cboxKASetting->setInsertPolicy(QComboBox::NoInsert);
+
+    auto* card = new FormCard("frameKA", " Kundenanzeige-Einstellungen");
+    auto* profileRow = new QHBoxLayout;
+    profileRow->addWidget(makeLabel("lblKASetting", "Standard  Einstellungen"));
+    profileRow->addWidget(cboxKASetting, 1);
+    profileRow->addWidget(txtNewKAName, 1);
+    profileRow->addWidget(cmdPrinterLoad);
+    txtNewKAName->setPlaceholderText("Name der neuen Einstellungen");
+    card->addRow(profileRow);
+    for (const CommandBox& entry : commandBoxes)
+        boxes[static_cast<std::size_t>(entry.command)] = card->addField(entry.label, makeEntryBox(entry.name));
+    body()->addWidget(card);
+
+    auto* cancelKey = new TouchButton("Cancel", "abbrechen", "close");
+    body()->addLayout(actionRow({OK, cmdNewPrinter, cmdNewPrinterSave, cancelKey}));
+    onTap(cmdPrinterLoad, this, [this] { loadProfile(); });
+    onTap(cmdNewPrinter, this, [this] { startNewProfile(); });
+    onTap(cmdNewPrinterSave, this, [this] { saveNewProfile(); });
+    onTap(OK, this, [this] { save(); });
+    connect(cancelKey, &TouchButton::clicked, this, &Overlay::cancel);
+    TranslateForm(this, services.texts);
+
+    const QString active = services.settings.GetINIValue(setting::lcd::CDisplaySettings);
+    const ProfileFile profiles = displayProfiles(services.folder);
+    fillProfiles(active);
+    // Without a profile of that name the boxes show what the display uses, so that saving keeps it.
+    showCommands(profiles.find(active) ? profileDisplayCommands(profiles, active)
+                                       : activeDisplayCommands(services.settings));
+    showProfileList(true);
+}
+
+void DisplayDialog::fillProfiles(const QString& selected)
+{
+    cboxKASetting->clear();
+    cboxKASetting->addItems(displayProfiles(services.folder).names());
+    cboxKASetting->setCurrentIndex(cboxKASetting->findText(selected, Qt::MatchFixedString | Qt::MatchCaseSensitive));
+}
+
+void DisplayDialog::showCommands(const DisplayCommands& commands)
+{
+    for (int place = 0; place < displayCommandCount; ++place) {
+        boxes[place]->setText(commands[place]);
+        clearMark(boxes[place]);
+    }
+}
+
+DisplayCommands DisplayDialog::typed() const
+{
+    DisplayCommands commands;
+    for (int place = 0; place < displayCommandCount; ++place)
+        commands[place] = boxes[place]->text();
+    return commands;
+}
+
+bool DisplayDialog::checkCommands()
+{
+    const std::vector<DisplayCommand> wrong = wrongDisplayCommands(typed());
+    for (const DisplayCommand command : wrong)
+        markWrong(boxes[static_cast<std::size_t>(command)]);
+    return wrong.empty();
+}
+
+void DisplayDialog::loadProfile()
+{
+    const QString profile = cboxKASetting->currentText();
+    showCommands(profileDisplayCommands(displayProfiles(services.folder), profile));
+    fillProfiles(profile);
+}
+
+void DisplayDialog::startNewProfile()
+{
+    showProfileList(false);
+    txtNewKAName->clear();
+    clearMark(txtNewKAName);
+    showCommands({});
+    txtNewKAName->setFocus();
+}
+
+void DisplayDialog::saveNewProfile()
+{
+    const QString name = txtNewKAName->text().trimmed();
+    if (name.isEmpty()) {
+        txtNewKAName->setPlaceholderText(services.texts.GetLangText(Text::DisplayProfileNameMissing));
+        return markMissing(txtNewKAName);
+    }
+    ProfileFile profiles = displayProfiles(services.folder);
+    if (profiles.find(name))
+        return markWrong(txtNewKAName);
+    if (!checkCommands())
+        return;
+    profiles.save(name, displayProfileValues(typed()));
+    fillProfiles(name);
+    showCommands(profileDisplayCommands(profiles, name));
+    showProfileList(true);
+}
+
+void DisplayDialog::save()
+{
+    const QString profile = cboxKASetting->currentText().trimmed();
+    if (profile.isEmpty())
+        return markMissing(cboxKASetting);
+    if (!checkCommands())
+        return;
+    displayProfiles(services.folder).save(profile, displayProfileValues(typed()));
+    services.settings.SetINIValues(displayChanges(profile, typed()));
+    emit saved();
+    dismiss();
+}
+
+void DisplayDialog::showProfileList(bool shown)
+{
+    cboxKASetting->setVisible(shown);
+    cmdPrinterLoad->setVisible(shown);
+    cmdNewPrinter->setVisible(shown);
+    txtNewKAName->setVisible(!shown);
+    cmdNewPrinterSave->setVisible(!shown);
+    OK->setEnabled(shown && !writesNothing(services));
+    cmdNewPrinter->setEnabled(!writesNothing(services));
+}
+
+} // namespace morvel

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "printing/printer_profiles.h"
+#include "widgets/dialogs/overlay.h"
+
+#include <array>
+
+class QComboBox;
+class QLineEdit;
+
+namespace morvel {
+
+class Devices;
+class TouchButton;
+struct Services;
+
+/// `frmPortSettings`: the commands and logos of one printer role, taken from a printer profile or typed, with eight
+/// tests on the printer that the device settings show for the role.
+class PrinterRoleDialog : public Overlay {
+    Q_OBJECT
+
+public:
+    PrinterRoleDialog(const Services& services, Devices& devices, PrinterRole role, const QString& printer,
+                      QWidget* host);
+
+private:
+    QLayout* makeProfileRow();
+    QLayout* makeCommands();
+    QWidget* makeLogo(const QString& name, const QString& caption, QComboBox* number, QComboBox* mode,
+                      PrinterTest test);
+    TouchButton* makeTestKey(PrinterTest test);
+    void fillProfiles(const QString& selected);
+    void showValues(const PrinterRoleValues& values);
+    PrinterRoleValues typed() const;
+    bool checkCommands();
+    void loadProfile();
+    void startNewProfile();
+    void saveNewProfile();
+    void saveRole();
+    void test(PrinterTest which);
+    void showProfileList(bool shown);
+
+    const Services& services;
+    Devices& devices;
+    const PrinterRole role;
+    const QString printer;
+    QComboBox* cboxBonprinter;
+    TouchButton* cmdPrinterLoad;
+    QLineEdit* txtNewPrinterName;
+    std::array<QLineEdit*, roleCommandCount> boxes{};
+    QComboBox* ComboLogo;
+    QComboBox* ComboLogoDruck;
+    QComboBox* ComboLogo2;
+    QComboBox* ComboLogoDruck2;
+    TouchButton* OK;
+    TouchButton* cmdNewPrinter;
+    TouchButton* cmdNewPrinterSave;
+};
+
+} // namespace morvel
