@@ -49,10 +49,12 @@ std::vector<OfficeEntry> officeEntries(Application& app)
         {OfficeMenu::Settings, "mnuHappyHour", "&Happy-Hour Preis", OfficeFormID::HappyHour,
          opens<HappyHourScreen>(app.services())},
         // Devices and receipts
-        {OfficeMenu::Settings, "mnuBonRechnung", "&Bon / Rechnung", OfficeFormID::ReceiptLayout,
-         opens<LayoutScreen>(app.services(), app.devices())},
-        {OfficeMenu::Settings, "mnuHardware", "&Drucker und Geräte", OfficeFormID::Hardware,
-         opens<DeviceScreen>(app.services(), app.devices(), app.pagePrinter(), app.defaultPrinterChoice())},
+        OfficeEntry{OfficeMenu::Settings, "mnuBonRechnung", "&Bon / Rechnung", OfficeFormID::ReceiptSettings,
+                    opens<LayoutScreen>(app.services(), app.devices())}
+            .writingLiveFiles(),
+        OfficeEntry{OfficeMenu::Settings, "mnuHardware", "&Drucker und Geräte", OfficeFormID::Hardware,
+                    opens<DeviceScreen>(app.services(), app.devices(), app.pagePrinter(), app.defaultPrinterChoice())}
+            .writingLiveFiles(),
     };
 }
 

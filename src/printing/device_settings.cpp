@@ -87,8 +87,9 @@ Settings::Changes printerTabChanges(const PrinterTabValues& values)
         throw MissingEntry("Bitte wählen Sie den Anschluss der Kassenlade aus.");
 
     const QString wiring = !values.hasDrawer ? QString() : values.drawerOnOwnPort ? onOwnPort : throughPrinter;
-    Settings::Changes changes{
-        {setting::CashDrawComp, !values.hasDrawer ? QString() : values.drawerOnOwnPort ? port : throughPrinter}};
+    Settings::Changes changes{{setting::CashDrawComp, !values.hasDrawer        ? QString()
+                                                      : values.drawerOnOwnPort ? port
+                                                                               : throughPrinter}};
     for (int place = 0; place < printerRowCount; ++place) {
         const RoleKeys& keys = keysOf(static_cast<PrinterRow>(place));
         const PrinterRowValues& row = values.rows[place];
@@ -125,9 +126,9 @@ Settings::Changes lockTabChanges(const LockTabValues& values)
 
 PrintResult TestRowDrawer(const Services& services, Devices& devices, PrinterRow row, const QString& printer)
 {
-    PrinterRoleSettings role =
-        LoadPrinterRoleSettings(services.settings, static_cast<PrinterRole>(services.settings.number(documentKeyOf(row))),
-                                RoleRange::MainRoles);
+    PrinterRoleSettings role = LoadPrinterRoleSettings(
+        services.settings, static_cast<PrinterRole>(services.settings.number(documentKeyOf(row))),
+        RoleRange::MainRoles);
     role.printerName = printer;
     return devices.WriteRawPrintJob(printer, DocumentBuilder(services, role).start().kickDrawer().bytes());
 }

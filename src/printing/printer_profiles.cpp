@@ -26,8 +26,8 @@ const SettingKey& settingOf(const RoleKeys& keys, RoleCommand command)
     return keys.paper;
 }
 
-constexpr std::array allCommands{RoleCommand::Cutter,      RoleCommand::CashDraw, RoleCommand::Font,
-                                 RoleCommand::TitleFont,   RoleCommand::Initializes, RoleCommand::Linefeed,
+constexpr std::array allCommands{RoleCommand::Cutter,    RoleCommand::CashDraw,    RoleCommand::Font,
+                                 RoleCommand::TitleFont, RoleCommand::Initializes, RoleCommand::Linefeed,
                                  RoleCommand::Paper};
 
 bool isPaperWidth(const QString& text)

@@ -1,8 +1,8 @@
 #include "core/audit_log.h"
 #include "core/text_keys.h"
 #include "document_fixture.h"
-#include "printing/documents/receipt.h"
 #include "printing/display_profiles.h"
+#include "printing/documents/receipt.h"
 #include "printing/printer_commands.h"
 #include "printing/ui/device_screen.h"
 #include "printing/ui/layout_screen.h"
@@ -11,12 +11,12 @@
 #include "support/widgets/ui.h"
 #include "widgets/look/colours.h"
 #include "widgets/look/marks.h"
+#include "widgets/office/screen_stack.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
-
 
 namespace morvel {
 namespace {
@@ -37,30 +37,20 @@ protected:
     template <typename Screen>
     Screen* open(Screen* screen)
     {
-        owned.reset(screen);
-        dialogs.attachTo(screen);
-        connect(screen, &OfficeScreen::pushRequested, [this](OfficeScreen* pushed) {
-            stacked.reset(pushed);
-            dialogs.attachTo(pushed);
-            pushed->open();
-            showScreen(pushed);
-        });
-        screen->open();
-        showScreen(screen);
+        dialogs.attachTo(&stack);
+        showScreen(&stack);
+        stack.push(screen);
         return screen;
     }
 
     DeviceScreen* openDevices() { return open(new DeviceScreen(services, devices, pagePrinter, defaultChoice)); }
-
-    static void connect(OfficeScreen* screen, auto signal, auto slot) { QObject::connect(screen, signal, slot); }
 
     QColor markOn(QWidget* root, const QString& box) { return markOf(findControl(root, box)); }
 
     PresetDialogs dialogs;
     PagePrinter pagePrinter;
     std::optional<cSetDfltPrinter> defaultChoice;
-    std::unique_ptr<OfficeScreen> owned;
-    std::unique_ptr<OfficeScreen> stacked;
+    ScreenStack stack;
 };
 
 TEST_F(SettingsScreens, ANewUserSetsUpPrinterDrawerAndDisplay)
@@ -79,8 +69,8 @@ TEST_F(SettingsScreens, ANewUserSetsUpPrinterDrawerAndDisplay)
     snapshot(dialog, "devices-printer-role");
     click(dialog, "cmdTest6");
     EXPECT_EQ(spooler.last().device, "Kasse");
-    EXPECT_EQ(spooler.last().bytes, stream("<start><d1>" + QString(33, u'-') + "<10><d1><d1>" + QString(33, u'-') +
-                                           "<10><d1>"));
+    EXPECT_EQ(spooler.last().bytes,
+              stream("<start><d1>" + QString(33, u'-') + "<10><d1><d1>" + QString(33, u'-') + "<10><d1>"));
     click(dialog, "OK");
     EXPECT_EQ(dialogs.last().prompt, services.texts.GetLangText(Text::PrinterRoleSaved));
     EXPECT_EQ(settings.GetINIValue(setting::BPPaper), "58");
@@ -202,8 +192,8 @@ TEST_F(SettingsScreens, TheLayoutKeepsItsFilesAndTakesAFormulaPreset)
     EXPECT_EQ(settings.GetINIValue(setting::BBelegHeaderFont), "9");
 
     click(screen, "cmdBonSettings");
-    ASSERT_TRUE(stacked);
-    QWidget* editor = stacked.get();
+    ASSERT_EQ(stack.depth(), 2);
+    QWidget* editor = stack.top();
     EXPECT_EQ(textOf(editor, "cmbBon2"), "Artikel");
     snapshot(editor, "layout-formulas");
     choose(editor, "cmbStandardBon", "Mit PLU");
@@ -216,12 +206,31 @@ TEST_F(SettingsScreens, TheLayoutKeepsItsFilesAndTakesAFormulaPreset)
     type(editor, "txtBonSymb2", "4");
     click(editor, "cmdBonFormul");
     EXPECT_EQ(settings.GetINIValue(setting::Settingsname), "Mit PLU");
-    EXPECT_EQ(settings.GetINIValue(setting::BonFormulaOne), "(PLU)(5)()(Menge)(4)(x)(Artikel)(18)()(Preis)(7)()(Summe)(7)()");
-    EXPECT_EQ(textOf(screen, "txtBBelegInhalt").section(u'\n', 0, 0),
-              " 0311  1x Artikel              2,20   2,20");
+    EXPECT_EQ(settings.GetINIValue(setting::BonFormulaOne),
+              "(PLU)(5)()(Menge)(4)(x)(Artikel)(18)()(Preis)(7)()(Summe)(7)()");
+    EXPECT_EQ(textOf(screen, "txtBBelegInhalt").section(u'\n', 0, 0), " 0311  1x Artikel              2,20   2,20");
 
     PrintBon(devices, {storeBill(), {item("Wein", 1, 11)}}, Drawer::StaysShut, Copies::None);
     EXPECT_THAT(spooler.last().lines(), testing::Contains("101 1x Wein 11,00 11,00"));
+}
+
+TEST_F(SettingsScreens, WhileSavingIsLockedTheirDialogsAndEditorSaveNothing)
+{
+    OfficeScreen* layout = open(new LayoutScreen(services, devices));
+    layout->lockSaving("Training");
+    click(layout, "cmdBonSettings");
+    EXPECT_FALSE(isEnabled(stack.top(), "cmdBonFormul"));
+    stack.pop();
+    stack.pop();
+
+    OfficeScreen* screen = openDevices();
+    screen->lockSaving("Training");
+    click(screen, "btnNextSettings");
+    QWidget* dialog = findControl(screen, "frmPortSettings");
+    EXPECT_FALSE(isEnabled(dialog, "OK"));
+    EXPECT_FALSE(isEnabled(dialog, "cmdNewPrinter"));
+    click(dialog, "cmdTest1");
+    EXPECT_EQ(spooler.last().device, "Bon") << "a test writes no file";
 }
 
 TEST(PageTestPage, PrintsTheStartOfTheLicence)

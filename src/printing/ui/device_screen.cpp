@@ -8,7 +8,6 @@
 #include "printing/devices.h"
 #include "printing/documents/sample_receipt.h"
 #include "printing/ui/display_dialog.h"
-#include "printing/ui/live_files.h"
 #include "printing/ui/page_canvas.h"
 #include "printing/ui/page_printer.h"
 #include "printing/ui/printer_role_dialog.h"
@@ -117,7 +116,7 @@ DeviceScreen::DeviceScreen(const Services& services, Devices& devices, PagePrint
     cmdPrintSettingsSave = addSaveKey("cmdPrintSettingsSave", [this] { save(); });
     cmdPrintSettingsSave->setText(" speichern");
     followSwitches();
-    setStatus(services.texts.GetLangText(Text::DevicesStatus), writesNothing(services) ? trainingReadOnly : " ");
+    setStatus(services.texts.GetLangText(Text::DevicesStatus), " ");
     TranslateForm(this, services.texts);
 }
 
@@ -230,7 +229,7 @@ QWidget* DeviceScreen::makeDisplayTab()
     greetingKeys->addWidget(quit);
     greetings->addRow(greetingKeys);
     greetings->hide();
-    save->setEnabled(!writesNothing(services));
+    countAsSaveKey(save);
     column->addWidget(compact(greetings));
     column->addStretch();
 
@@ -241,7 +240,7 @@ QWidget* DeviceScreen::makeDisplayTab()
     });
     onTap(displayKeys[1], this, [this] { showGreetings(); });
     onTap(displayKeys[2], this, [this] {
-        auto* dialog = new DisplayDialog(services, this);
+        auto* dialog = new DisplayDialog(services, !savingLocked(), this);
         connect(dialog, &Overlay::closed, dialog, &QObject::deleteLater);
         dialog->open();
     });
@@ -334,7 +333,6 @@ void DeviceScreen::load()
     loadPageTab(printers, fallback);
     loadLockTab();
     pbKAText->hide();
-    cmdPrintSettingsSave->setEnabled(!writesNothing(services));
     followSwitches();
 }
 
@@ -460,8 +458,8 @@ void DeviceScreen::testDrawer()
 
 void DeviceScreen::openRoleDialog(const Row& row)
 {
-    auto* dialog =
-        new PrinterRoleDialog(services, devices, roleOf(row.printerRow), row.printer->currentText().trimmed(), this);
+    auto* dialog = new PrinterRoleDialog(services, devices, roleOf(row.printerRow),
+                                         row.printer->currentText().trimmed(), !savingLocked(), this);
     connect(dialog, &Overlay::closed, dialog, &QObject::deleteLater);
     dialog->open();
 }
@@ -476,8 +474,8 @@ void DeviceScreen::showGreetings()
 
 void DeviceScreen::saveGreetings()
 {
-    services.settings.SetINIValues({{setting::CDisplayTextBefore, txtKABeforeText->text()},
-                                    {setting::CDisplayTextAfter, txtKAAfterText->text()}});
+    services.settings.SetINIValues(
+        {{setting::CDisplayTextBefore, txtKABeforeText->text()}, {setting::CDisplayTextAfter, txtKAAfterText->text()}});
     inform(this, services.texts.GetLangText(Text::DevicesSaved), services.texts.GetLangText(Text::DevicesStatus));
     pbKAText->hide();
 }

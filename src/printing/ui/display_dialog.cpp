@@ -3,7 +3,6 @@
 #include "core/services.h"
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
-#include "printing/ui/live_files.h"
 #include "widgets/controls.h"
 #include "widgets/dialogs/run_action.h"
 #include "widgets/keys/key_row.h"
@@ -37,8 +36,9 @@ constexpr std::array<CommandBox, displayCommandCount> commandBoxes{{
 
 } // namespace
 
-DisplayDialog::DisplayDialog(const Services& services, QWidget* host)
-    : Overlay("frmCDisplaySetting", host), services(services), cboxKASetting(named<QComboBox>("cboxKASetting")),
+DisplayDialog::DisplayDialog(const Services& services, bool mayWrite, QWidget* host)
+    : Overlay("frmCDisplaySetting", host), services(services), mayWrite(mayWrite),
+      cboxKASetting(named<QComboBox>("cboxKASetting")),
       cmdPrinterLoad(new TouchButton("cmdPrinterLoad", "OK", "check")), txtNewKAName(makeEntryBox("txtNewKAName")),
       OK(new TouchButton("OK", "speichern", "save", KeyRole::Primary)),
       cmdNewPrinter(new TouchButton("cmdNewPrinter", "neue Einstellungen erstellen", "plus")),
@@ -164,8 +164,8 @@ void DisplayDialog::showProfileList(bool shown)
     cmdNewPrinter->setVisible(shown);
     txtNewKAName->setVisible(!shown);
     cmdNewPrinterSave->setVisible(!shown);
-    OK->setEnabled(shown && !writesNothing(services));
-    cmdNewPrinter->setEnabled(!writesNothing(services));
+    OK->setEnabled(shown && mayWrite);
+    cmdNewPrinter->setEnabled(mayWrite);
 }
 
 } // namespace morvel

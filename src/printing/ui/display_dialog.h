@@ -19,7 +19,8 @@ class DisplayDialog : public Overlay {
     Q_OBJECT
 
 public:
-    DisplayDialog(const Services& services, QWidget* host);
+    /// Without `mayWrite` it shows everything and saves nothing.
+    DisplayDialog(const Services& services, bool mayWrite, QWidget* host);
 
 signals:
     void saved();
@@ -36,6 +37,7 @@ private:
     void showProfileList(bool shown);
 
     const Services& services;
+    const bool mayWrite;
     QComboBox* cboxKASetting;
     TouchButton* cmdPrinterLoad;
     QLineEdit* txtNewKAName;

@@ -1,12 +1,12 @@
 #include "printing/ui/formula_screen.h"
 
+#include "core/services.h"
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
 #include "printing/documents/sample_receipt.h"
 #include "printing/layout_settings.h"
 #include "printing/printer_commands.h"
 #include "printing/profile_file.h"
-#include "printing/ui/live_files.h"
 #include "widgets/dialogs/dialogs.h"
 #include "widgets/look/marks.h"
 #include "widgets/office/form_card.h"
@@ -58,7 +58,7 @@ FormulaScreen::FormulaScreen(const Services& services, Devices& devices, QWidget
     addKey({"cmdTestprint", "Testdruck", "print"}, [this] { testPrint(); });
     addKey({"cmdLoad", "Vorlage laden", "document"}, [this] { loadPreset(); });
     addKey({"cmdCancel", "gespeicherte Vorlage", "undo"}, [this] { loadSavedPreset(); });
-    addKey({"cmdlBonCancel1", "schließen", "close"}, [this] { leave(); });
+    addKey({"cmdlBonCancel1", "schließen", "close"}, [this] { closeScreen(); });
 
     body()->addWidget(makeHeading("lblTitle", title));
     auto* frames = new QHBoxLayout;
@@ -78,7 +78,7 @@ FormulaScreen::FormulaScreen(const Services& services, Devices& devices, QWidget
     lower->addWidget(txtBontest, 1);
     body()->addLayout(lower, 1);
 
-    setStatus(services.texts.GetLangText(Text::LayoutStatus), writesNothing(services) ? trainingReadOnly : " ");
+    setStatus(services.texts.GetLangText(Text::LayoutStatus), " ");
     TranslateForm(this, services.texts);
 }
 
@@ -89,9 +89,9 @@ QWidget* FormulaScreen::makeRows(const QString& name, const QString& caption, in
     grid->setHorizontalSpacing(4);
     const int columns = count / cellsPerRow;
     for (int column = 0; column < columns; ++column) {
-        grid->addWidget(makeLabel(QString("lblZeile%1_%2").arg(firstRow).arg(column + 1),
-                                  QString("Zeile %1").arg(column + 1)),
-                        0, column * 4);
+        grid->addWidget(
+            makeLabel(QString("lblZeile%1_%2").arg(firstRow).arg(column + 1), QString("Zeile %1").arg(column + 1)), 0,
+            column * 4);
         for (int line = 0; line < cellsPerRow; ++line) {
             const int place = firstRow + column * cellsPerRow + line;
             const QString number = QString::number(place + 1);
@@ -118,7 +118,6 @@ void FormulaScreen::load()
     showFormulas(storedFormulas(services.settings));
     txtFont->setText(services.settings.GetINIValue(setting::BonInhaltFont));
     clearMark(txtFont);
-    cmdBonFormul->setEnabled(!writesNothing(services));
 }
 
 void FormulaScreen::fillPresets(const QString& selected)

@@ -1,10 +1,10 @@
 #include "printing/ui/layout_screen.h"
 
+#include "core/services.h"
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
 #include "printing/documents/sample_receipt.h"
 #include "printing/ui/formula_screen.h"
-#include "printing/ui/live_files.h"
 #include "widgets/dialogs/dialogs.h"
 #include "widgets/dialogs/run_action.h"
 #include "widgets/look/marks.h"
@@ -49,12 +49,11 @@ LayoutScreen::LayoutScreen(const Services& services, Devices& devices, QWidget* 
     addKey({"cmdBonSettings", "Artikelzeilen …", "list"}, [this] { openFormulas(); });
     connect(this, &OfficeScreen::tabChosen, this, [this] { open(); });
 
-    setStatus(services.texts.GetLangText(Text::LayoutStatus), writesNothing(services) ? trainingReadOnly : "");
+    setStatus(services.texts.GetLangText(Text::LayoutStatus), "");
     TranslateForm(this, services.texts);
 }
 
-QWidget* LayoutScreen::makePage(Page& page, const QString& prefix, const QString& fontPrefix,
-                                const QString& keyPrefix)
+QWidget* LayoutScreen::makePage(Page& page, const QString& prefix, const QString& fontPrefix, const QString& keyPrefix)
 {
     auto* widget = new QWidget;
     auto* grid = new QGridLayout(widget);
@@ -75,8 +74,7 @@ QWidget* LayoutScreen::makePage(Page& page, const QString& prefix, const QString
     return widget;
 }
 
-QWidget* LayoutScreen::makeBlock(Block& block, const QString& caption, const QString& keyName,
-                                 const QString& keySuffix)
+QWidget* LayoutScreen::makeBlock(Block& block, const QString& caption, const QString& keyName, const QString& keySuffix)
 {
     auto* card = new FormCard(block.text->objectName() + "Frame", caption);
     card->addRow(block.text);
@@ -109,7 +107,6 @@ void LayoutScreen::align(Block& block, const QString& position)
 void LayoutScreen::load()
 {
     loadTab();
-    cmdSaveBonFooter->setEnabled(!writesNothing(services));
 }
 
 void LayoutScreen::loadTab()
@@ -167,7 +164,7 @@ void LayoutScreen::openFormulas()
 {
     auto* editor = new FormulaScreen(services, devices);
     connect(editor, &FormulaScreen::saved, this, [this] { showPreview(); });
-    push(editor);
+    openOnTop(editor);
 }
 
 } // namespace morvel

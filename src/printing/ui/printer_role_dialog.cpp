@@ -2,7 +2,6 @@
 
 #include "core/services.h"
 #include "core/text_keys.h"
-#include "printing/ui/live_files.h"
 #include "widgets/controls.h"
 #include "widgets/dialogs/dialogs.h"
 #include "widgets/dialogs/run_action.h"
@@ -72,9 +71,9 @@ char valueOf(const QComboBox* list)
 } // namespace
 
 PrinterRoleDialog::PrinterRoleDialog(const Services& services, Devices& devices, PrinterRole role,
-                                     const QString& printer, QWidget* host)
-    : Overlay("frmPortSettings", host), services(services), devices(devices), role(role), printer(printer),
-      cboxBonprinter(named<QComboBox>("cboxBonprinter")),
+                                     const QString& printer, bool mayWrite, QWidget* host)
+    : Overlay("frmPortSettings", host), services(services), devices(devices), role(role), mayWrite(mayWrite),
+      printer(printer), cboxBonprinter(named<QComboBox>("cboxBonprinter")),
       cmdPrinterLoad(new TouchButton("cmdPrinterLoad", "OK", "check")),
       txtNewPrinterName(makeEntryBox("txtNewPrinterName")),
       ComboLogo(makeNumberList("ComboLogo", services.texts.GetLangText(Text::NoLogo))),
@@ -94,8 +93,7 @@ PrinterRoleDialog::PrinterRoleDialog(const Services& services, Devices& devices,
     columns->addLayout(makeCommands(), 3);
     auto* logos = new QVBoxLayout;
     logos->addWidget(makeLogo("frameLogoTop", " Bild vorne ", ComboLogo, ComboLogoDruck, PrinterTest::TopLogo));
-    logos->addWidget(
-        makeLogo("frameLogoBottom", " Bild unten ", ComboLogo2, ComboLogoDruck2, PrinterTest::BottomLogo));
+    logos->addWidget(makeLogo("frameLogoBottom", " Bild unten ", ComboLogo2, ComboLogoDruck2, PrinterTest::BottomLogo));
     logos->addWidget(makeWrappedLabel(
         "lblLogoNote", "Laden Sie Ihr Logo direkt in den Bondrucker. Verwenden Sie dabei das Tool vom "
                        "Drucker-Hersteller. Der Bondrucker druckt das Logo dann bei jedem Druck automatisch mit."));
@@ -116,8 +114,8 @@ PrinterRoleDialog::PrinterRoleDialog(const Services& services, Devices& devices,
     fillProfiles(services.settings.GetINIValue(roleKeysOf(role).profile));
     showValues(loadRoleValues(services.settings, role));
     showProfileList(true);
-    OK->setEnabled(!writesNothing(services));
-    cmdNewPrinter->setEnabled(!writesNothing(services));
+    OK->setEnabled(mayWrite);
+    cmdNewPrinter->setEnabled(mayWrite);
 }
 
 QLayout* PrinterRoleDialog::makeProfileRow()
@@ -150,8 +148,8 @@ QLayout* PrinterRoleDialog::makeCommands()
     return grid;
 }
 
-QWidget* PrinterRoleDialog::makeLogo(const QString& name, const QString& caption, QComboBox* number,
-                                     QComboBox* mode, PrinterTest test)
+QWidget* PrinterRoleDialog::makeLogo(const QString& name, const QString& caption, QComboBox* number, QComboBox* mode,
+                                     PrinterTest test)
 {
     auto* card = new FormCard(name, caption);
     card->addField("Bildnummer:", number);
@@ -270,7 +268,7 @@ void PrinterRoleDialog::showProfileList(bool shown)
     cmdNewPrinter->setVisible(shown);
     txtNewPrinterName->setVisible(!shown);
     cmdNewPrinterSave->setVisible(!shown);
-    OK->setEnabled(shown && !writesNothing(services));
+    OK->setEnabled(shown && mayWrite);
 }
 
 } // namespace morvel

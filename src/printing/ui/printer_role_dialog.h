@@ -20,8 +20,9 @@ class PrinterRoleDialog : public Overlay {
     Q_OBJECT
 
 public:
+    /// Without `mayWrite` it shows and tests everything and saves nothing.
     PrinterRoleDialog(const Services& services, Devices& devices, PrinterRole role, const QString& printer,
-                      QWidget* host);
+                      bool mayWrite, QWidget* host);
 
 private:
     QLayout* makeProfileRow();
@@ -43,6 +44,7 @@ private:
     const Services& services;
     Devices& devices;
     const PrinterRole role;
+    const bool mayWrite;
     const QString printer;
     QComboBox* cboxBonprinter;
     TouchButton* cmdPrinterLoad;
