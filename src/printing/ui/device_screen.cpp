@@ -16,6 +16,7 @@
 #include "widgets/dialogs/run_action.h"
 #include "widgets/look/marks.h"
 #include "widgets/office/form_card.h"
+#include "widgets/office/settings_binding.h"
 #include "widgets/translate_form.h"
 
 #include <QButtonGroup>
@@ -217,20 +218,23 @@ QWidget* DeviceScreen::makeDisplayTab()
     card->addRow(keys);
     column->addWidget(compact(card));
 
-    auto* greetings = new FormCard("pbKAText", "Begrüßungstext");
-    pbKAText = greetings;
-    txtKABeforeText = greetings->addField("Begrüßung beim Start der Kasse:", makeEntryBox("txtKABeforeText"));
-    txtKAAfterText = greetings->addField("Begrüßung nach Bondruck:", makeEntryBox("txtKAAfterText"));
+    auto* panel = new FormCard("pbKAText", "Begrüßungstext");
+    pbKAText = panel;
+    panel->addField("Begrüßung beim Start der Kasse:", makeEntryBox("txtKABeforeText"));
+    panel->addField("Begrüßung nach Bondruck:", makeEntryBox("txtKAAfterText"));
+    greetings = std::make_unique<SettingsBinding>(
+        panel, std::vector<BoundSetting>{{"txtKABeforeText", setting::CDisplayTextBefore},
+                                         {"txtKAAfterText", setting::CDisplayTextAfter}});
     auto* save = new TouchButton("cmdKATextSave", "speichern", "save", KeyRole::Primary);
     auto* quit = new TouchButton("cmdKATextExit", "beenden", "close");
     auto* greetingKeys = new QHBoxLayout;
     greetingKeys->addStretch();
     greetingKeys->addWidget(save);
     greetingKeys->addWidget(quit);
-    greetings->addRow(greetingKeys);
-    greetings->hide();
+    panel->addRow(greetingKeys);
+    panel->hide();
     countAsSaveKey(save);
-    column->addWidget(compact(greetings));
+    column->addWidget(compact(panel));
     column->addStretch();
 
     connect(chbKAPort, &QCheckBox::toggled, this, [this] { followSwitches(); });
@@ -323,6 +327,8 @@ void DeviceScreen::followSwitches()
     cmdFormularDruckerTest->setEnabled(chbStandardInvoicePrinter->isChecked());
     pbKS->setEnabled(CheckKS->isChecked());
 }
+
+DeviceScreen::~DeviceScreen() = default;
 
 void DeviceScreen::load()
 {
@@ -466,16 +472,14 @@ void DeviceScreen::openRoleDialog(const Row& row)
 
 void DeviceScreen::showGreetings()
 {
-    txtKABeforeText->setText(services.settings.GetINIValue(setting::CDisplayTextBefore));
-    txtKAAfterText->setText(services.settings.GetINIValue(setting::CDisplayTextAfter));
+    greetings->fill(services.settings);
     pbKAText->show();
-    txtKABeforeText->setFocus();
+    pbKAText->findChild<QLineEdit*>("txtKABeforeText")->setFocus();
 }
 
 void DeviceScreen::saveGreetings()
 {
-    services.settings.SetINIValues(
-        {{setting::CDisplayTextBefore, txtKABeforeText->text()}, {setting::CDisplayTextAfter, txtKAAfterText->text()}});
+    greetings->save(services.settings);
     inform(this, services.texts.GetLangText(Text::DevicesSaved), services.texts.GetLangText(Text::DevicesStatus));
     pbKAText->hide();
 }

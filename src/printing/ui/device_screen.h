@@ -4,6 +4,7 @@
 #include "widgets/office/office_screen.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 
 class QButtonGroup;
@@ -19,6 +20,7 @@ class Card;
 class Devices;
 class PagePrinter;
 class ProgramFolder;
+class SettingsBinding;
 class cSetDfltPrinter;
 struct Services;
 
@@ -35,6 +37,7 @@ public:
     /// The default-printer choice belongs to the program: made at the first use, it holds until the program ends.
     DeviceScreen(const Services& services, Devices& devices, PagePrinter& pagePrinter,
                  std::optional<cSetDfltPrinter>& defaultChoice, QWidget* parent = nullptr);
+    ~DeviceScreen() override;
 
 protected:
     void load() override;
@@ -85,8 +88,7 @@ private:
     QComboBox* cboPrinters3;
     std::array<TouchButton*, 3> displayKeys{};
     Card* pbKAText;
-    QLineEdit* txtKABeforeText;
-    QLineEdit* txtKAAfterText;
+    std::unique_ptr<SettingsBinding> greetings;
     QCheckBox* chbStandardInvoicePrinter;
     QComboBox* cboPrinters2;
     TouchButton* cmdStandardDef;
