@@ -1,7 +1,15 @@
 #include "core/files.h"
+#include "core/setting_keys.h"
+#include "printing/devices.h"
 #include "printing/devices/cups_spooler.h"
+#include "printing/devices/system_ports.h"
+#include "printing/devices/system_spooler.h"
+#include "printing/ui/device_screen.h"
 #include "printing/ui/page_printer.h"
+#include "support/core/core_rig.h"
 #include "support/core/qt_values.h"
+#include "support/widgets/ui.h"
+#include "widgets/office/screen_stack.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,6 +27,7 @@
 
 #include <arpa/inet.h>
 #include <cups/cups.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -156,6 +165,76 @@ TEST_F(PrivateCups, PagePrinterFollowsTheDefaultUntilTheDialogChoosesByFullName)
     EXPECT_TRUE(pagePrinter.ShowPrinterDialog(&screen));
     EXPECT_TRUE(cSetDfltPrinter(pagePrinter).SetPrinterAsDefault("Küche"));
     EXPECT_EQ(pagePrinter.device().printerName(), longName);
+}
+
+/// The device settings on this machine's own spooler and ports, with a pseudo-terminal for the display.
+class DevicesOnCups : public PrivateCups, public CoreRig {
+protected:
+    void SetUp() override
+    {
+        PrivateCups::SetUp();
+        ASSERT_TRUE(farEnd >= 0 && grantpt(farEnd) == 0 && unlockpt(farEnd) == 0);
+        cupsSetServer(qPrintable(QString("127.0.0.1:%1").arg(port)));
+    }
+    ~DevicesOnCups() override { close(farEnd); }
+
+    QByteArray fromDisplay(qsizetype count) const
+    {
+        QByteArray bytes;
+        pollfd readable{farEnd, POLLIN, 0};
+        for (char byte = 0; bytes.size() < count && poll(&readable, 1, 5000) > 0 && read(farEnd, &byte, 1) == 1;)
+            bytes += byte;
+        return bytes;
+    }
+
+    const int farEnd = posix_openpt(O_RDWR | O_NOCTTY);
+};
+
+TEST_F(DevicesOnCups, EveryTestArrivesByteForByteAndARefusalIsSaid)
+{
+    SystemSpooler spooler(services.folder);
+    SystemPorts ports;
+    Devices devices(services, spooler, ports);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return devices.printers().contains(longName); }, longWaitMs));
+    PagePrinter pagePrinter;
+    std::optional<cSetDfltPrinter> defaultChoice;
+    PresetDialogs dialogs;
+    ScreenStack stack;
+    dialogs.attachTo(&stack);
+    showScreen(&stack);
+    auto* screen = new DeviceScreen(services, devices, pagePrinter, defaultChoice);
+    stack.push(screen);
+    EXPECT_EQ(textOf(screen, "cboPrinters"), "Küche");
+
+    choose(screen, "cboPrinters", longName);
+    click(screen, "btnNextSettings");
+    QWidget* dialog = findControl(screen, "frmPortSettings");
+    choose(dialog, "cboxBonprinter", "Epson TM88");
+    click(dialog, "cmdPrinterLoad");
+    click(dialog, "cmdTest3");
+    EXPECT_EQ(printer.receive(), QByteArray::fromHex("1b401b3d011d564200"));
+    click(dialog, "OK");
+    click(dialog, "Cancel");
+    setChecked(screen, "chbCashDrawPortGesamt", true);
+    setChecked(screen, "chbCashDrawPort", true);
+    click(screen, "cmdPrintSettingsSave");
+    EXPECT_EQ(settings.GetINIValue(setting::BonPrinter), longName);
+    click(screen, "cmdCashDrawTest");
+    EXPECT_EQ(printer.receive(), QByteArray::fromHex("1b401b3d011b70003c78"));
+
+    click(screen, "cmdTab2");
+    setChecked(screen, "chbKAPort", true);
+    control<QComboBox>(screen, "cboPrinters3")->setEditText(ptsname(farEnd));
+    click(screen, "cmdPrintSettingsSave");
+    settings.SetINIValue(setting::CDisplayTextBefore, "Hallo");
+    click(screen, "cmdKATest");
+    EXPECT_EQ(fromDisplay(13), QByteArray("\r\n\x1b=\x02\r\n\r\n\x0cHallo", 13));
+
+    click(screen, "cmdTab1");
+    cupsd.terminate();
+    cupsd.waitForFinished();
+    click(screen, "cmdBondruckerTest");
+    EXPECT_EQ(dialogs.last().prompt, "Der Drucker wurde nicht erkannt.");
 }
 
 TEST(SilentCups, IsWaitedForOnceAndNeverGetsTheSlip)
