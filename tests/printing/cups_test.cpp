@@ -8,6 +8,7 @@
 #include "printing/ui/page_printer.h"
 #include "support/core/core_rig.h"
 #include "support/core/qt_values.h"
+#include "support/printing/pseudo_terminal.h"
 #include "support/widgets/ui.h"
 #include "widgets/office/screen_stack.h"
 
@@ -27,7 +28,6 @@
 
 #include <arpa/inet.h>
 #include <cups/cups.h>
-#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -173,21 +173,11 @@ protected:
     void SetUp() override
     {
         PrivateCups::SetUp();
-        ASSERT_TRUE(farEnd >= 0 && grantpt(farEnd) == 0 && unlockpt(farEnd) == 0);
+        ASSERT_TRUE(display.isOpen());
         cupsSetServer(qPrintable(QString("127.0.0.1:%1").arg(port)));
     }
-    ~DevicesOnCups() override { close(farEnd); }
 
-    QByteArray fromDisplay(qsizetype count) const
-    {
-        QByteArray bytes;
-        pollfd readable{farEnd, POLLIN, 0};
-        for (char byte = 0; bytes.size() < count && poll(&readable, 1, 5000) > 0 && read(farEnd, &byte, 1) == 1;)
-            bytes += byte;
-        return bytes;
-    }
-
-    const int farEnd = posix_openpt(O_RDWR | O_NOCTTY);
+    PseudoTerminal display;
 };
 
 TEST_F(DevicesOnCups, EveryTestArrivesByteForByteAndARefusalIsSaid)
@@ -224,11 +214,11 @@ TEST_F(DevicesOnCups, EveryTestArrivesByteForByteAndARefusalIsSaid)
 
     click(screen, "cmdTab2");
     setChecked(screen, "chbKAPort", true);
-    control<QComboBox>(screen, "cboPrinters3")->setEditText(ptsname(farEnd));
+    control<QComboBox>(screen, "cboPrinters3")->setEditText(display.port);
     click(screen, "cmdPrintSettingsSave");
     settings.SetINIValue(setting::CDisplayTextBefore, "Hallo");
     click(screen, "cmdKATest");
-    EXPECT_EQ(fromDisplay(13), QByteArray("\r\n\x1b=\x02\r\n\r\n\x0cHallo", 13));
+    EXPECT_EQ(display.receive(13), QByteArray("\r\n\x1b=\x02\r\n\r\n\x0cHallo", 13));
 
     click(screen, "cmdTab1");
     cupsd.terminate();

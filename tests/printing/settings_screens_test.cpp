@@ -214,6 +214,47 @@ TEST_F(SettingsScreens, TheLayoutKeepsItsFilesAndTakesAFormulaPreset)
     EXPECT_THAT(spooler.last().lines(), testing::Contains("101 1x Wein 11,00 11,00"));
 }
 
+TEST_F(SettingsScreens, ANewProfileNeedsANameOfItsOwnAndIsAddedWhole)
+{
+    QWidget* screen = openDevices();
+    click(screen, "btnNextSettings");
+    QWidget* dialog = findControl(screen, "frmPortSettings");
+    click(dialog, "cmdNewPrinter");
+    EXPECT_FALSE(isEnabled(dialog, "OK")) << "the boxes belong to no profile yet";
+    EXPECT_EQ(textOf(dialog, "txtInitializes"), "");
+    for (const auto& [name, mark] : {std::pair{" ", colours::missingValue}, {"epson tm88", colours::wrongValue}}) {
+        type(dialog, "txtNewPrinterName", name);
+        click(dialog, "cmdNewPrinterSave");
+        EXPECT_EQ(markOn(dialog, "txtNewPrinterName"), mark) << name;
+    }
+    type(dialog, "txtNewPrinterName", "Eigener");
+    type(dialog, "txtInitializes", "(27)(64)");
+    type(dialog, "txtPaper", "80");
+    click(dialog, "cmdNewPrinterSave");
+    EXPECT_TRUE(readFile(services.folder.path("data/printers.ini"))
+                    .endsWith("[Thermodrucker 58 mm]\nCutter=(29)(&H56)(66)(&H0)\nCashDraw=(&H1B)(&H70)(&H0)(60)(120)\n"
+                              "Font=(1)\nTitleFont=(16)\nInitializes=(27)(64)\nLinefeed=(&HA)\nPaper=58\n\n[Eigener]\n"
+                              "Cutter=\nCashDraw=\nFont=\nTitleFont=\nInitializes=(27)(64)\nLinefeed=\nPaper=80\n"));
+    EXPECT_EQ(textOf(dialog, "cboxBonprinter"), "Eigener");
+    EXPECT_TRUE(isEnabled(dialog, "OK"));
+    click(dialog, "Cancel");
+
+    click(screen, "cmdTab2");
+    setChecked(screen, "chbKAPort", true);
+    click(screen, "cmdKASetting");
+    dialog = findControl(screen, "frmCDisplaySetting");
+    click(dialog, "cmdNewPrinter");
+    type(dialog, "txtNewKAName", "Zweizeilig");
+    type(dialog, "txtInitializes1", "(27)(640)");
+    type(dialog, "txtClear", "(12)");
+    click(dialog, "cmdNewPrinterSave");
+    EXPECT_EQ(markOn(dialog, "txtInitializes1"), colours::wrongValue) << "640 is no byte";
+    type(dialog, "txtInitializes1", "(27)(64)");
+    click(dialog, "cmdNewPrinterSave");
+    EXPECT_EQ(displayProfiles(services.folder).names(), QStringList({"EPSON", "Zweizeilig"}));
+    EXPECT_EQ(settings.GetINIValue(setting::lcd::CDisplaySettings), "EPSON") << "only saving makes it the display's";
+}
+
 TEST_F(SettingsScreens, WhileSavingIsLockedTheirDialogsAndEditorSaveNothing)
 {
     OfficeScreen* layout = open(new LayoutScreen(services, devices));

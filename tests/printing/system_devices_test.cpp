@@ -4,6 +4,7 @@
 #include "printing/devices/system_spooler.h"
 #include "printing/update_log.h"
 #include "support/core/qt_values.h"
+#include "support/printing/pseudo_terminal.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,8 +12,6 @@
 
 #include <gmock/gmock.h>
 
-#include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -104,24 +103,10 @@ TEST(SystemPort, ListsCharacterDevicesByKindAndNumber)
 
 class SerialLine : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(farEnd >= 0 && grantpt(farEnd) == 0 && unlockpt(farEnd) == 0);
-        port = ptsname(farEnd);
-    }
-    ~SerialLine() override { close(farEnd); }
+    void SetUp() override { ASSERT_TRUE(line.isOpen()); }
 
-    QByteArray receive(qsizetype count) const
-    {
-        QByteArray bytes;
-        pollfd readable{farEnd, POLLIN, 0};
-        for (char byte = 0; bytes.size() < count && poll(&readable, 1, 5000) > 0 && read(farEnd, &byte, 1) == 1;)
-            bytes += byte;
-        return bytes;
-    }
-
-    const int farEnd = posix_openpt(O_RDWR | O_NOCTTY);
-    QString port;
+    PseudoTerminal line;
+    const QString port = line.port;
     SystemPorts ports;
 };
 
@@ -130,7 +115,7 @@ TEST_F(SerialLine, GetsTheVeryBytes)
     const QByteArray bytes = QByteArray::fromHex("1b0a000d0a0981");
     EXPECT_TRUE(ports.write(port, bytes));
     EXPECT_TRUE(ports.write(port, bytes));
-    EXPECT_EQ(receive(2 * bytes.size()), bytes + bytes);
+    EXPECT_EQ(line.receive(2 * bytes.size()), bytes + bytes);
 }
 
 TEST_F(SerialLine, ThatTakesNothingDoesNotHoldTheScreen)

@@ -82,6 +82,14 @@ QComboBox* makeList(const QString& name, bool editable)
     return list;
 }
 
+/// The column of a tab's cards.
+QVBoxLayout* pageColumn(QWidget* page)
+{
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    return column;
+}
+
 /// As high as its content, however high the screen.
 QWidget* compact(QWidget* card)
 {
@@ -124,8 +132,7 @@ DeviceScreen::DeviceScreen(const Services& services, Devices& devices, PagePrint
 QWidget* DeviceScreen::makePrinterTab()
 {
     auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* column = pageColumn(page);
 
     auto* printers = new FormCard("framePrinters", "Bondrucker");
     auto* grid = new QGridLayout;
@@ -203,8 +210,7 @@ QWidget* DeviceScreen::makePrinterTab()
 QWidget* DeviceScreen::makeDisplayTab()
 {
     auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* column = pageColumn(page);
     auto* card = new FormCard("frameKA", "Kundendisplay");
     chbKAPort = card->addCheckBox("chbKAPort", " Kundenanzeige ");
     cboPrinters3 = card->addField("Anschluss:", makeList("cboPrinters3", true));
@@ -256,8 +262,7 @@ QWidget* DeviceScreen::makeDisplayTab()
 QWidget* DeviceScreen::makePageTab()
 {
     auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* column = pageColumn(page);
     auto* card = new FormCard("frameA4", "A4-Drucker");
     chbStandardInvoicePrinter = card->addCheckBox("chbStandardInvoicePrinter", " A4 - Drucker");
     cboPrinters2 = card->addField("Drucker:", makeList("cboPrinters2", false));
@@ -280,8 +285,7 @@ QWidget* DeviceScreen::makePageTab()
 QWidget* DeviceScreen::makeLockTab()
 {
     auto* page = new QWidget;
-    auto* column = new QVBoxLayout(page);
-    column->setContentsMargins(0, 0, 0, 0);
+    QVBoxLayout* column = pageColumn(page);
     auto* card = new FormCard("frameKS", "Kellnerschloss");
     CheckKS = card->addCheckBox("CheckKS", " Kellnerschloss");
     pbKS = new QWidget;

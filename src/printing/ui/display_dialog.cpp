@@ -1,5 +1,7 @@
 #include "printing/ui/display_dialog.h"
 
+#include "printing/ui/profile_row.h"
+
 #include "core/services.h"
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
@@ -38,32 +40,25 @@ constexpr std::array<CommandBox, displayCommandCount> commandBoxes{{
 
 DisplayDialog::DisplayDialog(const Services& services, bool mayWrite, QWidget* host)
     : Overlay("frmCDisplaySetting", host), services(services), mayWrite(mayWrite),
-      cboxKASetting(named<QComboBox>("cboxKASetting")),
-      cmdPrinterLoad(new TouchButton("cmdPrinterLoad", "OK", "check")), txtNewKAName(makeEntryBox("txtNewKAName")),
+      profiles(new ProfileRow({"Standard  Einstellungen", "cboxKASetting", "txtNewKAName"})),
       OK(new TouchButton("OK", "speichern", "save", KeyRole::Primary)),
       cmdNewPrinter(new TouchButton("cmdNewPrinter", "neue Einstellungen erstellen", "plus")),
       cmdNewPrinterSave(new TouchButton("cmdNewPrinterSave", "neue Einstellungen speichern", "save"))
 {
     setTitle(" Kelvora Morvel ::: Kundenanzeige ");
     setCardSize({640, 0});
-    cboxKASetting->setEditable(true);
-    cboxKASetting->setInsertPolicy(QComboBox::NoInsert);
+    profiles->list->setEditable(true);
+    profiles->list->setInsertPolicy(QComboBox::NoInsert);
 
     auto* card = new FormCard("frameKA", " Kundenanzeige-Einstellungen");
-    auto* profileRow = new QHBoxLayout;
-    profileRow->addWidget(makeLabel("lblKASetting", "Standard  Einstellungen"));
-    profileRow->addWidget(cboxKASetting, 1);
-    profileRow->addWidget(txtNewKAName, 1);
-    profileRow->addWidget(cmdPrinterLoad);
-    txtNewKAName->setPlaceholderText("Name der neuen Einstellungen");
-    card->addRow(profileRow);
+    card->addRow(profiles);
     for (const CommandBox& entry : commandBoxes)
         boxes[static_cast<std::size_t>(entry.command)] = card->addField(entry.label, makeEntryBox(entry.name));
     body()->addWidget(card);
 
     auto* cancelKey = new TouchButton("Cancel", "abbrechen", "close");
     body()->addLayout(actionRow({OK, cmdNewPrinter, cmdNewPrinterSave, cancelKey}));
-    onTap(cmdPrinterLoad, this, [this] { loadProfile(); });
+    onTap(profiles->loadKey, this, [this] { loadProfile(); });
     onTap(cmdNewPrinter, this, [this] { startNewProfile(); });
     onTap(cmdNewPrinterSave, this, [this] { saveNewProfile(); });
     onTap(OK, this, [this] { save(); });
@@ -71,19 +66,11 @@ DisplayDialog::DisplayDialog(const Services& services, bool mayWrite, QWidget* h
     TranslateForm(this, services.texts);
 
     const QString active = services.settings.GetINIValue(setting::lcd::CDisplaySettings);
-    const ProfileFile profiles = displayProfiles(services.folder);
-    fillProfiles(active);
+    const ProfileFile file = displayProfiles(services.folder);
+    profiles->fill(file.names(), active, false);
     // Without a profile of that name the boxes show what the display uses, so that saving keeps it.
-    showCommands(profiles.find(active) ? profileDisplayCommands(profiles, active)
-                                       : activeDisplayCommands(services.settings));
+    showCommands(file.find(active) ? profileDisplayCommands(file, active) : activeDisplayCommands(services.settings));
     showProfileList(true);
-}
-
-void DisplayDialog::fillProfiles(const QString& selected)
-{
-    cboxKASetting->clear();
-    cboxKASetting->addItems(displayProfiles(services.folder).names());
-    cboxKASetting->setCurrentIndex(cboxKASetting->findText(selected, Qt::MatchFixedString | Qt::MatchCaseSensitive));
 }
 
 void DisplayDialog::showCommands(const DisplayCommands& commands)
@@ -112,43 +99,36 @@ bool DisplayDialog::checkCommands()
 
 void DisplayDialog::loadProfile()
 {
-    const QString profile = cboxKASetting->currentText();
-    showCommands(profileDisplayCommands(displayProfiles(services.folder), profile));
-    fillProfiles(profile);
+    const ProfileFile file = displayProfiles(services.folder);
+    const QString profile = profiles->chosen();
+    showCommands(profileDisplayCommands(file, profile));
+    profiles->fill(file.names(), profile, false);
 }
 
 void DisplayDialog::startNewProfile()
 {
-    showProfileList(false);
-    txtNewKAName->clear();
-    clearMark(txtNewKAName);
     showCommands({});
-    txtNewKAName->setFocus();
+    showProfileList(false);
 }
 
 void DisplayDialog::saveNewProfile()
 {
-    const QString name = txtNewKAName->text().trimmed();
-    if (name.isEmpty()) {
-        txtNewKAName->setPlaceholderText(services.texts.GetLangText(Text::DisplayProfileNameMissing));
-        return markMissing(txtNewKAName);
-    }
-    ProfileFile profiles = displayProfiles(services.folder);
-    if (profiles.find(name))
-        return markWrong(txtNewKAName);
-    if (!checkCommands())
+    ProfileFile file = displayProfiles(services.folder);
+    const std::optional<QString> name =
+        profiles->newName(file, services.texts.GetLangText(Text::DisplayProfileNameMissing));
+    if (!name || !checkCommands())
         return;
-    profiles.save(name, displayProfileValues(typed()));
-    fillProfiles(name);
-    showCommands(profileDisplayCommands(profiles, name));
+    file.save(*name, displayProfileValues(typed()));
+    profiles->fill(file.names(), *name, false);
+    showCommands(profileDisplayCommands(file, *name));
     showProfileList(true);
 }
 
 void DisplayDialog::save()
 {
-    const QString profile = cboxKASetting->currentText().trimmed();
+    const QString profile = profiles->chosen().trimmed();
     if (profile.isEmpty())
-        return markMissing(cboxKASetting);
+        return markMissing(profiles->list);
     if (!checkCommands())
         return;
     displayProfiles(services.folder).save(profile, displayProfileValues(typed()));
@@ -159,10 +139,8 @@ void DisplayDialog::save()
 
 void DisplayDialog::showProfileList(bool shown)
 {
-    cboxKASetting->setVisible(shown);
-    cmdPrinterLoad->setVisible(shown);
+    profiles->showList(shown);
     cmdNewPrinter->setVisible(shown);
-    txtNewKAName->setVisible(!shown);
     cmdNewPrinterSave->setVisible(!shown);
     OK->setEnabled(shown && mayWrite);
     cmdNewPrinter->setEnabled(mayWrite);

@@ -10,6 +10,7 @@ class QLineEdit;
 
 namespace morvel {
 
+class ProfileRow;
 class TouchButton;
 struct Services;
 
@@ -26,7 +27,6 @@ signals:
     void saved();
 
 private:
-    void fillProfiles(const QString& selected);
     void showCommands(const DisplayCommands& commands);
     DisplayCommands typed() const;
     bool checkCommands();
@@ -38,9 +38,7 @@ private:
 
     const Services& services;
     const bool mayWrite;
-    QComboBox* cboxKASetting;
-    TouchButton* cmdPrinterLoad;
-    QLineEdit* txtNewKAName;
+    ProfileRow* profiles;
     std::array<QLineEdit*, displayCommandCount> boxes{};
     TouchButton* OK;
     TouchButton* cmdNewPrinter;

@@ -1,5 +1,7 @@
 #include "printing/ui/printer_role_dialog.h"
 
+#include "printing/ui/profile_row.h"
+
 #include "core/services.h"
 #include "core/text_keys.h"
 #include "widgets/controls.h"
@@ -73,9 +75,8 @@ char valueOf(const QComboBox* list)
 PrinterRoleDialog::PrinterRoleDialog(const Services& services, Devices& devices, PrinterRole role,
                                      const QString& printer, bool mayWrite, QWidget* host)
     : Overlay("frmPortSettings", host), services(services), devices(devices), role(role), mayWrite(mayWrite),
-      printer(printer), cboxBonprinter(named<QComboBox>("cboxBonprinter")),
-      cmdPrinterLoad(new TouchButton("cmdPrinterLoad", "OK", "check")),
-      txtNewPrinterName(makeEntryBox("txtNewPrinterName")),
+      printer(printer),
+      profiles(new ProfileRow({"Standard Drucker-Einstellungen", "cboxBonprinter", "txtNewPrinterName"})),
       ComboLogo(makeNumberList("ComboLogo", services.texts.GetLangText(Text::NoLogo))),
       ComboLogoDruck(makeModeList("ComboLogoDruck")),
       ComboLogo2(makeNumberList("ComboLogo2", services.texts.GetLangText(Text::NoLogo))),
@@ -87,7 +88,7 @@ PrinterRoleDialog::PrinterRoleDialog(const Services& services, Devices& devices,
     setTitle(QString("%1 – %2").arg(title, printer.isEmpty() ? "kein Drucker" : printer));
     addCloseKey("cmdClose");
     setCardSize({960, 0});
-    body()->addLayout(makeProfileRow());
+    body()->addWidget(profiles);
 
     auto* columns = new QHBoxLayout;
     columns->addLayout(makeCommands(), 3);
@@ -104,29 +105,19 @@ PrinterRoleDialog::PrinterRoleDialog(const Services& services, Devices& devices,
     auto* cancelKey = new TouchButton("Cancel", "abbrechen", "close");
     body()->addLayout(actionRow({OK, cmdNewPrinter, cmdNewPrinterSave, cancelKey}));
 
-    onTap(cmdPrinterLoad, this, [this] { loadProfile(); });
+    onTap(profiles->loadKey, this, [this] { loadProfile(); });
     onTap(cmdNewPrinter, this, [this] { startNewProfile(); });
     onTap(cmdNewPrinterSave, this, [this] { saveNewProfile(); });
     onTap(OK, this, [this] { saveRole(); });
     connect(cancelKey, &TouchButton::clicked, this, &Overlay::cancel);
     TranslateForm(this, services.texts);
 
-    fillProfiles(services.settings.GetINIValue(roleKeysOf(role).profile));
+    profiles->fill(printerProfiles(services.folder).names(), services.settings.GetINIValue(roleKeysOf(role).profile),
+                   true);
     showValues(loadRoleValues(services.settings, role));
     showProfileList(true);
     OK->setEnabled(mayWrite);
     cmdNewPrinter->setEnabled(mayWrite);
-}
-
-QLayout* PrinterRoleDialog::makeProfileRow()
-{
-    auto* row = new QHBoxLayout;
-    row->addWidget(makeLabel("lblBonprinter", "Standard Drucker-Einstellungen"));
-    row->addWidget(cboxBonprinter, 1);
-    row->addWidget(txtNewPrinterName, 1);
-    row->addWidget(cmdPrinterLoad);
-    txtNewPrinterName->setPlaceholderText("Name der neuen Einstellungen");
-    return row;
 }
 
 QLayout* PrinterRoleDialog::makeCommands()
@@ -165,14 +156,6 @@ TouchButton* PrinterRoleDialog::makeTestKey(PrinterTest which)
     return key;
 }
 
-void PrinterRoleDialog::fillProfiles(const QString& selected)
-{
-    const QStringList names = printerProfiles(services.folder).names();
-    cboxBonprinter->clear();
-    cboxBonprinter->addItems(names);
-    cboxBonprinter->setCurrentIndex(std::max<int>(names.indexOf(selected), 0));
-}
-
 void PrinterRoleDialog::showValues(const PrinterRoleValues& values)
 {
     for (int place = 0; place < roleCommandCount; ++place) {
@@ -192,7 +175,7 @@ PrinterRoleValues PrinterRoleDialog::typed() const
         values.commands[place] = boxes[place]->text();
     values.topLogo = {valueOf(ComboLogo), valueOf(ComboLogoDruck)};
     values.bottomLogo = {valueOf(ComboLogo2), valueOf(ComboLogoDruck2)};
-    values.profile = cboxBonprinter->currentText();
+    values.profile = profiles->chosen();
     return values;
 }
 
@@ -207,40 +190,33 @@ bool PrinterRoleDialog::checkCommands()
 void PrinterRoleDialog::loadProfile()
 {
     PrinterRoleValues values = typed();
-    takeProfile(values, printerProfiles(services.folder), cboxBonprinter->currentText());
-    fillProfiles(values.profile);
+    const ProfileFile file = printerProfiles(services.folder);
+    takeProfile(values, file, profiles->chosen());
+    profiles->fill(file.names(), values.profile, true);
     showValues(values);
 }
 
 void PrinterRoleDialog::startNewProfile()
 {
-    showProfileList(false);
-    txtNewPrinterName->clear();
-    clearMark(txtNewPrinterName);
     for (QLineEdit* box : boxes) {
         box->clear();
         clearMark(box);
     }
-    txtNewPrinterName->setFocus();
+    showProfileList(false);
 }
 
 void PrinterRoleDialog::saveNewProfile()
 {
-    const QString name = txtNewPrinterName->text().trimmed();
-    if (name.isEmpty()) {
-        txtNewPrinterName->setPlaceholderText(services.texts.GetLangText(Text::PrinterProfileNameMissing));
-        return markMissing(txtNewPrinterName);
-    }
-    ProfileFile profiles = printerProfiles(services.folder);
-    if (profiles.find(name))
-        return markWrong(txtNewPrinterName);
-    if (!checkCommands())
+    ProfileFile file = printerProfiles(services.folder);
+    const std::optional<QString> name =
+        profiles->newName(file, services.texts.GetLangText(Text::PrinterProfileNameMissing));
+    if (!name || !checkCommands())
         return;
 
-    profiles.save(name, profileValues(typed()));
+    file.save(*name, profileValues(typed()));
     PrinterRoleValues values = typed();
-    takeProfile(values, profiles, name);
-    fillProfiles(name);
+    takeProfile(values, file, *name);
+    profiles->fill(file.names(), *name, true);
     showValues(values);
     showProfileList(true);
 }
@@ -263,10 +239,8 @@ void PrinterRoleDialog::test(PrinterTest which)
 
 void PrinterRoleDialog::showProfileList(bool shown)
 {
-    cboxBonprinter->setVisible(shown);
-    cmdPrinterLoad->setVisible(shown);
+    profiles->showList(shown);
     cmdNewPrinter->setVisible(shown);
-    txtNewPrinterName->setVisible(!shown);
     cmdNewPrinterSave->setVisible(!shown);
     OK->setEnabled(shown && mayWrite);
 }

@@ -11,6 +11,7 @@ class QLineEdit;
 namespace morvel {
 
 class Devices;
+class ProfileRow;
 class TouchButton;
 struct Services;
 
@@ -25,12 +26,10 @@ public:
                       bool mayWrite, QWidget* host);
 
 private:
-    QLayout* makeProfileRow();
     QLayout* makeCommands();
     QWidget* makeLogo(const QString& name, const QString& caption, QComboBox* number, QComboBox* mode,
                       PrinterTest test);
     TouchButton* makeTestKey(PrinterTest test);
-    void fillProfiles(const QString& selected);
     void showValues(const PrinterRoleValues& values);
     PrinterRoleValues typed() const;
     bool checkCommands();
@@ -46,9 +45,7 @@ private:
     const PrinterRole role;
     const bool mayWrite;
     const QString printer;
-    QComboBox* cboxBonprinter;
-    TouchButton* cmdPrinterLoad;
-    QLineEdit* txtNewPrinterName;
+    ProfileRow* profiles;
     std::array<QLineEdit*, roleCommandCount> boxes{};
     QComboBox* ComboLogo;
     QComboBox* ComboLogoDruck;
