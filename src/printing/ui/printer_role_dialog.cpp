@@ -90,7 +90,9 @@ PrinterRoleDialog::PrinterRoleDialog(const Services& services, Devices& devices,
     setCardSize({960, 0});
     body()->addWidget(profiles);
 
-    auto* columns = new QHBoxLayout;
+    auto* content = new QWidget;
+    auto* columns = new QHBoxLayout(content);
+    columns->setContentsMargins(0, 0, 0, 0);
     columns->addLayout(makeCommands(), 3);
     auto* logos = new QVBoxLayout;
     logos->addWidget(makeLogo("frameLogoTop", " Bild vorne ", ComboLogo, ComboLogoDruck, PrinterTest::TopLogo));
@@ -100,7 +102,7 @@ PrinterRoleDialog::PrinterRoleDialog(const Services& services, Devices& devices,
                        "Drucker-Hersteller. Der Bondrucker druckt das Logo dann bei jedem Druck automatisch mit."));
     logos->addStretch();
     columns->addLayout(logos, 2);
-    body()->addLayout(columns);
+    body()->addWidget(scrolling(content), 1); // on a low screen the keys below stay in sight
 
     auto* cancelKey = new TouchButton("Cancel", "abbrechen", "close");
     body()->addLayout(actionRow({OK, cmdNewPrinter, cmdNewPrinterSave, cancelKey}));
@@ -136,6 +138,7 @@ QLayout* PrinterRoleDialog::makeCommands()
         ++line;
     }
     grid->setColumnStretch(1, 1);
+    grid->setRowStretch(line, 1);
     return grid;
 }
 
