@@ -1,5 +1,6 @@
 #include "core/failure.h"
 #include "document_fixture.h"
+#include "printing/device_settings.h"
 #include "printing/documents/formula_preview.h"
 #include "printing/documents/sample_receipt.h"
 #include "printing/profile_file.h"
@@ -78,6 +79,61 @@ TEST_F(SampleReceipts, TakeTheReceiptsRoleOnTheNamedPrinter)
     spooler.refuse("Bon");
     EXPECT_TRUE(PrintSampleReceipt(services, devices, "Bon", {}).refused());
     EXPECT_EQ(PrintSampleReceipt(services, devices, " ", {}).status, PrintResult::Status::NoPrinter);
+}
+
+TEST_F(SampleReceipts, EachRowsDrawerTestTakesTheRoleOfItsDocuments)
+{
+    settings.SetINIValues({{setting::RechnungPrint, "1"},
+                           {setting::ThekePrint, "3"},
+                           {setting::KuechenPrint, "2"},
+                           {setting::BPCashDraw, "(1)"},
+                           {setting::TPCashDraw, "(3)"},
+                           {setting::KPCashDraw, "(2)"},
+                           {setting::KPCashDraw2, "(4)"}});
+    const std::pair<PrinterRow, char> cases[] = {
+        {PrinterRow::Standard, 1}, {PrinterRow::Counter, 3}, {PrinterRow::Kitchen, 2}, {PrinterRow::Kitchen2, 2}};
+    for (const auto& [row, pulse] : cases) {
+        EXPECT_TRUE(TestRowDrawer(services, devices, row, "Theke").taken());
+        EXPECT_EQ(spooler.last().bytes, QByteArray("\x1b@\x1b=\x01") + pulse) << static_cast<int>(row);
+    }
+
+    settings.SetINIValues({{setting::Initializes, ""}, {setting::CashDraw, "(&H1B)(&H70)(0)(25)(250)"}});
+    EXPECT_TRUE(TestDrawerOnPrinter(services, devices, "Bon").taken());
+    EXPECT_EQ(spooler.last().bytes, QByteArray::fromHex("1b3d011b700019fa"));
+    EXPECT_TRUE(devices.OpenCashDrawerPort("/dev/ttyUSB1"));
+    EXPECT_EQ(ports.last().device, "/dev/ttyUSB1");
+    EXPECT_EQ(ports.last().bytes, QByteArray::fromHex("1b3d011b700019fa"));
+}
+
+TEST(DeviceTabs, StoreOnlyWhatTheirSwitchesLeaveAndRefuseAMissingPort)
+{
+    PrinterTabValues printers;
+    printers.rows = {{{true, "Bon", true}, {false, "Theke", true}, {true, "Küche", true}, {}, {}}};
+    printers.hasDrawer = true;
+    printers.drawerOnOwnPort = true;
+    printers.drawerPort = " COM2 ";
+    const Settings::Changes changes = printerTabChanges(printers);
+    const auto valueOf = [&](const SettingKey& key) {
+        const auto found =
+            std::ranges::find_if(changes, [&](const auto& change) { return qstrcmp(change.first.key, key.key) == 0; });
+        return found == changes.end() ? QString("missing") : found->second;
+    };
+    EXPECT_EQ(valueOf(setting::CashDrawComp), "COM2");
+    EXPECT_EQ(valueOf(setting::CashDrawPort), "2");
+    EXPECT_EQ(valueOf(setting::CashDrawPort3), "2");
+    EXPECT_EQ(valueOf(setting::ThekePrinter), "") << "a row switched off loses its printer and its drawer";
+    EXPECT_EQ(valueOf(setting::CashDrawPort2), "");
+    EXPECT_EQ(valueOf(setting::KuechenPrinter2), "");
+
+    printers.drawerPort = " ";
+    EXPECT_THROW(printerTabChanges(printers), MissingEntry);
+    printers.hasDrawer = false;
+    EXPECT_EQ(printerTabChanges(printers).front().second, "");
+    EXPECT_THROW(displayTabChanges({true, " "}), MissingEntry);
+    EXPECT_EQ(displayTabChanges({false, "COM1"}).front().second, "");
+    EXPECT_THROW(lockTabChanges({true, false, " "}), MissingEntry);
+    EXPECT_EQ(lockTabChanges({true, true, ""}).back().second, "pass");
+    EXPECT_EQ(lockTabChanges({false, false, "x"}).back().second, "out");
 }
 
 TEST(FormulaPreview, ShowsSampleLinesUncutWithTheEditorsRule)
