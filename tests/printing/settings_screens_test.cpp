@@ -147,6 +147,14 @@ TEST_F(SettingsScreens, AFaultyInputOrDeviceChangesNothingAndSaysWhy)
     EXPECT_EQ(markOn(screen, "cboPrinters4"), colours::missingValue);
     EXPECT_EQ(settings.GetINIValue(setting::CashDrawComp), "1");
 
+    click(screen, "cmdTab3");
+    click(screen, "cmdStandardDef");
+    EXPECT_EQ(dialogs.last().prompt, "Kasse konnte nicht als Standarddrucker festgelegt werden.");
+    EXPECT_TRUE(control<QCheckBox>(screen, "chbStandardInvoicePrinter")->isChecked());
+    EXPECT_FALSE(isEnabled(screen, "cboPrinters2"));
+    EXPECT_FALSE(isEnabled(screen, "cmdStandardDef"));
+    EXPECT_EQ(settings.GetINIValue(setting::FormularPrinterStandard), "") << "only saving the tab writes it";
+
     click(screen, "cmdTab4");
     setChecked(screen, "CheckKS", true);
     click(screen, "cmdPrintSettingsSave");

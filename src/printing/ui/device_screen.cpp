@@ -327,7 +327,8 @@ void DeviceScreen::followSwitches()
     for (TouchButton* key : displayKeys)
         key->setEnabled(mayHaveDisplay && chbKAPort->isChecked());
 
-    cboPrinters2->setEnabled(chbStandardInvoicePrinter->isChecked());
+    cboPrinters2->setEnabled(chbStandardInvoicePrinter->isChecked() && !defaultMade);
+    cmdStandardDef->setEnabled(!defaultMade);
     cmdFormularDruckerTest->setEnabled(chbStandardInvoicePrinter->isChecked());
     pbKS->setEnabled(CheckKS->isChecked());
 }
@@ -378,7 +379,7 @@ void DeviceScreen::loadPageTab(const QStringList& printers, const QString& fallb
     const PageTabValues values = morvel::loadPageTab(services.settings);
     chbStandardInvoicePrinter->setChecked(values.inUse);
     fillList(cboPrinters2, queues, values.printer.isEmpty() ? fallback : values.printer);
-    cmdStandardDef->setEnabled(true);
+    defaultMade = false;
 }
 
 void DeviceScreen::loadLockTab()
@@ -497,10 +498,9 @@ void DeviceScreen::setAsDefault()
     inform(this,
            printer + u' ' + services.texts.GetLangText(made ? Text::DefaultPrinterSet : Text::DefaultPrinterNotSet),
            "Kelvora Morvel", MessageIcon::Warning);
+    defaultMade = true;
     chbStandardInvoicePrinter->setChecked(true);
     followSwitches();
-    cboPrinters2->setEnabled(false);
-    cmdStandardDef->setEnabled(false);
 }
 
 void DeviceScreen::testPagePrinter()

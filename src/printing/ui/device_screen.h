@@ -93,6 +93,7 @@ private:
     QComboBox* cboPrinters2;
     TouchButton* cmdStandardDef;
     TouchButton* cmdFormularDruckerTest;
+    bool defaultMade = false; ///< the A4 choice is then fixed until the screen closes
     QCheckBox* CheckKS;
     QWidget* pbKS;
     QRadioButton* optLogOffText;
