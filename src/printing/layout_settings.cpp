@@ -2,6 +2,8 @@
 
 #include "core/failure.h"
 #include "core/files.h"
+#include "core/program_folder.h"
+#include "core/records/staff.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
@@ -30,19 +32,14 @@ const TabKeys& keysOf(ReceiptLayout layout)
     return layout == ReceiptLayout::Hospitality ? hospitality : customer;
 }
 
-/// The box's lines, without the file's last line end.
-QString boxText(QString file)
+/// A file that cannot be read shows as an empty box.
+QString boxText(const ProgramFolder& folder, const QString& storedPath)
 {
-    if (file.endsWith(u'\n'))
-        file.chop(file.endsWith("\r\n") ? 2 : 1);
-    return file.replace("\r\n", "\n");
-}
-
-/// Blanks at both ends go; empty lines stay. The file ends in one line end.
-QByteArray fileBytes(const QString& box)
-{
-    return toAnsi(withoutTrailingBlanks(withoutLeadingBlanks(box)).replace("\r\n", "\n").replace("\n", "\r\n") +
-                  "\r\n");
+    try {
+        return ReadAppFile(folder.path(storedPath));
+    } catch (const Failure&) {
+        return {};
+    }
 }
 
 void requirePrintMode(const QString& text)
@@ -87,8 +84,8 @@ LayoutTabValues loadLayoutTab(const Services& services, ReceiptLayout layout)
 {
     const TabKeys& keys = keysOf(layout);
     const Settings& settings = services.settings;
-    return {boxText(ReadTextFile(services.folder, settings.GetINIValue(keys.headerFile))),
-            boxText(ReadTextFile(services.folder, settings.GetINIValue(keys.footerFile))),
+    return {boxText(services.folder, settings.GetINIValue(keys.headerFile)),
+            boxText(services.folder, settings.GetINIValue(keys.footerFile)),
             settings.GetINIValue(keys.headerPosition),
             settings.GetINIValue(keys.footerPosition),
             settings.GetINIValue(keys.headerFont),
@@ -97,6 +94,7 @@ LayoutTabValues loadLayoutTab(const Services& services, ReceiptLayout layout)
 
 void saveLayoutTab(const Services& services, ReceiptLayout layout, const LayoutTabValues& values)
 {
+    requireRight(services, Right::Settings);
     requirePrintMode(values.headerFont);
     requirePrintMode(values.footerFont);
     const TabKeys& keys = keysOf(layout);
@@ -110,8 +108,9 @@ void saveLayoutTab(const Services& services, ReceiptLayout layout, const LayoutT
 
     const FileSnapshot before = snapshotOf({headerPath, footerPath});
     try {
-        replaceFile(headerPath, fileBytes(values.header));
-        replaceFile(footerPath, fileBytes(values.footer));
+        // Blanks at both ends go; empty lines stay.
+        WriteAppFile(headerPath, withoutTrailingBlanks(withoutLeadingBlanks(values.header)));
+        WriteAppFile(footerPath, withoutTrailingBlanks(withoutLeadingBlanks(values.footer)));
         settings.SetINIValues(changes);
     } catch (const Failure&) {
         restore(before);
@@ -135,13 +134,15 @@ ItemFormulas presetFormulas(const ProfileFile& presets, const QString& preset)
     return {presets.value(preset, "Onefield"), presets.value(preset, "Manyfield")};
 }
 
-void saveFormulas(Settings& settings, const QString& preset, const ItemFormulas& formulas, const QString& bodyFont)
+void saveFormulas(const Services& services, const QString& preset, const ItemFormulas& formulas,
+                  const QString& bodyFont)
 {
+    requireRight(services, Right::Settings);
     requirePrintMode(bodyFont);
-    settings.SetINIValues({{setting::Settingsname, preset},
-                           {setting::BonFormulaOne, formulas.one},
-                           {setting::BonFormulaMany, formulas.many},
-                           {setting::BonInhaltFont, bodyFont.trimmed()}});
+    services.settings.SetINIValues({{setting::Settingsname, preset},
+                                    {setting::BonFormulaOne, formulas.one},
+                                    {setting::BonFormulaMany, formulas.many},
+                                    {setting::BonInhaltFont, bodyFont.trimmed()}});
 }
 
 } // namespace morvel

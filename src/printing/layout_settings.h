@@ -34,7 +34,7 @@ struct LayoutTabValues {
 LayoutTabValues loadLayoutTab(const Services& services, ReceiptLayout layout);
 
 /// Replaces both text files and stores the keys, then writes the audit row. Throws having changed nothing when a
-/// print mode is wrong or a file cannot be written.
+/// print mode is wrong, a file cannot be written or the operator may not change the settings.
 void saveLayoutTab(const Services& services, ReceiptLayout layout, const LayoutTabValues& values);
 
 /// The item formulas in force, which every receipt prints.
@@ -47,7 +47,8 @@ ProfileFile formulaPresets(const ProgramFolder& folder);
 ItemFormulas presetFormulas(const ProfileFile& presets, const QString& preset);
 
 /// Stores the formulas, the preset they came from and the print mode of the item lines. Throws, storing nothing,
-/// when the print mode is wrong.
-void saveFormulas(Settings& settings, const QString& preset, const ItemFormulas& formulas, const QString& bodyFont);
+/// when the print mode is wrong or the operator may not change the settings.
+void saveFormulas(const Services& services, const QString& preset, const ItemFormulas& formulas,
+                  const QString& bodyFont);
 
 } // namespace morvel

@@ -3,6 +3,7 @@
 #include "printing/device_settings.h"
 #include "printing/documents/formula_preview.h"
 #include "printing/documents/sample_receipt.h"
+#include "printing/layout_settings.h"
 #include "printing/profile_file.h"
 
 #include <QTemporaryDir>
@@ -134,6 +135,22 @@ TEST(DeviceTabs, StoreOnlyWhatTheirSwitchesLeaveAndRefuseAMissingPort)
     EXPECT_THROW(lockTabChanges({true, false, " "}), MissingEntry);
     EXPECT_EQ(lockTabChanges({true, true, ""}).back().second, "pass");
     EXPECT_EQ(lockTabChanges({false, false, "x"}).back().second, "out");
+}
+
+TEST_F(SampleReceipts, OnlyAnOperatorWhoMayChangeTheSettingsStoresALayout)
+{
+    actAs(int(db.insert("tbl_personal", {{"Login", "Aushilfe"}, {"UserName", "Aushilfe"}})));
+    const ItemFormulas formulas{"(Menge)(3)()", "(Menge)(3)()"};
+    EXPECT_THROW(saveFormulas(services, "", formulas, "0"), Failure);
+    EXPECT_THROW(saveLayoutTab(services, ReceiptLayout::Customer, loadLayoutTab(services, ReceiptLayout::Customer)),
+                 Failure);
+    EXPECT_EQ(settings.GetINIValue(setting::BonFormulaOne), setting::BonFormulaOne.initial);
+
+    actAs(int(administratorId));
+    EXPECT_THROW(saveFormulas(services, "", formulas, "256"), Failure);
+    saveFormulas(services, "", formulas, " 9");
+    EXPECT_EQ(settings.GetINIValue(setting::BonFormulaOne), formulas.one);
+    EXPECT_EQ(settings.GetINIValue(setting::BonInhaltFont), "9");
 }
 
 TEST(FormulaPreview, ShowsSampleLinesUncutWithTheEditorsRule)

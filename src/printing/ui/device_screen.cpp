@@ -2,6 +2,7 @@
 
 #include "core/files.h"
 #include "core/program_folder.h"
+#include "core/records/staff.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
@@ -407,6 +408,7 @@ PrinterTabValues DeviceScreen::shownPrinterTab() const
 
 void DeviceScreen::save()
 {
+    requireRight(services, Right::Settings);
     try {
         switch (currentTab()) {
         case 0: services.settings.SetINIValues(printerTabChanges(shownPrinterTab())); break;
@@ -484,6 +486,7 @@ void DeviceScreen::showGreetings()
 
 void DeviceScreen::saveGreetings()
 {
+    requireRight(services, Right::Settings);
     greetings->save(services.settings);
     inform(this, services.texts.GetLangText(Text::DevicesSaved), services.texts.GetLangText(Text::DevicesStatus));
     pbKAText->hide();

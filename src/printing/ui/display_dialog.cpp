@@ -2,6 +2,7 @@
 
 #include "printing/ui/profile_row.h"
 
+#include "core/records/staff.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
@@ -113,6 +114,7 @@ void DisplayDialog::startNewProfile()
 
 void DisplayDialog::saveNewProfile()
 {
+    requireRight(services, Right::Settings);
     ProfileFile file = displayProfiles(services.folder);
     const std::optional<QString> name =
         profiles->newName(file, services.texts.GetLangText(Text::DisplayProfileNameMissing));
@@ -126,6 +128,7 @@ void DisplayDialog::saveNewProfile()
 
 void DisplayDialog::save()
 {
+    requireRight(services, Right::Settings);
     const QString profile = profiles->chosen().trimmed();
     if (profile.isEmpty())
         return markMissing(profiles->list);

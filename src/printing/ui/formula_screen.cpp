@@ -188,7 +188,7 @@ void FormulaScreen::save()
     if (!complete)
         return;
 
-    saveFormulas(services.settings, cmbStandardBon->currentText(), *formulasOf(typed), txtFont->text());
+    saveFormulas(services, cmbStandardBon->currentText(), *formulasOf(typed), txtFont->text());
     inform(this, savedMessage, title);
     load();
     emit saved();

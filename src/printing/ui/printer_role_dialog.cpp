@@ -2,6 +2,7 @@
 
 #include "printing/ui/profile_row.h"
 
+#include "core/records/staff.h"
 #include "core/services.h"
 #include "core/text_keys.h"
 #include "widgets/controls.h"
@@ -210,6 +211,7 @@ void PrinterRoleDialog::startNewProfile()
 
 void PrinterRoleDialog::saveNewProfile()
 {
+    requireRight(services, Right::Settings);
     ProfileFile file = printerProfiles(services.folder);
     const std::optional<QString> name =
         profiles->newName(file, services.texts.GetLangText(Text::PrinterProfileNameMissing));
@@ -226,6 +228,7 @@ void PrinterRoleDialog::saveNewProfile()
 
 void PrinterRoleDialog::saveRole()
 {
+    requireRight(services, Right::Settings);
     if (!checkCommands())
         return;
     services.settings.SetINIValues(roleChanges(role, typed()));
