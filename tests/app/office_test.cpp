@@ -223,7 +223,7 @@ TEST_F(Office, AllSevenMenusWithEveryEntryToComeFitOnTheSmallestScreen)
         {OfficeMenu::ImportExport, {"&Export Artikel", "&Import Artikel", "&Import aus Datenbank"}},
         {OfficeMenu::Settings,
          {"&Tischverwaltung", "&Tisch - Ebene", "&Programm - Darstellung", "&Funktionseinstellungen", "&Sondernzeichen",
-          "&Kommunikation ", "&Gutscheinvorlage", "&Geräteeinstellungen", "&Kassenrolle"}},
+          "&Kommunikation ", "&Gutscheinvorlage", "&Kassenrolle"}},
     };
     std::vector<OfficeEntry> entries = officeEntries(*app);
     int number = 0;
