@@ -4,6 +4,7 @@
 #include "printing/documents/formula_preview.h"
 #include "printing/documents/sample_receipt.h"
 #include "printing/layout_settings.h"
+#include "printing/printer_profiles.h"
 #include "printing/profile_file.h"
 
 #include <QTemporaryDir>
@@ -151,6 +152,25 @@ TEST_F(SampleReceipts, OnlyAnOperatorWhoMayChangeTheSettingsStoresALayout)
     saveFormulas(services, "", formulas, " 9");
     EXPECT_EQ(settings.GetINIValue(setting::BonFormulaOne), formulas.one);
     EXPECT_EQ(settings.GetINIValue(setting::BonInhaltFont), "9");
+}
+
+TEST_F(SampleReceipts, APrinterTestWithoutInitialisationResetsAndFeedsBare)
+{
+    PrinterRoleValues values;
+    values[RoleCommand::Linefeed] = "(13)(10)";
+    values[RoleCommand::Paper] = "80";
+    values.topLogo = {7, 1};
+    const std::pair<PrinterTest, QByteArray> cases[] = {
+        {PrinterTest::LineFeeds, "\nLine feed\n\nLine feed\n"},
+        {PrinterTest::Separators,
+         "\x1b\x64\x01" + QByteArray(44, '-') + "\n\x1b\x64\x01\x1b\x64\x01" + QByteArray(44, '-') + "\n\x1b\x64\x01"},
+        {PrinterTest::TopLogo, "\x1cp\x07\x01"},
+        {PrinterTest::BottomLogo, ""},
+    };
+    for (const auto& [test, bytes] : cases) {
+        EXPECT_TRUE(PrintTestBon(services, devices, "Bon", values, test).taken());
+        EXPECT_EQ(spooler.last().bytes, "\x1b@\x1b=\x01" + bytes) << static_cast<int>(test);
+    }
 }
 
 TEST(FormulaPreview, ShowsSampleLinesUncutWithTheEditorsRule)
