@@ -99,6 +99,7 @@ TEST_F(SettingsScreens, ANewUserSetsUpPrinterDrawerAndDisplay)
     EXPECT_EQ(settings.GetINIValue(setting::CustomerDisplayPort), "/dev/ttyUSB0");
     click(screen, "cmdKATexte");
     type(screen, "txtKABeforeText", "Moin!");
+    snapshot(screen, "devices-greetings");
     click(screen, "cmdKATextSave");
     snapshot(screen, "devices-display");
     click(screen, "cmdKASetting");
@@ -153,12 +154,14 @@ TEST_F(SettingsScreens, AFaultyInputOrDeviceChangesNothingAndSaysWhy)
     EXPECT_TRUE(control<QCheckBox>(screen, "chbStandardInvoicePrinter")->isChecked());
     EXPECT_FALSE(isEnabled(screen, "cboPrinters2"));
     EXPECT_FALSE(isEnabled(screen, "cmdStandardDef"));
+    snapshot(screen, "devices-page-printer");
     EXPECT_EQ(settings.GetINIValue(setting::FormularPrinterStandard), "") << "only saving the tab writes it";
 
     click(screen, "cmdTab4");
     setChecked(screen, "CheckKS", true);
     click(screen, "cmdPrintSettingsSave");
     EXPECT_EQ(markOn(screen, "txtKSOut"), colours::missingValue);
+    snapshot(screen, "devices-lock");
     EXPECT_EQ(settings.GetINIValue(setting::KS), "0");
 
     const QString file = services.folder.path("data/config.ini");
