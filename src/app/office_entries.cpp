@@ -28,6 +28,8 @@
 #include "closing/ui/void_report_screen.h"
 #include "core/records/open_tables.h"
 #include "core/services.h"
+#include "printing/ui/device_screen.h"
+#include "printing/ui/layout_screen.h"
 #include "register/order_entry/table_map.h"
 #include "vouchers_customers/ui/customer_screens.h"
 #include "vouchers_customers/ui/voucher_list_screen.h"
@@ -150,6 +152,13 @@ std::vector<OfficeEntry> officeEntries(Application& app)
             .writingLiveFiles(),
         OfficeEntry{OfficeMenu::Settings, "mnuKommunikation", "&Kommunikation ", OfficeFormID::RegisterRole,
                     opens<RegisterRoleScreen>(app.services())}
+            .writingLiveFiles(),
+        // Devices and receipts
+        OfficeEntry{OfficeMenu::Settings, "mnuBonRechnung", "&Bon / Rechnung", OfficeFormID::ReceiptSettings,
+                    opens<LayoutScreen>(app.services(), app.devices())}
+            .writingLiveFiles(),
+        OfficeEntry{OfficeMenu::Settings, "mnuHardware", "&Drucker und Geräte", OfficeFormID::Hardware,
+                    opens<DeviceScreen>(app.services(), app.devices(), app.pagePrinter(), app.defaultPrinterChoice())}
             .writingLiveFiles(),
     };
 }

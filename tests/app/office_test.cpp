@@ -220,8 +220,7 @@ TEST_F(Office, AllSevenMenusWithEveryEntryToComeFitOnTheSmallestScreen)
         {OfficeMenu::Customers, {"&Kundenliste", "&neuer Kunde", "&Gutscheinverwaltung"}},
         {OfficeMenu::Reports, {"&Gutschein - Journal"}},
         {OfficeMenu::ImportExport, {"&Export Artikel", "&Import Artikel", "&Import aus Datenbank"}},
-        {OfficeMenu::Settings,
-         {"&Tischverwaltung", "&Tisch - Ebene", "&Gutscheinvorlage", "&Geräteeinstellungen", "&Kassenrolle"}},
+        {OfficeMenu::Settings, {"&Tischverwaltung", "&Tisch - Ebene", "&Kassenrolle"}},
     };
     std::vector<OfficeEntry> entries = officeEntries(*app);
     int number = 0;

@@ -55,6 +55,9 @@ enum class OfficeFormID {
     CompanyData = 21,
     SpecialCharacters = 25,
     RegisterRole = 38,
+    // Devices and receipts
+    Hardware = 8,
+    ReceiptSettings = 26,
 };
 
 /// The right that opens an entry: by default its menu's; `Right::…` names one, `std::nullopt` lets everyone in.

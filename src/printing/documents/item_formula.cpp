@@ -14,8 +14,6 @@ namespace morvel {
 namespace {
 
 constexpr int groupsPerCell = 3;
-constexpr int cellsPerRow = 5;
-constexpr int widestCell = 255; // beyond any paper; a mistyped width must not use up the roll or the memory
 
 /// The one left-aligned cell is known by this word in every language.
 constexpr QStringView articleField = u"Artikel";
@@ -94,11 +92,16 @@ QString FormulaPiece(QString group)
     return group.remove(u'(').trimmed();
 }
 
-FormulaCell formulaCell(const QString& formula, int place)
+std::array<QString, 3> cellGroups(const QString& formula, int place)
 {
     const QStringList groups = formula.split(u')').mid(place * groupsPerCell, groupsPerCell);
-    return {FormulaPiece(groups.value(0)), std::clamp(FormulaPiece(groups.value(1)).toInt(), 0, widestCell),
-            FormulaPiece(groups.value(2))};
+    return {FormulaPiece(groups.value(0)), FormulaPiece(groups.value(1)), FormulaPiece(groups.value(2))};
+}
+
+FormulaCell formulaCell(const QString& formula, int place)
+{
+    const auto [field, width, suffix] = cellGroups(formula, place);
+    return {field, std::clamp(width.toInt(), 0, widestCell), suffix};
 }
 
 QString FormatBonLine(const Language& texts, const ItemFormulas& formulas, const PrintRow& row,
