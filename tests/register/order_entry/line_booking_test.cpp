@@ -193,16 +193,19 @@ TEST_F(LineRules, TheListExpandsLinesAndDiscountsAllButVouchers)
     order.dblKRabatt = 7.5;
     EXPECT_THAT(listed(), ElementsAre("0,00"));
 
+    // Rows follow the ingredients' own rows, not their numbers; an empty side dish is a row too.
+    db.execute("UPDATE tbl_zutaten SET zOrID = 50 WHERE ID = 1");
     const OrderLine dish = BookArtikel(reg, *chooseByPlu(db, "126", 2, {"", "2"}));
-    saveLineDetails(till, dish,
-                    {{{{Plain, 3, 0}, {Without, 1, 0}, {Extra, 3, 0}, {Plain, 999, 0}}}, {{"Rotkohl", "Spätzle"}}});
+    saveLineDetails(
+        till, dish,
+        {{{{Plain, 3, 0}, {Without, 50, 0}, {Extra, 3, 0}, {Plain, 999, 0}}}, {{"Rotkohl", "", "Spätzle"}}});
     SetTalonText(services, dish, "eilig");
     RedeemGutschein(reg, 10, {.number = "41"}, LineKind::VoucherRedeemed);
     RedeemGutschein(reg, 5, {.number = "42"}, LineKind::VoucherRemainder);
 
     EXPECT_THAT(listed(), ElementsAre("Gutschein 10,00|-10,00", "Gutschein 5,00|-5,00", "Rinderroulade|41,80",
-                                      "ohne Zwiebeln|0,00", "extra Käse|0,00", "BL: Rotkohl|0,00", "BL: Spätzle|0,00",
-                                      "eilig|0,00", "Kundenrabatt 7,5%|-3,14", "23,66"));
+                                      "ohne Zwiebeln|0,00", "extra Käse|0,00", "BL: Rotkohl|0,00", "BL: |0,00",
+                                      "BL: Spätzle|0,00", "eilig|0,00", "Kundenrabatt 7,5%|-3,14", "23,66"));
     EXPECT_EQ(order.strGSNummer, "41");
     EXPECT_EQ(GetBonTotal(db, 121), 23.66);
 }
