@@ -58,8 +58,11 @@ TEST_P(Journal, ListsAPeriodWithBothBoundsAndGoesOnPrintingTheReportLastChosen)
     EXPECT_THAT(rowsOf(&window, "lvZab"), ElementsAre("2|12.03.2026 12:00:00|1.190,00"));
     search("14.03.2026", "");
     EXPECT_THAT(rowsOf(&window, "lvZab"), IsEmpty());
+    dialogs.answerPath(home.filePath("empty.csv"));
     click(&window, "cmdZAExportXLS");
-    EXPECT_THAT(dialogs.fileRequests, IsEmpty());
+    const QStringList lines = fromAnsi(readFile(home.filePath("empty.csv"))).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1) << "an empty list writes its header line";
+    EXPECT_EQ(lines[0].count(u';'), 21);
     click(&window, "ImageUserStatPrint21");
     EXPECT_THAT(spooler.last().lines(), Contains("Umsatz brutto: 119,00 EUR"));
 }
