@@ -88,7 +88,7 @@ TEST_P(Lines, AreStoredWholeOrNotAtAll)
 
     const OrderLine line = linesOfOrder(db, 121).at(0);
     expectAllOrNothing(db, [&] { saveLineDetails(till, line, {{{{Extra, 11, 0.2}}}, {{"Rotkohl"}}}); });
-    expectAllOrNothing(db, [&] { restoreLine(services, line); });
+    expectAllOrNothing(db, [&] { restoreLine(till, line); });
     order.lngKundenID = 1;
     expectAllOrNothing(db, [&] {
         EXPECT_TRUE(order.hasCustomer());
@@ -145,7 +145,7 @@ TEST_F(LineRules, HappyHourByHandKeepsSurchargesAndWorksOnce)
     SaveZutaten(till, mojito, {{Extra, 13, 0.6}});
 
     for (const OrderLine& line : {mojito, mojito, pils})
-        ApplyHappyHourPrice(services, line);
+        ApplyHappyHourPrice(till, line);
 
     EXPECT_EQ(stored(mojito).basePrice, 6);
     EXPECT_EQ(stored(mojito).price, 6.6);
@@ -168,19 +168,19 @@ TEST_F(LineRules, IngredientsRepriceSignAndRecord)
 TEST_F(LineRules, QuantityKeysLeaveOthersAndSentLinesAlone)
 {
     OrderLine line = book("211");
-    EXPECT_FALSE(DecLineMenge(services, line));
-    EXPECT_EQ(IncLineMenge(services, line).value().quantity, 2);
+    EXPECT_FALSE(DecLineMenge(till, line));
+    EXPECT_EQ(IncLineMenge(till, line).value().quantity, 2);
     EXPECT_EQ(services.audit.actions().last(), QString("+ Menge von Artikel : %1| Bon: 121").arg(line.id));
 
     db.execute("UPDATE tbl_temp SET tpBestellTalonPrint = 2");
-    EXPECT_EQ(DecLineMenge(services, line).value().talonQuantity, 1);
+    EXPECT_EQ(DecLineMenge(till, line).value().talonQuantity, 1);
 
     db.execute("UPDATE tbl_temp SET tpBestellPrint = 1");
-    EXPECT_TRUE(IncLineMenge(services, line));
-    EXPECT_FALSE(DecLineMenge(services, line));
+    EXPECT_TRUE(IncLineMenge(till, line));
+    EXPECT_FALSE(DecLineMenge(till, line));
 
     actAs(sample::jonas);
-    EXPECT_FALSE(IncLineMenge(services, line));
+    EXPECT_FALSE(IncLineMenge(till, line));
     EXPECT_EQ(stored(line).quantity, 2);
 
     db.execute("UPDATE tbl_temp SET tpBonID = 7");
