@@ -1,12 +1,14 @@
 #include "closing/revenue/bucket.h"
 
+#include "fiscal/journal/rows.h"
+
 namespace morvel {
 
-Bucket Bucket::ofLine(double quantity, double unitPrice, double vatRate)
+Bucket Bucket::ofLine(LineKind kind, double quantity, double unitPrice, double vatRate)
 {
-    const double gross = fromCents(toCents(quantity * unitPrice));
-    return {.gross = Sum(gross),
-            .vat = Sum(roundTo(vatInGross(gross, vatRate), 3)),
+    const TaxedAmount amount = TaxedAmount::ofPosition(toCents(quantity * unitPrice), vatRate, kind);
+    return {.gross = Sum(amount.grossValue()),
+            .vat = Sum(amount.vatValue()),
             .quantity = Sum(quantity),
             .wholeQuantity = Sum(roundTo(quantity, 0)),
             .unitPrices = Sum(unitPrice),

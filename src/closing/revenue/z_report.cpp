@@ -258,7 +258,7 @@ private:
     {
         std::map<Id, Bucket> voids;
         for (const LoggedVoid& entry : loggedVoids(db, closing.DatumVon, closing.DatumBis, MonitoringMode::AfterSaldo))
-            voids[entry.reason.id].add(Bucket::ofLine(entry.quantity, entry.unitPrice, 0));
+            voids[entry.reason.id].add(Bucket::ofLine(LineKind::Article, entry.quantity, entry.unitPrice, 0));
         if (voids.empty())
             return;
         heading(indented(11, "Storno nach Saldo"));
