@@ -168,7 +168,7 @@ void Application::askToEnd()
         return;
     }
     const Language& texts = services().texts;
-    if (ask(&mainWindow, texts.GetLangText(Text::ExitQuestion), texts.GetLangText(Text::ExitTitle)))
+    if (ask(&mainWindow, texts.GetLangText(Text::ExitQuestion), texts.GetLangText(Text::ExitTitle), cautiousAnswer))
         endProgram();
 }
 

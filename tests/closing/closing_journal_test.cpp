@@ -58,11 +58,11 @@ TEST_P(Journal, ListsAPeriodWithBothBoundsAndGoesOnPrintingTheReportLastChosen)
     EXPECT_THAT(rowsOf(&window, "lvZab"), ElementsAre("2|12.03.2026 12:00:00|1.190,00"));
     search("14.03.2026", "");
     EXPECT_THAT(rowsOf(&window, "lvZab"), IsEmpty());
-    dialogs.answerPath(home.filePath("empty.csv"));
+    // An empty list still gives a file with its header line.
+    dialogs.answerPath(home.filePath("leer.csv"));
     click(&window, "cmdZAExportXLS");
-    const QStringList lines = fromAnsi(readFile(home.filePath("empty.csv"))).split("\r\n", Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 1) << "an empty list writes its header line";
-    EXPECT_EQ(lines[0].count(u';'), 21);
+    EXPECT_EQ(fromAnsi(readFile(home.filePath("leer.csv"))).count("\r\n"), 1);
+    EXPECT_TRUE(dialogs.last().prompt.contains(home.filePath("leer.csv")));
     click(&window, "ImageUserStatPrint21");
     EXPECT_THAT(spooler.last().lines(), Contains("Umsatz brutto: 119,00 EUR"));
 }

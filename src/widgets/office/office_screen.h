@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class QAbstractButton;
 class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
@@ -23,7 +24,8 @@ struct KeySpec {
 /// The frame of every back-office screen: a tool strip with the title or the tabs on the left and the keys on the
 /// right, the content below it, and two texts for the office window's status bar.
 ///
-/// A screen builds its controls in the constructor and reads the database in `load`.
+/// A screen builds its controls in the constructor and reads the database in `load`. It may open another screen on
+/// top of itself with `openOnTop`; closing that one shows this one again as it was.
 class OfficeScreen : public QWidget {
     Q_OBJECT
 
@@ -38,6 +40,24 @@ public:
     QString statusTitle() const { return firstPanel; }
     QString statusDetail() const { return secondPanel; }
 
+    /// Asked before the menu, the screen stack or the office closes the screen: false keeps it open. A screen with
+    /// input not yet saved asks the user here.
+    virtual bool mayLeave() { return true; }
+
+    /// Called when the screen above this one has closed and this one is shown again. The screen is as it was; one
+    /// that shows what the other screen changes reads it again here.
+    virtual void shownAgain() {}
+
+    /// Shows everything but keeps every save key disabled, with one line at the top that says why. For a screen
+    /// that writes the live register's files while the register is in training.
+    void lockSaving(const QString& reason);
+    bool savingLocked() const { return locked; }
+
+    /// Opens another screen on this one; it takes the screen. Closing it shows this one again as it was.
+    void openOnTop(OfficeScreen* screen);
+    /// Closes this screen, if it is the top one and may be left, and shows the one below it.
+    void closeScreen();
+
 signals:
     void statusChanged(const QString& title, const QString& detail);
 
@@ -46,6 +66,8 @@ signals:
 
 protected:
     virtual void load() {}
+    /// Runs after `load` has succeeded, for a frame that must know what the screen shows at first.
+    virtual void loaded() {}
 
     void setStatus(const QString& title, const QString& detail = {});
 
@@ -61,6 +83,15 @@ protected:
     /// Adds a key to the right part of the strip. Its action runs under `runAction`.
     TouchButton* addKey(const KeySpec& key, std::function<void()> action, KeyRole role = KeyRole::Plain);
     TouchButton* addSaveKey(const QString& name, std::function<void()> action);
+    /// Puts a key made elsewhere, such as one of a `ListEditor`, in the strip; it keeps its own action.
+    void addKey(TouchButton* key);
+
+    /// A key that writes what `lockSaving` protects, beside those of `addSaveKey`: it stays disabled while saving is
+    /// locked, whatever the screen sets.
+    void countAsSaveKey(QAbstractButton* key);
+
+    /// Shows the key only while the tab is current, and gives it back.
+    TouchButton* onTab(int tab, TouchButton* key);
 
     /// The layout below the strip.
     QVBoxLayout* body() const { return content; }
@@ -70,12 +101,21 @@ private:
         TouchButton* key;
         QWidget* page;
     };
+    struct TabKey {
+        TouchButton* key;
+        int tab;
+    };
 
     QLabel* heading;
     QHBoxLayout* tools;
     QHBoxLayout* keys;
     QVBoxLayout* content;
     std::vector<Tab> tabs;
+    std::vector<TabKey> tabKeys;
+    std::vector<QAbstractButton*> saveKeys;
+    bool locked = false;
+    QObject* saveKeyGuard;
+    QString lockReason;
     int shownTab = 0;
     QString firstPanel;
     QString secondPanel;

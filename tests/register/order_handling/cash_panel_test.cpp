@@ -1,4 +1,5 @@
 #include "core/setting_keys.h"
+#include "fiscal/bookings/cash_movement.h"
 #include "register/order_handling/start_money.h"
 #include "support/core/database_checks.h"
 #include "till_functions_rig.h"
@@ -45,11 +46,23 @@ TEST_F(CashFunctions, AWithdrawalNeedsTheRightAndAnAmountAboveZero)
     openFunction("cmdAusgabe");
     EXPECT_FALSE(isShown(screen, "pbF3"));
     givePassword("3333");
-    for (const char* amount : {"", "0", "-5", "0,004", "1,,5"}) {
+    for (const auto& [typed, shown] : {std::pair("abc50", "50"), {"-5", "5"}, {"1,,5", "1,5"}, {"0,004", "0,00"}})
+        EXPECT_EQ((type(screen, "txtEinAusSum", typed), textOf(screen, "txtEinAusSum")), shown) << typed;
+    for (const char* amount : {"", "0", "0,00"}) {
         type(screen, "txtEinAusSum", amount);
         click(screen, "cmdEinAusSave");
         EXPECT_EQ(markOf(control(screen, "txtEinAusSum")), colours::wrongValue) << amount;
+        EXPECT_EQ(textOf(screen, "lblWhyWrong"), "Geben Sie einen Betrag über 0 ein.");
     }
+    snapshot(screen, "cash_refused");
+
+    SaveEinAusBon(till, {CashDirection::Deposit, 25});
+    type(screen, "txtEinAusSum", "25,01");
+    click(screen, "cmdEinAusSave");
+    EXPECT_EQ(dialogs.last().prompt,
+              "Die Entnahme ist größer als das Bargeld in der Kasse. In der Kasse sollten 25,00 EUR sein.");
+    EXPECT_TRUE(spooler.jobs.empty());
+    EXPECT_EQ(expectedCash(db), 2500);
 
     type(screen, "txtEinAusSum", "20");
     failStatementsWith(db, "COMMIT");
@@ -60,7 +73,7 @@ TEST_F(CashFunctions, AWithdrawalNeedsTheRightAndAnAmountAboveZero)
 
     click(screen, "cmdEinAusSave");
     EXPECT_EQ(dialogs.last().prompt, "Die Entnahme wurde erfolgreich gebucht.");
-    EXPECT_EQ(expectedCash(db), -2000);
+    EXPECT_EQ(expectedCash(db), 500);
 }
 
 TEST_F(CashFunctions, TheStartMoneyBooksWhatTheCountDiffersBy)
@@ -76,8 +89,11 @@ TEST_F(CashFunctions, TheStartMoneyBooksWhatTheCountDiffersBy)
         snapshot(screen, "start_money");
         click(screen, "cmdStartgeldedit");
         type(screen, "txtStartSgeld", "-1");
+        EXPECT_EQ(textOf(screen, "txtStartSgeld"), "1");
+        type(screen, "txtStartSgeld", "");
         click(screen, "cmdStartgeldedit");
         EXPECT_EQ(markOf(control(screen, "txtStartSgeld")), colours::wrongValue);
+        EXPECT_EQ(textOf(screen, "lblWhyWrong"), "Geben Sie den gezählten Betrag ein.");
         type(screen, "txtStartSgeld", counted);
         snapshot(screen, "start_money_typing");
         click(screen, "cmdStartgeldedit");
