@@ -291,6 +291,9 @@ TEST_P(BusinessDay, IsCountedClosedAndExportedInTheOffice)
         control<QLineEdit>(&window, "txtBisNr")->setText(last);
         click(&window, "cmdExportChosen");
     };
+    dialogs.answerPath(home.filePath("again"));
+    exportChosen("4", "9");
+    EXPECT_EQ(dialogs.last().prompt, "Von Z-Abschlag 4 bis 9 gibt es keinen abgeschlossenen Zeitraum.");
     const auto requests = dialogs.fileRequests.size();
     exportChosen("3", "2");
     EXPECT_EQ(dialogs.fileRequests.size(), requests) << "a range that ends before it starts asks for no folder";

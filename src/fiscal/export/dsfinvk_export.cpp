@@ -107,10 +107,11 @@ void StartDSFinVKExport(const Services& services, const QString& folder, const E
 {
     // Read once: a period that another register seals meanwhile must not reach only the later files.
     const Id openPeriod = GetNextZAbschlagNr(services.db);
-    if (range.first > range.last || range.first >= openPeriod)
-        throw Failure(QString("Zwischen Z-Abschlag %1 und %2 gibt es keinen abgeschlossenen Zeitraum.")
+    const bool chosen = range.first != ClosingRange().first || range.last != ClosingRange().last;
+    if (chosen && (range.first > range.last || range.first >= openPeriod))
+        throw Failure(QString("Von Z-Abschlag %1 bis %2 gibt es keinen abgeschlossenen Zeitraum.")
                           .arg(range.first)
-                          .arg(std::min<qint64>(range.last, openPeriod - 1)));
+                          .arg(range.last));
     std::vector<std::pair<ExportFile, Id>> lastKeys;
     Id allKeys = 0;
     for (const ExportFile& file : exportFiles()) {

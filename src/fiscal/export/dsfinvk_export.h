@@ -20,7 +20,7 @@ struct ClosingRange {
 
 /// Writes the sealed periods of the range into the folder as the DSFinV-K files with their index; it may be repeated
 /// at any time. Its memory does not grow with the journal, and other registers go on trading. Throws when it fails,
-/// or when the range holds no sealed period; the folder's files then stay as they were.
+/// or when a chosen range holds no sealed period; the folder's files then stay as they were.
 void StartDSFinVKExport(const Services& services, const QString& folder, const ExportProgress& progress = {},
                         ClosingRange range = {});
 

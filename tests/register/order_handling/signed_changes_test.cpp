@@ -73,7 +73,7 @@ public:
 
     void moveFirstUnit(Id targetTable)
     {
-        MarkedRows grid(false);
+        MarkedRows grid;
         LoadUmbuchenGrid(reg, grid);
         MoveMarkedItems(reg, {grid.rows().front()}, {targetTable, 0});
     }
