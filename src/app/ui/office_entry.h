@@ -29,6 +29,25 @@ enum class OfficeFormID {
     VoidReasons = 41,
     PaymentMethods = 49,
     DSFinVK = 50,
+    // Vouchers and customers
+    CustomerList = 33,
+    NewCustomer = 34,
+    VoucherTemplates = 43,
+    VoucherManagement = 44,
+    VoucherJournal = 45,
+    VoucherImport = 47,
+    // The reports
+    OperatorReport = 13,
+    MonthReport = 29,
+    CashJournal = 14,
+    ArticleReport = 22,
+    SalesStatistics = 15,
+    VoidReport = 42,
+    TableReport = 31,
+    LevelReport = 37,
+    ProgrammingProtocol = 46,
+    Stock = 36,
+    VoidMonitoring = 39,
 };
 
 /// The right that opens an entry: by default its menu's; `Right::…` names one, `std::nullopt` lets everyone in.

@@ -4,15 +4,23 @@
 
 namespace morvel {
 
-Bucket Bucket::ofLine(LineKind kind, double quantity, double unitPrice, double vatRate)
+Bucket Bucket::ofLine(double quantity, double unitPrice, double vatRate, int vatPlaces)
 {
-    const TaxedAmount amount = TaxedAmount::ofPosition(toCents(quantity * unitPrice), vatRate, kind);
-    return {.gross = Sum(amount.grossValue()),
-            .vat = Sum(amount.vatValue()),
+    const double gross = fromCents(toCents(quantity * unitPrice));
+    return {.gross = Sum(gross),
+            .vat = Sum(roundTo(vatInGross(gross, vatRate), vatPlaces)),
             .quantity = Sum(quantity),
             .wholeQuantity = Sum(roundTo(quantity, 0)),
+            .linesRounded = Sum(roundTo(quantity, 0)),
             .unitPrices = Sum(unitPrice),
             .lines = 1};
+}
+
+Bucket Bucket::ofReceiptLine(LineKind kind, double quantity, double unitPrice, double vatRate)
+{
+    Bucket line = ofLine(quantity, unitPrice, vatRate);
+    line.vat = Sum(TaxedAmount::ofPosition(toCents(quantity * unitPrice), vatRate, kind).vatValue());
+    return line;
 }
 
 void Bucket::add(const Bucket& line)
@@ -21,6 +29,7 @@ void Bucket::add(const Bucket& line)
     vat += line.vat;
     quantity += line.quantity;
     wholeQuantity = (wholeQuantity + line.quantity).rounded(0);
+    linesRounded += line.linesRounded;
     unitPrices += line.unitPrices;
     lines += line.lines;
 }

@@ -89,8 +89,9 @@ void Tally::addLine(const Row& row)
                    .voidReason = row["StornoID"].integer(),
                    .group = row["Mode"].as<PrinterGroup>(),
                    .rate = Sum(rate),
-                   .figures = Bucket::ofLine(kind, row["ProdVol"].number(), row["ProdPrice"].number(), rate)};
+                   .figures = Bucket::ofReceiptLine(kind, row["ProdVol"].number(), row["ProdPrice"].number(), rate)};
     line.traits.setFlag(Trait::VoidReason, line.voidReason != 0);
+    line.traits.setFlag(Trait::VoidedLater, row["Storno"].flag());
 
     ++revenue.lines;
     addToSales(bill, line);
@@ -108,7 +109,8 @@ void Tally::addToSales(const BillFacts& bill, const LineFacts& line)
 
     if (line.traits.testFlag(Trait::CashMovement) || tradesVoucher(line.kind) || line.kind == LineKind::VoucherRedeemed)
         return;
-    revenue.categories[line.category].add(line.figures, line.traits.testAnyFlags(rules.voidInCategory));
+    if (!(rules.keepsOutsideCategoryApart && line.category == outsideCategories))
+        revenue.categories[line.category].add(line.figures, line.traits.testAnyFlags(rules.voidInCategory));
     revenue.rates[line.rate].add(line.figures);
     if (line.kind == LineKind::Tip)
         return;
@@ -132,6 +134,7 @@ void Tally::addToPayments(const BillFacts& bill, const LineFacts& line)
         bill.method->voucherSales.add(line.figures);
     } else if (!line.traits.testFlag(Trait::CashMovement)) {
         bill.method->payments.add(line.figures);
+        bill.method->rates[line.rate].add(line.figures);
         if (inDrawer)
             revenue.cashPayments.add(line.figures);
     }
@@ -146,6 +149,8 @@ void Tally::addToKind(const LineFacts& line)
     case LineKind::VoucherSold: return revenue.vouchersSold.add(line.figures);
     case LineKind::VoucherSaleCancelled: return revenue.vouchersCancelled.add(line.figures);
     case LineKind::VoucherRedeemed: return revenue.vouchersRedeemed.add(line.figures);
+    case LineKind::ArticleDiscount: return revenue.articleDiscounts.add(line.figures);
+    case LineKind::SubtotalDiscount: return revenue.subtotalDiscounts.add(line.figures);
     default: return;
     }
 }
@@ -179,7 +184,7 @@ Revenue CalcUmsatz(Database& db, const BillSelection& selection, const RevenueRu
                    selected.sql,
                selected.values, [&](const Row& bill) { tally.addBill(bill); });
     // The order matters to the counters that are rounded after each line.
-    db.forEach(QString("SELECT v.BonNr, v.PLU, v.CatID, v.StornoID, v.Mode, v.ProdVol, v.ProdPrice, "
+    db.forEach(QString("SELECT v.BonNr, v.PLU, v.CatID, v.StornoID, v.Storno, v.Mode, v.ProdVol, v.ProdPrice, "
                        "v.ProdTax") +
                    linesOfBills + selected.sql + (rules.skipUnnamedLines ? " AND v.ProdName IS NOT NULL" : "") +
                    " ORDER BY COALESCE(v.CatID, 0), v.ID",
