@@ -48,6 +48,12 @@ enum class OfficeFormID {
     ProgrammingProtocol = 46,
     Stock = 36,
     VoidMonitoring = 39,
+    // Settings
+    ProgramSettings = 19,
+    FunctionSettings = 20,
+    CompanyData = 21,
+    SpecialCharacters = 25,
+    RegisterRole = 38,
 };
 
 /// The right that opens an entry: by default its menu's; `Right::…` names one, `std::nullopt` lets everyone in.
