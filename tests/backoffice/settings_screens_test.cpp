@@ -166,7 +166,7 @@ TEST_F(ProgramSettings, AnUnwritableSettingsFileIsReportedAndTheInputStays)
     type(screen, "txtFontTaste", "16");
     replaceFile(services.folder.path("data/config.ini"), QByteArray("[GLOBAL]\n\0\0", 11));
     click(screen, "cmdStyleSave");
-    ASSERT_EQ(dialogs.shown.size(), 1);
+    ASSERT_EQ(dialogs.shown().size(), 1);
     EXPECT_EQ(dialogs.last().icon, MessageIcon::Error);
     EXPECT_EQ(textOf(screen, "txtFontTaste"), "16");
     EXPECT_FALSE(services.audit.actions().contains("Einstellungen - Darstellung speichern"));
