@@ -16,6 +16,7 @@ public:
 
 private:
     void finishFirstSetUp();
+    void noteMissingAuditLog();
 
     ProgramFolder folder;
     Settings settings;
