@@ -195,7 +195,7 @@ BookedReceipt SaveBon(const Till& till, const Payment& payment)
     const std::vector<PaidLine> lines = checkedLines(till.db, payment);
     for (const PaidLine& paid : lines)
         settle(till.db, paid);
-    const BookedReceipt booked = storeReceipt(till, receiptOf(till, payment, lines), Signing::ByTse);
+    const BookedReceipt booked = storeReceipt(till, receiptOf(till, payment, lines));
     if (!orderHasLines(till.db, payment.orderNumber))
         endOrderJournal(till, payment.orderNumber);
     transaction.commit();
