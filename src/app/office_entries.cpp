@@ -2,6 +2,8 @@
 
 #include "app/application.h"
 #include "backoffice/ui/catalogue/catalogue_screen.h"
+#include "backoffice/ui/exchange/export_screen.h"
+#include "backoffice/ui/exchange/import_screen.h"
 #include "backoffice/ui/happy_hour_screen.h"
 #include "backoffice/ui/ingredients_screen.h"
 #include "backoffice/ui/payment_methods_screen.h"
@@ -36,6 +38,12 @@ std::vector<OfficeEntry> officeEntries(Application& app)
          opens<SideDishesScreen>(app.services())},
         {OfficeMenu::Reports, "mnuZJournal", "&Z-Abschlag - Journal", OfficeFormID::ClosingJournal,
          opens<ClosingJournalScreen>(app.services(), app.devices(), app.pagePrinter())},
+        OfficeEntry{OfficeMenu::ImportExport, "mnuImportArtikel", "&Import Artikel", OfficeFormID::ArticleImport,
+                    opens<of_frmImport>(app.services())}
+            .needing(Right::Articles),
+        OfficeEntry{OfficeMenu::ImportExport, "mnuExportArtikel", "&Export Artikel", OfficeFormID::ArticleExport,
+                    opens<of_frmExportArtikel>(app.services())}
+            .needing(Right::Articles),
         {OfficeMenu::ImportExport, "mnuDSFinVK", "&DSFinV-K Export", OfficeFormID::DSFinVK,
          opens<DsfinvkScreen>(app.till(), app.devices())},
         {OfficeMenu::Settings, "mnuPersonal", "&Personalverwaltung", OfficeFormID::Staff,

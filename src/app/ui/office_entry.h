@@ -21,6 +21,9 @@ enum class OfficeMenu { Articles, Customers, Reports, ImportExport, Settings };
 enum class OfficeFormID {
     None = 0,
     Articles = 1,
+    ArticleExport = 3,
+    ArticleImport = 6,
+    DatabaseImport = 24,
     Ingredients = 5,
     SideDishes = 7,
     HappyHour = 10,
