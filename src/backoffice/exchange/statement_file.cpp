@@ -5,11 +5,13 @@
 #include "core/db/schema.h"
 #include "core/db/transaction.h"
 #include "core/failure.h"
+#include "core/password.h"
 #include "core/records/articles.h"
 #include "core/records/categories.h"
 #include "core/records/ingredients.h"
 #include "core/records/side_dishes.h"
 #include "core/records/stable_number.h"
+#include "core/records/staff.h"
 #include "core/services.h"
 
 #include <QLocale>
@@ -507,12 +509,25 @@ void recreate(Database& db, const Table& table)
     db.executeOnce(db.dialect().restartKeysStatement(table));
 }
 
+/// A password is never stored in clear, whatever the file holds.
+Fields withPasswordHashed(const Table& table, Fields fields)
+{
+    if (&table != &tableNamed("tbl_personal"))
+        return fields;
+    for (Field& field : fields) {
+        const QString password = field.value.text();
+        if (QString(field.column) == "Password" && !password.isEmpty() && !isPasswordHash(password))
+            field.value = hashPassword(password);
+    }
+    return fields;
+}
+
 void run(Database& db, const Statement& statement, std::set<const Table*>& ownKeys)
 {
     const Table& table = *statement.table;
     switch (statement.kind) {
     case Statement::Insert:
-        db.insert(table.name, statement.fields);
+        db.insert(table.name, withPasswordHashed(table, statement.fields));
         if (statement.withOwnKeys)
             ownKeys.insert(&table);
         break;
@@ -536,7 +551,7 @@ void run(Database& db, const Statement& statement, std::set<const Table*>& ownKe
 
 /// Makes every check value anew from what is stored, by its record's own recipe: the file's were made with another
 /// installation's key, or for names that lost their apostrophes.
-void sealCatalogue(const Services& services, const std::set<const Table*>& touched)
+void sealMasterData(const Services& services, const std::set<const Table*>& touched)
 {
     Database& db = services.db;
     const auto touches = [&](const char* name) { return touched.contains(&tableNamed(name)); };
@@ -551,6 +566,16 @@ void sealCatalogue(const Services& services, const std::set<const Table*>& touch
     if (touches("tbl_beilage")) {
         for (const SideDish& dish : allSideDishes(db))
             renameSideDish(services, dish.id, dish.name);
+    }
+    if (touches("tbl_personal")) {
+        for (const Operator& person : allOperators(db))
+            updateOperator(services, person);
+    }
+    if (touches("TBL_KUNDEN")) {
+        for (const Row& row : db.rows("SELECT ID, KNummer FROM TBL_KUNDEN ORDER BY ID"))
+            db.update("TBL_KUNDEN",
+                      {{"Checkprotocol", services.cipher.checkValue(row.at(1).text(), CipherKey::Customer)}}, "ID = ?",
+                      {row.at(0)});
     }
     if (touches("tbl_zutaten")) {
         for (const PrinterGroup group : {PrinterGroup::Kitchen, PrinterGroup::Counter}) {
@@ -586,7 +611,7 @@ int RunStatementFile(const Services& services, const QString& path, StatementSco
     for (const Table* table : ownKeys)
         continued.push_back(*table);
     continueKeys(db, continued);
-    sealCatalogue(services, touched);
+    sealMasterData(services, touched);
     transaction.commit();
     return int(statements.size());
 }
