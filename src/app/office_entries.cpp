@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "backoffice/ui/catalogue/catalogue_screen.h"
 #include "backoffice/ui/exchange/export_screen.h"
+#include "backoffice/ui/exchange/import_db_screen.h"
 #include "backoffice/ui/exchange/import_screen.h"
 #include "backoffice/ui/happy_hour_screen.h"
 #include "backoffice/ui/ingredients_screen.h"
@@ -12,6 +13,7 @@
 #include "backoffice/ui/void_reasons_screen.h"
 #include "closing/ui/closing_journal_screen.h"
 #include "closing/ui/dsfinvk_screen.h"
+#include "core/db/first_operation.h"
 #include "widgets/office/office_screen.h"
 
 namespace morvel {
@@ -44,6 +46,9 @@ std::vector<OfficeEntry> officeEntries(Application& app)
         OfficeEntry{OfficeMenu::ImportExport, "mnuExportArtikel", "&Export Artikel", OfficeFormID::ArticleExport,
                     opens<of_frmExportArtikel>(app.services())}
             .needing(Right::Articles),
+        OfficeEntry{OfficeMenu::ImportExport, "mnuImportDB", "&Import aus Datenbank", OfficeFormID::DatabaseImport,
+                    opens<of_frmImportDB>(app.services())}
+            .enabledWhen([&app] { return mayResetForFirstOperation(app.services()); }),
         {OfficeMenu::ImportExport, "mnuDSFinVK", "&DSFinV-K Export", OfficeFormID::DSFinVK,
          opens<DsfinvkScreen>(app.till(), app.devices())},
         {OfficeMenu::Settings, "mnuPersonal", "&Personalverwaltung", OfficeFormID::Staff,

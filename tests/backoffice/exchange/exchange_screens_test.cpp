@@ -1,5 +1,6 @@
 #include "backoffice/office_screen_rig.h"
 #include "backoffice/ui/exchange/export_screen.h"
+#include "backoffice/ui/exchange/import_db_screen.h"
 #include "backoffice/ui/exchange/import_screen.h"
 #include "core/files.h"
 #include "core/records/articles.h"
@@ -173,6 +174,49 @@ TEST_F(ArticleImportScreen, AStatementFileWithAnUnreadableLastLineChangesNothing
     EXPECT_THAT(dialogs.takePrompts(), ElementsAre("Artikeldaten wurden erfolgreich importiert."));
     EXPECT_EQ(rowsAsText(db, "SELECT ProdName FROM tbl_artikel"), QStringList({"Tee"}));
     EXPECT_EQ(lastAudit(), "Update Artikel, Warengruppen von SQL-Datei");
+}
+
+} // namespace
+} // namespace morvel
+
+namespace morvel {
+namespace {
+
+using DatabaseTakeover = RigTest<OfficeScreenRig<of_frmImportDB>>;
+
+TEST_F(DatabaseTakeover, AFileThatIsNoJetDatabaseChangesNothing)
+{
+    loadSample();
+    open();
+    EXPECT_FALSE(isShown(screen, "pbKImport"));
+    click(screen, "cmdDBImport2");
+    const QString path = home.filePath("alt.mdb");
+    replaceFile(path, "keine Datenbank");
+    dialogs.answerPath(path);
+    click(screen, "cmdDBImportsearch");
+    EXPECT_EQ(dialogs.fileRequests.back().filter, "Microsoft Datenbank (*.mdb);;Alle Dateien (*)");
+    snapshot(screen, "database-takeover");
+    const QStringList staff = rowsAsText(db, "SELECT PersonalID, Login FROM tbl_personal ORDER BY PersonalID");
+    click(screen, "cmdDBImportDone");
+    EXPECT_THAT(dialogs.takePrompts(),
+                ElementsAre("Keine Verbindung mit der Datenbank.\nÜberprüfen Sie Ihre Datenbank-Quelle.",
+                            "Beim Import ist ein Fehler aufgetreten."));
+    EXPECT_EQ(rowsAsText(db, "SELECT PersonalID, Login FROM tbl_personal ORDER BY PersonalID"), staff);
+    EXPECT_TRUE(isShown(screen, "pbKImport"));
+    EXPECT_EQ(textOf(screen, "txtDBImport"), path);
+}
+
+TEST_F(DatabaseTakeover, IsRefusedOnceTheDatabaseHasTraded)
+{
+    open();
+    db.insert("tbl_zabschlag", {{"Nr", 1}});
+    click(screen, "cmdDBImport1");
+    const QString path = home.filePath("alt.mdb");
+    replaceFile(path, "x");
+    dialogs.answerPath(path);
+    click(screen, "cmdDBImportsearch");
+    click(screen, "cmdDBImportDone");
+    EXPECT_THAT(dialogs.takePrompts().join("\n").toStdString(), HasSubstr("\"Erstbetrieb\""));
 }
 
 } // namespace
