@@ -21,9 +21,6 @@ enum class OfficeMenu { Articles, Customers, Reports, ImportExport, Settings };
 enum class OfficeFormID {
     None = 0,
     Articles = 1,
-    ArticleExport = 3,
-    ArticleImport = 6,
-    DatabaseImport = 24,
     Ingredients = 5,
     SideDishes = 7,
     HappyHour = 10,
@@ -32,6 +29,29 @@ enum class OfficeFormID {
     VoidReasons = 41,
     PaymentMethods = 49,
     DSFinVK = 50,
+    // Vouchers and customers
+    CustomerList = 33,
+    NewCustomer = 34,
+    VoucherTemplates = 43,
+    VoucherManagement = 44,
+    VoucherJournal = 45,
+    VoucherImport = 47,
+    // The reports
+    OperatorReport = 13,
+    MonthReport = 29,
+    CashJournal = 14,
+    ArticleReport = 22,
+    SalesStatistics = 15,
+    VoidReport = 42,
+    TableReport = 31,
+    LevelReport = 37,
+    ProgrammingProtocol = 46,
+    Stock = 36,
+    VoidMonitoring = 39,
+    // Article files and the takeover
+    ArticleExport = 3,
+    ArticleImport = 6,
+    DatabaseImport = 24,
 };
 
 /// The right that opens an entry: by default its menu's; `Right::…` names one, `std::nullopt` lets everyone in.

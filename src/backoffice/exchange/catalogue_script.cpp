@@ -18,7 +18,8 @@ QString whole(const Value& value)
     return QString::number(value.integer());
 }
 
-/// Gives every row without a stable number one, by the rule of the records.
+} // namespace
+
 QStringList stableNumberFixUps(const QString& table, const QString& column)
 {
     const QString self = table + "1";
@@ -27,8 +28,6 @@ QStringList stableNumberFixUps(const QString& table, const QString& column)
                          table + "." + column;
     return {head + " IS NULL", head + " = 0"};
 }
-
-} // namespace
 
 QStringList catalogueStatements(Database& db)
 {

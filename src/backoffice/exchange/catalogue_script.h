@@ -12,6 +12,9 @@ struct Services;
 /// then all articles, side dishes and ingredients.
 QStringList catalogueStatements(Database& db);
 
+/// The two statements that give every row of the table without a stable number one, by the rule of the records.
+QStringList stableNumberFixUps(const QString& table, const QString& column);
+
 /// Writes them as a statement file in one piece. Throws.
 void exportCatalogueSql(Database& db, const QString& path);
 

@@ -69,6 +69,11 @@ struct Token {
     QString text;
 };
 
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
 /// Splits a line into words (bare or in brackets), texts, numbers and single marks.
 std::vector<Token> tokensOf(const QString& line)
 {
@@ -91,10 +96,12 @@ std::vector<Token> tokensOf(const QString& line)
                 throw Failure("ein Text ist nicht geschlossen");
             tokens.push_back({Token::Text, line.mid(i + 1, close - i - 1)});
             i = close + 1;
-        } else if (c.isDigit() || ((c == u'-' || c == u'.') && i + 1 < n && line[i + 1].isDigit())) {
-            static const QRegularExpression number(R"(-?(\d+\.?\d*|\.\d+)([eE][-+]?\d+)?)");
+        } else if (isDigit(c) || ((c == u'-' || c == u'.') && i + 1 < n && isDigit(line[i + 1]))) {
+            static const QRegularExpression number(R"(-?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?)");
             const QRegularExpressionMatch match =
                 number.match(line, i, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+            if (match.capturedLength() == 0)
+                throw Failure("eine Zahl ist unlesbar");
             tokens.push_back({Token::Number, match.captured()});
             i += int(match.capturedLength());
         } else if (c.isLetter() || c == u'_') {

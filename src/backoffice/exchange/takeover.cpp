@@ -1,5 +1,6 @@
 #include "backoffice/exchange/takeover.h"
 
+#include "backoffice/exchange/catalogue_script.h"
 #include "backoffice/exchange/old_database.h"
 #include "backoffice/exchange/statement_file.h"
 #include "core/backup.h"
@@ -53,15 +54,6 @@ QString date(const Value& value)
 QString insert(const QString& head, const QStringList& values)
 {
     return head + "VALUES (" + values.join(", ") + ")";
-}
-
-QStringList fixUps(const QString& table, const QString& column)
-{
-    const QString self = table + "1";
-    const QString head = "UPDATE " + table + " INNER JOIN " + table + " AS " + self + " ON " + table +
-                         ".[ID] = " + self + ".[ID] SET " + table + "." + column + " = " + self + ".[ID] WHERE " +
-                         table + "." + column;
-    return {head + " IS NULL", head + " = 0"};
 }
 
 /// The key of the first VAT rate of this database with that rate; `otherwise` without one.
@@ -158,7 +150,7 @@ void sideDishesAndIngredients(QStringList& out, OldDatabase& old)
         out << insert("INSERT INTO tbl_beilage (Beilage, SortID, Checkprotocol, bOrID) ",
                       {text(dishes.at(row, "Beilage")), whole(dishes.at(row, "SortID")), "''",
                        SQLNumber(dishes.at(row, "bOrID"))});
-    out << fixUps("tbl_beilage", "bOrID");
+    out << stableNumberFixUps("tbl_beilage", "bOrID");
 
     out << "DELETE FROM TBL_ZUTATEN";
     const OldTable ingredients = readOrdered(
@@ -170,7 +162,7 @@ void sideDishesAndIngredients(QStringList& out, OldDatabase& old)
                        SQLNumber(ingredients.at(row, "Preis2")), SQLNumber(ingredients.at(row, "Preis3")),
                        SQLNumber(ingredients.at(row, "Preis4")), whole(ingredients.at(row, "ArtikelMode")), "''",
                        SQLNumber(ingredients.at(row, "zOrID"))});
-    out << fixUps("tbl_zutaten", "zOrID");
+    out << stableNumberFixUps("tbl_zutaten", "zOrID");
 }
 
 /// Returns the old operator numbers by their new ones' order: old number → new number.
