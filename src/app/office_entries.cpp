@@ -8,6 +8,11 @@
 #include "backoffice/ui/happy_hour_screen.h"
 #include "backoffice/ui/ingredients_screen.h"
 #include "backoffice/ui/payment_methods_screen.h"
+#include "backoffice/ui/settings/company_screen.h"
+#include "backoffice/ui/settings/function_settings_screen.h"
+#include "backoffice/ui/settings/program_settings_screen.h"
+#include "backoffice/ui/settings/register_role_screen.h"
+#include "backoffice/ui/settings/special_characters_screen.h"
 #include "backoffice/ui/side_dishes_screen.h"
 #include "backoffice/ui/staff_screen.h"
 #include "backoffice/ui/stock_screen.h"
@@ -24,11 +29,13 @@
 #include "closing/ui/table_report_screen.h"
 #include "closing/ui/void_report_screen.h"
 #include "core/db/first_operation.h"
+#include "core/records/open_tables.h"
 #include "core/services.h"
 #include "register/order_entry/table_map.h"
 #include "vouchers_customers/ui/customer_screens.h"
 #include "vouchers_customers/ui/voucher_list_screen.h"
 #include "vouchers_customers/ui/voucher_templates_screen.h"
+#include "widgets/dialogs/dialogs.h"
 #include "widgets/office/office_screen.h"
 
 namespace morvel {
@@ -39,6 +46,22 @@ template <typename Screen, typename... Needs>
 auto opens(Needs&... needs)
 {
     return [&needs...](QWidget* parent) -> OfficeScreen* { return new Screen(needs..., parent); };
+}
+
+/// Opens the screen only while this register has no open order, and otherwise says how many there are.
+auto withoutOpenOrders(const Services& services)
+{
+    return [&services](QWidget* office, const OpenScreen&) {
+        const int open = CountOpenTische(services);
+        if (open == 0)
+            return true;
+        inform(office,
+               QString("An dieser Kasse sind noch %1 Bestellung(en) offen.\n\nBitte schließen Sie zuerst alle offenen "
+                       "Bestellungen ab.")
+                   .arg(open),
+               "Offene Bestellungen", MessageIcon::Warning);
+        return false;
+    };
 }
 
 /// The customer list, or a new customer in front of it.
@@ -121,6 +144,23 @@ std::vector<OfficeEntry> officeEntries(Application& app)
          opens<HappyHourScreen>(app.services())},
         {OfficeMenu::Settings, "mnuGutscheinVorlage", "&Gutscheinvorlage", OfficeFormID::VoucherTemplates,
          opens<VoucherTemplatesScreen>(app.services())},
+        OfficeEntry{OfficeMenu::Settings, "mnuProgrammDarstellung", "&Programm - Darstellung",
+                    OfficeFormID::ProgramSettings, opens<ProgramSettingsScreen>(app.till())}
+            .guardedBy(withoutOpenOrders(app.services()))
+            .writingLiveFiles(),
+        OfficeEntry{OfficeMenu::Settings, "mnuFunktion", "&Funktionseinstellungen", OfficeFormID::FunctionSettings,
+                    opens<FunctionSettingsScreen>(app.services())}
+            .writingLiveFiles(),
+        OfficeEntry{OfficeMenu::Settings, "mnuFirmendaten", "&Firmendaten", OfficeFormID::CompanyData,
+                    opens<CompanyScreen>(app.services())}
+            .shownWhen([] { return false; })
+            .writingLiveFiles(),
+        OfficeEntry{OfficeMenu::Settings, "mnuSondernzeichen", "&Sondernzeichen", OfficeFormID::SpecialCharacters,
+                    opens<SpecialCharactersScreen>(app.services(), app.devices())}
+            .writingLiveFiles(),
+        OfficeEntry{OfficeMenu::Settings, "mnuKommunikation", "&Kommunikation ", OfficeFormID::RegisterRole,
+                    opens<RegisterRoleScreen>(app.services())}
+            .writingLiveFiles(),
     };
 }
 

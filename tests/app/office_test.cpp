@@ -219,8 +219,7 @@ TEST_F(Office, AllSevenMenusWithEveryEntryToComeFitOnTheSmallestScreen)
         {OfficeMenu::Reports, {"&Start-Statistik", "&Gutschein - Journal"}},
         {OfficeMenu::ImportExport, {"&Export Artikel", "&Import Artikel", "&Import aus Datenbank"}},
         {OfficeMenu::Settings,
-         {"&Tischverwaltung", "&Tisch - Ebene", "&Programm - Darstellung", "&Funktionseinstellungen", "&Sondernzeichen",
-          "&Kommunikation ", "&Gutscheinvorlage", "&Geräteeinstellungen", "&Kassenrolle"}},
+         {"&Tischverwaltung", "&Tisch - Ebene", "&Gutscheinvorlage", "&Geräteeinstellungen", "&Kassenrolle"}},
     };
     std::vector<OfficeEntry> entries = officeEntries(*app);
     int number = 0;
