@@ -2,6 +2,9 @@
 
 #include "app/application.h"
 #include "backoffice/ui/catalogue/catalogue_screen.h"
+#include "backoffice/ui/exchange/export_screen.h"
+#include "backoffice/ui/exchange/import_db_screen.h"
+#include "backoffice/ui/exchange/import_screen.h"
 #include "backoffice/ui/happy_hour_screen.h"
 #include "backoffice/ui/ingredients_screen.h"
 #include "backoffice/ui/payment_methods_screen.h"
@@ -26,6 +29,7 @@
 #include "closing/ui/sales_statistics_screen.h"
 #include "closing/ui/table_report_screen.h"
 #include "closing/ui/void_report_screen.h"
+#include "core/db/first_operation.h"
 #include "core/records/open_tables.h"
 #include "core/services.h"
 #include "printing/ui/device_screen.h"
@@ -124,6 +128,15 @@ std::vector<OfficeEntry> officeEntries(Application& app)
          opens<VoidMonitoringScreen>(app.services())},
         {OfficeMenu::Reports, "mnuWarenbestand", "&Warenbestand", OfficeFormID::Stock,
          opens<StockScreen>(app.services(), app.pagePrinter())},
+        OfficeEntry{OfficeMenu::ImportExport, "mnuImportArtikel", "&Import Artikel", OfficeFormID::ArticleImport,
+                    opens<of_frmImport>(app.services())}
+            .needing(Right::Articles),
+        OfficeEntry{OfficeMenu::ImportExport, "mnuExportArtikel", "&Export Artikel", OfficeFormID::ArticleExport,
+                    opens<of_frmExportArtikel>(app.services())}
+            .needing(Right::Articles),
+        OfficeEntry{OfficeMenu::ImportExport, "mnuImportDB", "&Import aus Datenbank", OfficeFormID::DatabaseImport,
+                    opens<of_frmImportDB>(app.services())}
+            .enabledWhen([&app] { return mayResetForFirstOperation(app.services()); }),
         {OfficeMenu::ImportExport, "mnuDSFinVK", "&DSFinV-K Export", OfficeFormID::DSFinVK,
          opens<DsfinvkScreen>(app.till(), app.devices())},
         {OfficeMenu::Settings, "mnuPersonal", "&Personalverwaltung", OfficeFormID::Staff,

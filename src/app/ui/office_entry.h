@@ -58,6 +58,10 @@ enum class OfficeFormID {
     // Devices and receipts
     Hardware = 8,
     ReceiptSettings = 26,
+    // Article files and the takeover
+    ArticleExport = 3,
+    ArticleImport = 6,
+    DatabaseImport = 24,
 };
 
 /// The right that opens an entry: by default its menu's; `Right::…` names one, `std::nullopt` lets everyone in.

@@ -254,6 +254,10 @@ void OfficeWindow::showScreen(const OfficeEntry& entry)
     if (entry.writesLiveFiles && services.session.blnTrainingMode)
         screen->lockSaving(trainingLine);
     openForm = entry.number;
+    // Queued, so that the screen's action ends before the screen goes.
+    connect(
+        screen, &OfficeScreen::logOffNeeded, this, [this] { leaveFor(&OfficeWindow::logOffRequested); },
+        Qt::QueuedConnection);
     screens->push(screen);
 }
 

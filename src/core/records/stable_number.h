@@ -8,4 +8,7 @@ namespace morvel {
 /// imported row already holds that number, else the largest number plus 1. Returns the number.
 Id insertWithStableNumber(Database& db, const char* table, const char* numberColumn, const Fields& fields);
 
+/// Gives the row with this key its stable number by the same rule, for a row that was stored without one.
+Id giveStableNumber(Database& db, const char* table, const char* numberColumn, Id key);
+
 } // namespace morvel

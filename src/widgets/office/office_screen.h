@@ -65,6 +65,9 @@ signals:
     /// The user chose a tab; they are numbered from 0.
     void tabChosen(int tab);
 
+    /// The logged-in operator must log in anew, as after a takeover that renumbered the staff.
+    void logOffNeeded();
+
 protected:
     virtual void load() {}
     /// Runs after `load` has succeeded, for a frame that must know what the screen shows at first.
