@@ -517,24 +517,24 @@ void recreate(Database& db, const Table& table)
 }
 
 /// A password is never stored in clear, whatever the file holds.
-Fields withPasswordHashed(const Table& table, Fields fields)
+Fields withPasswordHashed(const Table& table, Fields fields, const QByteArray& key)
 {
     if (&table != &tableNamed("tbl_personal"))
         return fields;
     for (Field& field : fields) {
         const QString password = field.value.text();
         if (QString(field.column) == "Password" && !password.isEmpty() && !isPasswordHash(password))
-            field.value = hashPassword(password);
+            field.value = hashPassword(password, key);
     }
     return fields;
 }
 
-void run(Database& db, const Statement& statement, std::set<const Table*>& ownKeys)
+void run(Database& db, const Statement& statement, std::set<const Table*>& ownKeys, const QByteArray& passwordKey)
 {
     const Table& table = *statement.table;
     switch (statement.kind) {
     case Statement::Insert:
-        db.insert(table.name, withPasswordHashed(table, statement.fields));
+        db.insert(table.name, withPasswordHashed(table, statement.fields, passwordKey));
         if (statement.withOwnKeys)
             ownKeys.insert(&table);
         break;
@@ -608,7 +608,7 @@ int RunStatementFile(const Services& services, const QString& path, StatementSco
     std::set<const Table*> ownKeys;
     for (const NumberedStatement& numbered : statements) {
         try {
-            run(db, numbered.statement, ownKeys);
+            run(db, numbered.statement, ownKeys, services.cipher.passwordKey());
         } catch (const Failure& failure) {
             throw Failure(QString("Zeile %1 der Datei: %2").arg(numbered.line).arg(failure.message()));
         }

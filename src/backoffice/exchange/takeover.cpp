@@ -167,7 +167,7 @@ void sideDishesAndIngredients(QStringList& out, OldDatabase& old)
 
 /// Returns the old operator numbers by their new ones' order: old number → new number.
 std::map<qint64, qint64> staff(QStringList& out, OldDatabase& old, TakeoverVariant variant,
-                               QStringList& withoutPassword)
+                               QStringList& withoutPassword, const QByteArray& key)
 {
     out << "DROP TABLE TBL_PERSONAL"
         << "CREATE TABLE TBL_PERSONAL (PersonalID autoincrement, [Login] VARCHAR(20), [Password] VARCHAR(100), "
@@ -201,7 +201,7 @@ std::map<qint64, qint64> staff(QStringList& out, OldDatabase& old, TakeoverVaria
                          "UserSetting5, UserSetting6, UserSetting7, UserSetting8, UserSetting9, UserSetting10, "
                          "UserSetting11, UserSetting12, UserSetting13, Checkprotocol) ";
     QStringList training{
-        "'Training'", "'" + hashPassword(defaultTrainingPin) + "'", "'Training'", "0", "1", "'16744448'", "1", "1",
+        "'Training'", "'" + hashPassword(defaultTrainingPin, key) + "'", "'Training'", "0", "1", "'16744448'", "1", "1",
         "1"};
     for (int i = 1; i <= 13; ++i)
         training << "1";
@@ -214,7 +214,7 @@ std::map<qint64, qint64> staff(QStringList& out, OldDatabase& old, TakeoverVaria
         const bool shared = !password.isEmpty() && uses[password] > 1;
         if (shared)
             withoutPassword << table.at(*row, "Username").text();
-        const QString stored = password.isEmpty() || shared ? QString() : hashPassword(password);
+        const QString stored = password.isEmpty() || shared ? QString() : hashPassword(password, key);
         QStringList values{text(table.at(*row, "Login")),
                            "'" + stored + "'",
                            text(table.at(*row, "Username")),
@@ -310,7 +310,7 @@ TakeoverScript BuildTakeoverScript(const Services& services, OldDatabase& old, T
     articles(out, services.db, old);
     customers(out, old);
     sideDishesAndIngredients(out, old);
-    const std::map<qint64, qint64> numbers = staff(out, old, variant, script.withoutPassword);
+    const std::map<qint64, qint64> numbers = staff(out, old, variant, script.withoutPassword, services.cipher.passwordKey());
     if (variant == TakeoverVariant::Release35)
         floorPlan(out, old, numbers);
     tablesAndHappyHours(out, old);

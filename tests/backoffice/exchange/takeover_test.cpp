@@ -154,10 +154,10 @@ TEST_P(Takeover, RebuildsTheMasterDataOfEitherRelease)
         // "Training" is operator 1; the active old ones follow, and only a password that nobody shares logs in.
         EXPECT_EQ(query("SELECT PersonalID, Login, TrainingMode, UserSetting4 FROM tbl_personal ORDER BY PersonalID"),
                   QStringList({"1|Training|1|1", "2|Chef|0|1", "3|Anna|0|1", "4|Ben|0|1", "5|Cem|0|1"}));
-        EXPECT_EQ(findOperatorByPassword(db, "1111").value_or(Operator{}).login, "Chef");
-        EXPECT_EQ(findOperatorByPassword(db, "3859").value_or(Operator{}).login, "Training");
-        EXPECT_FALSE(findOperatorByPassword(db, "4711"));
-        EXPECT_EQ(query("SELECT COUNT(*) FROM tbl_personal WHERE Password LIKE 'pbkdf2$%'"), QStringList({"2"}));
+        EXPECT_EQ(findOperatorByPassword(services, "1111").value_or(Operator{}).login, "Chef");
+        EXPECT_EQ(findOperatorByPassword(services, "3859").value_or(Operator{}).login, "Training");
+        EXPECT_FALSE(findOperatorByPassword(services, "4711"));
+        EXPECT_EQ(query("SELECT COUNT(*) FROM tbl_personal WHERE Password LIKE 'pbkdf2k$%'"), QStringList({"2"}));
         const Row chef = *db.row("SELECT Checkprotocol FROM tbl_personal WHERE PersonalID = 2");
         EXPECT_EQ(chef.at(0).text(), services.cipher.checkValue("Chef", CipherKey::Staff));
     }
