@@ -2,14 +2,17 @@
 
 #include "app/application.h"
 #include "backoffice/ui/catalogue/catalogue_screen.h"
+#include "backoffice/ui/floor_plan_screen.h"
 #include "backoffice/ui/happy_hour_screen.h"
 #include "backoffice/ui/ingredients_screen.h"
 #include "backoffice/ui/payment_methods_screen.h"
 #include "backoffice/ui/side_dishes_screen.h"
 #include "backoffice/ui/staff_screen.h"
+#include "backoffice/ui/table_grid_screen.h"
 #include "backoffice/ui/void_reasons_screen.h"
 #include "closing/ui/closing_journal_screen.h"
 #include "closing/ui/dsfinvk_screen.h"
+#include "register/order_entry/table_map.h"
 #include "widgets/office/office_screen.h"
 
 namespace morvel {
@@ -20,6 +23,12 @@ template <typename Screen, typename... Needs>
 auto opens(Needs&... needs)
 {
     return [&needs...](QWidget* parent) -> OfficeScreen* { return new Screen(needs..., parent); };
+}
+
+/// Asked when the menu opens, so that switching floor plans on or off acts at once.
+auto whileFloorPlansAre(Application& app, bool on)
+{
+    return [&app, on] { return usesFloorPlan(app.services().settings) == on; };
 }
 
 } // namespace
@@ -46,6 +55,10 @@ std::vector<OfficeEntry> officeEntries(Application& app)
          opens<VoidReasonsScreen>(app.services())},
         {OfficeMenu::Settings, "mnuHappyHour", "&Happy-Hour Preis", OfficeFormID::HappyHour,
          opens<HappyHourScreen>(app.services())},
+        {OfficeMenu::Settings, "mnuSettTisch", "&Tischverwaltung", OfficeFormID::TableGrid,
+         opens<TableGridScreen>(app.services()), whileFloorPlansAre(app, false), true, true},
+        {OfficeMenu::Settings, "mnuTischEbene", "&Tisch - Ebene", OfficeFormID::FloorPlans,
+         opens<FloorPlanScreen>(app.services()), whileFloorPlansAre(app, true), true},
     };
 }
 

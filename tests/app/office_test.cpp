@@ -47,7 +47,7 @@ TEST_F(Office, OneChildScreenIsOpenAtATimeAndWritesTheStatusBar)
     QPointer<OfficeScreen> staff;
     const auto makeStaff = [&](QWidget* parent) { return staff = new CountingScreen(parent); };
     const auto makeBroken = [](QWidget*) -> OfficeScreen* { throw Failure("Die Liste kann nicht gelesen werden."); };
-    auto* office = new OfficeWindow(services(),
+    auto* office = new OfficeWindow(app->cashRegister(),
                                     {{OfficeMenu::Settings, "mnuOne", "Eins", OfficeFormID::Staff, makeStaff},
                                      {OfficeMenu::Reports, "mnuTwo", "Zwei", OfficeFormID::ClosingJournal, makeBroken}},
                                     window());

@@ -19,8 +19,10 @@ enum class OfficeFormID {
     Articles = 1,
     Ingredients = 5,
     SideDishes = 7,
+    TableGrid = 9,
     HappyHour = 10,
     ClosingJournal = 28,
+    FloorPlans = 30,
     Staff = 35,
     VoidReasons = 41,
     PaymentMethods = 49,
@@ -34,6 +36,12 @@ struct OfficeEntry {
     QString caption;
     OfficeFormID number;
     std::function<OfficeScreen*(QWidget* parent)> makeScreen;
+    /// Asked each time its menu opens, so that a switch saved meanwhile acts at once; none is always enabled.
+    std::function<bool()> enabled = {};
+    /// While this register has open orders, the screen does not open: they are shown to be settled first.
+    bool stoppedByOpenOrders = false;
+    /// It writes the live register's files, so in training it opens with its save keys disabled.
+    bool writesLiveFiles = false;
 };
 
 } // namespace morvel

@@ -1,9 +1,12 @@
 #include "app/ui/office_window.h"
 
 #include "app/ui/main_window.h"
+#include "core/records/open_tables.h"
 #include "core/records/staff.h"
 #include "core/services.h"
 #include "core/version.h"
+#include "register/order_entry/register.h"
+#include "register/order_handling/ui/open_orders_dialog.h"
 #include "widgets/controls.h"
 #include "widgets/dialogs/run_action.h"
 #include "widgets/input/popup_keyboard.h"
@@ -76,8 +79,8 @@ QWidget* makeHomePage(TouchButton* cmdKasse)
 
 } // namespace
 
-OfficeWindow::OfficeWindow(const Services& services, const std::vector<OfficeEntry>& entries, QWidget* window)
-    : QMainWindow(window), services(services), pages(new QStackedWidget(this)),
+OfficeWindow::OfficeWindow(Register& reg, const std::vector<OfficeEntry>& entries, QWidget* window)
+    : QMainWindow(window), reg(reg), services(reg), pages(new QStackedWidget(this)),
       panel1(makeLabel("StatusPanel1", {}, this)), panel2(makeLabel("StatusPanel2", {}, this))
 {
     setWindowFlags(Qt::Widget);
@@ -115,9 +118,12 @@ void OfficeWindow::addScreenMenus(const std::vector<OfficeEntry>& entries)
     for (const MenuTitle& title : menuTitles) {
         QMenu* menu = addMenu(menuBar(), this, title.name, title.caption);
         for (const OfficeEntry& entry : entries) {
-            if (entry.menu == title.menu)
-                connect(addEntry(menu, entry.name, entry.caption), &QAction::triggered, this,
-                        [this, entry] { openScreen(entry); });
+            if (entry.menu != title.menu)
+                continue;
+            QAction* action = addEntry(menu, entry.name, entry.caption);
+            connect(action, &QAction::triggered, this, [this, entry] { openScreen(entry); });
+            if (entry.enabled)
+                connect(menu, &QMenu::aboutToShow, action, [action, entry] { action->setEnabled(entry.enabled()); });
         }
         if (title.menu == OfficeMenu::Settings) {
             QAction* database = addEntry(menu, "mnuDatenbank", "&Datenbank");
@@ -163,12 +169,38 @@ void OfficeWindow::addStatusBar()
 
 void OfficeWindow::openScreen(const OfficeEntry& entry)
 {
+    if (entry.enabled && !entry.enabled())
+        return;
+    if (entry.stoppedByOpenOrders && CountOpenTische(services) > 0)
+        return warnOfOpenOrders(entry);
+    showScreen(entry);
+}
+
+void OfficeWindow::warnOfOpenOrders(const OfficeEntry& entry)
+{
+    auto* of_frmOpenOrder = new OpenOrdersDialog("of_frmOpenOrder", reg, OrderScope::AllRegisters, this);
+    of_frmOpenOrder->addCloseKey("imgCancel");
+    connect(of_frmOpenOrder, &Overlay::closed, of_frmOpenOrder, &QObject::deleteLater);
+    connect(of_frmOpenOrder, &OpenOrdersDialog::settled, this, [this, of_frmOpenOrder, entry] {
+        if (CountOpenTische(services) > 0)
+            return;
+        of_frmOpenOrder->dismiss();
+        showScreen(entry);
+    });
+    of_frmOpenOrder->Load(true);
+}
+
+void OfficeWindow::showScreen(const OfficeEntry& entry)
+{
     runAction(this, [&] {
         UnloadOfficeForm();
         OfficeScreen* screen = entry.makeScreen(pages);
         connect(screen, &OfficeScreen::statusChanged, this, &OfficeWindow::showStatus);
         pages->setCurrentIndex(pages->addWidget(screen));
         openForm = entry.number;
+        if (entry.writesLiveFiles && services.session.blnTrainingMode)
+            screen->setReadOnly("Im Trainingsmodus werden diese Einstellungen nur angezeigt: sie gehören der echten "
+                                "Kasse und werden hier nicht gespeichert.");
         showStatus(screen->statusTitle(), screen->statusDetail());
         screen->open();
     });

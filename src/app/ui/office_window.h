@@ -11,6 +11,8 @@ class QStackedWidget;
 
 namespace morvel {
 
+class OpenOrdersDialog;
+struct Register;
 struct Services;
 
 /// `of_mdiMain`: the back office of one operator's visit. It shows one child screen at a time and
@@ -19,7 +21,7 @@ class OfficeWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    OfficeWindow(const Services& services, const std::vector<OfficeEntry>& entries, QWidget* window);
+    OfficeWindow(Register& reg, const std::vector<OfficeEntry>& entries, QWidget* window);
 
     /// The number of the open child screen.
     OfficeFormID intOfficeFormID() const { return openForm; }
@@ -38,8 +40,12 @@ private:
     void addKeyboard();
     void addStatusBar();
     void openScreen(const OfficeEntry& entry);
+    void showScreen(const OfficeEntry& entry);
+    /// In place of the screen: the orders of all registers, to be settled before it opens.
+    void warnOfOpenOrders(const OfficeEntry& entry);
     void showStatus(const QString& title, const QString& detail);
 
+    Register& reg;
     const Services& services;
     QStackedWidget* pages;
     QLabel* panel1;

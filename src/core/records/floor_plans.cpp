@@ -200,16 +200,15 @@ Id saveLevelProperties(Database& db, const Level& level)
     return number;
 }
 
-std::vector<PlacedTable> saveLevelWithTables(Database& db, const Level& level, std::vector<PlacedTable> tables)
+std::vector<PlacedTable> saveLevelWithTables(Database& db, const Level& level, std::vector<PlacedTable> tables,
+                                             const std::vector<Id>& removed)
 {
     Transaction transaction(db);
     const Id number = level.number == 0 ? saveLevelProperties(db, level) : level.number;
     db.update("TBL_TISCH_EBENE", propertiesOf(level) + sizeOf(level), "E_OID = ?", {number});
-    const auto kept = [&](Id table) { return std::ranges::find(tables, table, &PlacedTable::number) != tables.end(); };
-    refuseWhileOrdersAreOpen(db, number, [&](Id table) { return !kept(table); });
-    for (const PlacedTable& stored : tablesOfLevel(db, number))
-        if (!kept(stored.number))
-            db.execute("DELETE FROM TBL_EBENE_DETAILS WHERE E_ID = ? AND ED_OID = ?", {number, stored.number});
+    refuseWhileOrdersAreOpen(db, number, [&](Id table) { return std::ranges::find(removed, table) != removed.end(); });
+    for (const Id table : removed)
+        db.execute("DELETE FROM TBL_EBENE_DETAILS WHERE E_ID = ? AND ED_OID = ?", {number, table});
     for (PlacedTable& table : tables) {
         table.level = number;
         const bool stored =
@@ -267,6 +266,11 @@ void renumberLevels(Database& db)
 int countTablesOfLevel(Database& db, Id level)
 {
     return db.value("SELECT COUNT(*) FROM TBL_EBENE_DETAILS WHERE E_ID = ?", {level}).toInt();
+}
+
+bool isTableOfLevel(Database& db, Id level, Id table)
+{
+    return db.exists("SELECT 1 FROM TBL_EBENE_DETAILS WHERE E_ID = ? AND ED_OID = ? LIMIT 1", {level, table});
 }
 
 QString GetEbeneName(Database& db, Id level)

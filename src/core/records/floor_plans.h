@@ -70,10 +70,11 @@ Id storePlacedTable(Database& db, const PlacedTable& table);
 /// place and the size at which its tables were placed. Returns its number.
 Id saveLevelProperties(Database& db, const Level& level);
 
-/// Stores the level with all of its tables, as one: the level's row with the size of the area they were placed on,
-/// each table, a new one taking its number, and the deletion of the level's tables that are not in the list. Throws
-/// when an order is open on a table to be deleted. Returns the tables with their numbers.
-std::vector<PlacedTable> saveLevelWithTables(Database& db, const Level& level, std::vector<PlacedTable> tables);
+/// Stores the level with its tables, as one: the level's row with the size of the area they were placed on, each
+/// table, a new one taking its number, and the deletion of the removed ones. Throws when an order is open on one of
+/// those. Returns the tables with their numbers.
+std::vector<PlacedTable> saveLevelWithTables(Database& db, const Level& level, std::vector<PlacedTable> tables,
+                                             const std::vector<Id>& removed = {});
 
 /// Deletes the level with its tables and closes the gap in the order. Throws when an order is open on one of them.
 void deleteLevel(Database& db, Id level);
@@ -88,6 +89,7 @@ void moveLevel(Database& db, Id level, int steps);
 void renumberLevels(Database& db);
 
 int countTablesOfLevel(Database& db, Id level);
+bool isTableOfLevel(Database& db, Id level, Id table);
 
 /// "" when there is no such level.
 QString GetEbeneName(Database& db, Id level);

@@ -2,6 +2,7 @@
 
 #include "widgets/controls.h"
 #include "widgets/dialogs/run_action.h"
+#include "widgets/look/colours.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -26,8 +27,8 @@ protected:
 } // namespace
 
 OfficeScreen::OfficeScreen(const QString& name, const QString& title, QWidget* parent)
-    : QWidget(parent), heading(makeHeading("lblScreenTitle", title)), tools(new QHBoxLayout), keys(new QHBoxLayout),
-      content(new QVBoxLayout)
+    : QWidget(parent), heading(makeHeading("lblScreenTitle", title)), lblReadOnly(makeLabel("lblReadOnly", {})),
+      tools(new QHBoxLayout), keys(new QHBoxLayout), content(new QVBoxLayout)
 {
     setObjectName(name);
     setAutoFillBackground(true);
@@ -50,7 +51,20 @@ OfficeScreen::OfficeScreen(const QString& name, const QString& title, QWidget* p
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(strip);
+    column->addWidget(lblReadOnly);
     column->addLayout(content, 1);
+    setColours(lblReadOnly, colours::highlight, colours::white);
+    lblReadOnly->setContentsMargins(margin, keyGap, margin, keyGap);
+    lblReadOnly->setWordWrap(true);
+    lblReadOnly->hide();
+}
+
+void OfficeScreen::setReadOnly(const QString& reason)
+{
+    lblReadOnly->setText(reason);
+    lblReadOnly->show();
+    for (TouchButton* key : saveKeys)
+        key->setEnabled(false);
 }
 
 void OfficeScreen::open()
@@ -110,7 +124,9 @@ TouchButton* OfficeScreen::addKey(const KeySpec& key, std::function<void()> acti
 
 TouchButton* OfficeScreen::addSaveKey(const QString& name, std::function<void()> action)
 {
-    return addKey({name, "speichern", "save"}, std::move(action), KeyRole::Primary);
+    TouchButton* key = addKey({name, "speichern", "save"}, std::move(action), KeyRole::Primary);
+    saveKeys.push_back(key);
+    return key;
 }
 
 } // namespace morvel

@@ -34,6 +34,10 @@ public:
     /// Loads the screen, showing a failure as a message. Call it once the screen has its parent.
     void open();
 
+    /// Shows everything but saves nothing: the save keys are disabled, and a line under the strip says why.
+    void setReadOnly(const QString& reason);
+    bool isReadOnly() const { return !lblReadOnly->isHidden(); }
+
     /// Panels 1 and 2 of the status bar.
     QString statusTitle() const { return firstPanel; }
     QString statusDetail() const { return secondPanel; }
@@ -72,10 +76,12 @@ private:
     };
 
     QLabel* heading;
+    QLabel* lblReadOnly;
     QHBoxLayout* tools;
     QHBoxLayout* keys;
     QVBoxLayout* content;
     std::vector<Tab> tabs;
+    std::vector<TouchButton*> saveKeys;
     int shownTab = 0;
     QString firstPanel;
     QString secondPanel;

@@ -76,7 +76,7 @@ TEST_P(FloorPlans, SavingTwiceKeepsEachTablesNumberAndDeletesOnlyTheRemovedOnes)
     again[0].name = "Fenster";
     again.pop_back();
     again.push_back({.name = "3"});
-    const std::vector<PlacedTable> second = saveLevelWithTables(db, level, again);
+    const std::vector<PlacedTable> second = saveLevelWithTables(db, level, again, {first[1].number});
     EXPECT_EQ(second[0].number, first[0].number);
     EXPECT_NE(second[1].number, first[1].number);
     EXPECT_EQ(countTablesOfLevel(db, hall), 2);
@@ -105,7 +105,7 @@ TEST_P(FloorPlans, NothingIsDeletedUnderAnOpenOrderAndAFailedSaveStoresNothing)
     const QStringList before = contentOf(db);
     for (const auto& deletion :
          std::vector<std::function<void()>>{[&] { deleteLevel(db, hall); }, [&] { deleteTablesOfLevel(db, hall); },
-                                            [&] { saveLevelWithTables(db, level, {tables[0]}); }}) {
+                                            [&] { saveLevelWithTables(db, level, {tables[0]}, {tables[1].number}); }}) {
         try {
             deletion();
             ADD_FAILURE() << "deleted under an open order";
@@ -114,8 +114,10 @@ TEST_P(FloorPlans, NothingIsDeletedUnderAnOpenOrderAndAFailedSaveStoresNothing)
         }
         EXPECT_EQ(contentOf(db), before);
     }
-    saveLevelWithTables(db, level, {tables[1]});
+    saveLevelWithTables(db, level, {tables[1]}, {tables[0].number});
     EXPECT_EQ(countTablesOfLevel(db, hall), 1);
+    saveLevelWithTables(db, level, {{.name = "Serie 1"}});
+    EXPECT_EQ(countTablesOfLevel(db, hall), 2) << "a table that is not removed stays stored";
     expectAllOrNothing(db, [&] { saveLevelWithTables(db, level, {tables[1], {.name = "Neu"}}); });
 }
 

@@ -69,7 +69,9 @@ void AppRig::login(const QString& pin)
 void AppRig::chooseMenu(const QString& entry)
 {
     auto* action = findControl(window(), "of_mdiMain")->findChild<QAction*>(entry);
-    const auto* menu = action ? qobject_cast<QMenu*>(action->parent()) : nullptr;
+    auto* menu = action ? qobject_cast<QMenu*>(action->parent()) : nullptr;
+    if (menu)
+        emit menu->aboutToShow(); // as it is opened
     if (!action || !action->isEnabled() || !action->isVisible() || (menu && !menu->isEnabled()))
         throw std::runtime_error("the menu entry " + entry.toStdString() + " is missing or disabled");
     action->trigger();

@@ -20,7 +20,7 @@ PresetDialogs::PresetDialogs()
 
 PresetDialogs::~PresetDialogs()
 {
-    if (!answers.empty() || !paths.empty() || !chosenColours.empty())
+    if (!answers.empty() || !paths.empty() || !chosenColours.empty() || !chosenFonts.empty())
         ADD_FAILURE() << "an answer was queued for a dialog that never came; last shown: " << qPrintable(last().prompt);
 }
 
@@ -63,6 +63,17 @@ std::optional<QColor> PresetDialogs::chooseColour(QWidget*, const QColor&)
     const std::optional<QColor> colour = chosenColours.front();
     chosenColours.pop_front();
     return colour;
+}
+
+std::optional<FontChoice> PresetDialogs::chooseFont(QWidget*, const FontChoice&)
+{
+    if (chosenFonts.empty()) {
+        ADD_FAILURE() << "unexpected font dialog";
+        return std::nullopt;
+    }
+    const std::optional<FontChoice> font = chosenFonts.front();
+    chosenFonts.pop_front();
+    return font;
 }
 
 bool PresetDialogs::choosePrinter(QWidget*, QPrinter& printer)

@@ -27,6 +27,8 @@ public:
     /// chooses as its printer; "" cancels the dialog.
     void answerPath(const QString& path) { paths.push_back(path); }
     void answerColour(const std::optional<QColor>& colour) { chosenColours.push_back(colour); }
+    /// Queues the result of the next font dialog; nothing cancels it.
+    void answerFont(const std::optional<FontChoice>& font) { chosenFonts.push_back(font); }
 
     /// The prompts shown since the last call.
     QStringList takePrompts();
@@ -41,6 +43,7 @@ public:
     QString chooseFileToSave(QWidget*, const FileRequest& request) override { return nextPath(request); }
     QString chooseFolder(QWidget*, const FileRequest& request) override { return nextPath(request); }
     std::optional<QColor> chooseColour(QWidget* owner, const QColor& initial) override;
+    std::optional<FontChoice> chooseFont(QWidget* owner, const FontChoice& initial) override;
     bool choosePrinter(QWidget* owner, QPrinter& printer) override;
 
 protected:
@@ -57,6 +60,7 @@ private:
     std::deque<Answer> answers;
     std::deque<QString> paths;
     std::deque<std::optional<QColor>> chosenColours;
+    std::deque<std::optional<FontChoice>> chosenFonts;
     size_t taken = 0;
 };
 
