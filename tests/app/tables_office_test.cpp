@@ -6,10 +6,12 @@
 #include "core/setting_keys.h"
 #include "register/order_entry/table_map.h"
 #include "register/order_entry/ui/tables/level_panel.h"
+#include "register/order_entry/ui/tables/tile_board.h"
 #include "support/app/app_rig.h"
 #include "support/core/database_checks.h"
 #include "support/fiscal/till_rig.h"
 #include "widgets/keys/touch_button.h"
+#include "widgets/look/colours.h"
 #include "widgets/look/twips.h"
 
 #include <QImage>
@@ -193,6 +195,83 @@ TEST_F(TablesInTheOffice, ATerraceIsPlacedForTwoWaitersAndTheRegisterShowsItAsPl
             snapshot(window(), "register_terrace");
         }
     }
+}
+
+class NumberedTablesInTheOffice : public TablesInTheOffice {
+protected:
+    NumberedTablesInTheOffice() { settings().SetINIValue(setting::TischFunktion, "0"); }
+
+    QStringList grid()
+    {
+        return {settings().GetINIValue(setting::TischMenge), settings().GetINIValue(setting::TischCols),
+                settings().GetINIValue(setting::TischRows), settings().GetINIValue(setting::TColorFree)};
+    }
+};
+
+TEST_F(NumberedTablesInTheOffice, TwelveTablesInFourColumnsWithANameAndAColourReachTheRegister)
+{
+    login("2222");
+    EXPECT_THROW(chooseMenu("mnuTischEbene"), std::runtime_error) << "only while floor plans are on";
+    chooseMenu("mnuSettTisch");
+    EXPECT_EQ(textOf(window(), "StatusPanel2"), "Maximal 30 Tische");
+    EXPECT_THAT(entriesOf(window(), "ComboTischmenge"), SizeIs(30));
+    choose(window(), "ComboTischmenge", "12");
+    choose(window(), "ComboCols", "4");
+    EXPECT_EQ(textOf(window(), "txtTischeRows"), "3");
+    EXPECT_EQ(control<TileBoard>(window(), "frmTischOrder")->count(), 12);
+
+    click(window(), "lblSTische(4)");
+    EXPECT_EQ(textOf(window(), "txtTischName"), " Tisch 5");
+    type(window(), "txtTischName", "Fenster");
+    click(window(), "lblSTische(6)");
+    EXPECT_EQ(textOf(window(), "lblSTische(4)"), "Fenster");
+    dialogs.answerColour(QColor(200, 230, 255));
+    click(window(), "cmdTischFree");
+    dialogs.answerColour(std::nullopt);
+    click(window(), "cmdTischAktBediener");
+    snapshot(window(), "table_grid_settings");
+
+    const QStringList before = grid();
+    failStatementsWith(db(), "COMMIT");
+    click(window(), "cmdTischSettSave");
+    db().observe({});
+    EXPECT_EQ(grid(), before) << "the settings follow the names back";
+    EXPECT_EQ(GetTischName(db(), 5), "");
+    EXPECT_EQ(textOf(window(), "txtTischeRows"), "3") << "the input stays";
+
+    click(window(), "cmdTischSettSave");
+    EXPECT_EQ(dialogs.last().prompt, "Ihre Daten wurden erfolgreich gespeichert!");
+    EXPECT_EQ(grid(), (QStringList{"12", "4", "3", QString::number(colourNumber(QColor(200, 230, 255)))}));
+    EXPECT_EQ(GetTischName(db(), 5), "Fenster");
+    EXPECT_EQ(GetTischName(db(), 7), " Tisch 7") << "a cell clicked through keeps its caption as its name";
+    EXPECT_EQ(settings().GetINIValue(setting::TColorActUser), "16744576");
+
+    app->showLogin();
+    login("3333");
+    const std::vector<GridTable> tables = gridTables(services());
+    ASSERT_THAT(tables, SizeIs(12));
+    EXPECT_EQ(tables[4].caption, "Fenster");
+    EXPECT_EQ(tables[0].color, colourNumber(QColor(200, 230, 255)));
+    snapshot(window(), "register_grid");
+}
+
+TEST_F(NumberedTablesInTheOffice, ACountBeyondTheListIsKeptAndTrainingOnlyLooks)
+{
+    settings().SetINIValues({{setting::TischMenge, "45"}, {setting::TischCols, "12"}, {setting::TischRows, "4"}});
+    login("2222");
+    chooseMenu("mnuSettTisch");
+    EXPECT_EQ(textOf(window(), "ComboTischmenge"), "45");
+    EXPECT_EQ(textOf(window(), "ComboCols"), "12");
+    click(window(), "cmdTischSettSave");
+    EXPECT_EQ(grid().mid(0, 3), (QStringList{"45", "12", "4"}));
+
+    db().execute("UPDATE tbl_personal SET Status = 1 WHERE PersonalID = 1");
+    app->showLogin();
+    login("1111");
+    chooseMenu("mnuSettTisch");
+    EXPECT_FALSE(isEnabled(window(), "cmdTischSettSave"));
+    EXPECT_TRUE(isShown(window(), "lblReadOnly"));
+    snapshot(window(), "table_grid_training");
 }
 
 } // namespace

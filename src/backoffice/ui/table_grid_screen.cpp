@@ -72,6 +72,7 @@ QWidget* TableGridScreen::makeSettings()
 {
     auto* card = new FormCard("frameTische", " Tische - Einstellungen ");
     card->setFixedWidth(panelWidth);
+    card->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
     card->addField("Anzahl von Tische:", ComboTischmenge);
     QLabel* lblTischError = makeLabel("lblTischError", "maximal 80 Tische");
     setTextColour(lblTischError, colours::danger);
@@ -88,6 +89,7 @@ QWidget* TableGridScreen::makeMarking()
 {
     auto* card = new FormCard("frameMarkieren", " Tisch markieren ");
     card->setFixedWidth(panelWidth);
+    card->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
     card->addField("Tisch-Name:", txtTischName);
     txtTischName->setToolTip("Max. 12 Zeichen");
     txtTischName->setEnabled(false);
