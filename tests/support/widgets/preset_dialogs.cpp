@@ -54,26 +54,31 @@ int PresetDialogs::showMessage(QWidget*, const Message& message)
     return index + 1;
 }
 
-std::optional<QColor> PresetDialogs::chooseColour(QWidget*, const QColor&)
+namespace {
+
+/// The next queued choice of a dialog; a dialog that nobody expected fails the test and is cancelled.
+template <typename Choice>
+std::optional<Choice> nextChoice(std::deque<std::optional<Choice>>& queue, const char* dialog)
 {
-    if (chosenColours.empty()) {
-        ADD_FAILURE() << "unexpected colour dialog";
+    if (queue.empty()) {
+        ADD_FAILURE() << "unexpected " << dialog << " dialog";
         return std::nullopt;
     }
-    const std::optional<QColor> colour = chosenColours.front();
-    chosenColours.pop_front();
-    return colour;
+    const std::optional<Choice> choice = queue.front();
+    queue.pop_front();
+    return choice;
+}
+
+} // namespace
+
+std::optional<QColor> PresetDialogs::chooseColour(QWidget*, const QColor&)
+{
+    return nextChoice(chosenColours, "colour");
 }
 
 std::optional<FontChoice> PresetDialogs::chooseFont(QWidget*, const FontChoice&)
 {
-    if (chosenFonts.empty()) {
-        ADD_FAILURE() << "unexpected font dialog";
-        return std::nullopt;
-    }
-    const std::optional<FontChoice> font = chosenFonts.front();
-    chosenFonts.pop_front();
-    return font;
+    return nextChoice(chosenFonts, "font");
 }
 
 bool PresetDialogs::choosePrinter(QWidget*, QPrinter& printer)
