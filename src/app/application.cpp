@@ -129,7 +129,7 @@ bool Application::isOnOrderScreen() const
 void Application::showOffice()
 {
     runAction(&mainWindow, [this] {
-        auto* office = new OfficeWindow(cashRegister(), officeEntries(*this), &mainWindow);
+        auto* office = new OfficeWindow(services(), officeEntries(*this), &mainWindow);
         connect(office, &OfficeWindow::registerRequested, this, &Application::showOrderScreen);
         connect(office, &OfficeWindow::databaseSettingsRequested, this, [this] { showDatabaseSettings({}); });
         connect(office, &OfficeWindow::logOffRequested, this, &Application::showLogin);
@@ -168,7 +168,7 @@ void Application::askToEnd()
         return;
     }
     const Language& texts = services().texts;
-    if (ask(&mainWindow, texts.GetLangText(Text::ExitQuestion), texts.GetLangText(Text::ExitTitle)))
+    if (ask(&mainWindow, texts.GetLangText(Text::ExitQuestion), texts.GetLangText(Text::ExitTitle), cautiousAnswer))
         endProgram();
 }
 

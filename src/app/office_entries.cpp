@@ -1,6 +1,7 @@
 #include "app/office_entries.h"
 
 #include "app/application.h"
+#include "app/open_orders_guard.h"
 #include "backoffice/ui/catalogue/catalogue_screen.h"
 #include "backoffice/ui/floor_plan_screen.h"
 #include "backoffice/ui/happy_hour_screen.h"
@@ -55,10 +56,15 @@ std::vector<OfficeEntry> officeEntries(Application& app)
          opens<VoidReasonsScreen>(app.services())},
         {OfficeMenu::Settings, "mnuHappyHour", "&Happy-Hour Preis", OfficeFormID::HappyHour,
          opens<HappyHourScreen>(app.services())},
-        {OfficeMenu::Settings, "mnuSettTisch", "&Tischverwaltung", OfficeFormID::TableGrid,
-         opens<TableGridScreen>(app.services()), whileFloorPlansAre(app, false), true, true},
-        {OfficeMenu::Settings, "mnuTischEbene", "&Tisch - Ebene", OfficeFormID::FloorPlans,
-         opens<FloorPlanScreen>(app.services()), whileFloorPlansAre(app, true), true},
+        OfficeEntry{OfficeMenu::Settings, "mnuSettTisch", "&Tischverwaltung", OfficeFormID::TableGrid,
+                    opens<TableGridScreen>(app.services())}
+            .enabledWhen(whileFloorPlansAre(app, false))
+            .guardedBy(untilOrdersAreSettled(app.cashRegister()))
+            .writingLiveFiles(),
+        OfficeEntry{OfficeMenu::Settings, "mnuTischEbene", "&Tisch - Ebene", OfficeFormID::FloorPlans,
+                    opens<FloorPlanScreen>(app.services())}
+            .enabledWhen(whileFloorPlansAre(app, true))
+            .guardedBy(untilOrdersAreSettled(app.cashRegister())),
     };
 }
 

@@ -50,6 +50,11 @@ double GetBarUmsatzSeitZ(Database& db)
     return fromCents(sum);
 }
 
+Cents expectedCash(Database& db)
+{
+    return toCents(GetLastKassenbestand(db)) + toCents(GetBarUmsatzSeitZ(db));
+}
+
 Closing SaveZAbschlag(const Services& services, const UmsatzTotals& totals, PendingCashCount count)
 {
     Transaction transaction(services.db);

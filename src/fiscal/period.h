@@ -1,11 +1,15 @@
 #pragma once
 
+#include "core/amounts.h"
 #include "core/records/closings.h"
 
 namespace morvel {
 
 /// What the open period's cash bills have brought into the drawer, with tips, deposits and withdrawals.
 double GetBarUmsatzSeitZ(Database& db);
+
+/// The cash left at the last closing, and all that has gone in and out of the drawer since.
+Cents expectedCash(Database& db);
 
 /// Whether a closing takes over the cash count that waits at PendingZNr.
 enum class PendingCashCount { Leave, TakeOver };

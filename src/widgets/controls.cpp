@@ -150,4 +150,10 @@ QLabel* makeWrappedLabel(const QString& name, const QString& text)
     return label;
 }
 
+void discard(QWidget* screen)
+{
+    screen->hide();
+    screen->deleteLater();
+}
+
 } // namespace morvel

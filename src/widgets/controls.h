@@ -80,4 +80,7 @@ QWidget* scrolling(QWidget* page);
 /// A label whose text wraps.
 QLabel* makeWrappedLabel(const QString& name, const QString& text = {});
 
+/// Takes a screen out of sight and deletes it once its running handler has returned.
+void discard(QWidget* screen);
+
 } // namespace morvel

@@ -70,7 +70,9 @@ TEST_P(LifeOfAnOrder, FromTheKitchenToItsCancellation)
     step({"btnPic5", "cmdFBonStorno"});
     clickRow(window(), "lvRechList", inCash.number);
     dialogs.answer("ja");
-    step({"cmdBonStorno", "cmdConformArtStorno"});
+    step({"cmdBonStorno"});
+    choose(window(), "ComboGround", "Fehlbuchung");
+    step({"cmdConformArtStorno"});
     EXPECT_EQ(GetBarUmsatzSeitZ(db()), 12.6);
     EXPECT_THAT(allOpenTables(db()), IsEmpty());
 }

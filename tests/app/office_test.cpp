@@ -3,9 +3,14 @@
 #include "core/files.h"
 #include "core/setting_keys.h"
 #include "support/app/app_rig.h"
+#include "widgets/controls.h"
+#include "widgets/lists/touch_list.h"
 #include "widgets/office/office_screen.h"
+#include "widgets/office/screen_stack.h"
 
 #include <QDir>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 
 namespace morvel {
@@ -19,11 +24,46 @@ protected:
     void load() override { setStatus("Personalverwaltung", "5 Bediener"); }
 };
 
+/// A screen with a save key and a box, which can be kept from being left.
+class SavingScreen : public OfficeScreen {
+public:
+    explicit SavingScreen(QWidget* parent) : OfficeScreen("of_frmSaving", "Einstellungen", parent)
+    {
+        cmdSave = addSaveKey("cmdSave", [this] { ++saves; });
+        body()->addWidget(makeEntryBox("txtValue"));
+        body()->addStretch();
+    }
+
+    bool mayLeave() override { return leaves; }
+
+    TouchButton* cmdSave;
+    int saves = 0;
+    bool leaves = true;
+};
+
 class Office : public RigTest<AppRig> {
 protected:
     Office() { loadSample(); }
 
     QStringList backups() { return QDir(home.filePath("backup")).entryList({"*.zip"}); }
+
+    OfficeWindow* showOffice(const std::vector<OfficeEntry>& entries)
+    {
+        auto* office = new OfficeWindow(services(), entries, window());
+        app->window().present(office);
+        return office;
+    }
+
+    QAction* entry(const QString& name) { return findControl(window(), "of_mdiMain")->findChild<QAction*>(name); }
+    bool entryEnabled(const QString& name) { return entry(name)->isEnabled(); }
+
+    static OfficeScreen* topScreen(OfficeWindow* office) { return office->findChild<ScreenStack*>()->top(); }
+
+    template <typename Screen>
+    static std::function<OfficeScreen*(QWidget*)> opens()
+    {
+        return [](QWidget* parent) { return new Screen(parent); };
+    }
 };
 
 TEST_F(Office, MenusFollowTheOperatorsRights)
@@ -32,7 +72,7 @@ TEST_F(Office, MenusFollowTheOperatorsRights)
     login("3333");
     EXPECT_FALSE(isEnabled(window(), "mnuArtikel"));
     EXPECT_FALSE(isEnabled(window(), "mnuEinstellungen"));
-    EXPECT_TRUE(isEnabled(window(), "mnuKunden"));
+    EXPECT_TRUE(isEnabled(window(), "mnuBerichte"));
 
     chooseMenu("mnuAbmelden");
     login("2222");
@@ -41,17 +81,142 @@ TEST_F(Office, MenusFollowTheOperatorsRights)
     snapshot(window(), "office");
 }
 
+TEST_F(Office, EachEntryHasItsOwnRightOrItsMenusAndIsCheckedAgainWhenItOpens)
+{
+    // Anna may edit articles but not settings, and has no right to vouchers.
+    db().execute("UPDATE tbl_personal SET Status = 1, UserSetting4 = 1, UserSetting5 = 0, UserSetting9 = 0 "
+                 "WHERE PersonalID = 3");
+    login("3333");
+    EXPECT_TRUE(entryEnabled("mnuArtikelverwaltung"));
+    EXPECT_TRUE(entryEnabled("mnuZJournal"));
+    EXPECT_FALSE(entryEnabled("mnuPersonal"));
+    EXPECT_FALSE(isEnabled(window(), "mnuEinstellungen"));
+
+    bool tablesOn = false;
+    bool enabledAsked = false;
+    OfficeWindow* office = showOffice({
+        {OfficeMenu::Customers, "mnuCards", "Karten", OfficeFormID::Staff, opens<SavingScreen>()},
+        OfficeEntry{OfficeMenu::Customers, "mnuPayOut", "Auszahlen", OfficeFormID::Staff, opens<SavingScreen>()}
+            .needing(Right::Vouchers),
+        OfficeEntry{OfficeMenu::Settings, "mnuOpen", "Für alle", OfficeFormID::Staff, opens<SavingScreen>()}.needing(
+            std::nullopt),
+        OfficeEntry{OfficeMenu::Reports, "mnuLevels", "Ebenen", OfficeFormID::ClosingJournal, opens<SavingScreen>()}
+            .shownWhen([&] { return tablesOn; })
+            .enabledWhen([&] { return enabledAsked = true; }),
+    });
+    EXPECT_TRUE(entryEnabled("mnuCards"));
+    EXPECT_FALSE(entryEnabled("mnuPayOut"));
+    // A menu is open while any of its entries is; the database entry counts among them.
+    EXPECT_TRUE(isEnabled(office, "mnuEinstellungen"));
+    EXPECT_TRUE(entryEnabled("mnuOpen"));
+    EXPECT_FALSE(entryEnabled("mnuDatenbank"));
+    EXPECT_FALSE(office->findChild<QMenu*>("mnuBerichte")->menuAction()->isVisible());
+
+    // The tests are asked when the menu opens, not when the office is built.
+    tablesOn = true;
+    emit office->findChild<QMenu*>("mnuBerichte")->aboutToShow();
+    EXPECT_TRUE(entry("mnuLevels")->isVisible());
+    EXPECT_TRUE(enabledAsked);
+
+    // Whatever calls the entry, the right is tested again.
+    office->openScreen(
+        OfficeEntry{OfficeMenu::Customers, "mnuPayOut", "Auszahlen", OfficeFormID::Staff, opens<SavingScreen>()}
+            .needing(Right::Vouchers));
+    EXPECT_EQ(dialogs.last().prompt, "Dafür fehlt Ihnen die Berechtigung.");
+    EXPECT_EQ(topScreen(office), nullptr);
+    chooseMenu("mnuOpen");
+    EXPECT_NE(topScreen(office), nullptr);
+}
+
+TEST_F(Office, AScreenOpenedOnAnotherShowsItAgainAsItWasWhenItCloses)
+{
+    login("2222");
+    chooseMenu("mnuPersonal");
+    QWidget* office = findControl(window(), "of_mdiMain");
+    clickRow(window(), "LvPersonal", "Anna Berger");
+    type(window(), "txtPersonalName", "Anna B.");
+    OfficeScreen* staff = topScreen(static_cast<OfficeWindow*>(office));
+
+    QPointer<SavingScreen> second = new SavingScreen(nullptr);
+    staff->openOnTop(second);
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_FALSE(staff->isVisible());
+    type(window(), "txtValue", "1");
+
+    // A screen that may not be left stays, for the stack as for the menu.
+    second->leaves = false;
+    second->closeScreen();
+    chooseMenu("mnuZahlungen");
+    EXPECT_TRUE(second->isVisible());
+
+    second->leaves = true;
+    second->closeScreen();
+    settle();
+    EXPECT_TRUE(second.isNull());
+    EXPECT_TRUE(staff->isVisible());
+    EXPECT_EQ(textOf(window(), "txtPersonalName"), "Anna B.");
+    const int row = control<TouchList>(window(), "LvPersonal")->selectedRow();
+    EXPECT_TRUE(rowsOf(window(), "LvPersonal").value(row).contains("Anna Berger"));
+    EXPECT_EQ(textOf(window(), "StatusPanel1"), "Personalverwaltung");
+
+    // The menu leaves the whole stack.
+    staff->openOnTop(second = new SavingScreen(nullptr));
+    chooseMenu("mnuZahlungen");
+    settle();
+    EXPECT_TRUE(second.isNull());
+    EXPECT_FALSE(window()->findChild<QWidget*>("of_frmPersonal"));
+}
+
+TEST_F(Office, AScreenThatWritesTheLiveRegistersFilesOpensReadOnlyInTraining)
+{
+    login("2222");
+    session().blnTrainingMode = true;
+    OfficeWindow* office = showOffice(
+        {OfficeEntry{OfficeMenu::Settings, "mnuSettings", "Einstellungen", OfficeFormID::Staff, opens<SavingScreen>()}
+             .writingLiveFiles()});
+    chooseMenu("mnuSettings");
+    auto* screen = static_cast<SavingScreen*>(topScreen(office));
+    EXPECT_TRUE(isShown(office, "lblNurLesen"));
+    EXPECT_TRUE(textOf(office, "lblNurLesen").contains("Trainingsmodus"));
+    EXPECT_FALSE(screen->cmdSave->isEnabled());
+    screen->cmdSave->setEnabled(true); // as a screen does once its input is complete
+    EXPECT_FALSE(screen->cmdSave->isEnabled());
+    screen->cmdSave->click();
+    EXPECT_EQ(screen->saves, 0);
+    snapshot(window(), "office-training-read-only");
+
+    session().blnTrainingMode = false;
+    chooseMenu("mnuSettings");
+    EXPECT_FALSE(office->findChild<QWidget*>("lblNurLesen"));
+    EXPECT_TRUE(isEnabled(office, "cmdSave"));
+}
+
+TEST_F(Office, AGuardMayOpenItsScreenLaterOrNever)
+{
+    login("2222");
+    OpenScreen later;
+    OfficeWindow* office = showOffice({OfficeEntry{OfficeMenu::Reports, "mnuGuarded", "Geschützt",
+                                                   OfficeFormID::ClosingJournal, opens<SavingScreen>()}
+                                           .guardedBy([&](QWidget*, OpenScreen open) {
+                                               later = std::move(open);
+                                               return false;
+                                           })});
+    chooseMenu("mnuGuarded");
+    EXPECT_EQ(topScreen(office), nullptr);
+    later();
+    EXPECT_NE(topScreen(office), nullptr);
+    EXPECT_EQ(office->intOfficeFormID(), OfficeFormID::ClosingJournal);
+}
+
 TEST_F(Office, OneChildScreenIsOpenAtATimeAndWritesTheStatusBar)
 {
     login("2222");
     QPointer<OfficeScreen> staff;
     const auto makeStaff = [&](QWidget* parent) { return staff = new CountingScreen(parent); };
     const auto makeBroken = [](QWidget*) -> OfficeScreen* { throw Failure("Die Liste kann nicht gelesen werden."); };
-    auto* office = new OfficeWindow(app->cashRegister(),
-                                    {{OfficeMenu::Settings, "mnuOne", "Eins", OfficeFormID::Staff, makeStaff},
-                                     {OfficeMenu::Reports, "mnuTwo", "Zwei", OfficeFormID::ClosingJournal, makeBroken}},
-                                    window());
-    app->window().present(office);
+    OfficeWindow* office =
+        showOffice({{OfficeMenu::Settings, "mnuOne", "Eins", OfficeFormID::Staff, makeStaff},
+                    {OfficeMenu::Reports, "mnuTwo", "Zwei", OfficeFormID::ClosingJournal, makeBroken}});
 
     chooseMenu("mnuOne");
     EXPECT_TRUE(staff->isVisible());
@@ -82,12 +247,24 @@ TEST_F(Office, TheResetForFirstOperationIsTheMastersAndComesAfterQuestionAndBack
     snapshot(window(), "database-settings");
     dialogs.answer("nein");
     click(window(), "cmdDBErstbetrieb");
+    EXPECT_EQ(dialogs.last().defaultButton, cautiousAnswer);
     EXPECT_TRUE(db().exists("SELECT 1 FROM TBL_GS"));
     dialogs.answer("ja");
     click(window(), "cmdDBErstbetrieb");
     EXPECT_FALSE(db().exists("SELECT 1 FROM TBL_GS"));
     EXPECT_EQ(backups().size(), 1);
     EXPECT_EQ(currentScreen(), "Login");
+
+    // Once a period is sealed, its bills and closings are kept for the tax audit.
+    db().insert("TBL_GS", {{"GS_NAME", "1"}});
+    db().insert("tbl_zabschlag", {{"Nr", 1}});
+    login("2222");
+    chooseMenu("mnuDatenbank");
+    dialogs.answer("ja");
+    click(window(), "cmdDBErstbetrieb");
+    EXPECT_THAT(dialogs.last().prompt.toStdString(), testing::HasSubstr("schon einen Z-Abschlag"));
+    EXPECT_TRUE(db().exists("SELECT 1 FROM TBL_GS"));
+    EXPECT_EQ(backups().size(), 1);
 }
 
 TEST_F(Office, TheProgramEndsOnlyOnceTheBackupHasSucceeded)
@@ -113,6 +290,7 @@ TEST_F(Office, EndingAtTheLoginOffersTheBackupWhereTheSettingsAskForIt)
     start();
     dialogs.answer("nein");
     click(window(), "cmdExit");
+    EXPECT_EQ(dialogs.last().defaultButton, cautiousAnswer);
     EXPECT_FALSE(finished);
 
     settings().SetINIValue(setting::DBsave, "1");

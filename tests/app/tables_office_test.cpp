@@ -270,7 +270,7 @@ TEST_F(NumberedTablesInTheOffice, ACountBeyondTheListIsKeptAndTrainingOnlyLooks)
     login("1111");
     chooseMenu("mnuSettTisch");
     EXPECT_FALSE(isEnabled(window(), "cmdTischSettSave"));
-    EXPECT_TRUE(isShown(window(), "lblReadOnly"));
+    EXPECT_TRUE(isShown(window(), "lblNurLesen"));
     snapshot(window(), "table_grid_training");
 }
 

@@ -265,6 +265,7 @@ TEST_F(CatalogueScreen, DeletesOnlyAfterAsking)
         clickRow(screen, "LvArtikel", "Zanderfilet");
         dialogs.answer("Abbrechen");
         click(screen, key);
+        EXPECT_EQ(dialogs.last().defaultButton, cautiousAnswer) << key;
     }
     clickRow(screen, "LvArtikel", "Forelle Müllerin");
     dialogs.answer("OK");

@@ -5,12 +5,14 @@
 #include "support/widgets/ui.h"
 #include "widgets/look/appearance.h"
 #include "widgets/look/marks.h"
+#include "widgets/office/screen_stack.h"
 
 #include <memory>
 
 namespace morvel {
 
-/// One back-office screen on a real database. Prepare the data, then `open` it.
+/// One back-office screen on a real database, in a screen stack of its own so that it can open others on top. Prepare
+/// the data, then `open` it.
 template <typename Screen>
 class OfficeScreenRig : public CoreRig {
 public:
@@ -19,18 +21,18 @@ public:
     void open()
     {
         installStyle();
-        owned = std::make_unique<Screen>(services);
-        screen = owned.get();
-        dialogs.attachTo(screen);
-        screen->open();
-        showScreen(screen);
+        stack = std::make_unique<ScreenStack>();
+        dialogs.attachTo(stack.get());
+        showScreen(stack.get());
+        screen = new Screen(services);
+        stack->push(screen);
     }
 
     QString lastAudit() { return services.audit.actions().value(services.audit.actions().size() - 1); }
     QColor markOn(const QString& box) { return markOf(findControl(screen, box)); }
 
     PresetDialogs dialogs;
-    std::unique_ptr<Screen> owned;
+    std::unique_ptr<ScreenStack> stack;
     Screen* screen = nullptr;
 };
 

@@ -123,6 +123,7 @@ TEST_P(StaffEditing, ADeletedOperatorKeepsTheNameButNobodyCanBeLockedOut)
     const QStringList before = contentOf(db);
     dialogs.answer("OK");
     click(screen, "cmdPersonalDelete"); // with an empty editor
+    EXPECT_EQ(dialogs.last().defaultButton, cautiousAnswer);
     clickRow(screen, "LvPersonal", "Admin");
     click(screen, "cmdPersonalDelete");
     EXPECT_EQ(dialogs.last().prompt, "Administrator kann nicht gelöscht werden?");

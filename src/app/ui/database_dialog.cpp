@@ -25,7 +25,6 @@ namespace morvel {
 namespace {
 
 constexpr const char* title = "Datenbank-Einstellungen";
-constexpr int cautiousAnswer = 2;
 
 QLabel* makeProblemNote(const QString& problem)
 {
@@ -64,6 +63,10 @@ DatabaseDialog::DatabaseDialog(const Services& services, const QString& problem,
     body()->addSpacing(10);
     body()->addLayout(makeKeys());
     TranslateForm(this, services.texts);
+    // The password is enciphered and the choice of engine is a pair of options; they are read below.
+    names.emplace(this, std::vector<BoundSetting>{{"txtDBPath", setting::DBPath},
+                                                  {"txtDBSource", setting::DBSource},
+                                                  {"txtDBUser", setting::DBUser}});
     load();
 
     connect(optFile, &QRadioButton::toggled, this, &DatabaseDialog::enableChosenFields);
@@ -112,9 +115,7 @@ void DatabaseDialog::load()
 {
     const Settings& settings = services.settings;
     (usesOdbc(settings) ? optODBC : optFile)->setChecked(true);
-    txtDBPath->setText(settings.GetINIValue(setting::DBPath));
-    txtDBSource->setText(settings.GetINIValue(setting::DBSource));
-    txtDBUser->setText(settings.GetINIValue(setting::DBUser));
+    names->fill(settings);
     txtDBPassword->setText(storedPassword(services));
     enableChosenFields();
 }

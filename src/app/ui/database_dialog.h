@@ -2,6 +2,7 @@
 
 #include "core/db/database_source.h"
 #include "widgets/dialogs/overlay.h"
+#include "widgets/office/settings_binding.h"
 
 #include <optional>
 
@@ -44,6 +45,7 @@ private:
     QLineEdit* txtDBSource;
     QLineEdit* txtDBUser;
     QLineEdit* txtDBPassword;
+    std::optional<SettingsBinding> names;
 };
 
 } // namespace morvel

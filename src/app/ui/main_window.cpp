@@ -1,6 +1,7 @@
 #include "app/ui/main_window.h"
 
 #include "core/version.h"
+#include "widgets/controls.h"
 #include "widgets/look/colours.h"
 #include "widgets/look/icons.h"
 
@@ -48,12 +49,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     event->ignore();
     emit closeRequested();
-}
-
-void discard(QWidget* screen)
-{
-    screen->hide();
-    screen->deleteLater();
 }
 
 } // namespace morvel

@@ -30,7 +30,4 @@ private:
     QPointer<QWidget> current;
 };
 
-/// Takes a screen out of sight and deletes it once its running handler has returned.
-void discard(QWidget* screen);
-
 } // namespace morvel

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/records/staff.h"
+
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -10,10 +13,11 @@ namespace morvel {
 
 class OfficeScreen;
 
-/// The menus of the back office that open screens. One without entries is not shown.
+/// The menus of the back office that open screens, in their order. One without shown entries is not shown, one
+/// whose entries are all refused is disabled.
 enum class OfficeMenu { Articles, Customers, Reports, ImportExport, Settings };
 
-/// The numbers of the back office's child screens.
+/// The numbers of the back office's child screens. Each gets its number when its screen is built.
 enum class OfficeFormID {
     None = 0,
     Articles = 1,
@@ -29,19 +33,76 @@ enum class OfficeFormID {
     DSFinVK = 50,
 };
 
-/// A menu entry and the screen that it opens.
+/// The right that opens an entry: by default its menu's; `Right::…` names one, `std::nullopt` lets everyone in.
+class EntryRight {
+public:
+    constexpr EntryRight() = default;
+    constexpr EntryRight(Right right) : own(true), right(right) {}
+    constexpr EntryRight(std::nullopt_t) : own(true) {}
+
+    /// The right that applies, given the menu's.
+    constexpr std::optional<Right> within(std::optional<Right> ofMenu) const { return own ? right : ofMenu; }
+
+private:
+    bool own = false;
+    std::optional<Right> right;
+};
+
+/// Opens the entry's screen; a guard calls it when its dialog says so.
+using OpenScreen = std::function<void()>;
+
+/// A menu entry and the screen that it opens. The first five fields are given; the others have defaults and are set
+/// by the chained calls below, so that an entry stays one line: `OfficeEntry{…}.needing(Right::Vouchers)`.
 struct OfficeEntry {
     OfficeMenu menu;
     QString name; ///< of the menu entry
     QString caption;
     OfficeFormID number;
     std::function<OfficeScreen*(QWidget* parent)> makeScreen;
-    /// Asked each time its menu opens, so that a switch saved meanwhile acts at once; none is always enabled.
+
+    EntryRight right = {};
+
+    /// Asked each time the menu opens, so that a setting saved meanwhile acts at once. Empty: always shown, enabled.
+    std::function<bool()> shown = {};
     std::function<bool()> enabled = {};
-    /// While this register has open orders, the screen does not open: they are shown to be settled first.
-    bool stoppedByOpenOrders = false;
-    /// It writes the live register's files, so in training it opens with its save keys disabled.
+
+    /// Asked before the screen opens: true opens it. False means the guard has taken over, for instance with a
+    /// dialog, and calls `open` itself when the screen is to open after all.
+    std::function<bool(QWidget* office, OpenScreen open)> guard = {};
+
+    /// The screen writes the live register's files (`config.ini`, a file of `data/`). In training it opens with its
+    /// save keys disabled and a line that says why, as the training database is a copy but these files are not.
     bool writesLiveFiles = false;
+
+    OfficeEntry needing(EntryRight entryRight) const
+    {
+        return with([&](OfficeEntry& e) { e.right = entryRight; });
+    }
+    OfficeEntry shownWhen(std::function<bool()> test) const
+    {
+        return with([&](OfficeEntry& e) { e.shown = std::move(test); });
+    }
+    OfficeEntry enabledWhen(std::function<bool()> test) const
+    {
+        return with([&](OfficeEntry& e) { e.enabled = std::move(test); });
+    }
+    OfficeEntry guardedBy(std::function<bool(QWidget* office, OpenScreen open)> test) const
+    {
+        return with([&](OfficeEntry& e) { e.guard = std::move(test); });
+    }
+    OfficeEntry writingLiveFiles() const
+    {
+        return with([](OfficeEntry& e) { e.writesLiveFiles = true; });
+    }
+
+private:
+    template <typename Change>
+    OfficeEntry with(Change change) const
+    {
+        OfficeEntry entry = *this;
+        change(entry);
+        return entry;
+    }
 };
 
 } // namespace morvel

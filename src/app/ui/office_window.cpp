@@ -1,21 +1,20 @@
 #include "app/ui/office_window.h"
 
 #include "app/ui/main_window.h"
-#include "core/records/open_tables.h"
 #include "core/records/staff.h"
 #include "core/services.h"
 #include "core/version.h"
-#include "register/order_entry/register.h"
-#include "register/order_handling/ui/open_orders_dialog.h"
 #include "widgets/controls.h"
 #include "widgets/dialogs/run_action.h"
 #include "widgets/input/popup_keyboard.h"
 #include "widgets/keys/touch_button.h"
 #include "widgets/look/colours.h"
 #include "widgets/office/office_screen.h"
+#include "widgets/office/screen_stack.h"
 #include "widgets/translate_form.h"
 
 #include <QBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStackedWidget>
@@ -40,6 +39,10 @@ constexpr MenuTitle menuTitles[] = {
 };
 
 constexpr int homePage = 0;
+
+/// The line over a screen that training keeps from saving.
+constexpr const char* trainingLine = "Trainingsmodus: Diese Einstellungen gehören zur echten Kasse. Sie können sie "
+                                     "ansehen, aber nicht speichern.";
 
 QAction* addEntry(QWidget* menu, const QString& name, const QString& caption)
 {
@@ -79,8 +82,8 @@ QWidget* makeHomePage(TouchButton* cmdKasse)
 
 } // namespace
 
-OfficeWindow::OfficeWindow(Register& reg, const std::vector<OfficeEntry>& entries, QWidget* window)
-    : QMainWindow(window), reg(reg), services(reg), pages(new QStackedWidget(this)),
+OfficeWindow::OfficeWindow(const Services& services, const std::vector<OfficeEntry>& entries, QWidget* window)
+    : QMainWindow(window), services(services), pages(new QStackedWidget(this)), screens(new ScreenStack),
       panel1(makeLabel("StatusPanel1", {}, this)), panel2(makeLabel("StatusPanel2", {}, this))
 {
     setWindowFlags(Qt::Widget);
@@ -90,18 +93,28 @@ OfficeWindow::OfficeWindow(Register& reg, const std::vector<OfficeEntry>& entrie
     setContextMenuPolicy(Qt::NoContextMenu);
 
     auto* cmdKasse = new TouchButton("cmdKasse", "Zur Kasse", "register", KeyRole::Primary);
-    connect(cmdKasse, &TouchButton::clicked, this, &OfficeWindow::registerRequested);
+    connect(cmdKasse, &TouchButton::clicked, this, [this] { leaveFor(&OfficeWindow::registerRequested); });
     pages->addWidget(makeHomePage(cmdKasse));
+    pages->addWidget(screens);
     setCentralWidget(pages);
+    connect(screens, &ScreenStack::statusChanged, this, &OfficeWindow::showStatus);
+    connect(screens, &ScreenStack::topChanged, this, [this] {
+        pages->setCurrentIndex(screens->top() ? 1 : homePage);
+        if (!screens->top())
+            openForm = OfficeFormID::None;
+    });
 
     menuBar()->setNativeMenuBar(false);
     setColours(menuBar(), colours::chrome);
     addProgramMenu();
     addScreenMenus(entries);
-    connect(addEntry(menuBar(), "mnuKasse", "Kasse"), &QAction::triggered, this, &OfficeWindow::registerRequested);
+    connect(addEntry(menuBar(), "mnuKasse", "Kasse"), &QAction::triggered, this,
+            [this] { leaveFor(&OfficeWindow::registerRequested); });
     addKeyboard();
     addStatusBar();
     TranslateForm(this, services.texts);
+    menuBar()->installEventFilter(this);
+    refreshMenus();
 }
 
 void OfficeWindow::addProgramMenu()
@@ -109,31 +122,70 @@ void OfficeWindow::addProgramMenu()
     QMenu* menu = addMenu(menuBar(), this, "mnuProgramm", " &Programm ");
     QAction* logOff = addEntry(menu, "mnuAbmelden", "&Abmelden");
     logOff->setVisible(asksForPassword(services.settings));
-    connect(logOff, &QAction::triggered, this, &OfficeWindow::logOffRequested);
-    connect(addEntry(menu, "mnuBeenden", "&Beenden"), &QAction::triggered, this, &OfficeWindow::exitRequested);
+    connect(logOff, &QAction::triggered, this, [this] { leaveFor(&OfficeWindow::logOffRequested); });
+    connect(addEntry(menu, "mnuBeenden", "&Beenden"), &QAction::triggered, this,
+            [this] { leaveFor(&OfficeWindow::exitRequested); });
 }
 
 void OfficeWindow::addScreenMenus(const std::vector<OfficeEntry>& entries)
 {
     for (const MenuTitle& title : menuTitles) {
-        QMenu* menu = addMenu(menuBar(), this, title.name, title.caption);
+        ScreenMenu screenMenu{addMenu(menuBar(), this, title.name, title.caption), {}, {}};
+        QMenu* menu = screenMenu.menu;
         for (const OfficeEntry& entry : entries) {
             if (entry.menu != title.menu)
                 continue;
             QAction* action = addEntry(menu, entry.name, entry.caption);
             connect(action, &QAction::triggered, this, [this, entry] { openScreen(entry); });
-            if (entry.enabled)
-                connect(menu, &QMenu::aboutToShow, action, [action, entry] { action->setEnabled(entry.enabled()); });
+            screenMenu.entries.push_back({action, entry, entry.right.within(title.right)});
         }
         if (title.menu == OfficeMenu::Settings) {
             QAction* database = addEntry(menu, "mnuDatenbank", "&Datenbank");
             // A trainee must not be able to turn the real register to another database.
-            database->setEnabled(!services.session.blnTrainingMode);
-            connect(database, &QAction::triggered, this, &OfficeWindow::databaseSettingsRequested);
+            database->setEnabled(!services.session.blnTrainingMode && GetUserSetting(services, Right::Settings));
+            connect(database, &QAction::triggered, this,
+                    [this] { leaveFor(&OfficeWindow::databaseSettingsRequested); });
+            screenMenu.fixed.push_back(database);
         }
-        menu->setEnabled(!title.right || GetUserSetting(services, *title.right));
-        menu->menuAction()->setVisible(!menu->isEmpty());
+        connect(menu, &QMenu::aboutToShow, this, &OfficeWindow::refreshMenus);
+        menus.push_back(std::move(screenMenu));
     }
+}
+
+bool OfficeWindow::mayOpen(const MenuEntry& entry) const
+{
+    return (!entry.right || GetUserSetting(services, *entry.right)) && (!entry.entry.enabled || entry.entry.enabled());
+}
+
+void OfficeWindow::refreshMenus()
+{
+    for (const ScreenMenu& menu : menus) {
+        bool anyShown = false;
+        bool anyEnabled = false;
+        for (const MenuEntry& entry : menu.entries) {
+            const bool shown = !entry.entry.shown || entry.entry.shown();
+            const bool enabled = shown && mayOpen(entry);
+            entry.action->setVisible(shown);
+            entry.action->setEnabled(enabled);
+            anyShown = anyShown || shown;
+            anyEnabled = anyEnabled || enabled;
+        }
+        for (QAction* action : menu.fixed) {
+            anyShown = anyShown || action->isVisible();
+            anyEnabled = anyEnabled || (action->isVisible() && action->isEnabled());
+        }
+        menu.menu->setEnabled(anyEnabled);
+        menu.menu->menuAction()->setVisible(anyShown);
+    }
+}
+
+bool OfficeWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Before a menu opens by mouse or keyboard, so that its own state is current too.
+    const QEvent::Type type = event->type();
+    if (watched == menuBar() && (type == QEvent::MouseButtonPress || type == QEvent::ShortcutOverride))
+        refreshMenus();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void OfficeWindow::addKeyboard()
@@ -169,52 +221,44 @@ void OfficeWindow::addStatusBar()
 
 void OfficeWindow::openScreen(const OfficeEntry& entry)
 {
-    if (entry.enabled && !entry.enabled())
-        return;
-    if (entry.stoppedByOpenOrders && CountOpenTische(services) > 0)
-        return warnOfOpenOrders(entry);
-    showScreen(entry);
-}
-
-void OfficeWindow::warnOfOpenOrders(const OfficeEntry& entry)
-{
-    auto* of_frmOpenOrder = new OpenOrdersDialog("of_frmOpenOrder", reg, OrderScope::AllRegisters, this);
-    of_frmOpenOrder->addCloseKey("imgCancel");
-    connect(of_frmOpenOrder, &Overlay::closed, of_frmOpenOrder, &QObject::deleteLater);
-    connect(of_frmOpenOrder, &OpenOrdersDialog::settled, this, [this, of_frmOpenOrder, entry] {
-        if (CountOpenTische(services) > 0)
+    runAction(this, [&] {
+        // Checked again here, whatever led to the entry.
+        std::optional<Right> right = entry.right.within(std::nullopt);
+        for (const ScreenMenu& menu : menus) {
+            for (const MenuEntry& known : menu.entries) {
+                if (known.action->objectName() == entry.name)
+                    right = known.right;
+            }
+        }
+        if (right)
+            requireRight(services, *right);
+        if (entry.enabled && !entry.enabled())
             return;
-        of_frmOpenOrder->dismiss();
-        showScreen(entry);
+        if (!entry.guard || entry.guard(this, [this, entry] { runAction(this, [&] { showScreen(entry); }); }))
+            showScreen(entry);
     });
-    of_frmOpenOrder->Load(true);
 }
 
 void OfficeWindow::showScreen(const OfficeEntry& entry)
 {
-    runAction(this, [&] {
-        UnloadOfficeForm();
-        OfficeScreen* screen = entry.makeScreen(pages);
-        connect(screen, &OfficeScreen::statusChanged, this, &OfficeWindow::showStatus);
-        pages->setCurrentIndex(pages->addWidget(screen));
-        openForm = entry.number;
-        if (entry.writesLiveFiles && services.session.blnTrainingMode)
-            screen->setReadOnly("Im Trainingsmodus werden diese Einstellungen nur angezeigt: sie gehören der echten "
-                                "Kasse und werden hier nicht gespeichert.");
-        showStatus(screen->statusTitle(), screen->statusDetail());
-        screen->open();
-    });
+    if (!UnloadOfficeForm())
+        return;
+    OfficeScreen* screen = entry.makeScreen(screens);
+    if (entry.writesLiveFiles && services.session.blnTrainingMode)
+        screen->lockSaving(trainingLine);
+    openForm = entry.number;
+    screens->push(screen);
 }
 
-void OfficeWindow::UnloadOfficeForm()
+bool OfficeWindow::UnloadOfficeForm()
 {
-    if (pages->currentIndex() == homePage)
-        return;
-    QWidget* screen = pages->currentWidget();
-    pages->removeWidget(screen);
-    discard(screen);
-    openForm = OfficeFormID::None;
-    showStatus({}, {});
+    return screens->clear();
+}
+
+void OfficeWindow::leaveFor(void (OfficeWindow::*request)())
+{
+    if (UnloadOfficeForm())
+        emit(this->*request)();
 }
 
 void OfficeWindow::showStatus(const QString& title, const QString& detail)

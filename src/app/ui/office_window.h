@@ -7,26 +7,33 @@
 #include <vector>
 
 class QLabel;
+class QMenu;
 class QStackedWidget;
 
 namespace morvel {
 
-class OpenOrdersDialog;
-struct Register;
+class ScreenStack;
 struct Services;
 
-/// `of_mdiMain`: the back office of one operator's visit. It shows one child screen at a time and
-/// is deleted when the window leaves it, so rights and data are always read anew.
+/// `of_mdiMain`: the back office of one operator's visit. It shows the screen that its menu opened, or one that
+/// screen opened on top of itself, and is deleted when the window leaves it, so that rights and data are always read
+/// anew. Its menus ask their entries' tests each time they open.
 class OfficeWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    OfficeWindow(Register& reg, const std::vector<OfficeEntry>& entries, QWidget* window);
+    OfficeWindow(const Services& services, const std::vector<OfficeEntry>& entries, QWidget* window);
 
-    /// The number of the open child screen.
+    /// The number of the child screen that the menu opened.
     OfficeFormID intOfficeFormID() const { return openForm; }
-    /// Closes the open child screen, if there is one.
-    void UnloadOfficeForm();
+    /// Closes the open child screens, if each may be left; false when one stays open.
+    bool UnloadOfficeForm();
+
+    /// Opens the entry's screen in place of the open ones, if the operator holds its right and its guard agrees.
+    void openScreen(const OfficeEntry& entry);
+
+    /// Sets each menu and entry as its rights and tests say now.
+    void refreshMenus();
 
 signals:
     void registerRequested();
@@ -34,20 +41,34 @@ signals:
     void logOffRequested();
     void exitRequested();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    struct MenuEntry {
+        QAction* action;
+        OfficeEntry entry;
+        std::optional<Right> right;
+    };
+    struct ScreenMenu {
+        QMenu* menu;
+        std::vector<MenuEntry> entries;
+        std::vector<QAction*> fixed; ///< entries that open no screen
+    };
+
     void addProgramMenu();
     void addScreenMenus(const std::vector<OfficeEntry>& entries);
     void addKeyboard();
     void addStatusBar();
-    void openScreen(const OfficeEntry& entry);
     void showScreen(const OfficeEntry& entry);
-    /// In place of the screen: the orders of all registers, to be settled before it opens.
-    void warnOfOpenOrders(const OfficeEntry& entry);
+    void leaveFor(void (OfficeWindow::*request)());
+    bool mayOpen(const MenuEntry& entry) const;
     void showStatus(const QString& title, const QString& detail);
 
-    Register& reg;
     const Services& services;
     QStackedWidget* pages;
+    ScreenStack* screens;
+    std::vector<ScreenMenu> menus;
     QLabel* panel1;
     QLabel* panel2;
     OfficeFormID openForm = OfficeFormID::None;

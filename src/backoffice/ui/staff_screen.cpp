@@ -143,7 +143,9 @@ void StaffScreen::deletePressed()
 {
     if (opened() && !mayDeleteOperator(opened()->id))
         return inform(this, "Administrator kann nicht gelöscht werden?", dialogTitle, MessageIcon::Warning);
-    if (confirm(this, "Wollen Sie den Bediener wirklich löschen?", dialogTitle) && opened())
+    if (confirm(this, "Wollen Sie den Bediener wirklich löschen?", dialogTitle, MessageIcon::Question,
+                cautiousAnswer) &&
+        opened())
         deleteOperator(services, opened()->id);
     load();
 }

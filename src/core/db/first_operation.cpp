@@ -26,6 +26,15 @@ void emptyJournalTable(Database& db, const QString& table)
     db.executeOnce("UPDATE " + table + " SET Z_NR = 1");
 }
 
+/// Bills and closings of a sealed period must be kept for the tax audit.
+void refuseOnceSealed(Database& db)
+{
+    if (db.exists("SELECT 1 FROM tbl_zabschlag"))
+        throw Failure("Die Datenbank enthält schon einen Z-Abschlag. Rechnungen und Abschlüsse müssen für die "
+                      "Betriebsprüfung aufbewahrt werden, deshalb kann sie nicht mehr für den Erstbetrieb vorbereitet "
+                      "werden.");
+}
+
 } // namespace
 
 bool mayResetForFirstOperation(const Services& services)
@@ -38,10 +47,12 @@ QString resetForFirstOperation(const Services& services)
 {
     if (!mayResetForFirstOperation(services))
         throw Failure("Nur der Administrator darf die Datenbank für den Erstbetrieb vorbereiten.");
+    refuseOnceSealed(services.db);
     const QString backup = backUpDatabase(services);
 
     Database& db = services.db;
     Transaction transaction(db);
+    refuseOnceSealed(db);
     for (const Table& table : tradingTables())
         db.executeOnce(QString("DELETE FROM ") + table.name);
     for (const Table& table : journalTables())

@@ -1,5 +1,6 @@
 #include "core/records/staff.h"
 
+#include "core/failure.h"
 #include "core/password.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
@@ -127,6 +128,18 @@ bool GetUserSetting(const Services& services, Right right)
 {
     const std::optional<Operator> person = findOperator(services.db, currentPersonalId(services.session));
     return person && person->has(right);
+}
+
+void requireRight(const Services& services, Right right)
+{
+    if (!GetUserSetting(services, right))
+        throw Failure("Dafür fehlt Ihnen die Berechtigung.");
+}
+
+bool mayOpenOffice(const Services& services)
+{
+    return isOneOperatorOperation(services.settings) || currentPersonalId(services.session) == administratorId ||
+           GetUserSetting(services, Right::Office);
 }
 
 bool CheckUserRightByPass(const Services& services, const QString& password, Right right)

@@ -87,6 +87,13 @@ void updateOperator(const Services& services, const Operator& person);
 /// Whether the logged-in operator holds the right.
 bool GetUserSetting(const Services& services, Right right);
 
+/// Throws a `Failure` unless the logged-in operator holds the right. An operation that only an entitled operator may
+/// run calls it first, whatever key led there.
+void requireRight(const Services& services, Right right);
+
+/// Whether the order screen offers the office to the logged-in operator ("Office" and "Kassen-Office").
+bool mayOpenOffice(const Services& services);
+
 /// Whether the password is that of an active operator who holds the right. A training operator's counts in training
 /// only.
 bool CheckUserRightByPass(const Services& services, const QString& password, Right right);

@@ -3,6 +3,7 @@
 #include "core/db/transaction.h"
 #include "fiscal/bookings/payment.h"
 #include "fiscal/bookings/receipt.h"
+#include "fiscal/period.h"
 #include "fiscal/receipt_numbers.h"
 #include "fiscal/vat.h"
 
@@ -20,6 +21,10 @@ BookedReceipt SaveEinAusBon(const Till& till, const CashMovement& movement)
     cash.cash = true;
 
     Transaction transaction(till.db);
+    // Read inside the transaction, so that a payment or withdrawal of another register can't slip in between.
+    if (const Cents drawer = deposit ? 0 : expectedCash(till.db); !deposit && amount > drawer)
+        throw Failure(QString("Die Entnahme ist größer als das Bargeld in der Kasse. In der Kasse sollten %1 EUR sein.")
+                          .arg(formatCents(drawer)));
     DraftReceipt receipt = newReceipt(till, GetNextBonNr(till.db), cash);
     receipt.bill.text = name;
     receipt.bill.deposit = deposit;

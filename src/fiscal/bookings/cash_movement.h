@@ -17,7 +17,8 @@ struct CashMovement {
     QString businessCase = business_case::cashTransit;
 };
 
-/// Books the movement for the logged-in operator as a signed receipt of its own.
+/// Books the movement for the logged-in operator as a signed receipt of its own. A withdrawal of more than the drawer
+/// should hold is refused.
 BookedReceipt SaveEinAusBon(const Till& till, const CashMovement& movement);
 
 } // namespace morvel

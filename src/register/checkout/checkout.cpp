@@ -47,7 +47,7 @@ QString displayLine(const CustomerDisplay& display, const QString& label, Cents 
 
 void Checkout::open()
 {
-    rows = MarkedRows(true);
+    rows = MarkedRows();
     methods = activePaymentMethods(reg.db);
     eatIn = reg.order.intOrderMode != OrderKind::TakeAway;
     intKeypadTarget = KeypadTarget::Cash;

@@ -84,7 +84,7 @@ private:
     void ShowRueckgeld();
 
     Register& reg;
-    MarkedRows rows{true};
+    MarkedRows rows;
     std::vector<PaymentMethod> methods;
     int chosenMethod = 0;
     bool eatIn = true;

@@ -16,6 +16,7 @@ void MarkedRows::addLine(const OrderLine& line, double quantity, bool marked)
                      .chosenQuantity = quantity,
                      .price = line.price,
                      .marked = marked});
+    blnAllMarked = blnAllMarked && marked;
 }
 
 void MarkedRows::addExtras(const OrderLine& line, IngredientNames& names)

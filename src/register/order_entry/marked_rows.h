@@ -25,10 +25,11 @@ struct MarkRow {
 /// The rows of such a grid, in the order shown.
 class MarkedRows {
 public:
-    /// `allMarked` is the state that the select-all key starts in; filling the rows anew leaves it alone.
-    explicit MarkedRows(bool allMarked) : blnAllMarked(allMarked) {}
-
-    void clear() { items.clear(); }
+    void clear()
+    {
+        items.clear();
+        blnAllMarked = true;
+    }
     /// Adds a row for this much of the line, all of it chosen.
     void addLine(const OrderLine& line, double quantity, bool marked);
     /// Adds the line's ingredient and side-dish rows.
@@ -44,7 +45,8 @@ public:
 
     /// Does nothing on a sub-row.
     void ToggleRowMark(int row);
-    /// Marks all rows and none in turn.
+    /// Marks all rows and none in turn. The turn starts from the rows as they were filled: with none marked when
+    /// every line came marked, else with all.
     void toggleAll();
     /// Marks the lines of this seat and no others.
     void markSeat(const QString& seat);
@@ -53,7 +55,7 @@ public:
 
 private:
     std::vector<MarkRow> items;
-    bool blnAllMarked;
+    bool blnAllMarked = true; ///< whether every line added since the last `clear` came marked
 };
 
 } // namespace morvel

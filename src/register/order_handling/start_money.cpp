@@ -7,11 +7,6 @@
 
 namespace morvel {
 
-Cents expectedCash(Database& db)
-{
-    return toCents(GetLastKassenbestand(db)) + toCents(GetBarUmsatzSeitZ(db));
-}
-
 std::optional<PrintResult> correctStartMoney(Register& reg, Cents counted)
 {
     const Cents surplus = counted - expectedCash(reg.db);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/amounts.h"
+#include "fiscal/period.h"
 #include "printing/print_result.h"
 
 #include <optional>
@@ -9,9 +10,6 @@ namespace morvel {
 
 class Database;
 struct Register;
-
-/// The cash left at the last closing, and all that has gone in and out of the drawer since.
-Cents expectedCash(Database& db);
 
 /// Books what the counted cash differs from the expected by, as a deposit or a withdrawal, and prints its slip.
 /// Nothing when the two agree.

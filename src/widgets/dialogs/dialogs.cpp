@@ -40,9 +40,9 @@ bool ask(QWidget* owner, const QString& prompt, const QString& title, int defaul
     return MsgCstm(owner, prompt, title, MessageIcon::Question, defaultButton, {"ja", "nein"}) == 1;
 }
 
-bool confirm(QWidget* owner, const QString& prompt, const QString& title, MessageIcon icon)
+bool confirm(QWidget* owner, const QString& prompt, const QString& title, MessageIcon icon, int defaultButton)
 {
-    return MsgCstm(owner, prompt, title, icon, 1, {"OK", "Abbrechen"}) == 1;
+    return MsgCstm(owner, prompt, title, icon, defaultButton, {"OK", "Abbrechen"}) == 1;
 }
 
 void inform(QWidget* owner, const QString& prompt, const QString& title, MessageIcon icon)

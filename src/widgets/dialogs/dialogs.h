@@ -67,11 +67,16 @@ Dialogs& dialogsOf(const QWidget* widget);
 int MsgCstm(QWidget* owner, const QString& prompt, const QString& title, MessageIcon icon, int defaultButton,
             const QStringList& buttons);
 
+/// The default button of a question whose "ja" or "OK" cannot be undone: "nein" or "Abbrechen", so that Enter and a
+/// hasty tap on the default leave everything as it was.
+constexpr int cautiousAnswer = 2;
+
 /// A question with "ja" and "nein"; true for "ja".
 bool ask(QWidget* owner, const QString& prompt, const QString& title, int defaultButton = 1);
 
 /// A question with "OK" and "Abbrechen"; true for "OK".
-bool confirm(QWidget* owner, const QString& prompt, const QString& title, MessageIcon icon = MessageIcon::Question);
+bool confirm(QWidget* owner, const QString& prompt, const QString& title, MessageIcon icon = MessageIcon::Question,
+             int defaultButton = 1);
 
 /// A message with the one button "Ok".
 void inform(QWidget* owner, const QString& prompt, const QString& title, MessageIcon icon = MessageIcon::Information);

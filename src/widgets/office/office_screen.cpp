@@ -3,8 +3,11 @@
 #include "widgets/controls.h"
 #include "widgets/dialogs/run_action.h"
 #include "widgets/look/colours.h"
+#include "widgets/office/screen_stack.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -24,11 +27,29 @@ protected:
     }
 };
 
+/// Keeps the save keys of a locked screen disabled, whatever the screen sets.
+class SaveKeyGuard : public QObject {
+public:
+    SaveKeyGuard(QObject* parent, const bool& locked) : QObject(parent), locked(locked) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* key = qobject_cast<QAbstractButton*>(watched);
+        if (event->type() == QEvent::EnabledChange && locked && key && key->isEnabled())
+            key->setEnabled(false);
+        return false;
+    }
+
+private:
+    const bool& locked;
+};
+
 } // namespace
 
 OfficeScreen::OfficeScreen(const QString& name, const QString& title, QWidget* parent)
-    : QWidget(parent), heading(makeHeading("lblScreenTitle", title)), lblReadOnly(makeLabel("lblReadOnly", {})),
-      tools(new QHBoxLayout), keys(new QHBoxLayout), content(new QVBoxLayout)
+    : QWidget(parent), heading(makeHeading("lblScreenTitle", title)), tools(new QHBoxLayout), keys(new QHBoxLayout),
+      content(new QVBoxLayout), saveKeyGuard(new SaveKeyGuard(this, locked))
 {
     setObjectName(name);
     setAutoFillBackground(true);
@@ -51,20 +72,7 @@ OfficeScreen::OfficeScreen(const QString& name, const QString& title, QWidget* p
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(strip);
-    column->addWidget(lblReadOnly);
     column->addLayout(content, 1);
-    setColours(lblReadOnly, colours::highlight, colours::white);
-    lblReadOnly->setContentsMargins(margin, keyGap, margin, keyGap);
-    lblReadOnly->setWordWrap(true);
-    lblReadOnly->hide();
-}
-
-void OfficeScreen::setReadOnly(const QString& reason)
-{
-    lblReadOnly->setText(reason);
-    lblReadOnly->show();
-    for (TouchButton* key : saveKeys)
-        key->setEnabled(false);
 }
 
 void OfficeScreen::open()
@@ -107,6 +115,53 @@ void OfficeScreen::showTab(int tab)
         if (tabs[other].page)
             tabs[other].page->setHidden(other != tab);
     }
+    for (const TabKey& key : tabKeys)
+        key.key->setHidden(key.tab != tab);
+}
+
+TouchButton* OfficeScreen::onTab(int tab, TouchButton* key)
+{
+    tabKeys.push_back({key, tab});
+    key->setHidden(tab != shownTab);
+    return key;
+}
+
+void OfficeScreen::lockSaving(const QString& reason)
+{
+    locked = true;
+    lockReason = reason;
+    for (QAbstractButton* key : saveKeys)
+        key->setEnabled(false);
+    QLabel* line = makeWrappedLabel("lblNurLesen", reason);
+    line->setContentsMargins(margin, keyGap, margin, keyGap);
+    line->setAutoFillBackground(true);
+    line->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    setColours(line, colours::highlight);
+    // Below the strip and above the content.
+    static_cast<QVBoxLayout*>(layout())->insertWidget(1, line);
+}
+
+void OfficeScreen::countAsSaveKey(QAbstractButton* key)
+{
+    saveKeys.push_back(key);
+    key->installEventFilter(saveKeyGuard);
+    if (locked)
+        key->setEnabled(false);
+}
+
+void OfficeScreen::openOnTop(OfficeScreen* screen)
+{
+    ScreenStack* stack = ScreenStack::holding(this);
+    if (!stack)
+        throw std::logic_error("A screen outside the office's stack cannot open another one on top.");
+    stack->push(screen);
+}
+
+void OfficeScreen::closeScreen()
+{
+    ScreenStack* stack = ScreenStack::holding(this);
+    if (stack && stack->top() == this)
+        stack->pop();
 }
 
 void OfficeScreen::addTool(QWidget* tool, int stretch)
@@ -125,7 +180,7 @@ TouchButton* OfficeScreen::addKey(const KeySpec& key, std::function<void()> acti
 TouchButton* OfficeScreen::addSaveKey(const QString& name, std::function<void()> action)
 {
     TouchButton* key = addKey({name, "speichern", "save"}, std::move(action), KeyRole::Primary);
-    saveKeys.push_back(key);
+    countAsSaveKey(key);
     return key;
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class QAbstractButton;
 class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
@@ -23,7 +24,8 @@ struct KeySpec {
 /// The frame of every back-office screen: a tool strip with the title or the tabs on the left and the keys on the
 /// right, the content below it, and two texts for the office window's status bar.
 ///
-/// A screen builds its controls in the constructor and reads the database in `load`.
+/// A screen builds its controls in the constructor and reads the database in `load`. It may open another screen on
+/// top of itself with `openOnTop`; closing that one shows this one again as it was.
 class OfficeScreen : public QWidget {
     Q_OBJECT
 
@@ -34,13 +36,27 @@ public:
     /// Loads the screen, showing a failure as a message. Call it once the screen has its parent.
     void open();
 
-    /// Shows everything but saves nothing: the save keys are disabled, and a line under the strip says why.
-    void setReadOnly(const QString& reason);
-    bool isReadOnly() const { return !lblReadOnly->isHidden(); }
-
     /// Panels 1 and 2 of the status bar.
     QString statusTitle() const { return firstPanel; }
     QString statusDetail() const { return secondPanel; }
+
+    /// Asked before the menu, the screen stack or the office closes the screen: false keeps it open. A screen with
+    /// input not yet saved asks the user here.
+    virtual bool mayLeave() { return true; }
+
+    /// Called when the screen above this one has closed and this one is shown again. The screen is as it was; one
+    /// that shows what the other screen changes reads it again here.
+    virtual void shownAgain() {}
+
+    /// Shows everything but keeps every save key disabled, with one line at the top that says why. For a screen
+    /// that writes the live register's files while the register is in training.
+    void lockSaving(const QString& reason);
+    bool savingLocked() const { return locked; }
+
+    /// Opens another screen on this one; it takes the screen. Closing it shows this one again as it was.
+    void openOnTop(OfficeScreen* screen);
+    /// Closes this screen, if it is the top one and may be left, and shows the one below it.
+    void closeScreen();
 
 signals:
     void statusChanged(const QString& title, const QString& detail);
@@ -66,6 +82,13 @@ protected:
     TouchButton* addKey(const KeySpec& key, std::function<void()> action, KeyRole role = KeyRole::Plain);
     TouchButton* addSaveKey(const QString& name, std::function<void()> action);
 
+    /// A key that writes what `lockSaving` protects, beside those of `addSaveKey`: it stays disabled while saving is
+    /// locked, whatever the screen sets.
+    void countAsSaveKey(QAbstractButton* key);
+
+    /// Shows the key only while the tab is current, and gives it back.
+    TouchButton* onTab(int tab, TouchButton* key);
+
     /// The layout below the strip.
     QVBoxLayout* body() const { return content; }
 
@@ -74,14 +97,21 @@ private:
         TouchButton* key;
         QWidget* page;
     };
+    struct TabKey {
+        TouchButton* key;
+        int tab;
+    };
 
     QLabel* heading;
-    QLabel* lblReadOnly;
     QHBoxLayout* tools;
     QHBoxLayout* keys;
     QVBoxLayout* content;
     std::vector<Tab> tabs;
-    std::vector<TouchButton*> saveKeys;
+    std::vector<TabKey> tabKeys;
+    std::vector<QAbstractButton*> saveKeys;
+    bool locked = false;
+    QObject* saveKeyGuard;
+    QString lockReason;
     int shownTab = 0;
     QString firstPanel;
     QString secondPanel;

@@ -101,7 +101,7 @@ void Waiter::send()
 
 void Waiter::move()
 {
-    MarkedRows grid(false);
+    MarkedRows grid;
     LoadUmbuchenGrid(reg, grid);
     std::vector<MarkRow> rows = grid.rows();
     std::erase_if(rows, [this](const MarkRow& row) { return row.isSubRow() || oneIn(2); });

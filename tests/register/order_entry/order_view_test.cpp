@@ -164,6 +164,20 @@ TEST_F(OrderEntry, PluEntryKeepsItsQuantityAndGroupThroughThePriceKeypad)
     EXPECT_THAT(rows(), ElementsAre("|||Tagesgericht|4|2,00", "|||Pils 0,3 l|0,5|1,80"));
 }
 
+TEST_F(OrderEntry, TheBinCorrectsATypedPluAndLeavesTheLinesAlone)
+{
+    start();
+    bookPlu("211");
+    clickRow(screen, "LvWare", "Pils 0,3 l");
+    digits("129");
+    press({"cmdArtDelete"});
+    EXPECT_EQ(textOf(screen, "txtPLUNr"), "12");
+    press({"cmdArtDelete", "cmdArtDelete", "cmdArtDelete"});
+    EXPECT_EQ(textOf(screen, "txtPLUNr"), "");
+    EXPECT_EQ(textOf(screen, "txtPLUMenge"), "1");
+    EXPECT_THAT(rows(), ElementsAre("|||Pils 0,3 l|1|3,60"));
+}
+
 TEST_F(OrderEntry, AFreeItemNeedsItsVatAndSoundBoxes)
 {
     start();
@@ -347,6 +361,16 @@ TEST_F(OrderEntry, SettingsDecideWhichKeysThereAre)
     press({"cmdArtikel(4)", "cmdCat1(2)", "cmdArtikel(1)"});
     EXPECT_THAT(rows(), ElementsAre("||Cola 0,3 l|1|3,60", "||Pils 0,3 l|1|3,60"));
     snapshot(screen, "order-stacked");
+}
+
+TEST_F(OrderEntry, EveryKeyIsThereOnASmallScreen)
+{
+    settings.SetINIValues({{setting::ViewPlusMinus, "1"}, {setting::ZWRVisible, "1"}});
+    start();
+    screen->window()->resize(800, 600);
+    settle();
+    for (const char* key : {"cmdMengePlus", "cmdMengeMinus", "cmdTischUmbuchen", "cmdBestellSplitt2", "cmdZwRechnung"})
+        EXPECT_TRUE(isShown(screen, key)) << key;
 }
 
 TEST_F(OrderEntry, AFullOrderInBothColourSchemes)

@@ -1,4 +1,5 @@
 #include "core/setting_keys.h"
+#include "fiscal/bookings/cash_movement.h"
 #include "register/order_handling/start_money.h"
 #include "support/core/database_checks.h"
 #include "till_functions_rig.h"
@@ -51,6 +52,14 @@ TEST_F(CashFunctions, AWithdrawalNeedsTheRightAndAnAmountAboveZero)
         EXPECT_EQ(markOf(control(screen, "txtEinAusSum")), colours::wrongValue) << amount;
     }
 
+    SaveEinAusBon(till, {CashDirection::Deposit, 25});
+    type(screen, "txtEinAusSum", "25,01");
+    click(screen, "cmdEinAusSave");
+    EXPECT_EQ(dialogs.last().prompt,
+              "Die Entnahme ist größer als das Bargeld in der Kasse. In der Kasse sollten 25,00 EUR sein.");
+    EXPECT_TRUE(spooler.jobs.empty());
+    EXPECT_EQ(expectedCash(db), 2500);
+
     type(screen, "txtEinAusSum", "20");
     failStatementsWith(db, "COMMIT");
     click(screen, "cmdEinAusSave");
@@ -60,7 +69,7 @@ TEST_F(CashFunctions, AWithdrawalNeedsTheRightAndAnAmountAboveZero)
 
     click(screen, "cmdEinAusSave");
     EXPECT_EQ(dialogs.last().prompt, "Die Entnahme wurde erfolgreich gebucht.");
-    EXPECT_EQ(expectedCash(db), -2000);
+    EXPECT_EQ(expectedCash(db), 500);
 }
 
 TEST_F(CashFunctions, TheStartMoneyBooksWhatTheCountDiffersBy)

@@ -219,6 +219,10 @@ TEST_F(Invoices, GiveBackWhatAVoucherPaidOfThemOnce)
     confirmVoid("nein");
     expectOpenVoucher(voucher.id, 50);
     click(screen, "cmdBonStorno");
+    // Each void asks for its own reason.
+    EXPECT_EQ(textOf(screen, "ComboGround"), " -- Stornogrund auswählen -- ");
+    click(screen, "cmdConformArtStorno");
+    EXPECT_EQ(dialogs.last().prompt, "Stornogrund auswählen!");
     confirmVoid("nein");
     expectOpenVoucher(voucher.id, 50);
     EXPECT_EQ(spooler.jobs.size(), 1U);

@@ -94,12 +94,23 @@ TEST_P(ItemMove, NeedsATableThatNobodyElseHoldsAndAMark)
     book(drink("Pils", 2, 4));
     openDialog();
     EXPECT_THAT(entriesOf(screen, "ComboTischSplitt"), Not(Contains("Tisch 4")));
+    EXPECT_THAT(entriesOf(screen, "ComboTischSplitt"), Not(Contains("Tisch 3")));
 
     click(screen, "cmdTischSplitt");
     EXPECT_EQ(markOf(control(screen, "ComboTischSplitt")), QColor(128, 0, 0));
     moveRows({}, "Tisch 5");
+    EXPECT_EQ(dialogs.last().prompt, "Markieren Sie zuerst, was auf den anderen Tisch soll.");
     EXPECT_FALSE(markOf(control(screen, "ComboTischSplitt")).isValid());
     EXPECT_FALSE(findOpenOrder(db, 5));
+
+    // The select-all key follows the rows shown, also after they were read anew.
+    click(screen, "cmdAllSelect");
+    failStatementsWith(db, "UPDATE tbl_temp");
+    click(screen, "cmdTischSplitt");
+    db.observe({});
+    EXPECT_EQ(dialogs.last().icon, MessageIcon::Error);
+    click(screen, "cmdAllSelect");
+    EXPECT_THAT(columnOf(screen, "MSFlexDefault", 0), ElementsAre("þ", "þ"));
 
     moveRows({0}, "Tisch 6");
     EXPECT_EQ(GetBonTotal(db, 6), 24);
@@ -136,7 +147,7 @@ TEST_P(ItemMove, MovesAllOrNothing)
     EXPECT_FALSE(findOpenOrder(db, 5));
     EXPECT_THAT(columnOf(screen, "MSFlexDefault", 3), ElementsAre("Steak", "Pils"));
 
-    MarkedRows grid(false);
+    MarkedRows grid;
     LoadUmbuchenGrid(reg, grid);
     expectAllOrNothing(db, [&] { MoveMarkedItems(reg, grid.rows(), {5, 0}); });
     EXPECT_THAT(countersOf(3), IsEmpty());

@@ -71,7 +71,7 @@ void AppRig::chooseMenu(const QString& entry)
     auto* action = findControl(window(), "of_mdiMain")->findChild<QAction*>(entry);
     auto* menu = action ? qobject_cast<QMenu*>(action->parent()) : nullptr;
     if (menu)
-        emit menu->aboutToShow(); // as it is opened
+        emit menu->aboutToShow(); // as when the user opens it
     if (!action || !action->isEnabled() || !action->isVisible() || (menu && !menu->isEnabled()))
         throw std::runtime_error("the menu entry " + entry.toStdString() + " is missing or disabled");
     action->trigger();

@@ -48,19 +48,20 @@ bool CataloguePrompts::confirmDeleteCategory() const
 {
     const QString question =
         texts.GetLangText(Text::DeleteCategoryLine1) + '\n' + texts.GetLangText(Text::DeleteCategoryLine2);
-    return confirm(owner, withWarning(question), texts.GetLangText(Text::DeleteCategoryTitle));
+    return confirm(owner, withWarning(question), texts.GetLangText(Text::DeleteCategoryTitle), MessageIcon::Question,
+                   cautiousAnswer);
 }
 
 bool CataloguePrompts::confirmDeleteAll() const
 {
     return confirm(owner, withWarning(texts.GetLangText(Text::DeleteAllArticlesQuestion)),
-                   texts.GetLangText(Text::DeleteArticlesTitle));
+                   texts.GetLangText(Text::DeleteArticlesTitle), MessageIcon::Question, cautiousAnswer);
 }
 
 bool CataloguePrompts::confirmDelete(int count) const
 {
     return confirm(owner, withWarning(phrase({Text::DeleteArticlesBeforeCount, count, Text::DeleteArticlesAfterCount})),
-                   texts.GetLangText(Text::DeleteArticlesTitle));
+                   texts.GetLangText(Text::DeleteArticlesTitle), MessageIcon::Question, cautiousAnswer);
 }
 
 bool CataloguePrompts::confirmDuplicate() const

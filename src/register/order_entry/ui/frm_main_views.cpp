@@ -70,8 +70,7 @@ void frmMain::loadForOperator()
     tableMap->showTables();
 
     title->setOperator(reg.texts.GetLangText(Text::OperatorLabel) + GetPersonalLogin(reg));
-    menu->btnOffice->setVisible(isOneOperatorOperation(settings) || currentPersonalId(reg.session) == administratorId ||
-                                GetUserSetting(reg, Right::Office));
+    menu->btnOffice->setVisible(mayOpenOffice(reg));
 }
 
 void frmMain::runCommand(ScreenCommand command)
@@ -237,7 +236,7 @@ void frmMain::btnPicExit_Click()
         if (reg.order.isOpen())
             ReleaseTischIfEmpty(reg, reg.order.lngBonID);
     });
-    if (!ask(this, reg.texts.GetLangText(Text::ExitQuestion), reg.texts.GetLangText(Text::ExitTitle)))
+    if (!ask(this, reg.texts.GetLangText(Text::ExitQuestion), reg.texts.GetLangText(Text::ExitTitle), cautiousAnswer))
         return;
     if (databaseWorks && CountOpenTische(reg) > 0)
         emit openOrdersAtExitRequested();

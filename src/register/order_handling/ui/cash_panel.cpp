@@ -65,10 +65,12 @@ QLayout* CashPanel::makeForm()
 
 QWidget* CashPanel::makeKeypad()
 {
+    // The keys keep the names of their captions ("imgEA(0)" is the 1), but lie as on every other pad: 7 8 9 on top.
     const QStringList captions{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "00", ","};
+    const int order[] = {6, 7, 8, 3, 4, 5, 0, 1, 2, 9, 10, 11};
     KeypadRows rows(captions.size() / 3);
-    for (int index = 0; index < captions.size(); ++index)
-        rows[index / 3].push_back({indexedName("imgEA", index), captions[index]});
+    for (int place = 0; place < captions.size(); ++place)
+        rows[place / 3].push_back({indexedName("imgEA", order[place]), captions[order[place]]});
     rows.push_back({{"imgEAClear", "C", KeypadKey::Kind::Clear}, {"imgEABack", {}, KeypadKey::Kind::Backspace, 2}});
 
     auto* keypad = new Keypad(rows);

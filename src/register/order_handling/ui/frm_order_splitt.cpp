@@ -6,6 +6,7 @@
 #include "register/order_handling/item_move.h"
 #include "register/order_handling/ui/table_picker.h"
 #include "widgets/controls.h"
+#include "widgets/dialogs/dialogs.h"
 #include "widgets/dialogs/run_action.h"
 #include "widgets/keys/key_row.h"
 #include "widgets/keys/touch_button.h"
@@ -84,11 +85,11 @@ void frmOrderSplitt::Load()
     TranslateForm(this, reg.texts);
     applyFonts();
     lblTischSplitten->setText("Splitten die Bestellung von " + reg.order.caption.simplified() + " auf ");
-    rows = MarkedRows(false);
+    rows = MarkedRows();
     runAction(parentWidget(), [this] {
         showOrder();
         noteMoveSource(reg);
-        target->load(TableOffer::NotOthers);
+        target->load(TableOffer::NotOthers, reg.order.intOrderMode == OrderKind::Table ? reg.order.intTischNr : Id(0));
         open();
     });
 }
@@ -112,7 +113,8 @@ void frmOrderSplitt::moveMarked()
         return target->markTable(noTargetColour);
     const std::vector<MarkRow> marked = rows.marked();
     if (marked.empty())
-        return;
+        return inform(this, "Markieren Sie zuerst, was auf den anderen Tisch soll.", cmdTischSplitt->text(),
+                      MessageIcon::Warning);
     runAction(this, [&] { MoveMarkedItems(reg, marked, {target->table(), target->level()}); });
     // Also after a failure, which mostly means that another register has changed the order.
     if (runAction(this, [this] { showOrder(); }) && rows.isEmpty())

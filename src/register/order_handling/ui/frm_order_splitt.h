@@ -33,7 +33,7 @@ private:
     void finish(ScreenCommand command);
 
     Register& reg;
-    MarkedRows rows{false};
+    MarkedRows rows;
     MarkGrid* grid;
     TablePicker* target;
     QLabel* lblTischSplitten;

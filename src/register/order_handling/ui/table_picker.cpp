@@ -16,8 +16,9 @@ namespace {
 
 constexpr int boxHeight = 52;
 
-std::vector<ComboEntry> entriesOf(const std::vector<TargetTable>& tables)
+std::vector<ComboEntry> entriesOf(std::vector<TargetTable> tables, Id own)
 {
+    std::erase_if(tables, [own](const TargetTable& table) { return table.number == own; });
     return comboEntries(tables, &TargetTable::number, &TargetTable::name);
 }
 
@@ -39,8 +40,9 @@ TablePicker::TablePicker(const Services& services, const QString& levelBoxName, 
     connect(tables, &QComboBox::currentIndexChanged, this, [this] { clearMark(tables); });
 }
 
-void TablePicker::load(TableOffer offer)
+void TablePicker::load(TableOffer offer, Id own)
 {
+    ownTable = own;
     const bool floorPlans = usesFloorPlan(services.settings);
     offered = offer;
     listedLevel = 0;
@@ -48,7 +50,7 @@ void TablePicker::load(TableOffer offer)
     levels->setVisible(floorPlans);
     tables->setEnabled(!floorPlans);
     fillCombo(levels, comboEntries(allLevels(services.db), &Level::number, &Level::name), "Ebene auswählen");
-    fillCombo(tables, entriesOf(numberedTargetTables(services, offer)), " -- bitte auswählen -- ");
+    fillCombo(tables, entriesOf(numberedTargetTables(services, offer), ownTable), " -- bitte auswählen -- ");
 }
 
 Id TablePicker::table() const
@@ -63,7 +65,7 @@ void TablePicker::markTable(const QColor& colour)
 
 void TablePicker::FillTischByEbeneCombo(Id level)
 {
-    fillCombo(tables, entriesOf(targetTablesOfLevel(services, level, offered)), "Tisch auswählen");
+    fillCombo(tables, entriesOf(targetTablesOfLevel(services, level, offered), ownTable), "Tisch auswählen");
     listedLevel = level;
     tables->setEnabled(true);
 }

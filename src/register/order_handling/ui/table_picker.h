@@ -15,8 +15,9 @@ class TablePicker : public QWidget {
 public:
     TablePicker(const Services& services, const QString& levelBoxName, const QString& tableBoxName);
 
-    /// Fills the boxes anew, with nothing chosen. Throws when the database fails.
-    void load(TableOffer offer);
+    /// Fills the boxes anew, with nothing chosen, never offering `own` (the table that things move away from).
+    /// Throws when the database fails.
+    void load(TableOffer offer, Id own = 0);
 
     /// 0 while none is chosen.
     Id table() const;
@@ -32,6 +33,7 @@ private:
     const Services& services;
     TableOffer offered = TableOffer::NotOthers;
     Id listedLevel = 0;
+    Id ownTable = 0;
     QComboBox* levels;
     QComboBox* tables;
 };

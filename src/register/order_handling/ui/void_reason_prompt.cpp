@@ -42,6 +42,7 @@ void VoidReasonPrompt::askFor(Subject subject, const Void& perform)
     lblStornoText->setText("Soll der " + what + " wirklich storniert werden?");
     cmdConformArtStorno->setText(what + " stornieren");
     waitingVoid = perform;
+    ComboGround->setCurrentIndex(0); // each void asks for its own reason
     open();
 }
 

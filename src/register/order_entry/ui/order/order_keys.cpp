@@ -102,7 +102,9 @@ void OrderKeys::load(const Settings& settings, const Appearance& look)
 
 void OrderKeys::setNarrow(bool narrow)
 {
-    cmdBestellSplitt2->setVisible(!narrow || cmdMengePlus->isHidden());
+    // On a small screen the two wide keys of the row give up their pictures, so that both captions fit whole.
+    cmdTischUmbuchen->setIconName(narrow ? QString() : "move");
+    cmdBestellSplitt2->setIconName(narrow ? QString() : "split");
 }
 
 void OrderKeys::enableFor(const OrderRow* row, int index, int count)

@@ -137,6 +137,8 @@ void OrderView::connectHandOvers()
             emit moveRequested();
     });
     connect(keys->cmdArtDelete, &TouchButton::clicked, this, [this] {
+        if (pbPlu->isVisible()) // while a PLU is typed, the bin corrects it and never touches a line
+            return pbPlu->eraseDigit();
         if (const OrderRow* row = selectedRow())
             emit deleteRequested(OrderRow(*row)); // a copy: the receiver will rebuild the list
     });
@@ -182,6 +184,8 @@ void OrderView::showEntryState()
 void OrderView::enableKeys()
 {
     keys->enableFor(list->selectedRow(), list->selectedIndex(), list->rowCount());
+    if (pbPlu->isVisible())
+        keys->cmdArtDelete->setEnabled(true);
 }
 
 bool OrderView::mayChangeOrder()

@@ -26,6 +26,7 @@ void OrderView::connectBookingKeys()
     connect(catalogue, &CataloguePanel::articleChosen, this, &OrderView::pressArticleKey);
     connect(keys->cmdPLU, &TouchButton::clicked, pbPlu, &PluPanel::open);
     connect(pbPlu, &PluPanel::entered, this, &OrderView::bookByPlu);
+    connect(pbPlu, &PluPanel::openedOrClosed, this, &OrderView::enableKeys);
 
     connect(catalogue, &CataloguePanel::freeItemRequested, this, [this] {
         list->clearSelection();

@@ -50,6 +50,7 @@ void PluPanel::open()
     show();
     raise();
     reset();
+    emit openedOrClosed();
 }
 
 void PluPanel::dismiss()
@@ -57,6 +58,7 @@ void PluPanel::dismiss()
     hide();
     reset();
     releaseDigits();
+    emit openedOrClosed();
 }
 
 void PluPanel::reset()
@@ -80,6 +82,18 @@ void PluPanel::typeDigit(const QString& digit)
 {
     clearMark(target);
     target->setText(target->text() + digit);
+}
+
+void PluPanel::eraseDigit()
+{
+    if (!target)
+        return;
+    if (target->text().isEmpty())
+        return reset();
+    QString typed = target->text();
+    typed.chop(1);
+    clearMark(target);
+    target->setText(typed);
 }
 
 void PluPanel::pressQuantityKey()

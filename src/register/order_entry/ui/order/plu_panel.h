@@ -27,11 +27,14 @@ public:
     /// The digit keys are needed elsewhere, until one of the boxes is tapped.
     void releaseDigits() { target = nullptr; }
     void typeDigit(const QString& digit);
+    /// The bin key while the panel is open: takes the last digit back, and on an empty box starts afresh.
+    void eraseDigit();
     /// Empties the quantity when that box was chosen last, else starts afresh.
     void pressQuantityKey();
 
 signals:
     void entered(const QString& plu, double quantity);
+    void openedOrClosed();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
