@@ -9,15 +9,9 @@
 namespace morvel {
 namespace {
 
-Settings::Changes changesOf(const TableGrid& grid)
-{
-    return {{setting::TischMenge, QString::number(grid.count)},
-            {setting::TColorActUser, QString::number(grid.ownColor)},
-            {setting::TColorOtherUser, QString::number(grid.otherColor)},
-            {setting::TColorFree, QString::number(grid.freeColor)},
-            {setting::TischCols, QString::number(grid.columns)},
-            {setting::TischRows, QString::number(grid.rows)}};
-}
+/// Everything that the table settings write.
+constexpr const SettingKey* gridKeys[] = {&setting::TischMenge,    &setting::TischCols,       &setting::TischRows,
+                                          &setting::TColorActUser, &setting::TColorOtherUser, &setting::TColorFree};
 
 } // namespace
 
@@ -26,27 +20,32 @@ int gridRows(int count, int columns)
     return columns > 0 ? (count + columns - 1) / columns : 0;
 }
 
-TableGrid loadTableGrid(const Services& services)
+TableColours loadTableColours(const Services& services)
 {
     const Settings& settings = services.settings;
-    return {.count = numberedTableCount(settings),
-            .columns = settings.number(setting::TischCols, 5),
-            .rows = settings.number(setting::TischRows, 6),
-            .ownColor = colorSetting(settings, setting::TColorActUser),
-            .otherColor = colorSetting(settings, setting::TColorOtherUser),
-            .freeColor = colorSetting(settings, setting::TColorFree)};
+    return {.own = colorSetting(settings, setting::TColorActUser),
+            .other = colorSetting(settings, setting::TColorOtherUser),
+            .free = colorSetting(settings, setting::TColorFree)};
 }
 
-void saveTableGrid(const Services& services, const TableGrid& grid)
+Settings::Changes changesOf(const TableColours& colours)
+{
+    return {{setting::TColorActUser, QString::number(colours.own)},
+            {setting::TColorOtherUser, QString::number(colours.other)},
+            {setting::TColorFree, QString::number(colours.free)}};
+}
+
+void saveTableGrid(const Services& services, const std::map<Id, QString>& names,
+                   const std::function<void()>& writeSettings)
 {
     Settings::Changes before;
-    for (const auto& [key, value] : changesOf(grid))
-        before.emplace_back(key, services.settings.GetINIValue(key));
+    for (const SettingKey* key : gridKeys)
+        before.emplace_back(*key, services.settings.GetINIValue(*key));
 
     Transaction transaction(services.db);
-    for (const auto& [table, name] : grid.names)
+    for (const auto& [table, name] : names)
         storeTableName(services.db, table, name);
-    services.settings.SetINIValues(changesOf(grid));
+    writeSettings();
     try {
         transaction.commit();
     } catch (...) {

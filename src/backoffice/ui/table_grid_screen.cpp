@@ -2,6 +2,7 @@
 
 #include "core/records/table_names.h"
 #include "core/services.h"
+#include "core/setting_keys.h"
 #include "core/text_keys.h"
 #include "register/order_entry/ui/tables/tile_board.h"
 #include "widgets/dialogs/dialogs.h"
@@ -33,7 +34,6 @@ void fillNumbers(QComboBox* list, int most, int stored)
         if (number <= most || number == stored)
             entries.push_back({number, QString::number(number)});
     fillCombo(list, entries);
-    selectId(list, stored);
 }
 
 } // namespace
@@ -61,11 +61,15 @@ TableGridScreen::TableGridScreen(const Services& services, QWidget* parent)
     connect(ComboCols, &QComboBox::activated, this, [this] { gridChanged(); });
     connect(frmTischOrder, &TileBoard::tileClicked, this, [this](int index) { selectTable(index + 1); });
     connect(cmdTischAktBediener, &TouchButton::clicked, this,
-            [this] { chooseColour(cmdTischAktBediener, grid.ownColor); });
+            [this] { chooseColour(cmdTischAktBediener, colours.own); });
     connect(cmdTischAndereBediener, &TouchButton::clicked, this,
-            [this] { chooseColour(cmdTischAndereBediener, grid.otherColor); });
-    connect(cmdTischFree, &TouchButton::clicked, this, [this] { chooseColour(cmdTischFree, grid.freeColor); });
+            [this] { chooseColour(cmdTischAndereBediener, colours.other); });
+    connect(cmdTischFree, &TouchButton::clicked, this, [this] { chooseColour(cmdTischFree, colours.free); });
     TranslateForm(this, services.texts);
+    binding = std::make_unique<SettingsBinding>(
+        this, std::vector<BoundSetting>{{"ComboTischmenge", setting::TischMenge, SettingForm::Choice},
+                                        {"ComboCols", setting::TischCols, SettingForm::Choice},
+                                        {"txtTischeRows", setting::TischRows, SettingForm::Number}});
 }
 
 QWidget* TableGridScreen::makeSettings()
@@ -106,17 +110,35 @@ TouchButton* TableGridScreen::makeColourKey(const QString& name)
 
 void TableGridScreen::load()
 {
-    grid = loadTableGrid(services);
-    fillNumbers(ComboTischmenge, mostCount, grid.count);
-    fillNumbers(ComboCols, mostColumns, grid.columns);
-    txtTischeRows->setText(QString::number(grid.rows));
-    cmdTischAktBediener->setFace(colourFromNumber(grid.ownColor));
-    cmdTischAndereBediener->setFace(colourFromNumber(grid.otherColor));
-    cmdTischFree->setFace(colourFromNumber(grid.freeColor));
+    const Settings& settings = services.settings;
+    fillNumbers(ComboTischmenge, mostCount, numberedTableCount(settings));
+    fillNumbers(ComboCols, mostColumns, settings.number(setting::TischCols));
+    binding->fill(settings);
+    if (ComboTischmenge->currentIndex() < 0) // an empty count stands for the usual one
+        selectId(ComboTischmenge, numberedTableCount(settings));
+    colours = loadTableColours(services);
+    cmdTischAktBediener->setFace(colourFromNumber(colours.own));
+    cmdTischAndereBediener->setFace(colourFromNumber(colours.other));
+    cmdTischFree->setFace(colourFromNumber(colours.free));
     DrawTischPreview();
     const Language& texts = services.texts;
     setStatus(texts.GetLangText(Text::TableGridStatus),
               texts.GetLangText(Text::TableGridBeforeLimit) + " 30 " + texts.GetLangText(Text::TableGridAfterLimit));
+}
+
+int TableGridScreen::shownCount() const
+{
+    return int(currentId(ComboTischmenge));
+}
+
+int TableGridScreen::shownColumns() const
+{
+    return std::max(1, int(currentId(ComboCols)));
+}
+
+int TableGridScreen::shownRows() const
+{
+    return std::max(1, txtTischeRows->text().toInt());
 }
 
 void TableGridScreen::chooseColour(TouchButton* key, int& colour)
@@ -131,23 +153,20 @@ void TableGridScreen::gridChanged()
 {
     if (ComboCols->currentIndex() < 0)
         return;
-    grid.count = int(currentId(ComboTischmenge));
-    grid.columns = int(currentId(ComboCols));
-    grid.rows = gridRows(grid.count, grid.columns);
-    txtTischeRows->setText(QString::number(grid.rows));
+    txtTischeRows->setText(QString::number(gridRows(shownCount(), shownColumns())));
     DrawTischPreview();
 }
 
 void TableGridScreen::DrawTischPreview()
 {
     const QHash<Id, QString> stored = allTableNames(services.db);
-    const QColor free = colourFromNumber(loadTableGrid(services).freeColor);
-    frmTischOrder->setGrid(grid.columns, grid.rows);
-    frmTischOrder->setCount(grid.count);
-    for (int index = 0; index < grid.count; ++index) {
+    const QColor free = colourFromNumber(loadTableColours(services).free);
+    frmTischOrder->setGrid(shownColumns(), shownRows());
+    frmTischOrder->setCount(shownCount());
+    for (int index = 0; index < shownCount(); ++index) {
         const Id number = index + 1;
-        const auto typed = grid.names.find(number);
-        const QString name = typed != grid.names.end() ? typed->second : stored.value(number);
+        const auto typed = names.find(number);
+        const QString name = typed != names.end() ? typed->second : stored.value(number);
         Tile* cell = frmTischOrder->tile(index);
         cell->setText(name.isEmpty() ? " Tisch " + QString::number(number) : name);
         cell->setFace(free);
@@ -160,7 +179,7 @@ void TableGridScreen::DrawTischPreview()
 void TableGridScreen::keepTypedName()
 {
     if (selected != 0)
-        grid.names[selected] = txtTischName->text();
+        names[selected] = txtTischName->text();
 }
 
 void TableGridScreen::selectTable(int number)
@@ -176,13 +195,14 @@ void TableGridScreen::selectTable(int number)
 void TableGridScreen::save()
 {
     keepTypedName();
-    TableGrid toSave = grid;
-    toSave.count = int(currentId(ComboTischmenge));
-    toSave.columns = int(currentId(ComboCols));
-    toSave.rows = txtTischeRows->text().toInt();
-    saveTableGrid(services, toSave);
-    grid = toSave;
-    grid.names.clear();
+    const std::optional<Settings::Changes> changed = binding->changes();
+    if (!changed)
+        return;
+    Settings::Changes changes = *changed;
+    std::ranges::copy(changesOf(colours), std::back_inserter(changes));
+    saveTableGrid(services, names, [&] { services.settings.SetINIValues(changes); });
+    binding->fill(services.settings); // what is shown is saved now
+    names.clear();
     selected = 0;
     txtTischName->clear();
     txtTischName->setEnabled(false);

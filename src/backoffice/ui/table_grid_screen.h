@@ -2,6 +2,9 @@
 
 #include "backoffice/table_grid_rules.h"
 #include "widgets/office/office_screen.h"
+#include "widgets/office/settings_binding.h"
+
+#include <memory>
 
 class QComboBox;
 class QLineEdit;
@@ -32,9 +35,14 @@ private:
     void keepTypedName();
     void save();
 
+    int shownCount() const;
+    int shownColumns() const;
+    int shownRows() const;
+
     const Services& services;
-    TableGrid grid;
-    int selected = 0; ///< table number of the chosen cell; 0 for none
+    TableColours colours;
+    std::map<Id, QString> names; ///< typed since the last save, by table number
+    int selected = 0;            ///< table number of the chosen cell; 0 for none
     QComboBox* ComboTischmenge;
     QComboBox* ComboCols;
     QLineEdit* txtTischeRows;
@@ -43,6 +51,7 @@ private:
     TouchButton* cmdTischAndereBediener;
     TouchButton* cmdTischFree;
     TileBoard* frmTischOrder;
+    std::unique_ptr<SettingsBinding> binding;
 };
 
 } // namespace morvel
