@@ -28,12 +28,13 @@ protected:
     TablesInTheOffice() { loadSample(); }
 
     /// An order of one dish at 20,00 held by the operator on that register.
-    void openOrder(Id table, Id level, int personalId, const QString& registerId)
+    void openOrder(Id table, Id level, int personalId, const QString& registerId, OrderKind kind = OrderKind::Table)
     {
         const OpenTable row{.orderNumber = table,
                             .level = level,
                             .table = table,
-                            .kind = OrderKind::Table,
+                            .alias = kind == OrderKind::Table ? 0 : 3,
+                            .kind = kind,
                             .active = true,
                             .holder = operatorCode(registerId, personalId),
                             .registerId = registerId,
@@ -74,12 +75,13 @@ TEST_F(TablesInTheOffice, OpenOrdersOfEveryRegisterAreSettledBeforeTheEditorOpen
 {
     openOrder(3, 1, 3, "1");
     openOrder(17, 2, 4, "2");
+    openOrder(221, 1, 4, "2", OrderKind::Counter); // its number stands where a table's would
     login("2222");
     chooseMenu("mnuTischEbene");
     EXPECT_FALSE(isShown(window(), "of_frmTischEbene"));
     ASSERT_TRUE(isShown(window(), "of_frmOpenOrder"));
     EXPECT_THAT(rowsOf(window(), "lvOpenOrder"),
-                ElementsAre("1|Gaststube|Tisch 3|20,00|183", "2|Biergarten|Garten 2|20,00|284"));
+                ElementsAre("1|Gaststube|Tisch 3|20,00|183", "2|Biergarten|Garten 2|20,00|284", "3|Theke|3|20,00|284"));
     snapshot(window(), "office_open_orders");
 
     click(window(), "imgCancel");
@@ -92,16 +94,17 @@ TEST_F(TablesInTheOffice, OpenOrdersOfEveryRegisterAreSettledBeforeTheEditorOpen
     click(window(), "cmdAllBonSave");
     db().observe({});
     EXPECT_EQ(dialogs.takePrompts().size(), 1) << "the failure is shown";
-    EXPECT_THAT(rowsOf(window(), "lvOpenOrder"), SizeIs(2));
+    EXPECT_THAT(rowsOf(window(), "lvOpenOrder"), SizeIs(3));
     EXPECT_FALSE(isShown(window(), "of_frmTischEbene"));
 
     click(window(), "cmdAllBonSave");
-    EXPECT_EQ(bills(), 2);
+    EXPECT_EQ(bills(), 3);
+    EXPECT_EQ(db().value("SELECT TischText FROM tbl_bestellungen ORDER BY ID DESC").text(), "Theke, 3");
     EXPECT_THAT(allOpenTables(db()), IsEmpty());
     EXPECT_THAT(spooler.jobs, IsEmpty()) << "no receipts";
     EXPECT_FALSE(isShown(window(), "of_frmOpenOrder"));
     EXPECT_TRUE(isShown(window(), "of_frmTischEbene"));
-    EXPECT_EQ(db().value("SELECT COUNT(*) FROM tbl_bestellungen WHERE KassenID = '1' AND CASHNr = 1").toInt(), 2);
+    EXPECT_EQ(db().value("SELECT COUNT(*) FROM tbl_bestellungen WHERE KassenID = '1' AND CASHNr = 1").toInt(), 3);
 }
 
 TEST_F(TablesInTheOffice, OnlyOrdersOfThisRegisterStopAScreenAndOnlyTheTableScreensAreGuarded)
@@ -116,12 +119,35 @@ TEST_F(TablesInTheOffice, OnlyOrdersOfThisRegisterStopAScreenAndOnlyTheTableScre
     EXPECT_FALSE(isShown(window(), "of_frmOpenOrder"));
 }
 
-TEST_F(TablesInTheOffice, ATerraceIsPlacedForTwoWaitersAndTheRegisterShowsItAsPlaced)
+TEST_F(TablesInTheOffice, TheSampleLevelsCanBeEditedAsTheyAre)
 {
     login("2222");
     chooseMenu("mnuTischEbene");
     EXPECT_EQ(textOf(window(), "btnEbene(0)"), "Gaststube");
     snapshot(window(), "floor_plan_editor");
+    const Level hall = allLevels(db()).at(0);
+    const std::vector<PlacedTable> before = tablesOfLevel(db(), hall.number);
+
+    click(window(), "cmdTischEdit");
+    click(window(), "btn(0)");
+    drag(window(), "btn(0)", {0, 20});
+    click(window(), "cmdSave");
+    EXPECT_EQ(dialogs.last().prompt, QString("Ebene 'Gaststube': %1 Tische.").arg(before.size()));
+    const std::vector<PlacedTable> after = tablesOfLevel(db(), hall.number);
+    ASSERT_EQ(after.size(), before.size());
+    const QSizeF area = allLevels(db()).at(0).size;
+    for (size_t index = 1; index < after.size(); ++index) {
+        EXPECT_EQ(after[index].number, before[index].number);
+        EXPECT_NEAR(after[index].place.left() / area.width(), before[index].place.left() / hall.size.width(), 0.01);
+        EXPECT_NEAR(after[index].place.top() / area.height(), before[index].place.top() / hall.size.height(), 0.01);
+    }
+    EXPECT_GT(after[0].place.top() / area.height(), before[0].place.top() / hall.size.height());
+}
+
+TEST_F(TablesInTheOffice, ATerraceIsPlacedForTwoWaitersAndTheRegisterShowsItAsPlaced)
+{
+    login("2222");
+    chooseMenu("mnuTischEbene");
 
     click(window(), "cmdNewEbene");
     type(window(), "txtEbeneName", "Terrasse");
