@@ -2,14 +2,72 @@
 
 #include "core/files.h"
 
+#include <QRegularExpression>
+
 namespace morvel {
+namespace {
+
+QString quoted(const QString& cell, CsvQuoting quoting)
+{
+    if (quoting == CsvQuoting::None || !cell.contains(QRegularExpression("[;\"\r\n]")))
+        return cell;
+    return '"' + QString(cell).replace(u'"', QStringLiteral("\"\"")) + '"';
+}
+
+QString trimmedBlanks(const QString& text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text[start] == u' ')
+        ++start;
+    while (end > start && text[end - 1] == u' ')
+        --end;
+    return text.mid(start, end - start);
+}
+
+} // namespace
+
+void writeCsv(const QString& path, const std::vector<QStringList>& lines, const CsvStyle& style)
+{
+    QByteArray content;
+    for (const QStringList& cells : lines) {
+        QStringList written;
+        for (const QString& cell : cells)
+            written << quoted(cell, style.quoting);
+        content += toAnsi(written.join(u';')) + (style.lineEnd == CsvLineEnd::Separator ? ";\r\n" : "\r\n");
+    }
+    replaceFile(path, content);
+}
 
 void writeCsv(const QString& path, const std::vector<QStringList>& lines, CsvLineEnd end)
 {
-    QByteArray content;
-    for (const QStringList& cells : lines)
-        content += toAnsi(cells.join(u';')) + (end == CsvLineEnd::Separator ? ";\r\n" : "\r\n");
-    replaceFile(path, content);
+    writeCsv(path, lines, CsvStyle{.lineEnd = end});
+}
+
+CsvTable readCsv(const QByteArray& bytes, const CsvReading& reading)
+{
+    static const QByteArray byteOrderMark("\xef\xbb\xbf");
+    // The mark says that the file is UTF-8.
+    const bool marked = reading.dropByteOrderMark && bytes.startsWith(byteOrderMark);
+    QString text = marked ? QString::fromUtf8(bytes.mid(byteOrderMark.size())) : fromAnsi(bytes);
+    if (reading.trimFile)
+        text = trimmedBlanks(text);
+
+    const QStringList lines = reading.lineFeedEndsLine ? text.split(QRegularExpression("\r?\n")) : text.split("\r\n");
+    CsvTable table;
+    for (const QString& line : lines) {
+        QStringList fields = line.split(u';');
+        if (reading.trimFields) {
+            for (QString& field : fields)
+                field = trimmedBlanks(field);
+        }
+        table.rows.push_back(std::move(fields));
+    }
+    if (reading.firstLineIsHeader) {
+        table.header = table.rows.front();
+        table.rows.erase(table.rows.begin());
+    }
+    return table;
 }
 
 } // namespace morvel

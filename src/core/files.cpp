@@ -101,4 +101,21 @@ QString ReadWholeFile(const QString& path)
     return text.mid(start);
 }
 
+void WriteAppFile(const QString& path, const QString& text)
+{
+    QString lines = text;
+    lines.replace("\r\n", "\n").replace(u'\n', QStringLiteral("\r\n"));
+    replaceFile(path, toAnsi(lines + "\r\n"));
+}
+
+QString ReadAppFile(const QString& path)
+{
+    QString text = decodeText(readFile(path));
+    if (text.endsWith("\r\n"))
+        text.chop(2);
+    else if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text.replace("\r\n", "\n");
+}
+
 } // namespace morvel

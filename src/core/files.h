@@ -28,4 +28,12 @@ QString decodeText(const QByteArray& bytes);
 /// The text of a file without blanks at both ends. Throws when it cannot be read.
 QString ReadWholeFile(const QString& path);
 
+/// Writes a text file of data/, such as a receipt's header or footer, as a person would: the text in Windows-1252,
+/// its lines ended by CR LF, and one line end after the last. Throws.
+void WriteAppFile(const QString& path, const QString& text);
+
+/// The text of such a file for editing: lines ended by "\n", without the one final line end that `WriteAppFile`
+/// adds, so that opening and saving a file leaves it as it was. Throws when it cannot be read.
+QString ReadAppFile(const QString& path);
+
 } // namespace morvel

@@ -43,6 +43,8 @@ TEST_F(Logins, ATraineeWorksOnTheTrainingDatabaseUntilLogOff)
 {
     login("1111");
     EXPECT_TRUE(session().blnTrainingMode);
+    EXPECT_TRUE(isShown(window(), "lblTraining"));
+    snapshot(window(), "training");
     EXPECT_EQ(db().source().name, trainingSource(services()).name);
     db().execute("DELETE FROM tbl_artikel");
     app->showOffice();

@@ -1,3 +1,4 @@
+#include "app/office_entries.h"
 #include "app/ui/office_window.h"
 #include "core/failure.h"
 #include "core/files.h"
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 
 namespace morvel {
@@ -159,8 +161,9 @@ TEST_F(Office, AScreenOpenedOnAnotherShowsItAgainAsItWasWhenItCloses)
     EXPECT_TRUE(rowsOf(window(), "LvPersonal").value(row).contains("Anna Berger"));
     EXPECT_EQ(textOf(window(), "StatusPanel1"), "Personalverwaltung");
 
-    // The menu leaves the whole stack.
+    // The menu leaves the whole stack, once the input typed below is dropped.
     staff->openOnTop(second = new SavingScreen(nullptr));
+    dialogs.answer("verwerfen");
     chooseMenu("mnuZahlungen");
     settle();
     EXPECT_TRUE(second.isNull());
@@ -206,6 +209,59 @@ TEST_F(Office, AGuardMayOpenItsScreenLaterOrNever)
     later();
     EXPECT_NE(topScreen(office), nullptr);
     EXPECT_EQ(office->intOfficeFormID(), OfficeFormID::ClosingJournal);
+}
+
+TEST_F(Office, AllSevenMenusWithEveryEntryToComeFitOnTheSmallestScreen)
+{
+    // Stand-ins for the screens that the later work brings, beside the ones that exist.
+    const std::pair<OfficeMenu, QStringList> future[] = {
+        {OfficeMenu::Customers, {"&Kundenliste", "&neuer Kunde", "&Gutscheinverwaltung"}},
+        {OfficeMenu::Reports,
+         {"&Start-Statistik", "&Bedienerabrechnung", "&Monatsumsatz", "&Verkaufsstatistik", "&Artikelbericht",
+          "&Kassenjournal", "&Stornobericht", "&Tische - Bericht", "&Ebene - Bericht", "&Programmierprotokoll",
+          "&Warenbestand", "&Personalüberwachung", "&Gutschein - Journal"}},
+        {OfficeMenu::ImportExport, {"&Export Artikel", "&Import Artikel", "&Import aus Datenbank"}},
+        {OfficeMenu::Settings,
+         {"&Tischverwaltung", "&Tisch - Ebene", "&Programm - Darstellung", "&Funktionseinstellungen", "&Sondernzeichen",
+          "&Kommunikation ", "&Gutscheinvorlage", "&Geräteeinstellungen", "&Kassenrolle"}},
+    };
+    std::vector<OfficeEntry> entries = officeEntries(*app);
+    int number = 0;
+    for (const auto& [menu, captions] : future) {
+        for (const QString& caption : captions)
+            entries.push_back(
+                {menu, QString("mnuFuture%1").arg(++number), caption, OfficeFormID::None, opens<SavingScreen>()});
+    }
+    login("2222");
+    app->window().resize(800, 600);
+    OfficeWindow* office = showOffice(entries);
+    settle();
+
+    QMenuBar* bar = office->menuBar();
+    const QList<QAction*> titles = bar->actions();
+    int shown = 0;
+    for (QAction* title : titles) {
+        if (!title->isVisible())
+            continue;
+        ++shown;
+        EXPECT_LE(bar->actionGeometry(title).right(), bar->cornerWidget()->geometry().left())
+            << title->text().toStdString();
+        if (QMenu* menu = title->menu()) {
+            menu->ensurePolished();
+            EXPECT_LE(menu->sizeHint().height(), 600 - bar->height()) << title->text().toStdString();
+        }
+    }
+    EXPECT_EQ(shown, 7);
+    if (const QString folder = qEnvironmentVariable("MORVEL_SCREENSHOTS"); !folder.isEmpty()) {
+        for (const char* menu : {"mnuBerichte", "mnuEinstellungen"}) {
+            auto* popup = office->findChild<QMenu*>(menu);
+            popup->popup(bar->mapToGlobal(bar->actionGeometry(popup->menuAction()).bottomLeft()));
+            settle();
+            popup->grab().save(QDir(folder).filePath(QString("office-menu-%1.png").arg(menu)));
+            popup->hide();
+        }
+    }
+    snapshot(window(), "office-seven-menus");
 }
 
 TEST_F(Office, OneChildScreenIsOpenAtATimeAndWritesTheStatusBar)

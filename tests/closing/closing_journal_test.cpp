@@ -58,8 +58,11 @@ TEST_P(Journal, ListsAPeriodWithBothBoundsAndGoesOnPrintingTheReportLastChosen)
     EXPECT_THAT(rowsOf(&window, "lvZab"), ElementsAre("2|12.03.2026 12:00:00|1.190,00"));
     search("14.03.2026", "");
     EXPECT_THAT(rowsOf(&window, "lvZab"), IsEmpty());
+    // An empty list still gives a file with its header line.
+    dialogs.answerPath(home.filePath("leer.csv"));
     click(&window, "cmdZAExportXLS");
-    EXPECT_THAT(dialogs.fileRequests, IsEmpty());
+    EXPECT_EQ(fromAnsi(readFile(home.filePath("leer.csv"))).count("\r\n"), 1);
+    EXPECT_TRUE(dialogs.last().prompt.contains(home.filePath("leer.csv")));
     click(&window, "ImageUserStatPrint21");
     EXPECT_THAT(spooler.last().lines(), Contains("Umsatz brutto: 119,00 EUR"));
 }

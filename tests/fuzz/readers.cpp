@@ -1,6 +1,7 @@
 #include "readers.h"
 
 #include "core/amounts.h"
+#include "core/csv.h"
 #include "core/failure.h"
 #include "core/files.h"
 #include "core/language.h"
@@ -160,6 +161,41 @@ void checkAmount(const QByteArray& input, const QString&)
     require(formatAmount(*amount) != "-0,00", "no negative zero");
 }
 
+QString joined(const std::vector<QStringList>& rows, const QString& lineEnd)
+{
+    QStringList lines;
+    for (const QStringList& fields : rows)
+        lines << fields.join(u';');
+    return lines.join(lineEnd);
+}
+
+void checkCsv(const QByteArray& input, const QString&)
+{
+    const CsvTable plain = readCsv(input);
+    require(!plain.rows.empty(), "every file has a row");
+    require(joined(plain.rows, "\r\n") == fromAnsi(input), "the rows are the file, split and nothing lost");
+
+    const CsvTable headed = readCsv(input, {.firstLineIsHeader = true});
+    require(headed.header == plain.rows.front() && headed.rows.size() + 1 == plain.rows.size(),
+            "the header is the first line and no row");
+
+    const CsvTable loose = readCsv(input, {.dropByteOrderMark = true, .lineFeedEndsLine = true, .trimFields = true});
+    for (const QStringList& fields : loose.rows) {
+        for (const QString& field : fields) {
+            require(!field.contains(u'\n'), "a line feed ends a line");
+            require(!field.startsWith(u' ') && !field.endsWith(u' '), "fields are trimmed");
+        }
+    }
+    const QByteArray mark("\xef\xbb\xbf");
+    const QString unmarked = input.startsWith(mark) ? QString::fromUtf8(input.mid(mark.size())) : fromAnsi(input);
+    require(joined(readCsv(input, {.dropByteOrderMark = true}).rows, "\r\n") == unmarked,
+            "the byte-order mark goes, and a marked file is UTF-8");
+
+    const CsvTable trimmed = readCsv(input, {.trimFile = true});
+    const QString text = joined(trimmed.rows, "\r\n");
+    require(!text.startsWith(u' ') && !text.endsWith(u' '), "the file's blanks go");
+}
+
 } // namespace
 
 std::vector<Reader> fuzzedReaders()
@@ -186,6 +222,10 @@ std::vector<Reader> fuzzedReaders()
          {"1.234,50", "-2.675", "0,005", "17", "999.999.999,99", " ,5 "},
          checkAmount,
          {QByteArray("17\0x", 4), "999.999.999,996"}},
+        {"Semicolons",
+         {"PLU;Artikel;Preis;\r\n17;Pils 0,3;3,20;\r\n\r\n", "\xef\xbb\xbfNr;Wert\n1001; 25,00 \r\n1002;\"a;b\"",
+          "  ;\r\n;;\xe4\x80\r"},
+         checkCsv},
     };
 }
 

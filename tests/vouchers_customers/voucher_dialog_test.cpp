@@ -147,7 +147,9 @@ TEST_F(VoucherDialog, SellsOnlyAPositiveAmountAndPrintsOnlyWhatWasBooked)
 {
     startSale();
     snapshot(screen, "voucher_sale");
-    for (const char* amount : {"", "abc", "0", "-5", "0,001"}) {
+    type(screen, "txtGSPrice", "-a5,001");
+    EXPECT_EQ(textOf(screen, "txtGSPrice"), "5,00") << "only an amount can be typed";
+    for (const char* amount : {"", "abc", "0", "0,00"}) {
         type(screen, "txtGSPrice", amount);
         click(screen, "cmdBonPrint");
         EXPECT_EQ(markOn("txtGSPrice"), colours::wrongValue) << amount;

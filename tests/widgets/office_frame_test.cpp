@@ -2,6 +2,7 @@
 #include "widgets/look/colours.h"
 #include "widgets/look/marks.h"
 #include "widgets/office/form_card.h"
+#include "widgets/office/list_editor.h"
 #include "widgets/office/office_lists.h"
 #include "widgets/office/office_screen.h"
 
@@ -23,6 +24,7 @@ public:
         addTab({"cmdTab1", "Firma"}, card);
         addTab({"cmdTab2", "Liste"}, list);
         addSaveKey("cmdSave", [this, card] { saved = card->checkRequiredFields(); });
+        onTab(1, addKey({"cmdListExport", "CSV", "export"}, [] {}));
         makeTickList(list);
         list->setRows({"Pils", "Apfelsaft"});
     }
@@ -42,6 +44,91 @@ protected:
     PresetDialogs dialogs;
     TwoTabScreen screen;
 };
+
+TEST_F(OfficeFrame, AKeyOfOneTabIsShownWithItsTabOnly)
+{
+    EXPECT_FALSE(isShown(&screen, "cmdListExport"));
+    click(&screen, "cmdTab2");
+    EXPECT_TRUE(isShown(&screen, "cmdListExport"));
+    EXPECT_TRUE(isShown(&screen, "cmdSave"));
+    click(&screen, "cmdTab1");
+    EXPECT_FALSE(isShown(&screen, "cmdListExport"));
+}
+
+struct Drink {
+    int id = 0;
+    QString name;
+};
+
+/// A list editor on a tab of its own, as a settings screen holds one.
+class DrinksTab : public QWidget {
+public:
+    DrinksTab()
+    {
+        auto* column = new QVBoxLayout(this);
+        column->addWidget(drinks);
+        name = drinks->editor->addField("Name:", makeEntryBox("txtDrink"));
+        drinks->load();
+    }
+
+    ListEditor<Drink>* drinks =
+        new ListEditor<Drink>({.name = "tabDrinks",
+                               .listName = "lvDrinks",
+                               .editorName = "frameDrink",
+                               .newKey = {"cmdNew", "neu"},
+                               .saveKeyName = "cmdSaveDrink"},
+                              {{"Name", &Drink::name}},
+                              {.read = [this] { return stored; },
+                               .show = [this](const Drink& drink) { name->setText(drink.name); },
+                               .save =
+                                   [this](Drink drink) {
+                                       if (name->text().trimmed().isEmpty())
+                                           return false;
+                                       drink.name = name->text();
+                                       if (drink.id == 0)
+                                           stored.push_back({int(stored.size()) + 1, drink.name});
+                                       else
+                                           stored[drink.id - 1] = drink;
+                                       return true;
+                                   }});
+    QLineEdit* name = nullptr;
+    std::vector<Drink> stored{{1, "Pils"}, {2, "Apfelsaft"}};
+};
+
+TEST(ListEditorPolicy, InputNotYetSavedIsSavedDroppedOrKeptAsTheUserSays)
+{
+    PresetDialogs dialogs;
+    DrinksTab tab;
+    dialogs.attachTo(&tab);
+    showScreen(&tab);
+    clickRow(&tab, "lvDrinks", "Pils");
+    EXPECT_FALSE(tab.drinks->hasUnsavedInput());
+    clickRow(&tab, "lvDrinks", "Apfelsaft"); // nothing typed: no question
+    type(&tab, "txtDrink", "Apfelschorle");
+
+    dialogs.answer("abbrechen");
+    clickRow(&tab, "lvDrinks", "Pils");
+    EXPECT_EQ(textOf(&tab, "txtDrink"), "Apfelschorle");
+    EXPECT_EQ(tab.drinks->list->selected()->name, "Apfelsaft");
+
+    dialogs.answer("speichern");
+    clickRow(&tab, "lvDrinks", "Pils");
+    EXPECT_EQ(tab.stored[1].name, "Apfelschorle");
+    EXPECT_EQ(textOf(&tab, "txtDrink"), "Pils");
+
+    type(&tab, "txtDrink", "Weizen");
+    dialogs.answer("verwerfen");
+    click(&tab, "cmdNew");
+    EXPECT_EQ(textOf(&tab, "txtDrink"), "");
+    EXPECT_EQ(tab.stored[0].name, "Pils");
+
+    // A save that is refused keeps the input, and the editor keeps it too.
+    type(&tab, "txtDrink", " ");
+    dialogs.answer("speichern");
+    EXPECT_FALSE(tab.drinks->settleInput());
+    EXPECT_EQ(tab.stored.size(), 2u);
+    EXPECT_EQ(textOf(&tab, "txtDrink"), " ");
+}
 
 TEST_F(OfficeFrame, ABlankRequiredFieldStopsTheSave)
 {

@@ -47,6 +47,24 @@ public:
     QStringList searches;
 };
 
+/// A list without a period, exported through the shared helper.
+class PlainList : public ReportScreen {
+public:
+    explicit PlainList(const Services& services) : ReportScreen(services, "plain", "Liste", nullptr)
+    {
+        addKey({"cmdExport", "CSV", "export"}, [this] {
+            exportCsvFile(this, this->services.folder.root(), {"Liste", "In", "gespeichert."}, *list);
+        });
+        body()->addWidget(list);
+    }
+
+    void fill(const Period& period) override { fills += !period.from && !period.to; }
+    using ReportScreen::search;
+
+    RowList<Sale>* list = makeSales(nullptr);
+    int fills = 0;
+};
+
 class Reports : public RigTest<CoreRig> {
 public:
     Reports()
@@ -118,6 +136,58 @@ TEST_F(Reports, ConfirmsOnlyAFileThatWasWritten)
     EXPECT_EQ(readFile(path), "Nr.;Artikel;\r\n");
 }
 
+TEST_F(Reports, AListWithoutAPeriodSearchesAllAndExportsThroughTheSameHelper)
+{
+    PlainList plain(services);
+    dialogs.attachTo(&plain);
+    showScreen(&plain);
+    plain.search();
+    EXPECT_EQ(plain.fills, 1);
+    EXPECT_FALSE(plain.findChild<QLineEdit*>("txtUserDatumVon1"));
+
+    const QString path = home.filePath("liste.csv");
+    replaceFile(path, "old");
+    dialogs.answerPath(home.filePath("missing/liste.csv"));
+    click(&plain, "cmdExport");
+    EXPECT_EQ(dialogs.last().icon, MessageIcon::Error);
+    dialogs.answerPath(path);
+    plain.list->setRows({{"1", "Bier; hell"}});
+    click(&plain, "cmdExport");
+    EXPECT_EQ(dialogs.last().prompt, "In '" + path + "' gespeichert.");
+    EXPECT_EQ(readFile(path), "Nr.;Artikel;\r\n1;Bier; hell;\r\n");
+}
+
+TEST_F(Reports, SeveralPairsUncheckedOrderAHookAndAStartPeriod)
+{
+    std::vector<int> picks;
+    const QDateTime noon(QDate(2026, 3, 1), QTime(12, 0));
+    PeriodBar bar(clock,
+                  {.pairs = 2,
+                   .checkOrder = false,
+                   .pickSearches = false,
+                   .afterPick = [&](int pair) { picks.push_back(pair); },
+                   .startPeriods =
+                       [&](const QDateTime&) {
+                           return std::vector<Period>{{noon, noon.addDays(-1)}};
+                       }},
+                  &screen);
+    int searches = 0;
+    QObject::connect(&bar, &PeriodBar::searchRequested, [&] { ++searches; });
+    bar.show();
+    EXPECT_EQ(bar.fromField(0)->text(), "01.03.2026 12:00:00");
+    EXPECT_EQ(bar.toField(1)->text(), "");
+    const auto periods = bar.periods();
+    ASSERT_TRUE(periods);
+    EXPECT_EQ(periods->size(), 2u);
+    EXPECT_FALSE((*periods)[1].from);
+
+    click(bar.toField(1));
+    click(&screen, "cmdCalend2");
+    EXPECT_EQ(picks, std::vector<int>{1});
+    EXPECT_EQ(bar.toField(1)->text(), "11.03.2026 12:00:00");
+    EXPECT_EQ(searches, 0);
+}
+
 TEST_F(Reports, WritesEachFormOfFileInTheOrderShown)
 {
     screen.list->rowModel().setCheckable(true);
@@ -131,7 +201,8 @@ TEST_F(Reports, WritesEachFormOfFileInTheOrderShown)
         {{}, "Nr.;Artikel;\r\n1;a;\"b\";\r\n2;K\xe4se;\r\n"},
         {{.withoutFirstColumn = true, .totals = totals}, "Artikel;\r\na;\"b\";\r\nK\xe4se;\r\nSumme;\r\n"},
         {{.withoutFirstColumn = true, .tickedRowsOnly = true}, "Artikel;\r\nK\xe4se;\r\n"},
-        {{.lineEnd = CsvLineEnd::Plain}, "Nr.;Artikel\r\n1;a;\"b\"\r\n2;K\xe4se\r\n"}};
+        {{.lineEnd = CsvLineEnd::Plain}, "Nr.;Artikel\r\n1;a;\"b\"\r\n2;K\xe4se\r\n"},
+        {{.quoting = CsvQuoting::WhereNeeded}, "Nr.;Artikel;\r\n1;\"a;\"\"b\"\"\";\r\n2;K\xe4se;\r\n"}};
     for (const auto& [form, content] : cases) {
         ExportListViewCSV(home.filePath("liste.csv"), *screen.list, form);
         EXPECT_EQ(readFile(home.filePath("liste.csv")), content);

@@ -91,8 +91,6 @@ void ClosingJournalScreen::exportListed()
     std::vector<qint64> numbers;
     for (const ListedClosing& closing : lvZab->rows())
         numbers.push_back(closing.number);
-    if (numbers.empty())
-        return;
     const Language& texts = services.texts;
     exportCsv({texts.GetLangText(Text::ClosingsFileName), texts.GetLangText(Text::ClosingsExportedBeforePath),
                texts.GetLangText(Text::ClosingsExportedAfterPath)},

@@ -1,6 +1,7 @@
 #include "closing/ui/drawer_split.h"
 
 #include "widgets/controls.h"
+#include "widgets/input/amount_box.h"
 #include "widgets/input/keypad.h"
 #include "widgets/look/marks.h"
 
@@ -38,6 +39,7 @@ QLineEdit* DrawerSplit::makeBox(const QString& name)
     auto* box = named<QLineEdit>(name, "0");
     box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setFontSize(box, 14, QFont::DemiBold);
+    acceptAmountsOnly(box);
     box->installEventFilter(this);
     connect(box, &QLineEdit::textChanged, this, [this, box] { follow(box); });
     return box;

@@ -11,6 +11,7 @@
 #include "widgets/controls.h"
 #include "widgets/dialogs/dialogs.h"
 #include "widgets/dialogs/run_action.h"
+#include "widgets/input/amount_box.h"
 #include "widgets/input/keypad.h"
 #include "widgets/keys/key_row.h"
 #include "widgets/keys/touch_button.h"
@@ -89,6 +90,7 @@ VoucherSalePage::VoucherSalePage(Register& reg, QWidget* parent)
     sides->addLayout(makeVoucherSide(), 6);
     sides->addLayout(makePaymentSide(), 5);
 
+    acceptAmountsOnly(txtGSPrice);
     connect(LvVorlage, &TouchList::rowChosen, this, [this](int row) { ApplyVorlage(LvVorlage->rows()[row]); });
     connect(pbZahlungsmethode, &PaymentChooser::openChanged, keypad, &QWidget::setHidden);
     // The focus also changes while the page is being destroyed, so the handler must not touch the page.

@@ -4,6 +4,8 @@
 #include "widgets/look/colours.h"
 
 #include <QFocusEvent>
+#include <QLabel>
+#include <QPointer>
 #include <QWidget>
 
 namespace morvel {
@@ -24,8 +26,33 @@ public:
         setColours(box, colour, colours::black);
     }
 
+    /// One line under the box, or above it where the window ends below, in the window's own colours.
+    void explain(const QString& why)
+    {
+        QWidget* window = box->window();
+        if (!reason)
+            reason = new QLabel(window);
+        reason->setObjectName("lblWhyWrong");
+        reason->setText(why);
+        reason->setAutoFillBackground(true);
+        setColours(reason, colours::wrongValue, colours::black);
+        reason->setFrameShape(QFrame::Box); // it floats over what lies below, like a tooltip
+        reason->setContentsMargins(6, 2, 6, 2);
+        reason->adjustSize();
+        const QPoint below = box->mapTo(window, QPoint(0, box->height() + 2));
+        const QPoint above = box->mapTo(window, QPoint(0, -reason->height() - 2));
+        QPoint place = below.y() + reason->height() <= window->height() ? below : above;
+        place.setX(std::clamp(place.x(), 0, std::max(window->width() - reason->width(), 0)));
+        reason->move(place);
+        reason->show();
+        reason->raise();
+    }
+
     void clear()
     {
+        if (reason)
+            reason->deleteLater();
+        reason = nullptr;
         if (!std::exchange(colour, {}).isValid())
             return;
         box->setPalette(ownPalette);
@@ -56,6 +83,7 @@ private:
     QColor colour;
     QPalette ownPalette;
     bool filledItself = false;
+    QPointer<QLabel> reason;
 };
 
 Mark* markOn(const QWidget* box)
@@ -72,6 +100,12 @@ Mark* markOn(const QWidget* box)
 void markWrong(QWidget* box)
 {
     markWith(box, colours::wrongValue);
+}
+
+void markWrong(QWidget* box, const QString& why)
+{
+    markWrong(box);
+    markOn(box)->explain(why);
 }
 
 void markMissing(QWidget* box)

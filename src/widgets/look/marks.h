@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 
 class QWidget;
 
@@ -11,6 +12,9 @@ namespace morvel {
 
 /// Colours a box that holds a wrong value.
 void markWrong(QWidget* box);
+
+/// The same, with one line under the box that says why. The line goes with the colour.
+void markWrong(QWidget* box, const QString& why);
 
 /// Colours a box that must not stay empty.
 void markMissing(QWidget* box);

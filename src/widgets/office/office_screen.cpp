@@ -77,7 +77,8 @@ OfficeScreen::OfficeScreen(const QString& name, const QString& title, QWidget* p
 
 void OfficeScreen::open()
 {
-    runAction(this, [this] { load(); });
+    if (runAction(this, [this] { load(); }))
+        loaded();
 }
 
 void OfficeScreen::setStatus(const QString& title, const QString& detail)
@@ -175,6 +176,11 @@ TouchButton* OfficeScreen::addKey(const KeySpec& key, std::function<void()> acti
     keys->addWidget(button);
     onTap(button, this, std::move(action));
     return button;
+}
+
+void OfficeScreen::addKey(TouchButton* key)
+{
+    keys->addWidget(key);
 }
 
 TouchButton* OfficeScreen::addSaveKey(const QString& name, std::function<void()> action)

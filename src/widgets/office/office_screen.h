@@ -66,6 +66,8 @@ signals:
 
 protected:
     virtual void load() {}
+    /// Runs after `load` has succeeded, for a frame that must know what the screen shows at first.
+    virtual void loaded() {}
 
     void setStatus(const QString& title, const QString& detail = {});
 
@@ -81,6 +83,8 @@ protected:
     /// Adds a key to the right part of the strip. Its action runs under `runAction`.
     TouchButton* addKey(const KeySpec& key, std::function<void()> action, KeyRole role = KeyRole::Plain);
     TouchButton* addSaveKey(const QString& name, std::function<void()> action);
+    /// Puts a key made elsewhere, such as one of a `ListEditor`, in the strip; it keeps its own action.
+    void addKey(TouchButton* key);
 
     /// A key that writes what `lockSaving` protects, beside those of `addSaveKey`: it stays disabled while saving is
     /// locked, whatever the screen sets.

@@ -1,55 +1,45 @@
 #pragma once
 
 #include "core/period.h"
-#include "widgets/input/date_panel.h"
+#include "widgets/lists/list_export.h"
 #include "widgets/office/office_screen.h"
-
-class QLineEdit;
+#include "widgets/office/period_bar.h"
 
 namespace morvel {
 
 struct Services;
 
-/// How a report asks for its file and confirms it: "before 'path' after".
-struct ExportTexts {
-    QString fileName; ///< without extension
-    QString beforePath;
-    QString afterPath;
-};
-
-/// The frame of the back-office reports: period fields with their calendar, the search key and the CSV export.
-/// A report adds its lists, filters and print keys, and says how it is filled.
+/// The frame of the back-office reports, made of parts: a `PeriodBar` in the strip, if the report has a period, the
+/// lists that the report adds to the body, and the shared CSV export. A report adds its lists, filters and print
+/// keys, and says how it is filled.
 class ReportScreen : public OfficeScreen {
     Q_OBJECT
 
 protected:
     ReportScreen(const Services& services, const QString& name, const QString& title, QWidget* parent);
 
-    /// Fills the lists for a period whose bounds are in order.
+    /// Fills the lists for the first pair's period, or for no bounds where the report has no period bar. A report
+    /// with several pairs reads the others from `periodBar()`.
     virtual void fill(const Period& period) = 0;
 
-    /// Adds the two fields, empty, and the search key to the strip. Picking a period searches at once, except where
-    /// it ends with a whole minute.
+    /// Adds the period bar to the strip.
+    PeriodBar* addPeriodBar(const PeriodOptions& options);
+    /// The usual bar: two fields, empty, and the search key. Picking a period searches at once, except where it ends
+    /// with a whole minute.
     void addPeriodFields(const QString& searchKeyName, PeriodEnd end = PeriodEnd::StartOfMinute);
+    PeriodBar* periodBar() const { return bar; }
     void setPeriod(const Period& period);
 
-    /// Fills the lists for the fields' period, or marks the fields when they hold none.
+    /// Fills the lists for the bar's periods, or marks the fields when they hold none.
     void search();
 
-    /// Asks for a file, has it written and confirms. Where `write` throws, nothing is confirmed.
-    void exportCsv(const ExportTexts& texts, const std::function<void(const QString& path)>& write);
-
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    /// Asks for a file in the program folder, has it written and confirms (`exportCsvFile`).
+    bool exportCsv(const ExportTexts& texts, const std::function<void(const QString& path)>& write);
 
     const Services& services;
 
 private:
-    QLineEdit* addPeriodField(const QString& name, const QString& hint);
-    std::optional<Period> enteredPeriod();
-
-    QLineEdit* txtUserDatumVon1 = nullptr;
-    QLineEdit* txtUserDatumBis1 = nullptr;
-    DatePanel* pbCalendUser2 = nullptr;
+    PeriodBar* bar = nullptr;
 };
 
 } // namespace morvel

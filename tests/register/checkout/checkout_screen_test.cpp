@@ -7,6 +7,7 @@
 #include "support/register/register_rig.h"
 #include "support/widgets/ui.h"
 #include "widgets/controls.h"
+#include "widgets/keys/touch_button.h"
 #include "widgets/look/appearance.h"
 #include "widgets/look/colours.h"
 #include "widgets/look/marks.h"
@@ -189,6 +190,11 @@ TEST_F(CheckoutScreen, SplitsBySeatAndFreesTheTableWithTheLastBill)
     tap("txtTrinkgeld");
     keys("1,5");
     tap("cmdZahlungsmethode(1)");
+    // The chosen method is the one that stands out.
+    const auto* cash = control<TouchButton>(screen, "cmdZahlungsmethode(0)");
+    const auto* card = control<TouchButton>(screen, "cmdZahlungsmethode(1)");
+    EXPECT_EQ(cash->face(), cash->palette().color(QPalette::Button));
+    EXPECT_EQ(card->face(), card->palette().color(QPalette::Active, QPalette::Highlight));
     tap("chbAusserHaus");
     tap("cmdBonPrint");
 

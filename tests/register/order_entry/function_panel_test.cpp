@@ -55,6 +55,10 @@ TEST_P(Functions, TablesGoToAColleagueWithTheOperatorsOwnLines)
     clickRow(screen, "lvTischUser", 2, 1);
     choose(screen, "ComboUser", "Jonas Keller");
     snapshot(screen, "transfer");
+    screen->window()->resize(800, 600);
+    settle();
+    const QWidget* chooser = control(screen, "ComboUser");
+    EXPECT_GE(chooser->width(), chooser->sizeHint().width()) << "the chooser is whole on a small screen";
     click(screen, "cmdTUebergeben");
     EXPECT_THAT(holdersOf(5), ElementsAre("1/184", "1/184", "1/185"));
     EXPECT_THAT(rowsOf(screen, "lvTischUser"), ElementsAre("1| Tisch 7"));

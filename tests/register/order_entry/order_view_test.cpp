@@ -12,6 +12,7 @@
 #include "widgets/look/marks.h"
 
 #include <QComboBox>
+#include <QTableView>
 
 namespace morvel {
 namespace {
@@ -214,10 +215,16 @@ TEST_F(OrderEntry, TextsBecomeRowsAndTheKeysFollowTheSelectedRow)
     press({"cmdSaveFreeText"});
     EXPECT_THAT(enabledLineKeys(), ElementsAre("cmdArtDelete"));
     press({"cmdExtraText", "cmdSaveFreeText", "cmdExtraText"});
-    typeKeys(screen, "alles zusammen servieren");
+    typeKeys(screen, "Bitte gut durch, Allergie Nüsse, alles zusammen servieren");
     press({"cmdSaveFreeText"});
-    EXPECT_THAT(rows(),
-                ElementsAre("|||Mojito|2|18,00", "|||mit zwei Strohhalmen, bitte||", "|||alles zusammen servi|0|"));
+    EXPECT_THAT(rows(), ElementsAre("|||Mojito|2|18,00", "|||mit zwei Strohhalmen, bitte||",
+                                    "|||Bitte gut durch, Allergie Nüsse, alles zusammen servieren|0|"));
+    // A long text takes as many rows as it needs, at the list's own size.
+    screen->window()->resize(800, 600);
+    settle();
+    const auto* list = control<QTableView>(screen, "LvWare");
+    EXPECT_GT(list->rowHeight(2), 2 * list->rowHeight(0));
+    snapshot(screen, "order-long-text");
     EXPECT_THAT(enabledLineKeys(), ElementsAre("cmdArtDelete"));
 
     std::vector<OrderRow> toDelete;

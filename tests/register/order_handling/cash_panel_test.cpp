@@ -46,11 +46,15 @@ TEST_F(CashFunctions, AWithdrawalNeedsTheRightAndAnAmountAboveZero)
     openFunction("cmdAusgabe");
     EXPECT_FALSE(isShown(screen, "pbF3"));
     givePassword("3333");
-    for (const char* amount : {"", "0", "-5", "0,004", "1,,5"}) {
+    for (const auto& [typed, shown] : {std::pair("abc50", "50"), {"-5", "5"}, {"1,,5", "1,5"}, {"0,004", "0,00"}})
+        EXPECT_EQ((type(screen, "txtEinAusSum", typed), textOf(screen, "txtEinAusSum")), shown) << typed;
+    for (const char* amount : {"", "0", "0,00"}) {
         type(screen, "txtEinAusSum", amount);
         click(screen, "cmdEinAusSave");
         EXPECT_EQ(markOf(control(screen, "txtEinAusSum")), colours::wrongValue) << amount;
+        EXPECT_EQ(textOf(screen, "lblWhyWrong"), "Geben Sie einen Betrag über 0 ein.");
     }
+    snapshot(screen, "cash_refused");
 
     SaveEinAusBon(till, {CashDirection::Deposit, 25});
     type(screen, "txtEinAusSum", "25,01");
@@ -85,8 +89,11 @@ TEST_F(CashFunctions, TheStartMoneyBooksWhatTheCountDiffersBy)
         snapshot(screen, "start_money");
         click(screen, "cmdStartgeldedit");
         type(screen, "txtStartSgeld", "-1");
+        EXPECT_EQ(textOf(screen, "txtStartSgeld"), "1");
+        type(screen, "txtStartSgeld", "");
         click(screen, "cmdStartgeldedit");
         EXPECT_EQ(markOf(control(screen, "txtStartSgeld")), colours::wrongValue);
+        EXPECT_EQ(textOf(screen, "lblWhyWrong"), "Geben Sie den gezählten Betrag ein.");
         type(screen, "txtStartSgeld", counted);
         snapshot(screen, "start_money_typing");
         click(screen, "cmdStartgeldedit");

@@ -8,6 +8,7 @@
 #include "register/checkout/ui/amount_box.h"
 #include "register/order_entry/ui/mark_grid.h"
 #include "widgets/controls.h"
+#include "widgets/input/amount_box.h"
 #include "widgets/input/keypad.h"
 #include "widgets/keys/key_grid.h"
 #include "widgets/keys/touch_button.h"
@@ -57,6 +58,7 @@ QLineEdit* amountEntry(const QString& name)
     auto* entry = named<QLineEdit>(name);
     entry->setFrame(false);
     entry->setMaxLength(longestTypedAmount);
+    acceptAmountsOnly(entry);
     return entry;
 }
 
@@ -201,8 +203,7 @@ void CheckoutControls::LoadZahlungButtons(const std::vector<PaymentMethod>& meth
             continue;
         key->setText(methods[index].name);
         key->setIconName(columns > 1 ? "" : methods[index].cash ? "cash" : "card");
-        key->setFace(colours::highlight);
-        key->setCheckable(true);
+        key->setCheckable(true); // the chosen method takes the highlight; the others stay plain
     }
 }
 

@@ -70,6 +70,7 @@ void frmMain::loadForOperator()
     tableMap->showTables();
 
     title->setOperator(reg.texts.GetLangText(Text::OperatorLabel) + GetPersonalLogin(reg));
+    title->setTraining(reg.session.blnTrainingMode);
     menu->btnOffice->setVisible(mayOpenOffice(reg));
 }
 

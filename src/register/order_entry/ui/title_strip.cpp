@@ -67,8 +67,13 @@ TitleStrip::TitleStrip(QWidget* parent)
     : QWidget(parent), btnParkingTheke(new TouchButton("btnParkingTheke")),
       btnParkingAHaus(new TouchButton("btnParkingAHaus")), lblTisch(named<FittedLabel>("lblTisch")),
       lblBonNr(makeLabel("lblBonNr", "Nr.")), lblBonTempID(makeLabel("lblBonTempID")),
-      lblBediener(makeLabel("lblBediener")), imgLogo(makeLogo())
+      lblBediener(makeLabel("lblBediener")), lblTraining(makeLabel("lblTraining", "TRAINING")), imgLogo(makeLogo())
 {
+    setFontSize(lblTraining, 12, QFont::Bold);
+    lblTraining->setAutoFillBackground(true);
+    setColours(lblTraining, colours::warning, colours::black);
+    lblTraining->setContentsMargins(10, 4, 10, 4);
+    lblTraining->hide();
     setColours(this, colours::chrome, colours::white);
     setFontSize(lblTisch, 18, QFont::Bold);
     lblTisch->setTextFormat(Qt::PlainText);
@@ -85,6 +90,7 @@ TitleStrip::TitleStrip(QWidget* parent)
     row->addWidget(lblBonNr);
     row->addWidget(lblBonTempID);
     row->addStretch(1);
+    row->addWidget(lblTraining, 0, Qt::AlignVCenter);
     row->addWidget(btnParkingTheke);
     row->addWidget(btnParkingAHaus);
     row->addSpacing(8);
@@ -114,6 +120,11 @@ void TitleStrip::setOrderNumber(qint64 number)
 void TitleStrip::setOperator(const QString& text)
 {
     lblBediener->setText(text);
+}
+
+void TitleStrip::setTraining(bool training)
+{
+    lblTraining->setVisible(training);
 }
 
 void TitleStrip::setLogoShown(bool shown)

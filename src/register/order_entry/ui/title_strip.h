@@ -20,6 +20,8 @@ public:
     /// 0 shows no number.
     void setOrderNumber(qint64 number);
     void setOperator(const QString& text);
+    /// In training the strip says so on every view, so that nobody takes a practice bill for a real one.
+    void setTraining(bool training);
     void setLogoShown(bool shown);
     /// A kind's key is hidden while none of its orders is parked.
     void setParkedCounts(int counter, int takeAway);
@@ -32,6 +34,7 @@ private:
     QLabel* lblBonNr;
     QLabel* lblBonTempID;
     QLabel* lblBediener;
+    QLabel* lblTraining;
     QLabel* lblVParkingTheke;
     QLabel* lblVParkingAHaus;
     QWidget* imgLogo;

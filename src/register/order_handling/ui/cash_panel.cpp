@@ -9,6 +9,7 @@
 #include "widgets/dialogs/dialogs.h"
 #include "widgets/dialogs/prompt_parts.h"
 #include "widgets/dialogs/run_action.h"
+#include "widgets/input/amount_box.h"
 #include "widgets/input/keypad.h"
 #include "widgets/keys/touch_button.h"
 #include "widgets/lists/combos.h"
@@ -36,6 +37,7 @@ CashPanel::CashPanel(Register& reg, QWidget* screen)
 
 QLayout* CashPanel::makeForm()
 {
+    acceptAmountsOnly(txtEinAusSum);
     setFontSize(comboTax, 13);
     txtEinAusBetreff->setMinimumHeight(touchBoxHeight);
     setFontSize(txtEinAusBetreff, 13);
@@ -121,7 +123,7 @@ void CashPanel::book()
 {
     const Cents amount = toCents(parseAmount(txtEinAusSum->text()).value_or(0));
     if (amount <= 0)
-        return markWrong(txtEinAusSum);
+        return markWrong(txtEinAusSum, "Geben Sie einen Betrag über 0 ein.");
     const PrintResult slip = bookCashMovement(reg, reg.devices,
                                               {.direction = direction,
                                                .amount = fromCents(amount),

@@ -8,6 +8,7 @@
 #include "widgets/dialogs/dialogs.h"
 #include "widgets/dialogs/prompt_parts.h"
 #include "widgets/dialogs/run_action.h"
+#include "widgets/input/amount_box.h"
 #include "widgets/input/keypad.h"
 #include "widgets/keys/touch_button.h"
 #include "widgets/look/marks.h"
@@ -23,6 +24,7 @@ StartMoneyPrompt::StartMoneyPrompt(Register& reg, QWidget* screen)
       lblStartgeld(makeHeading("lblStartgeld")),
       cmdStartgeldedit(new TouchButton("cmdStartgeldedit", {}, "edit", KeyRole::Primary))
 {
+    acceptAmountsOnly(txtStartSgeld);
     auto* balance = new QHBoxLayout;
     balance->addWidget(txtStartSgeld, 1);
     balance->addWidget(lblStartgeld);
@@ -69,7 +71,7 @@ void StartMoneyPrompt::save()
 {
     const std::optional<double> counted = parseAmount(txtStartSgeld->text());
     if (!counted || *counted < 0)
-        return markWrong(txtStartSgeld);
+        return markWrong(txtStartSgeld, "Geben Sie den gezählten Betrag ein.");
     const std::optional<PrintResult> slip = correctStartMoney(reg, toCents(*counted));
     dismiss();
     if (!slip)

@@ -64,8 +64,14 @@ TransferPanel::TransferPanel(Register& reg, QWidget* screen)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(14, 14, 14, 14);
     row->setSpacing(18);
-    row->addLayout(makeLists(), 4);
-    row->addLayout(makeTargets(), 3);
+    // Both halves take their share of the width and no more, so that the chooser beside the lists stays whole.
+    for (QLayout* half : {makeLists(), makeTargets()}) {
+        auto* holder = new QWidget;
+        holder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        half->setContentsMargins({});
+        holder->setLayout(half);
+        row->addWidget(holder, 1);
+    }
 
     connect(cmdUETisch, &TouchButton::clicked, this, [this] { showList(lvTischUser); });
     connect(cmdUEOrder, &TouchButton::clicked, this, [this] { showList(lvUserOrder); });

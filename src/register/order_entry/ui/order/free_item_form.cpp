@@ -7,6 +7,7 @@
 #include "widgets/controls.h"
 #include "widgets/dialogs/dialogs.h"
 #include "widgets/dialogs/run_action.h"
+#include "widgets/input/amount_box.h"
 #include "widgets/keys/key_grid.h"
 #include "widgets/keys/key_row.h"
 #include "widgets/keys/touch_button.h"
@@ -31,6 +32,8 @@ FreeItemForm::FreeItemForm(const Services& services, QWidget* parent)
       txtPreis(named<QLineEdit>("txtPreis")), vatKeys(new KeyGrid("cmdMwst", 1, 1))
 {
     setObjectName("pbDiverse");
+    acceptAmountsOnly(txtMenge, AmountSign::MayBeNegative, 3);
+    acceptAmountsOnly(txtPreis, AmountSign::MayBeNegative);
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins({});
     grid->setSpacing(2 * keyGap);

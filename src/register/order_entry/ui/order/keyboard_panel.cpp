@@ -13,8 +13,8 @@
 namespace morvel {
 namespace {
 
-constexpr int longestTextLine = 20;
-constexpr int longestTalonText = 255;
+/// A text line for the kitchen may be as long as a talon text: a note such as an allergy must never be cut short.
+constexpr int longestText = 255;
 constexpr int padding = 10;
 
 } // namespace
@@ -69,7 +69,7 @@ void KeyboardPanel::openText(TextUse use)
     textUse = use;
     open(pbFreeText, use == TextUse::Talon ? "Text für den Talon" : "Freier Text");
     txtFreeText->clear();
-    txtFreeText->setMaxLength(use == TextUse::Talon ? longestTalonText : longestTextLine);
+    txtFreeText->setMaxLength(longestText);
     keyboard->setTarget(txtFreeText);
 }
 

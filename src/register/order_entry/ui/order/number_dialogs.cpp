@@ -3,6 +3,7 @@
 #include "register/order_entry/line_edits.h"
 #include "widgets/controls.h"
 #include "widgets/dialogs/run_action.h"
+#include "widgets/input/amount_box.h"
 #include "widgets/look/marks.h"
 
 #include <QBoxLayout>
@@ -67,6 +68,7 @@ frmPreisEingabe::frmPreisEingabe(QWidget* host)
           {{{"cmdMinus", "-"}, {"cmd0", "0"}, {"cmd00", ","}}, {{"cmdClear", "C", Clear}, {"cmdOK", "OK", Confirm, 2}}},
           host)
 {
+    acceptAmountsOnly(txtCalculator, AmountSign::MayBeNegative);
 }
 
 void frmPreisEingabe::ask(const QString& articleName, std::function<bool(double)> book)

@@ -10,6 +10,7 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -61,6 +62,21 @@ bool standsUnderLine(const OrderRow& row)
     return row.derived && row.kind != LineKind::CustomerDiscount;
 }
 
+bool isTextRow(const OrderRow& row)
+{
+    return row.kind == LineKind::FreeText || row.kind == LineKind::TalonText;
+}
+
+/// The font of a row's name.
+QFont nameFont(const QFont& tableFont, const OrderRow& row)
+{
+    QFont font = tableFont;
+    font.setItalic(isTextRow(row));
+    if (standsUnderLine(row))
+        font.setPointSizeF(font.pointSizeF() * 0.8);
+    return font;
+}
+
 void paintText(QPainter& painter, FittedText& fitted, const QString& text, const QFont& font, const QRect& area,
                Qt::Alignment alignment)
 {
@@ -96,11 +112,9 @@ public:
 private:
     void paintContent(QPainter& painter, FittedText& caption, const OrderRow& row, int column, QRect area) const
     {
-        QFont font = table->font();
-        font.setItalic(row.kind == LineKind::FreeText || row.kind == LineKind::TalonText);
+        const QFont font = nameFont(table->font(), row);
         if (standsUnderLine(row) && column >= Name) {
             // The text runs on through the empty cells to its right; each cell paints its piece.
-            font.setPointSizeF(font.pointSizeF() * 0.8);
             area.setLeft(table->columnViewportPosition(Name) + 4 * cellPadding);
             area.setRight(table->viewport()->width() - cellPadding);
             paintText(painter, caption, row.text, font, area, alignmentOf(Name));
@@ -208,7 +222,28 @@ const OrderListing& OrderTable::listing() const
 void OrderTable::change(const std::function<void(OrderListing&)>& change)
 {
     rows->change(change);
+    fitTextRows();
     doItemsLayout(); // at once, so that a new last row can be scrolled to
+}
+
+void OrderTable::fitTextRows()
+{
+    const std::vector<OrderRow>& all = listing().rows();
+    const int normal = verticalHeader()->defaultSectionSize();
+    for (int index = 0; index < int(all.size()); ++index) {
+        const OrderRow& row = all[index];
+        if (!isTextRow(row))
+            continue;
+        const int left = standsUnderLine(row) ? columnViewportPosition(Name) + 4 * cellPadding
+                                              : columnViewportPosition(Name) + cellPadding;
+        const int right =
+            standsUnderLine(row) ? viewport()->width() - cellPadding : columnViewportPosition(Name) + columnWidth(Name);
+        const QRect room(0, 0, std::max(right - left, 1), 100000);
+        const int needed =
+            QFontMetrics(nameFont(font(), row)).boundingRect(room, Qt::TextWordWrap, row.text.trimmed()).height() +
+            2 * cellPadding;
+        verticalHeader()->resizeSection(index, std::max(normal, needed));
+    }
 }
 
 void OrderTable::showPlacement(bool seats, bool courses)
@@ -235,6 +270,7 @@ void OrderTable::setScale(double scale)
     horizontalHeader()->setFont(small);
     horizontalHeader()->setFixedHeight(qRound(designHeaderHeight * growth));
     updateGeometries();
+    fitTextRows();
 }
 
 void OrderTable::paintEvent(QPaintEvent* event)
@@ -255,6 +291,8 @@ void OrderTable::paintEvent(QPaintEvent* event)
 void OrderTable::resizeEvent(QResizeEvent* event)
 {
     TouchList::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        fitTextRows();
     scrollTo(currentIndex());
 }
 

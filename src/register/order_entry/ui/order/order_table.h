@@ -34,6 +34,9 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    /// Gives each text row the height that shows its text whole; the other rows keep theirs and are not measured.
+    void fitTextRows();
+
     OrderTableModel* rows;
 };
 
