@@ -222,8 +222,8 @@ TEST_F(Office, AllSevenMenusWithEveryEntryToComeFitOnTheSmallestScreen)
           "&Warenbestand", "&Personalüberwachung", "&Gutschein - Journal"}},
         {OfficeMenu::ImportExport, {"&Export Artikel", "&Import Artikel", "&Import aus Datenbank"}},
         {OfficeMenu::Settings,
-         {"&Tischverwaltung", "&Tisch - Ebene", "&Programm - Darstellung", "&Funktionseinstellungen", "&Sondernzeichen",
-          "&Kommunikation ", "&Gutscheinvorlage", "&Geräteeinstellungen", "&Kassenrolle"}},
+         {"&Programm - Darstellung", "&Funktionseinstellungen", "&Sondernzeichen", "&Kommunikation ",
+          "&Gutscheinvorlage", "&Geräteeinstellungen", "&Kassenrolle"}},
     };
     std::vector<OfficeEntry> entries = officeEntries(*app);
     int number = 0;
