@@ -18,6 +18,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,8 +57,7 @@ QString mark(bool on)
 
 std::vector<ListColumn<Operator>> accessColumns(const Language& texts)
 {
-    std::vector<ListColumn<Operator>> columns{
-        {texts.GetLangText(Text::StaffColumnLogin), &Operator::login, SortMode::Text, 2}};
+    std::vector<ListColumn<Operator>> columns{{texts.GetLangText(Text::StaffColumnLogin), &Operator::login}};
     const std::pair<Right, Text> rights[] = {
         {Right::CancelBill, Text::StaffColumnVoidBill}, {Right::DayClosing, Text::StaffColumnClosing},
         {Right::HappyHour, Text::StaffColumnHappyHour}, {Right::Articles, Text::StaffColumnArticles},
@@ -66,7 +66,7 @@ std::vector<ListColumn<Operator>> accessColumns(const Language& texts)
         {Right::Vouchers, Text::StaffColumnVouchers}};
     for (const auto& [right, heading] : rights)
         columns.push_back({texts.GetLangText(heading),
-                           [right](const Operator& person) { return mark(person.has(right)); }, SortMode::Text, 1,
+                           [right](const Operator& person) { return mark(person.has(right)); }, SortMode::Text, 0,
                            Qt::AlignHCenter});
     return columns;
 }
@@ -359,6 +359,7 @@ void FloorPlanScreen::makeAccessPanel()
     pbPersonal->setCardSize(accessPanelSize);
     LvPersonal->rowModel().setCheckable(true);
     setFontSize(LvPersonal, accessListFontSize);
+    setFontSize(LvPersonal->horizontalHeader(), accessListFontSize);
     LvPersonal->setTapTicks(true);
     auto* cmdPersonalSave = key("cmdPersonalSave", "OK", "check", KeyRole::Confirm);
     auto* cmdPersonalCancel = key("cmdPersonalCancel", "Abbrechen", "close");
@@ -438,9 +439,8 @@ void FloorPlanScreen::LoadEbene(const Level& stored)
 {
     level = stored;
     hasLevel = true;
-    for (TouchButton* button : btnEbene)
-        button->setChecked(button->toolTip() == stored.name &&
-                           levels.at(std::ranges::find(btnEbene, button) - btnEbene.begin()).number == stored.number);
+    for (size_t index = 0; index < btnEbene.size(); ++index)
+        btnEbene[index]->setChecked(index < levels.size() && levels[index].number == stored.number);
     enableMoves();
     txtEbeneName->setText(stored.name);
     clearMark(txtEbeneName);
