@@ -170,6 +170,7 @@ TEST_F(TablesInTheOffice, ATerraceIsPlacedForTwoWaitersAndTheRegisterShowsItAsPl
     type(window(), "txtSeriename", "Terrasse");
     click(window(), "cmdRefresh");
     EXPECT_EQ(textOf(window(), "btn(5)"), "Terrasse 6");
+    snapshot(window(), "floor_plan_series");
     click(window(), "cmsSerieSave");
     EXPECT_EQ(dialogs.last().prompt, "Ebene 'Terrasse': 6 Tische.");
 

@@ -282,10 +282,8 @@ FormCard* FloorPlanScreen::makeSeriesPanel()
     TouchButton* cmdTFarbe2 = key("cmdTFarbe2", "Farbe", "colour");
     TouchButton* cmdFont2 = key("cmdFont2", "Schrift", "font");
     TouchButton* cmdSerieDelete = key("cmdSerieDelete", "Serie löschen", "delete", KeyRole::Danger);
-    card->addRow(actionRow({cmdRefresh}));
-    card->addRow(actionRow({cmdTFarbe2, cmdFont2}));
-    card->addRow(actionRow({cmdSerieDelete}));
-    card->addRow(actionRow({cmsSerieSave}));
+    card->addRow(actionRow({cmdRefresh, cmdTFarbe2, cmdFont2}));
+    card->addRow(actionRow({cmdSerieDelete, cmsSerieSave}));
     cmsSerieSave->setEnabled(false);
 
     onTap(cmdRefresh, this, [this] { createSeries(); });
@@ -307,8 +305,7 @@ FormCard* FloorPlanScreen::makeLevelDetails()
     TouchButton* cmdPersonal = key("cmdPersonal", "Bediener", "users");
     TouchButton* cmdDetailsAus = key("cmdDetailsAus", "schließen", "close");
     TouchButton* cmdSaveEbene = key("cmdSaveEbene", "speichern", "save", KeyRole::Primary);
-    card->addRow(actionRow({cmdHFarbe, cmdHBild}));
-    card->addRow(actionRow({cmdPersonal}));
+    card->addRow(actionRow({cmdHFarbe, cmdHBild, cmdPersonal}));
     card->addRow(actionRow({cmdEbeneDelete, cmdDetailsAus}));
     card->addRow(actionRow({cmdSaveEbene}));
 
@@ -791,6 +788,7 @@ void FloorPlanScreen::newLevel()
     button->setChecked(true);
     levelKeys->insertWidget(levelKeys->count() - 1, button);
     btnEbene.push_back(button);
+    enableMoves();
 
     txtEbeneName->clear();
     clearMark(txtEbeneName);
