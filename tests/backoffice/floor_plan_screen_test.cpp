@@ -2,6 +2,7 @@
 
 #include "backoffice/office_screen_rig.h"
 #include "core/records/open_tables.h"
+#include "core/setting_keys.h"
 #include "support/core/database_checks.h"
 #include "widgets/look/colours.h"
 
@@ -220,6 +221,18 @@ TEST_F(FloorPlanEditing, ATableIsAddedNamedSizedAndRemovedAndNoSaveStoresHalf)
     click(screen, "cmdSave");
     dialogs.takePrompts();
     EXPECT_EQ(countTablesOfLevel(db, bar), 0);
+}
+
+TEST_F(FloorPlanEditing, TheSmallerLayoutsTakeTheirFixedAreaAndTheUsualOneWhatIsLeft)
+{
+    settings.SetINIValue(setting::screenresolution, "1");
+    open();
+    screen->window()->resize(1920, 1080);
+    settle();
+    EXPECT_EQ(findControl(screen, "pbKopf")->size(), QSize(570, 522));
+    screen->window()->resize(800, 600);
+    settle();
+    EXPECT_LT(findControl(screen, "pbKopf")->width(), 570) << "never larger than the window";
 }
 
 } // namespace
