@@ -771,7 +771,7 @@ void FloorPlanScreen::saveTables()
 void FloorPlanScreen::newLevel()
 {
     clearTables();
-    level = Level{.color = colourNumber(colours::white)};
+    level = Level{}; // without a colour, as the register shows it
     level.operators = {trainingOperatorId, administratorId};
     if (const Id me = currentPersonalId(services.session);
         std::ranges::find(level.operators, me) == level.operators.end())

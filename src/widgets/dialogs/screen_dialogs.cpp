@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPushButton>
 
@@ -68,6 +69,14 @@ std::optional<FontChoice> ScreenDialogs::chooseFont(QWidget* owner, const FontCh
     const auto showColour = [&] {
         cmdColour->setStyleSheet(
             QString("background: %1; color: %2").arg(colour.name(), colour.lightness() < 128 ? "white" : "black"));
+        // The sample text is the one box inside a group.
+        for (QLineEdit* sample : dialog.findChildren<QLineEdit*>()) {
+            if (qobject_cast<QGroupBox*>(sample->parentWidget())) {
+                QPalette ink = sample->palette();
+                ink.setColor(QPalette::Text, colour);
+                sample->setPalette(ink);
+            }
+        }
     };
     showColour();
     QObject::connect(cmdColour, &QPushButton::clicked, &dialog, [&] {
