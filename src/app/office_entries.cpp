@@ -9,11 +9,25 @@
 #include "backoffice/ui/payment_methods_screen.h"
 #include "backoffice/ui/side_dishes_screen.h"
 #include "backoffice/ui/staff_screen.h"
+#include "backoffice/ui/stock_screen.h"
 #include "backoffice/ui/table_grid_screen.h"
+#include "backoffice/ui/void_monitoring_screen.h"
 #include "backoffice/ui/void_reasons_screen.h"
+#include "closing/ui/article_report_screen.h"
+#include "closing/ui/cash_journal_screen.h"
 #include "closing/ui/closing_journal_screen.h"
 #include "closing/ui/dsfinvk_screen.h"
+#include "closing/ui/month_report_screen.h"
+#include "closing/ui/operator_report_screen.h"
+#include "closing/ui/programming_protocol_screen.h"
+#include "closing/ui/sales_statistics_screen.h"
+#include "closing/ui/table_report_screen.h"
+#include "closing/ui/void_report_screen.h"
+#include "core/services.h"
 #include "register/order_entry/table_map.h"
+#include "vouchers_customers/ui/customer_screens.h"
+#include "vouchers_customers/ui/voucher_list_screen.h"
+#include "vouchers_customers/ui/voucher_templates_screen.h"
 #include "widgets/office/office_screen.h"
 
 namespace morvel {
@@ -32,6 +46,21 @@ auto whileFloorPlansAre(Application& app, bool on)
     return [&app, on] { return usesFloorPlan(app.services().settings) == on; };
 }
 
+/// The customer list, or a new customer in front of it.
+auto customerList(Application& app, bool startWithNewCustomer)
+{
+    return [&app, startWithNewCustomer](QWidget* parent) -> OfficeScreen* {
+        return new CustomerListScreen(app.services(), {app.devices(), app.pagePrinter()}, startWithNewCustomer, parent);
+    };
+}
+
+auto vouchers(Application& app, VoucherListScreen::Variant variant)
+{
+    return [&app, variant](QWidget* parent) -> OfficeScreen* {
+        return new VoucherListScreen(app.till(), app.pagePrinter(), variant, parent);
+    };
+}
+
 } // namespace
 
 // One line per screen: menu, entry's name, caption, number, opens<Screen>(app.services()).
@@ -44,8 +73,38 @@ std::vector<OfficeEntry> officeEntries(Application& app)
          opens<IngredientsScreen>(app.services())},
         {OfficeMenu::Articles, "mnuBeilage", "&Beilage", OfficeFormID::SideDishes,
          opens<SideDishesScreen>(app.services())},
+        {OfficeMenu::Customers, "mnuKundenliste", "&Kundenliste", OfficeFormID::CustomerList, customerList(app, false)},
+        {OfficeMenu::Customers, "mnuNeuKunde", "&neuer Kunde", OfficeFormID::NewCustomer, customerList(app, true)},
+        OfficeEntry{OfficeMenu::Customers, "mnuGutscheinverwaltung", "&Gutscheinverwaltung",
+                    OfficeFormID::VoucherManagement, vouchers(app, VoucherListScreen::Variant::Management)}
+            .needing(Right::Vouchers),
+        {OfficeMenu::Reports, "mnuGS", "&Gutschein - Journal", OfficeFormID::VoucherJournal,
+         vouchers(app, VoucherListScreen::Variant::Journal)},
         {OfficeMenu::Reports, "mnuZJournal", "&Z-Abschlag - Journal", OfficeFormID::ClosingJournal,
          opens<ClosingJournalScreen>(app.services(), app.devices(), app.pagePrinter())},
+        {OfficeMenu::Reports, "mnuBedienerabr", "&Bedienerabrechnung", OfficeFormID::OperatorReport,
+         opens<OperatorReportScreen>(app.services(), app.devices(), app.pagePrinter())},
+        {OfficeMenu::Reports, "mnuMonat", "&Monatsumsatz", OfficeFormID::MonthReport,
+         opens<MonthReportScreen>(app.services(), app.devices(), app.pagePrinter())},
+        {OfficeMenu::Reports, "mnuVerkArt", "&Verkaufsstatistik", OfficeFormID::SalesStatistics,
+         opens<SalesStatisticsScreen>(app.services(), app.pagePrinter())},
+        {OfficeMenu::Reports, "mnuArtikelbericht", "&Artikelbericht", OfficeFormID::ArticleReport,
+         opens<ArticleReportScreen>(app.services(), app.pagePrinter())},
+        {OfficeMenu::Reports, "mnuKJ", "&Kassenjournal", OfficeFormID::CashJournal,
+         opens<CashJournalScreen>(app.services(), app.pagePrinter())},
+        {OfficeMenu::Reports, "mnuStornobericht", "&Stornobericht", OfficeFormID::VoidReport,
+         opens<VoidReportScreen>(app.services(), app.pagePrinter())},
+        {OfficeMenu::Reports, "mnuTischBericht", "&Tische - Bericht", OfficeFormID::TableReport,
+         opens<TablesReportScreen>(app.services(), app.pagePrinter())},
+        OfficeEntry{OfficeMenu::Reports, "mnuEbenebericht", "&Ebene - Bericht", OfficeFormID::LevelReport,
+                    opens<LevelReportScreen>(app.services(), app.pagePrinter())}
+            .enabledWhen(whileFloorPlansAre(app, true)),
+        {OfficeMenu::Reports, "mnuPProtokoll", "&Programmierprotokoll", OfficeFormID::ProgrammingProtocol,
+         opens<ProgrammingProtocolScreen>(app.services())},
+        {OfficeMenu::Reports, "mnuPersonalMonitoring", "&Personalüberwachung", OfficeFormID::VoidMonitoring,
+         opens<VoidMonitoringScreen>(app.services())},
+        {OfficeMenu::Reports, "mnuWarenbestand", "&Warenbestand", OfficeFormID::Stock,
+         opens<StockScreen>(app.services(), app.pagePrinter())},
         {OfficeMenu::ImportExport, "mnuDSFinVK", "&DSFinV-K Export", OfficeFormID::DSFinVK,
          opens<DsfinvkScreen>(app.till(), app.devices())},
         {OfficeMenu::Settings, "mnuPersonal", "&Personalverwaltung", OfficeFormID::Staff,
@@ -56,6 +115,8 @@ std::vector<OfficeEntry> officeEntries(Application& app)
          opens<VoidReasonsScreen>(app.services())},
         {OfficeMenu::Settings, "mnuHappyHour", "&Happy-Hour Preis", OfficeFormID::HappyHour,
          opens<HappyHourScreen>(app.services())},
+        {OfficeMenu::Settings, "mnuGutscheinVorlage", "&Gutscheinvorlage", OfficeFormID::VoucherTemplates,
+         opens<VoucherTemplatesScreen>(app.services())},
         OfficeEntry{OfficeMenu::Settings, "mnuSettTisch", "&Tischverwaltung", OfficeFormID::TableGrid,
                     opens<TableGridScreen>(app.services())}
             .enabledWhen(whileFloorPlansAre(app, false))

@@ -15,14 +15,24 @@ ReportList labelsAndValues(const QString& title, const ReportRows& rows)
 
 } // namespace
 
-PrintResult printZReport(Devices& devices, const ReportRows& report)
+PrintResult printZReport(Devices& devices, const ReportRows& report, const QString& title)
 {
-    return PrintListViewBon(devices, labelsAndValues({}, report), "28l|14r");
+    return PrintListViewBon(devices, labelsAndValues(title, report), "28l|14r");
 }
 
-PrintResult printFigures(Devices& devices, const QString& title, const ReportRows& figures)
+PrintResult printFigures(Devices& devices, const QString& title, const ReportRows& figures, WithLogo logo)
 {
-    return PrintStatListBon(devices, labelsAndValues(title, figures));
+    ReportList list = labelsAndValues(title, figures);
+    list.withLogo = logo == WithLogo::Yes;
+    return PrintStatListBon(devices, list);
+}
+
+PrintResult printCategoryReport(Devices& devices, const QString& title, const ReportRows& report)
+{
+    ReportList list{.title = title, .rows = {}};
+    for (const ReportRow& row : report)
+        list.rows.push_back({row.category, row.label, row.value});
+    return PrintListViewBon(devices, list, "3l|24l|12r");
 }
 
 } // namespace morvel

@@ -49,7 +49,9 @@ CsvTable readCsv(const QByteArray& bytes, const CsvReading& reading)
     static const QByteArray byteOrderMark("\xef\xbb\xbf");
     // The mark says that the file is UTF-8.
     const bool marked = reading.dropByteOrderMark && bytes.startsWith(byteOrderMark);
-    QString text = marked ? QString::fromUtf8(bytes.mid(byteOrderMark.size())) : fromAnsi(bytes);
+    QString text = marked                   ? QString::fromUtf8(bytes.mid(byteOrderMark.size()))
+                   : reading.utf8WhereValid ? decodeText(bytes)
+                                            : fromAnsi(bytes);
     if (reading.trimFile)
         text = trimmedBlanks(text);
 

@@ -30,6 +30,7 @@ void writeCsv(const QString& path, const std::vector<QStringList>& lines, CsvLin
 struct CsvReading {
     bool firstLineIsHeader = false;
     bool dropByteOrderMark = false; ///< the UTF-8 mark that some spreadsheets write first; the file is then UTF-8
+    bool utf8WhereValid = false;    ///< without the mark, UTF-8 where the bytes are valid as such, else ANSI
     bool lineFeedEndsLine = false;  ///< LF alone ends a line too, and a CR before it belongs to the end
     bool trimFile = false;          ///< blanks at the very start and end of the file go
     bool trimFields = false;        ///< blanks around each field go

@@ -15,6 +15,11 @@ QString formatDateTime(const QDateTime& moment)
     return moment.toString(u"dd.MM.yyyy HH:mm:ss");
 }
 
+QString formatDateTime(const std::optional<QDateTime>& bound)
+{
+    return bound ? formatDateTime(*bound) : QString();
+}
+
 QString formatIsoDateTime(const QDateTime& moment)
 {
     return moment.toString(u"yyyy-MM-dd'T'HH:mm:ss");

@@ -16,6 +16,9 @@ QString formatDate(QDate date);
 /// "24.12.2026 18:05:09"
 QString formatDateTime(const QDateTime& moment);
 
+/// "" for an open bound.
+QString formatDateTime(const std::optional<QDateTime>& bound);
+
 /// "2026-12-24T18:05:09", as the fiscal journal has it.
 QString formatIsoDateTime(const QDateTime& moment);
 

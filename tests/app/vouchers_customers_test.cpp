@@ -7,6 +7,9 @@
 #include "support/app/app_rig.h"
 #include "support/fiscal/journal_check.h"
 #include "support/register/order_screen_rig.h"
+#include "widgets/office/screen_stack.h"
+
+#include <QAction>
 
 namespace morvel {
 namespace {
@@ -152,6 +155,92 @@ TEST_P(VouchersAndCustomersInTheProgram, ANewCustomerOrdersReservesAndBuysAVouch
     EXPECT_EQ(services().audit.actions().filter("verknüpft").size(), 1);
     EXPECT_THAT(dialogs.takePrompts(), IsEmpty());
     expectSoundJournal(db());
+}
+
+} // namespace
+} // namespace morvel
+
+namespace morvel {
+namespace {
+
+class VouchersAndCustomersInTheOffice : public RigTest<AppRig> {
+protected:
+    VouchersAndCustomersInTheOffice() { loadSample(); }
+
+    int screensOpen() { return window()->findChild<ScreenStack*>()->depth(); }
+};
+
+TEST_F(VouchersAndCustomersInTheOffice, TheMenusOpenThemAndTheManagementNeedsTheVoucherRight)
+{
+    db().execute("UPDATE tbl_personal SET Status = 1, UserSetting8 = 1, UserSetting9 = 0 WHERE PersonalID = 3");
+    login("3333");
+    EXPECT_TRUE(window()->findChild<QAction*>("mnuKundenliste")->isEnabled());
+    EXPECT_FALSE(window()->findChild<QAction*>("mnuGutscheinverwaltung")->isEnabled());
+    EXPECT_TRUE(window()->findChild<QAction*>("mnuGS")->isEnabled());
+
+    chooseMenu("mnuNeuKunde");
+    EXPECT_EQ(screensOpen(), 2);
+    EXPECT_TRUE(isShown(window(), "of_frmNewKunden"));
+    chooseMenu("mnuGS");
+    EXPECT_EQ(screensOpen(), 1);
+    EXPECT_TRUE(isShown(window(), "of_frmGutscheinReport"));
+    EXPECT_EQ(textOf(window(), "StatusPanel1"), "Gutscheine");
+}
+
+TEST_F(VouchersAndCustomersInTheOffice, ACustomerGetsAVoucherFromANewTemplateThatTheOfficeFindsAndCancels)
+{
+    login("2222");
+    chooseMenu("mnuNeuKunde");
+    click(window(), "cmdKNrGenerator");
+    type(window(), "txtKKontaktperson", "Ida Kern");
+    type(window(), "txtKStrasse", "Lerchenweg 5");
+    click(window(), "cmdKSaveBack");
+    type(window(), "txtKKDaten", "lerchen");
+    click(window(), "cmdKSearch");
+    ASSERT_EQ(rowsOf(window(), "LvKunden").size(), 1);
+    clickRow(window(), "LvKunden", 0);
+    type(window(), "txtKOrt", "Musterstadt");
+    click(window(), "cmdKSaveBack");
+    EXPECT_EQ(findCustomerByNumber(db(), "10006")->town, "Musterstadt");
+
+    chooseMenu("mnuGutscheinVorlage");
+    click(window(), "cmdGSNew");
+    type(window(), "txtGSPrice", "40");
+    type(window(), "txtGSText", "Brunch");
+    click(window(), "cmdGSVorlageSave");
+
+    chooseMenu("mnuKasse");
+    for (const char* key : {"btnPic5", "cmdGutschein", "cmdGutscheinAus"})
+        click(window(), key);
+    clickRow(window(), "LvVorlage", "10003");
+    click(window(), "cmdKunden");
+    typeKeys(window(), "kern");
+    click(window(), "cmdBarOK");
+    click(window(), "cmdBonPrint");
+    const Voucher sold = vouchersMatching(db(), "00001").at(0);
+    EXPECT_EQ(sold.value, 40);
+    EXPECT_EQ(sold.customerNumber, "10006");
+
+    click(window(), "btnOffice");
+    chooseMenu("mnuGutscheinverwaltung");
+    click(window(), "cmdGSSuche3");
+    type(window(), "txtKundenNr", "10006");
+    click(window(), "cmdSuche3");
+    ASSERT_EQ(rowsOf(window(), "LvGS").size(), 1);
+    clickRow(window(), "LvGS", 0, 1);
+    click(window(), "cmdStorno");
+    type(window(), "txtDescr", "Kundin zieht weg");
+    choose(window(), "ComboZahlung", "Bar");
+    click(window(), "cmdGSSave");
+    EXPECT_EQ(findVoucher(db(), sold.id)->status, VoucherStatus::Cancelled);
+    EXPECT_EQ(readCashBalance(services()).dblZSoll.cents(), 0);
+    expectSoundJournal(db());
+
+    chooseMenu("mnuGS");
+    click(window(), "cmdSuche");
+    clickRow(window(), "LvGS", 0, 1);
+    click(window(), "cmdDescrOpen");
+    EXPECT_EQ(textOf(window(), "lblDescr"), "Kundin zieht weg");
 }
 
 } // namespace

@@ -17,16 +17,16 @@ bool isRule(const ReportRow& row)
 void storeBill(const Services& services, const StoredBill& bill)
 {
     const QString kind = bill.kind;
-    const Id id = services.db.insert("tbl_bestellungen",
-                                     {{"Datum", bill.date.isValid() ? bill.date : services.clock.now().addSecs(-60)},
-                                      {"PersonalID", bill.personalId},
-                                      {"Artikel", kind},
-                                      {"Eingabe", kind == u"Einlage"},
-                                      {"Ausgabe", kind == u"Entnahme"},
-                                      {"Cashmode", bill.method},
-                                      {"CASHNr", QString(bill.method) == u"Bar"},
-                                      {"Trinkgeld", bill.tip},
-                                      {"GastMenge", bill.guests}});
+    const QDateTime date = bill.date.isValid() ? bill.date : services.clock.now().addSecs(-60);
+    const Id id = services.db.insert("tbl_bestellungen", {{"Datum", date},
+                                                          {"PersonalID", bill.personalId},
+                                                          {"Artikel", kind},
+                                                          {"Eingabe", kind == u"Einlage"},
+                                                          {"Ausgabe", kind == u"Entnahme"},
+                                                          {"Cashmode", bill.method},
+                                                          {"CASHNr", QString(bill.method) == u"Bar"},
+                                                          {"Trinkgeld", bill.tip},
+                                                          {"GastMenge", bill.guests}});
     for (const StoredLine& line : bill.lines) {
         services.db.insert("tbl_vwaren", {{"BonNr", id},
                                           {"PLU", line.plu},
@@ -36,7 +36,10 @@ void storeBill(const Services& services, const StoredBill& bill)
                                           {"ProdTax", line.rate},
                                           {"CatID", line.category},
                                           {"StornoID", line.voidReason},
-                                          {"Mode", line.mode}});
+                                          {"Mode", line.mode},
+                                          {"Storno", line.voidedLater},
+                                          {"Date", date},
+                                          {"KellnerID", bill.personalId}});
     }
 }
 

@@ -23,6 +23,7 @@ struct StoredLine {
     Id voidReason = 0;
     int mode = 1;
     std::optional<QString> name = "Artikel";
+    bool voidedLater = false; ///< the line's own `Storno` flag
 };
 
 struct StoredBill {

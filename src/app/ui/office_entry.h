@@ -23,14 +23,34 @@ enum class OfficeFormID {
     Articles = 1,
     Ingredients = 5,
     SideDishes = 7,
-    TableGrid = 9,
     HappyHour = 10,
     ClosingJournal = 28,
-    FloorPlans = 30,
     Staff = 35,
     VoidReasons = 41,
     PaymentMethods = 49,
     DSFinVK = 50,
+    // Vouchers and customers
+    CustomerList = 33,
+    NewCustomer = 34,
+    VoucherTemplates = 43,
+    VoucherManagement = 44,
+    VoucherJournal = 45,
+    VoucherImport = 47,
+    // The reports
+    OperatorReport = 13,
+    MonthReport = 29,
+    CashJournal = 14,
+    ArticleReport = 22,
+    SalesStatistics = 15,
+    VoidReport = 42,
+    TableReport = 31,
+    LevelReport = 37,
+    ProgrammingProtocol = 46,
+    Stock = 36,
+    VoidMonitoring = 39,
+    // Tables
+    TableGrid = 9,
+    FloorPlans = 30,
 };
 
 /// The right that opens an entry: by default its menu's; `Right::…` names one, `std::nullopt` lets everyone in.

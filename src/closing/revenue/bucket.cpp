@@ -2,13 +2,14 @@
 
 namespace morvel {
 
-Bucket Bucket::ofLine(double quantity, double unitPrice, double vatRate)
+Bucket Bucket::ofLine(double quantity, double unitPrice, double vatRate, int vatPlaces)
 {
     const double gross = fromCents(toCents(quantity * unitPrice));
     return {.gross = Sum(gross),
-            .vat = Sum(roundTo(vatInGross(gross, vatRate), 3)),
+            .vat = Sum(roundTo(vatInGross(gross, vatRate), vatPlaces)),
             .quantity = Sum(quantity),
             .wholeQuantity = Sum(roundTo(quantity, 0)),
+            .linesRounded = Sum(roundTo(quantity, 0)),
             .unitPrices = Sum(unitPrice),
             .lines = 1};
 }
@@ -19,6 +20,7 @@ void Bucket::add(const Bucket& line)
     vat += line.vat;
     quantity += line.quantity;
     wholeQuantity = (wholeQuantity + line.quantity).rounded(0);
+    linesRounded += line.linesRounded;
     unitPrices += line.unitPrices;
     lines += line.lines;
 }

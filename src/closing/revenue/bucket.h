@@ -7,14 +7,15 @@ namespace morvel {
 /// The sums over a class of sold lines, from which each report picks its own.
 struct Bucket {
     Sum gross; ///< each line in whole cents, as its bill charged it, so that reports, drawer and journal agree
-    Sum vat;   ///< each line rounded to three places; never derived from a total
+    Sum vat;   ///< each line rounded on its own, to three places unless a report says otherwise; never from a total
     Sum quantity;
     Sum wholeQuantity; ///< rounded after each line
+    Sum linesRounded;  ///< each line's quantity rounded on its own, halves to the even number
     Sum unitPrices;
     int lines = 0;
 
     /// The bucket of a single line.
-    static Bucket ofLine(double quantity, double unitPrice, double vatRate);
+    static Bucket ofLine(double quantity, double unitPrice, double vatRate, int vatPlaces = 3);
 
     /// Adds the bucket of a single line.
     void add(const Bucket& line);

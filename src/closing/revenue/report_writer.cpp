@@ -1,9 +1,13 @@
 #include "closing/revenue/report_writer.h"
 
 #include "closing/revenue/revenue.h"
+#include "core/records/categories.h"
+#include "core/records/payment_methods.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
+
+#include <algorithm>
 
 namespace morvel {
 
@@ -59,6 +63,14 @@ void ReportWriter::emphasise()
     rows.back().look = ReportRow::Look::Strong;
 }
 
+void ReportWriter::heading(const QString& title, int labelWidth, int valueWidth)
+{
+    dashes(labelWidth, valueWidth);
+    row(title);
+    emphasise();
+    dashes(labelWidth, valueWidth);
+}
+
 void ReportWriter::block(const QString& label, const Block& block, Text vatLabel, const QString& category)
 {
     amount(label, block.all.gross);
@@ -68,6 +80,66 @@ void ReportWriter::block(const QString& label, const Block& block, Text vatLabel
         return;
     amount(text(Text::BlockVoidGross), -block.voided.gross);
     amount(text(Text::BlockVoidVat), -block.voided.vat);
+}
+
+void ReportWriter::categoryBlocks(Database& db, const Revenue& revenue)
+{
+    constexpr int nameWidth = 24;
+    std::map<Id, Block> blocks = revenue.categories;
+    if (std::ranges::any_of(blocks, [](const auto& block) { return block.first != 0; }))
+        blocks.erase(0);
+    else if (revenue.lines > 0)
+        blocks.try_emplace(0);
+    for (const auto& [id, block] : blocks) {
+        const QString name = GetKategorieName(db, id);
+        this->block(name.isEmpty() ? " " : name.left(nameWidth), block, Text::VatShare, QString::number(id));
+    }
+    if (!revenue.freeItems.all.gross.isZero())
+        this->block(text(Text::FreeItems), revenue.freeItems, Text::VatShare);
+    if (!revenue.discounts.all.gross.isZero())
+        this->block(text(Text::CustomerDiscount), revenue.discounts, Text::VatShare);
+}
+
+void ReportWriter::grossNetAndVat(const Revenue& revenue, Text gross, Text net, Text vat)
+{
+    const Sum sales = revenue.sales.gross;
+    const Sum tax = revenue.sales.vat.rounded(2);
+    amount(text(gross), sales);
+    emphasise();
+    amount(text(net), sales - tax);
+    amount(text(vat), tax);
+}
+
+void ReportWriter::voucherFigures(const Revenue& revenue, const std::vector<PaymentMethod>& methods, ShownWhen shown)
+{
+    const auto shows = [shown](const Bucket& figures) {
+        return !(shown == ShownWhen::QuantityNotZero ? figures.quantity : figures.gross).isZero();
+    };
+    const Bucket& sold = revenue.vouchersSold;
+    const Bucket& cancelled = revenue.vouchersCancelled;
+    const Bucket& redeemed = revenue.vouchersRedeemed;
+    if (shows(sold)) {
+        number("Gutscheine verkauft:", sold.quantity);
+        amount("Gutscheine gesamt:", sold.gross);
+        row();
+    }
+    if (!cancelled.quantity.isZero()) {
+        number("Gutscheine storniert:", cancelled.quantity);
+        amount("Gutscheine Storno gesamt:", cancelled.gross);
+        row();
+    }
+    if (shows(sold) || !cancelled.quantity.isZero()) {
+        for (const PaymentMethod& method : methods) {
+            const Bucket sales = revenue.method(method.name).voucherSales;
+            amount(method.name + u':', sales.gross.rounded(3));
+            number("Anzahl:", sales.quantity);
+        }
+        row();
+    }
+    if (shows(redeemed)) {
+        number("Gutscheine eingelöst:", redeemed.quantity);
+        amount("eingelöst gesamt:", -redeemed.gross);
+    }
 }
 
 void ReportWriter::rateShare(Text label, Sum rate, Sum share)

@@ -5,12 +5,19 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace morvel {
 
 enum class Text;
+class Database;
 class Language;
+struct PaymentMethod;
 struct Revenue;
 struct Services;
+
+/// What decides whether the rows of vouchers sold and redeemed show: their quantity or their amount.
+enum class ShownWhen { QuantityNotZero, AmountNotZero };
 
 /// Collects the rows of a revenue report, and writes the groups of rows that several reports have in common.
 class ReportWriter {
@@ -33,8 +40,21 @@ public:
     /// Makes the row written last stand out on the screen.
     void emphasise();
 
+    /// A title between two rules.
+    void heading(const QString& title, int labelWidth, int valueWidth);
+
     /// A category or line kind with its VAT and, where there are any, its voids.
     void block(const QString& label, const Block& block, Text vatLabel, const QString& category = {});
+
+    /// A block per category in number order, each with its VAT and voids, then those of the free items and of the
+    /// customer discount. Lines without a category get a block only when there is no other.
+    void categoryBlocks(Database& db, const Revenue& revenue);
+
+    /// The gross, emphasised, then the net and the VAT, which is rounded to the cent first.
+    void grossNetAndVat(const Revenue& revenue, Text gross, Text net, Text vat);
+
+    /// Vouchers sold and taken back, the sales of each method, and the vouchers redeemed.
+    void voucherFigures(const Revenue& revenue, const std::vector<PaymentMethod>& methods, ShownWhen shown);
 
     /// The share of one VAT rate: "davon MwSt. 19%: ".
     void rateShare(Text label, Sum rate, Sum share);

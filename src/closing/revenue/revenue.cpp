@@ -90,6 +90,7 @@ void Tally::addLine(const Row& row)
                    .rate = Sum(rate),
                    .figures = Bucket::ofLine(row["ProdVol"].number(), row["ProdPrice"].number(), rate)};
     line.traits.setFlag(Trait::VoidReason, line.voidReason != 0);
+    line.traits.setFlag(Trait::VoidedLater, row["Storno"].flag());
 
     ++revenue.lines;
     addToSales(bill, line);
@@ -107,7 +108,8 @@ void Tally::addToSales(const BillFacts& bill, const LineFacts& line)
 
     if (line.traits.testFlag(Trait::CashMovement) || tradesVoucher(line.kind) || line.kind == LineKind::VoucherRedeemed)
         return;
-    revenue.categories[line.category].add(line.figures, line.traits.testAnyFlags(rules.voidInCategory));
+    if (!(rules.keepsOutsideCategoryApart && line.category == outsideCategories))
+        revenue.categories[line.category].add(line.figures, line.traits.testAnyFlags(rules.voidInCategory));
     revenue.rates[line.rate].add(line.figures);
     if (line.kind == LineKind::Tip)
         return;
@@ -131,6 +133,7 @@ void Tally::addToPayments(const BillFacts& bill, const LineFacts& line)
         bill.method->voucherSales.add(line.figures);
     } else if (!line.traits.testFlag(Trait::CashMovement)) {
         bill.method->payments.add(line.figures);
+        bill.method->rates[line.rate].add(line.figures);
         if (inDrawer)
             revenue.cashPayments.add(line.figures);
     }
@@ -145,6 +148,8 @@ void Tally::addToKind(const LineFacts& line)
     case LineKind::VoucherSold: return revenue.vouchersSold.add(line.figures);
     case LineKind::VoucherSaleCancelled: return revenue.vouchersCancelled.add(line.figures);
     case LineKind::VoucherRedeemed: return revenue.vouchersRedeemed.add(line.figures);
+    case LineKind::ArticleDiscount: return revenue.articleDiscounts.add(line.figures);
+    case LineKind::SubtotalDiscount: return revenue.subtotalDiscounts.add(line.figures);
     default: return;
     }
 }
@@ -178,7 +183,7 @@ Revenue CalcUmsatz(Database& db, const BillSelection& selection, const RevenueRu
                    selected.sql,
                selected.values, [&](const Row& bill) { tally.addBill(bill); });
     // The order matters to the counters that are rounded after each line.
-    db.forEach(QString("SELECT v.BonNr, v.PLU, v.CatID, v.StornoID, v.Mode, v.ProdVol, v.ProdPrice, "
+    db.forEach(QString("SELECT v.BonNr, v.PLU, v.CatID, v.StornoID, v.Storno, v.Mode, v.ProdVol, v.ProdPrice, "
                        "v.ProdTax") +
                    linesOfBills + selected.sql + (rules.skipUnnamedLines ? " AND v.ProdName IS NOT NULL" : "") +
                    " ORDER BY COALESCE(v.CatID, 0), v.ID",

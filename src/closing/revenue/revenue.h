@@ -18,8 +18,9 @@ class Database;
 struct MethodFigures {
     int bills = 0;
     Sum tips;
-    Bucket payments;     ///< with tips, less the vouchers redeemed
-    Bucket voucherSales; ///< sold less taken back
+    Bucket payments;             ///< with tips, less the vouchers redeemed
+    Bucket voucherSales;         ///< sold less taken back
+    std::map<Sum, Bucket> rates; ///< the payments by VAT rate
 };
 
 /// The figures of a selection of bills, from which every report picks its own. Deposits, withdrawals, vouchers and
@@ -41,6 +42,8 @@ struct Revenue {
 
     Block discounts;
     Block freeItems;
+    Bucket articleDiscounts;
+    Bucket subtotalDiscounts;
     Bucket vouchersSold;
     Bucket vouchersCancelled;
     Bucket vouchersRedeemed;

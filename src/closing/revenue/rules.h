@@ -10,6 +10,7 @@ enum class Trait {
     CashMovement = 2, ///< the bill is a deposit or a withdrawal
     VoucherBill = 4,  ///< the bill sells a voucher or takes such a sale back
     VoidReason = 8,   ///< the line names a void reason
+    VoidedLater = 16, ///< the line's own `Storno` flag: a later receipt took this sale back
 };
 Q_DECLARE_FLAGS(Traits, Trait)
 Q_DECLARE_OPERATORS_FOR_FLAGS(Traits)
@@ -24,7 +25,11 @@ struct RevenueRules {
     Traits noGuests = Trait::Cancellation | Trait::CashMovement;
     int guestsWhenUnknown = 1;
     bool skipUnnamedLines = true;
+    bool keepsOutsideCategoryApart = false; ///< lines of `outsideCategories` enter no category block
 };
+
+/// The category number of lines that belong to no category block in the reports that keep them apart.
+inline constexpr qint64 outsideCategories = 999999;
 
 namespace rules {
 
@@ -48,6 +53,21 @@ inline constexpr RevenueRules printedReport{.voidInCategory = Trait::VoidReason,
                                             .noPayment = Trait::CashMovement | Trait::VoucherBill | Trait::Cancellation,
                                             .noGuests = Trait::CashMovement | Trait::VoucherBill | Trait::Cancellation,
                                             .guestsWhenUnknown = 0};
+
+/// The month's revenue in the back office: voids are the sales taken back later.
+inline constexpr RevenueRules monthReport{.voidInCategory = Trait::VoidedLater,
+                                          .voidInLineKind = Trait::Cancellation | Trait::VoidReason,
+                                          .voidInTotals = Trait::VoidedLater,
+                                          .noItem = Trait::Cancellation | Trait::VoidReason,
+                                          .skipUnnamedLines = false};
+
+/// The operator report of the back office.
+inline constexpr RevenueRules operatorReport{.voidInCategory = Trait::VoidedLater,
+                                             .voidInLineKind = Trait::Cancellation | Trait::VoidReason,
+                                             .voidInTotals = Trait::VoidedLater,
+                                             .noItem = Trait::VoidedLater,
+                                             .skipUnnamedLines = false,
+                                             .keepsOutsideCategoryApart = true};
 
 } // namespace rules
 } // namespace morvel

@@ -18,6 +18,9 @@ struct BillSelection {
     std::optional<QDateTime> to = {};
     bool toInclusive = false;
     std::optional<qint64> personalId = {}; ///< without the register prefix
+    /// Where the period and the operator are tested: the bill's `Datum` and `PersonalID`, or the line's `Date` and
+    /// `KellnerID` (`tbl_vwaren v`).
+    enum class Stamp { Bill, Line } stamp = Stamp::Bill;
 
     /// Every bill that no closing has sealed, of all registers and whatever its date.
     static BillSelection openPeriod() { return {.closing = notClosed}; }
@@ -30,5 +33,13 @@ struct BillCondition {
 };
 
 BillCondition conditionFor(const BillSelection& selection);
+
+/// A condition on `tbl_vwaren v` of `tbl_bestellungen b` that leaves out the lines of cancellations: a void flags the
+/// sold line and books a negated one, which would take the sale back a second time.
+inline constexpr const char* notCancellationLine =
+    "COALESCE(b.Artikel, '') <> 'Storno' AND COALESCE(v.StornoID, 0) = 0";
+
+/// Joins a line to one catalogue row `tbl_artikel a` of its PLU, the first, where an import made several.
+inline constexpr const char* catalogueRowOfLine = "a.ID = (SELECT MIN(c.ID) FROM tbl_artikel c WHERE c.PLU = v.PLU)";
 
 } // namespace morvel

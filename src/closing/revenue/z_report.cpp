@@ -7,7 +7,6 @@
 #include "closing/switches.h"
 #include "core/dates.h"
 #include "core/failure.h"
-#include "core/records/categories.h"
 #include "core/records/closings.h"
 #include "core/records/monitoring.h"
 #include "core/records/operator_code.h"
@@ -25,7 +24,6 @@ namespace {
 
 constexpr int ruleWidth = 55;
 constexpr int ruleValueWidth = 25;
-constexpr int categoryNameWidth = 24;
 
 /// Where the renderings differ.
 struct Variant {
@@ -105,20 +103,7 @@ private:
     void categories()
     {
         heading(out.text(Text::ZReportCategories) + variant.afterCategoriesHeading);
-        // Lines without a category get a block only when there is no other.
-        std::map<Id, Block> blocks = revenue.categories;
-        if (std::ranges::any_of(blocks, [](const auto& block) { return block.first != 0; }))
-            blocks.erase(0);
-        else if (revenue.lines > 0)
-            blocks.try_emplace(0);
-        for (const auto& [id, block] : blocks) {
-            const QString name = GetKategorieName(db, id);
-            out.block(name.isEmpty() ? " " : name.left(categoryNameWidth), block, Text::VatShare, QString::number(id));
-        }
-        if (!revenue.freeItems.all.gross.isZero())
-            out.block(out.text(Text::FreeItems), revenue.freeItems, Text::VatShare);
-        if (!revenue.discounts.all.gross.isZero())
-            out.block(out.text(Text::CustomerDiscount), revenue.discounts, Text::VatShare);
+        out.categoryBlocks(db, revenue);
     }
 
     void rateShares(Text label, Sum Bucket::*figure)

@@ -1,6 +1,8 @@
 #include "core/records/customers.h"
 
 #include "core/amounts.h"
+#include "core/db/transaction.h"
+#include "core/failure.h"
 #include "core/records/stable_number.h"
 #include "core/records/text_match.h"
 #include "core/services.h"
@@ -9,6 +11,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cmath>
 
 namespace morvel {
 
@@ -28,6 +31,7 @@ Customer readCustomer(const Row& row)
             .remark = row["KCOMMENT"].text(),
             .birthday = row["KGEBURTSTAG"].dateTime().date(),
             .created = row["KDATUM"].dateTime(),
+            .email = row["KEMAIL"].text(),
             .country = row["KLAND"].text(),
             .vatId = row["K_USTID"].text(),
             .type = row["K_TYP"].text()};
@@ -53,6 +57,7 @@ Fields editableFields(const Services& services, const Customer& customer)
             {"KRabatt", customer.discountPercent},
             {"KCOMMENT", customer.remark},
             {"KGEBURTSTAG", customer.birthday},
+            {"KEMAIL", customer.email},
             {"Checkprotocol", services.cipher.checkValue(customer.number, CipherKey::Customer)}};
 }
 
@@ -93,10 +98,13 @@ QString GetNextKundenNr(const Services& services)
 {
     QSet<QString> taken;
     services.db.forEach("SELECT KNummer FROM TBL_KUNDEN", {}, [&](const Row& row) { taken << row.at(0).text(); });
-    qint64 number = parseInteger(services.settings.GetINIValue(setting::DefaultKundenNr)).value_or(0) + 1;
-    while (taken.contains(QString::number(number)))
-        ++number;
-    return QString::number(number);
+    constexpr qint64 candidates = 9'999'999;
+    const qint64 base = parseInteger(services.settings.GetINIValue(setting::DefaultKundenNr)).value_or(0);
+    for (qint64 number = base + 1; number <= base + candidates; ++number) {
+        if (!taken.contains(QString::number(number)))
+            return QString::number(number);
+    }
+    return {};
 }
 
 Id insertCustomer(const Services& services, const Customer& customer)
@@ -104,6 +112,79 @@ Id insertCustomer(const Services& services, const Customer& customer)
     Fields fields = editableFields(services, customer);
     fields.push_back({"KDATUM", services.clock.now()});
     return insertWithStableNumber(services.db, "TBL_KUNDEN", "oKID", fields);
+}
+
+void updateCustomer(const Services& services, Id id, const Customer& entered, std::optional<double> discountPercent)
+{
+    Transaction transaction(services.db);
+    const std::optional<Customer> stored = findCustomer(services.db, id);
+    if (!stored)
+        throw Failure("Der Kunde wurde inzwischen gelöscht.");
+    const auto kept = [](const QString& typed, const QString& old) { return typed.isEmpty() ? old : typed; };
+    const QString number = kept(entered.number, stored->number);
+    services.db.update("TBL_KUNDEN",
+                       {{"KNummer", number},
+                        {"KFirma", kept(entered.salutation, stored->salutation)},
+                        {"KName", kept(entered.name, stored->name)},
+                        {"KSTRASSE", kept(entered.street, stored->street)},
+                        {"KPLZ", kept(entered.postcode, stored->postcode)},
+                        {"KORT", kept(entered.town, stored->town)},
+                        {"KKARTE", kept(entered.card, stored->card)},
+                        {"KEMAIL", kept(entered.email, stored->email)},
+                        {"KRabatt", discountPercent.value_or(stored->discountPercent)},
+                        {"KCOMMENT", entered.remark},
+                        {"KGEBURTSTAG", entered.birthday.isValid() ? entered.birthday : stored->birthday},
+                        {"Checkprotocol", services.cipher.checkValue(number, CipherKey::Customer)}},
+                       "oKID = ?", {id});
+    WriteAuswertung(services, "Kunden ändern: " + number);
+    transaction.commit();
+}
+
+void deleteCustomer(Database& db, Id id)
+{
+    db.execute("DELETE FROM TBL_KUNDEN WHERE oKID = ?", {id});
+}
+
+std::vector<CustomerTotals> listCustomers(Database& db, const QString& text)
+{
+    QString where;
+    Values values;
+    if (!text.isEmpty()) {
+        QStringList contains;
+        for (const char* column : {"KNummer", "KFirma", "KName", "KSTRASSE", "KORT", "KKARTE", "KCOMMENT"}) {
+            contains << QString("fold(k.%1) LIKE fold(?) ESCAPE '!'").arg(column);
+            values.push_back(likeContaining(text));
+        }
+        contains << "k.KPLZ = ?";
+        values.push_back(text);
+        where = " WHERE " + contains.join(" OR ");
+    }
+    return db.list("SELECT k.*, b.bills, b.cents FROM TBL_KUNDEN k LEFT JOIN "
+                   "(SELECT KundenID, COUNT(*) AS bills, SUM(ROUND(Summe * 100)) AS cents FROM tbl_bestellungen "
+                   "GROUP BY KundenID) b ON b.KundenID = k.oKID" +
+                       where + " ORDER BY k.oKID, k.ID",
+                   values, [](const Row& row) {
+                       return CustomerTotals{readCustomer(row), fromCents(Cents(std::llround(row["cents"].number()))),
+                                             int(row["bills"].integer())};
+                   });
+}
+
+std::vector<CustomerBill> billsOfCustomer(Database& db, Id customerId, const Period& period)
+{
+    QString sql = "SELECT ID, Datum, Rechnungsnr, Summe FROM tbl_bestellungen WHERE KundenID = ?";
+    Values values{customerId};
+    if (period.from) {
+        sql += " AND Datum >= ?";
+        values.push_back(*period.from);
+    }
+    if (period.to) {
+        sql += " AND Datum <= ?";
+        values.push_back(*period.to);
+    }
+    return db.list(sql + " ORDER BY Datum, ID", values, [](const Row& row) {
+        return CustomerBill{row["ID"].integer(), row["Datum"].dateTime(), row["Rechnungsnr"].text(),
+                            row["Summe"].number()};
+    });
 }
 
 CustomerVisits visitsOf(Database& db, Id customerId)

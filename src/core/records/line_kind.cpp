@@ -18,6 +18,8 @@ constexpr std::pair<LineKind, const char*> codes[] = {
     {LineKind::VoucherSold, "GS"},
     {LineKind::VoucherSaleCancelled, "SGS"},
     {LineKind::Tip, "TRG"},
+    {LineKind::ArticleDiscount, "ART"},
+    {LineKind::SubtotalDiscount, "ZWRT"},
 };
 
 } // namespace

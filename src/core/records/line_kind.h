@@ -18,6 +18,8 @@ enum class LineKind {
     VoucherSold,          ///< "GS"
     VoucherSaleCancelled, ///< "SGS"
     Tip,                  ///< "TRG"
+    ArticleDiscount,      ///< "ART"
+    SubtotalDiscount,     ///< "ZWRT"
 };
 
 /// The kind that a stored PLU stands for.

@@ -53,4 +53,29 @@ std::vector<LoggedVoid> loggedVoids(Database& db, const QDateTime& from, const Q
                    });
 }
 
+std::vector<OperatorVoid> voidsOfOperator(Database& db, Id personalId, std::optional<MonitoringMode> mode)
+{
+    QString sql = "SELECT MID, M_DATUM, M_MODE, M_DESCR FROM TBL_MONITORING WHERE M_USER = ?";
+    Values values{personalId};
+    if (mode) {
+        sql += " AND M_MODE = ?";
+        values.emplace_back(*mode);
+    }
+    return db.list(sql + " ORDER BY M_DATUM, MID", values, [](const Row& row) {
+        return OperatorVoid{.id = row["MID"].integer(),
+                            .time = row["M_DATUM"].dateTime(),
+                            .mode = int(row["M_MODE"].integer()),
+                            .description = row["M_DESCR"].text()};
+    });
+}
+
+QString monitoringModeText(int mode)
+{
+    switch (MonitoringMode(mode)) {
+    case MonitoringMode::AfterSaldo: return "Storno nach Saldo";
+    case MonitoringMode::AtOnce: return "sofort Storno";
+    }
+    return {};
+}
+
 } // namespace morvel

@@ -5,6 +5,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 #include <vector>
 
 // TBL_MONITORING: the log of what the waiters void on open orders.
@@ -37,5 +39,19 @@ double SumMonitoringStorno(Database& db, const QDateTime& from, const QDateTime&
 
 /// Those voids themselves, oldest first.
 std::vector<LoggedVoid> loggedVoids(Database& db, const QDateTime& from, const QDateTime& until, MonitoringMode mode);
+
+/// A void in the log of its operator.
+struct OperatorVoid {
+    Id id = 0; ///< MID
+    QDateTime time;
+    int mode = 0; ///< a MonitoringMode, or what else was stored
+    QString description;
+};
+
+/// The voids that the operator logged, of one kind or of all, oldest first.
+std::vector<OperatorVoid> voidsOfOperator(Database& db, Id personalId, std::optional<MonitoringMode> mode);
+
+/// "Storno nach Saldo", "sofort Storno", or "" for a mode that is neither.
+QString monitoringModeText(int mode);
 
 } // namespace morvel

@@ -1,9 +1,16 @@
 #pragma once
 
+#include "core/db/value.h"
+#include "core/period.h"
+
 #include <QString>
+
+#include <optional>
+#include <vector>
 
 namespace morvel {
 
+class Database;
 struct Services;
 
 /// P_MODE. There is one kind of entry.
@@ -22,5 +29,16 @@ struct ProtocolEntry {
 /// Records the change under the logged-in operator. Call it inside the change's transaction: a failure throws, so
 /// that no change goes unrecorded.
 void WritePProtokoll(const Services& services, const ProtocolEntry& entry);
+
+/// A row of TBL_PPROTOKOLL as the office lists it.
+struct ProtocolRow {
+    Id id = 0;
+    QDateTime time;
+    ProtocolEntry entry;
+    qint64 operatorCode = 0; ///< PA_USER
+};
+
+/// The entries of the period, both bounds included, of one type or of all, newest first. A missing text is empty.
+std::vector<ProtocolRow> protocolEntries(Database& db, const Period& period, std::optional<ProtocolType> type);
 
 } // namespace morvel

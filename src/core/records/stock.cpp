@@ -9,4 +9,40 @@ void addToStock(Database& db, Id articleNumber, double quantity)
     db.execute("UPDATE tbl_artikel SET bestand = COALESCE(bestand, 0) + ? WHERE oID = ?", {quantity, articleNumber});
 }
 
+namespace {
+
+QString orderTerm(StockOrder order)
+{
+    switch (order) {
+    case StockOrder::StableNumber: return "a.oID";
+    case StockOrder::Plu: return "fold(COALESCE(a.PLU, ''))";
+    case StockOrder::Name: return "fold(COALESCE(a.ProdName, ''))";
+    case StockOrder::Price: return "COALESCE(a.Price, 0)";
+    case StockOrder::Stock: return "COALESCE(a.bestand, 0)";
+    case StockOrder::Rate: return "COALESCE(a.ProdTax, 0)";
+    case StockOrder::Category: return "fold(COALESCE(k.Catname, ''))";
+    }
+    return "a.oID";
+}
+
+} // namespace
+
+std::vector<StockRow> stockList(Database& db, StockOrder order, bool descending)
+{
+    const QString direction = descending ? " DESC" : "";
+    return db.list("SELECT a.ID, a.PLU, a.ProdName, a.Price, a.bestand, a.ProdTax, k.Catname FROM tbl_artikel a "
+                   "JOIN tbl_kategorien k ON k.ID = a.CatID ORDER BY " +
+                       orderTerm(order) + direction + ", a.ID",
+                   {}, [](const Row& row) {
+                       const Value& price = row["Price"];
+                       return StockRow{.id = row["ID"].integer(),
+                                       .plu = row["PLU"].text(),
+                                       .name = row["ProdName"].text(),
+                                       .price = price.isNull() ? std::nullopt : std::optional(price.number()),
+                                       .stock = row["bestand"].number(),
+                                       .rate = row["ProdTax"].number(),
+                                       .category = row["Catname"].text()};
+                   });
+}
+
 } // namespace morvel

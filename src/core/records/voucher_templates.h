@@ -9,6 +9,7 @@
 namespace morvel {
 
 class Database;
+struct Services;
 
 /// A row of TBL_GSVORLAGE: what a voucher sold from it is worth, says and requires.
 struct VoucherTemplate {
@@ -21,6 +22,12 @@ struct VoucherTemplate {
     QString text;
     Id personalId = 0;          ///< GSV_USER: the one operator who may sell it; 0 for all
     bool needsCustomer = false; ///< GSV_PERSON
+    double value = 0;           ///< GSV_WERT, stored equal to the price
+
+    // How long the template itself is meant to be offered. Shown, never enforced.
+    bool templateUnlimited = true; ///< GSV_VVALIDITY
+    QString templateFrom;
+    QString templateUntil;
 };
 
 /// For queries of one's own that select whole rows.
@@ -28,5 +35,17 @@ VoucherTemplate readVoucherTemplate(const Row& row);
 
 /// Those that this operator may sell from, oldest first.
 std::vector<VoucherTemplate> voucherTemplatesOf(Database& db, Id personalId);
+
+/// All of them, oldest first.
+std::vector<VoucherTemplate> allVoucherTemplates(Database& db);
+
+/// The highest template number plus 1; [GLOBAL] GutscheinZNummer for the first.
+qint64 GetNextGutscheinVorlageNr(const Services& services);
+
+/// Adds the template when its id is 0, else writes it over the stored one, with the audit row that names
+/// `auditNumber`. Returns its GSVID. Throws when the template was deleted meanwhile.
+Id saveVoucherTemplate(const Services& services, const VoucherTemplate& voucherTemplate, qint64 auditNumber);
+
+void deleteVoucherTemplate(Database& db, Id id);
 
 } // namespace morvel

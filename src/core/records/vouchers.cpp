@@ -56,7 +56,8 @@ Voucher readVoucher(const Row& row)
             .customerNumber = row["GS_KNUMMER"].text(),
             .customerText = row["GS_TEXT"].text(),
             .description = row["GS_DESCR"].text(),
-            .remainderMark = row["GS_REST"].text()};
+            .remainderMark = row["GS_REST"].text(),
+            .paymentMode = row["ZahlungMode"].text()};
 }
 
 std::optional<Voucher> findVoucher(Database& db, Id id)
@@ -89,7 +90,7 @@ bool GutscheinExists(Database& db, const QString& numberOrCode)
     return !vouchersMatching(db, numberOrCode).empty();
 }
 
-Id SaveGutschein(const Services& services, const Voucher& voucher)
+Id SaveGutschein(const Services& services, const Voucher& voucher, const QString& auditText)
 {
     const QString checkValue = services.cipher.checkValue(voucher.code + voucher.number, CipherKey::Voucher);
     const Id id = services.db.insert("TBL_GS", {{"GS_NAME", voucher.number},
@@ -108,10 +109,11 @@ Id SaveGutschein(const Services& services, const Voucher& voucher)
                                                 {"GS_DESCR", voucher.description},
                                                 {"GS_REST", voucher.remainderMark},
                                                 {"Checkprotocol", checkValue}});
-    WriteAuswertung(services, QString("Gutschein erstellen| Preis: %1| Bediener: %2| Kunde: %3")
-                                  .arg(formatNumber(voucher.value))
-                                  .arg(voucher.seller)
-                                  .arg(voucher.customerId));
+    WriteAuswertung(services, !auditText.isEmpty() ? auditText
+                                                   : QString("Gutschein erstellen| Preis: %1| Bediener: %2| Kunde: %3")
+                                                         .arg(formatNumber(voucher.value))
+                                                         .arg(voucher.seller)
+                                                         .arg(voucher.customerId));
     return id;
 }
 
@@ -138,6 +140,69 @@ OpenVouchers openVouchers(Database& db)
         value += toCents(row.at(0).number());
     });
     return {count, fromCents(value)};
+}
+
+namespace {
+
+/// "column IN (?, ?)" for the codes of this operator at every register that may have issued them.
+void matchOperator(QStringList& conditions, Values& values, const char* column, Id personalId,
+                   const QStringList& registerIds)
+{
+    QStringList marks;
+    for (const QString& registerId : registerIds) {
+        marks << "?";
+        values.push_back(operatorCode(registerId, personalId));
+    }
+    conditions << QString("%1 IN (%2)").arg(column, marks.join(", "));
+}
+
+void matchPeriod(QStringList& conditions, Values& values, const char* column, const Period& period)
+{
+    if (period.from) {
+        conditions << QString("%1 >= ?").arg(column);
+        values.push_back(*period.from);
+    }
+    if (period.to) {
+        conditions << QString("%1 <= ?").arg(column);
+        values.push_back(*period.to);
+    }
+}
+
+} // namespace
+
+std::vector<Voucher> SearchGutscheine(Database& db, const VoucherSearch& search, const QString& registerId)
+{
+    QStringList conditions;
+    Values values;
+    if (search.status != 0) {
+        conditions << "GS_STATUS = ?";
+        values.push_back(search.status);
+    }
+    if (!search.customerNumber.isEmpty()) {
+        conditions << equalsIgnoringCase("GS_KNUMMER", search.customerNumber);
+        values.push_back(search.customerNumber);
+    }
+    if (!search.numberOrCode.isEmpty()) {
+        conditions << "(" + equalsIgnoringCase("GS_NAME", search.numberOrCode) + " OR " +
+                          equalsIgnoringCase("GS_CODE", search.numberOrCode) + ")";
+        values.push_back(search.numberOrCode);
+        values.push_back(search.numberOrCode);
+    }
+    if (search.sellerId != 0 || search.redeemerId != 0) {
+        QStringList registerIds{registerId};
+        db.forEach("SELECT DISTINCT KassenID FROM tbl_bestellungen ORDER BY KassenID", {}, [&](const Row& row) {
+            if (!registerIds.contains(row.at(0).text()))
+                registerIds << row.at(0).text();
+        });
+        if (search.sellerId != 0)
+            matchOperator(conditions, values, "GS_USER", search.sellerId, registerIds);
+        if (search.redeemerId != 0)
+            matchOperator(conditions, values, "GS_LUSER", search.redeemerId, registerIds);
+    }
+    matchPeriod(conditions, values, "GS_DATE", search.created);
+    matchPeriod(conditions, values, "GS_LDATE", search.redeemed);
+    const QString where = conditions.isEmpty() ? QString() : " WHERE " + conditions.join(" AND ");
+    return db.list("SELECT * FROM TBL_GS" + where + " ORDER BY GSID", values, readVoucher);
 }
 
 void ExpireGutscheine(const Services& services)

@@ -2,6 +2,7 @@
 
 #include "core/amounts.h"
 #include "core/db/value.h"
+#include "core/period.h"
 #include "core/records/operator_code.h"
 #include "core/records/vat.h"
 
@@ -47,6 +48,7 @@ struct Voucher {
     QString customerText;   ///< GS_TEXT
     QString description;    ///< GS_DESCR; the reason, once cancelled
     QString remainderMark;  ///< GS_REST: remainderVoucherMark once a remainder was recorded
+    QString paymentMode;    ///< ZahlungMode: read by the office lists, written by nothing
 };
 
 constexpr const char* remainderVoucherMark = "Restgutschein";
@@ -79,8 +81,9 @@ std::optional<Voucher> findVoucherByNumber(Database& db, const QString& number);
 std::vector<Voucher> vouchersMatching(Database& db, const QString& numberOrCode);
 bool GutscheinExists(Database& db, const QString& numberOrCode);
 
-/// Stores a new open voucher worth `value`, created now, with its audit row. Returns the GSID.
-Id SaveGutschein(const Services& services, const Voucher& voucher);
+/// Stores a new open voucher worth `value`, created now, with its audit row, which names the price, seller and
+/// customer unless `auditText` is given. Returns the GSID.
+Id SaveGutschein(const Services& services, const Voucher& voucher, const QString& auditText = {});
 
 /// Writes what changes in a voucher's life: values, status, redemption, description and remainder mark. Read the
 /// voucher in the same transaction.
@@ -92,6 +95,21 @@ struct OpenVouchers {
     double value = 0;
 };
 OpenVouchers openVouchers(Database& db);
+
+/// What the office's voucher lists search by; an empty field, 0 or an open bound asks nothing.
+struct VoucherSearch {
+    int status = 0;         ///< a VoucherStatus
+    QString numberOrCode;   ///< the whole GS_NAME or GS_CODE
+    QString customerNumber; ///< the whole GS_KNUMMER
+    Id sellerId = 0;        ///< PersonalIDs
+    Id redeemerId = 0;
+    Period created; ///< both bounds inclusive
+    Period redeemed;
+};
+
+/// The matching vouchers in GSID order. An operator matches by the code made at any register that has bills, or at
+/// `registerId`.
+std::vector<Voucher> SearchGutscheine(Database& db, const VoucherSearch& search, const QString& registerId);
 
 /// Marks the open vouchers whose last day lies before today as expired.
 void ExpireGutscheine(const Services& services);

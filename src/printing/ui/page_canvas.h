@@ -32,6 +32,9 @@ public:
     double wrappedHeight(double x, const QString& text) const;
 
     void drawLine(double x1, double y1, double x2, double y2);
+
+    /// For a drawing of its own, in twips.
+    QPainter& drawing() { return painter; }
     void newPage();
 
     /// Hands the document to the printer. Throws when that fails.

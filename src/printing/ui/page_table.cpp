@@ -119,6 +119,16 @@ PageList pageListOf(const TableModelBase& model)
     return list;
 }
 
+PageList withoutFirstColumn(PageList list)
+{
+    if (!list.headers.isEmpty())
+        list.headers.removeFirst();
+    for (QStringList& row : list.rows)
+        if (!row.isEmpty())
+            row.removeFirst();
+    return list;
+}
+
 double printTable(PageCanvas& page, const PageList& list, const TableStyle& style)
 {
     return TablePrinter(page, list, style).print();

@@ -18,6 +18,9 @@ struct PageList {
 /// In the order on the screen.
 PageList pageListOf(const TableModelBase& model);
 
+/// The list without its first column, where a list keeps a hidden key.
+PageList withoutFirstColumn(PageList list);
+
 /// Where and how a table lies on its pages, in twips.
 struct TableStyle {
     double left = 0;

@@ -55,6 +55,9 @@ void BirthdayPicker::setDate(QDate birthday)
 {
     CheckGD->setChecked(birthday.isValid());
     const QDate shown = birthday.isValid() ? birthday : proposed;
+    // A stored year from before the list joins it, so that saving again keeps it.
+    if (ComboYear->findData(qint64(shown.year())) < 0)
+        ComboYear->insertItem(0, digitsOf(shown.year()), qint64(shown.year()));
     selectId(ComboDay, shown.day());
     selectId(ComboMonth, shown.month());
     selectId(ComboYear, shown.year());

@@ -18,7 +18,7 @@ public:
 
     /// Invalid while unticked, and for a day that the month doesn't have.
     QDate date() const;
-    /// An invalid date unticks the box.
+    /// An invalid date unticks the box. A year that the list lacks joins it.
     void setDate(QDate birthday);
 
 private:

@@ -1,6 +1,7 @@
 #include "vouchers_customers/ui/new_customer_panel.h"
 
 #include "core/amounts.h"
+#include "core/failure.h"
 #include "core/services.h"
 #include "core/text_keys.h"
 #include "vouchers_customers/customer_creation.h"
@@ -20,6 +21,36 @@
 #include <QLabel>
 
 namespace morvel {
+
+std::optional<CustomerRefusal> shownRefusal(const CustomerKeyBoxes& boxes)
+{
+    if (boxes.number->showsHint())
+        return CustomerRefusal::NumberTaken;
+    if (boxes.card->showsHint())
+        return CustomerRefusal::CardTaken;
+    return std::nullopt;
+}
+
+void showCustomerRefusal(CustomerRefusal refusal, const CustomerKeyBoxes& boxes, const QString& numberTaken,
+                         const QString& cardTaken)
+{
+    switch (refusal) {
+    case CustomerRefusal::NumberMissing: return markWrong(boxes.number);
+    case CustomerRefusal::NumberTaken: return boxes.number->showHint(numberTaken, colours::wrongValue);
+    case CustomerRefusal::CardTaken: return boxes.card->showHint(cardTaken, colours::wrongValue);
+    }
+}
+
+void proposeCustomerNumber(const Services& services, const CustomerKeyBoxes& boxes)
+{
+    const QString number = GetNextKundenNr(services);
+    if (number.isEmpty())
+        throw Failure("Es ist keine Kundennummer mehr frei.");
+    for (HintBox* box : {boxes.number, boxes.card}) {
+        box->setText(number);
+        clearMark(box);
+    }
+}
 
 NewCustomerPanel::NewCustomerPanel(const Services& services, QWidget* parent)
     : QWidget(parent), services(services), txtKundenNr(new HintBox("txtKundenNr")), txtKKarte(new HintBox("txtKKarte")),
@@ -101,20 +132,14 @@ Customer NewCustomerPanel::entered() const
 
 void NewCustomerPanel::generateNumber()
 {
-    const QString number = GetNextKundenNr(services);
-    for (HintBox* box : {txtKundenNr, txtKKarte}) {
-        box->setText(number);
-        clearMark(box);
-    }
+    proposeCustomerNumber(services, {txtKundenNr, txtKKarte});
     txtKFirma->setFocus();
 }
 
 void NewCustomerPanel::save()
 {
-    if (txtKundenNr->showsHint())
-        return showRefusal(CustomerRefusal::NumberTaken);
-    if (txtKKarte->showsHint())
-        return showRefusal(CustomerRefusal::CardTaken);
+    if (const std::optional<CustomerRefusal> refusal = shownRefusal({txtKundenNr, txtKKarte}))
+        return showRefusal(*refusal);
     Customer customer = entered();
     const auto outcome = createCustomer(services, customer);
     if (const auto* refusal = std::get_if<CustomerRefusal>(&outcome))
@@ -125,14 +150,9 @@ void NewCustomerPanel::save()
 
 void NewCustomerPanel::showRefusal(CustomerRefusal refusal)
 {
-    const Language& texts = services.texts;
-    switch (refusal) {
-    case CustomerRefusal::NumberMissing: return markWrong(txtKundenNr);
-    case CustomerRefusal::NumberTaken:
-        return txtKundenNr->showHint(texts.GetLangText(Text::RegisterCustomerNumberTaken), colours::wrongValue);
-    case CustomerRefusal::CardTaken:
-        return txtKKarte->showHint(texts.GetLangText(Text::RegisterCustomerCardTaken), colours::wrongValue);
-    }
+    showCustomerRefusal(refusal, {txtKundenNr, txtKKarte},
+                        services.texts.GetLangText(Text::RegisterCustomerNumberTaken),
+                        services.texts.GetLangText(Text::RegisterCustomerCardTaken));
 }
 
 } // namespace morvel

@@ -18,7 +18,7 @@
 
 namespace morvel {
 
-VoucherCancelForm::VoucherCancelForm(QWidget* parent)
+VoucherCancelForm::VoucherCancelForm(Keyboard keyboard, QWidget* parent)
     : QWidget(parent), ComboZahlung(named<QComboBox>("ComboZahlung")), txtDescr(new HintBox("txtDescr"))
 {
     setObjectName("FrameDescr");
@@ -29,15 +29,18 @@ VoucherCancelForm::VoucherCancelForm(QWidget* parent)
     form->addLayout(boxRow({txtDescr}), 1, 1);
     form->setColumnStretch(1, 1);
     auto* cmdGSSave = new TouchButton("cmdGSSave", "stornieren", "undo", KeyRole::Danger);
-    OnScreenKeyboard* keyboard = makeKeyboardFor(this);
-
     QVBoxLayout* column = pageColumn(this);
     column->addLayout(form);
-    column->addWidget(keyboard, 1);
+    if (keyboard == Keyboard::Own) {
+        OnScreenKeyboard* keys = makeKeyboardFor(this);
+        column->addWidget(keys, 1);
+        connect(keys, &OnScreenKeyboard::cancelled, this, &VoucherCancelForm::cancelled);
+    } else {
+        column->addStretch();
+    }
     column->addLayout(actionRow({cmdGSSave}));
 
     connect(txtDescr, &HintBox::tapped, txtDescr, &QLineEdit::clear);
-    connect(keyboard, &OnScreenKeyboard::cancelled, this, &VoucherCancelForm::cancelled);
     connect(cmdGSSave, &TouchButton::clicked, this, &VoucherCancelForm::confirm);
 }
 

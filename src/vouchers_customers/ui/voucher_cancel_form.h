@@ -14,7 +14,10 @@ class VoucherCancelForm : public QWidget {
     Q_OBJECT
 
 public:
-    explicit VoucherCancelForm(QWidget* parent = nullptr);
+    /// The office types with its own keyboard.
+    enum class Keyboard { Own, None };
+
+    explicit VoucherCancelForm(Keyboard keyboard = Keyboard::Own, QWidget* parent = nullptr);
 
     /// Offers the active payment methods, with none chosen, and starts at the reason.
     void start(Database& db);

@@ -16,6 +16,18 @@ constexpr int valueFontSize = 20;
 constexpr int errorFontSize = 14;
 constexpr int padding = 12;
 
+QString statusLineOf(const Voucher& voucher)
+{
+    switch (voucher.status) {
+    case VoucherStatus::Open: return "Status: offen";
+    case VoucherStatus::Redeemed: return "eingelöst " + formatDate(voucher.redeemed.date());
+    case VoucherStatus::Cancelled: return "Status: storniert";
+    case VoucherStatus::Expired: return "Status: abgelaufen";
+    case VoucherStatus::RemainderPending: return "Status: Restgutschein, Rechnung noch offen";
+    }
+    return {};
+}
+
 } // namespace
 
 VoucherCard::VoucherCard(QWidget* parent)
@@ -36,10 +48,23 @@ VoucherCard::VoucherCard(QWidget* parent)
 
 void VoucherCard::showLookup(const VoucherLookup& lookup, const Settings& settings)
 {
+    showAll([&] { showResult(lookup, settings); });
+}
+
+void VoucherCard::showDetails(const Voucher& voucher, const Settings& settings)
+{
+    showAll([&] {
+        showOpen(voucher, settings);
+        lblStatus->setText(statusLineOf(voucher));
+    });
+}
+
+void VoucherCard::showAll(const std::function<void()>& fill)
+{
     const QList<QLabel*> labels = findChildren<QLabel*>();
     for (QLabel* label : labels)
         label->clear();
-    showResult(lookup, settings);
+    fill();
     for (QLabel* label : labels)
         label->setVisible(!label->text().isEmpty());
     show();

@@ -2,6 +2,8 @@
 
 #include "widgets/controls.h"
 
+#include <functional>
+
 namespace morvel {
 
 class Settings;
@@ -17,8 +19,12 @@ public:
 
     void showLookup(const VoucherLookup& lookup, const Settings& settings);
 
+    /// A voucher of the office's lists, whatever its status.
+    void showDetails(const Voucher& voucher, const Settings& settings);
+
 private:
     void showOpen(const Voucher& voucher, const Settings& settings);
+    void showAll(const std::function<void()>& fill);
     void showRefusal(const QString& status, const QString& error);
     void showResult(const VoucherLookup& lookup, const Settings& settings);
 

@@ -3,6 +3,8 @@
 #include "widgets/controls.h"
 #include "widgets/keys/touch_button.h"
 
+#include <limits>
+
 namespace morvel {
 
 KeyGrid::KeyGrid(const QString& keyName, int columns, int rows, QWidget* parent) : QWidget(parent), baseName(keyName)
@@ -40,6 +42,29 @@ void KeyGrid::showCaptions(const QStringList& captions, int columns)
         keys[index]->setText(captions.value(index));
         keys[index]->setVisible(index < captions.size());
     }
+    evenOutCaptions();
+}
+
+void KeyGrid::setEvenCaptions(int smallestPixels)
+{
+    smallestCaption = smallestPixels;
+    evenOutCaptions();
+}
+
+void KeyGrid::evenOutCaptions()
+{
+    if (smallestCaption < 0)
+        return;
+    int shared = std::numeric_limits<int>::max();
+    for (TouchButton* key : keys) {
+        key->setCaptionPixels(smallestCaption, 0);
+        if (!key->isHidden() && !key->text().isEmpty() && key->iconName().isEmpty())
+            shared = std::min(shared, key->fittingCaptionPixels());
+    }
+    if (shared == std::numeric_limits<int>::max())
+        return;
+    for (TouchButton* key : keys)
+        key->setCaptionPixels(smallestCaption, shared > smallestCaption ? shared : 0);
 }
 
 void KeyGrid::setGap(int pixels)
@@ -84,6 +109,7 @@ void KeyGrid::arrange()
         keys[index]->setGeometry(slotRect(index));
     for (const auto& [widget, slot] : guests)
         widget->setGeometry(slotRect(slot));
+    evenOutCaptions();
 }
 
 } // namespace morvel

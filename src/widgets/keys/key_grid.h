@@ -22,6 +22,9 @@ public:
     void showCaptions(const QStringList& captions, int columns);
     /// The distance between keys, in pixels.
     void setGap(int pixels);
+    /// Gives every caption one size, the largest at which all of them fit, and none below `smallestPixels`. Where
+    /// not all fit at that size, each key takes its own, again not below it.
+    void setEvenCaptions(int smallestPixels);
     /// Shows another widget, such as a back key, in a slot whose own key is then hidden.
     void place(QWidget* widget, int slot);
 
@@ -39,11 +42,13 @@ protected:
 
 private:
     void arrange();
+    void evenOutCaptions();
 
     QString baseName;
     int columnCount = 1;
     int rowCount = 1;
     int gap = 3;
+    int smallestCaption = -1; ///< -1 while each key sizes its caption alone
     std::vector<TouchButton*> keys;
     std::vector<std::pair<QWidget*, int>> guests;
 };

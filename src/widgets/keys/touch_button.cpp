@@ -129,12 +129,43 @@ void TouchButton::paintEvent(QPaintEvent*)
     paintContent(painter, ink);
 }
 
+void TouchButton::setCaptionPixels(int smallest, int largest)
+{
+    if (smallest == smallestCaption && largest == largestCaption)
+        return;
+    smallestCaption = smallest;
+    largestCaption = largest;
+    update();
+}
+
+QFont TouchButton::captionFont() const
+{
+    QFont shown = font();
+    if (largestCaption > 0 && QFontInfo(shown).pixelSize() > largestCaption)
+        shown.setPixelSize(largestCaption);
+    return shown;
+}
+
+int TouchButton::fittingCaptionPixels()
+{
+    QFont own = font();
+    own.setPixelSize(QFontInfo(own).pixelSize());
+    FittedText trial;
+    trial.fit(text(), own, captionRoom().size(), smallestCaption);
+    return trial.pixelSize();
+}
+
+QRect TouchButton::captionRoom() const
+{
+    return rect().adjusted(padding, padding - 1, -padding, 1 - padding);
+}
+
 void TouchButton::paintContent(QPainter& painter, const QColor& ink)
 {
-    const QRect room = rect().adjusted(padding, padding - 1, -padding, 1 - padding);
+    const QRect room = captionRoom();
     painter.setPen(ink);
     if (drawing.isEmpty()) {
-        fittedCaption.fit(text(), font(), room.size());
+        fittedCaption.fit(text(), captionFont(), room.size(), smallestCaption);
         fittedCaption.paint(painter, room, Qt::AlignCenter);
     } else if (text().isEmpty()) {
         const int side = std::clamp(std::min(width(), height()) / 2, besideIconSize, 44);
@@ -142,14 +173,16 @@ void TouchButton::paintContent(QPainter& painter, const QColor& ink)
     } else if (height() >= tallKeyHeight && width() < 2.6 * height()) {
         const int side = std::clamp(height() * 3 / 8, besideIconSize, 44);
         const int gap = height() / 24;
-        const int lines = fittedCaption.fit(text(), font(), room.size() - QSize(0, side + gap)).height();
+        const int lines =
+            fittedCaption.fit(text(), captionFont(), room.size() - QSize(0, side + gap), smallestCaption).height();
         const int top = (height() - side - gap - lines) / 2;
         paintIcon(painter, drawing, {(width() - side) / 2, top, side, side}, ink);
         fittedCaption.paint(painter, {room.left(), top + side + gap, room.width(), lines}, Qt::AlignCenter);
     } else {
         const int side = std::clamp(height() * 2 / 5, besideIconSize, 36);
         const QSize rest = room.size() - QSize(side + iconGap, 0);
-        const int left = (width() - side - iconGap - fittedCaption.fit(text(), font(), rest).width()) / 2;
+        const int left =
+            (width() - side - iconGap - fittedCaption.fit(text(), captionFont(), rest, smallestCaption).width()) / 2;
         paintIcon(painter, drawing, {left, (height() - side) / 2, side, side}, ink);
         fittedCaption.paint(painter, {QPoint(left + side + iconGap, room.top()), rest},
                             Qt::AlignLeft | Qt::AlignVCenter);

@@ -35,6 +35,11 @@ public:
     void setIconName(const QString& name);
     /// The caption's size in points where there is room for it.
     void setFontSize(int points);
+    /// Bounds for the size in pixels at which the caption is drawn: never below `smallest`, never above `largest`
+    /// (0 for the font's own), so that keys side by side can share one size.
+    void setCaptionPixels(int smallest, int largest);
+    /// The largest size in pixels, within those bounds, at which a caption without a drawing fits the key as it is.
+    int fittingCaptionPixels();
 
     /// The colours and drawing that the key shows at rest.
     QColor face() const;
@@ -54,7 +59,12 @@ private:
     QColor ownFace;
     QColor ownInk;
     QString drawing;
+    QFont captionFont() const;
+    QRect captionRoom() const;
+
     FittedText fittedCaption;
+    int smallestCaption = 0;
+    int largestCaption = 0;
 };
 
 } // namespace morvel

@@ -13,9 +13,6 @@ namespace {
 /// Below this size in pixels, breaking inside a word reads better than shrinking further.
 constexpr int smallestWholeWords = 10;
 constexpr int smallestSize = 6;
-/// A hyphen is worth it only where it keeps the letters larger by this many pixels.
-constexpr int hyphenGain = 2;
-constexpr int largestHyphenated = 15;
 
 /// Without outer blanks, which would push a line off the centre, and with "0,3 l" held on one line.
 QString tidied(const QString& text)
@@ -44,25 +41,26 @@ QString hyphenated(const QString& text, const QFontMetrics& metrics, int width)
 
 } // namespace
 
-QSize FittedText::fit(const QString& text, const QFont& font, const QSize& room)
+QSize FittedText::fit(const QString& text, const QFont& font, const QSize& room, int smallestPixels)
 {
-    if (text == caption && room == available && font == wanted)
+    if (text == caption && room == available && font == wanted && smallestPixels == floor)
         return taken;
     caption = text;
     wanted = font;
     available = room;
+    floor = smallestPixels;
 
+    // A word is divided at its syllables before the caption is made smaller, down to the smallest size asked for.
     const int largest = QFontInfo(font).pixelSize();
-    for (int size = largest; size >= std::min(largest, smallestWholeWords); --size) {
-        if (tryToFit(size, Breaking::BetweenWords))
-            return taken;
-        const int larger = size + hyphenGain;
-        if (larger <= std::min(largest, largestHyphenated) && tryToFit(larger, Breaking::AtSyllables))
+    const int smallest = std::min(largest, std::max(smallestPixels, smallestWholeWords));
+    for (int size = largest; size >= smallest; --size) {
+        if (tryToFit(size, Breaking::BetweenWords) || tryToFit(size, Breaking::AtSyllables))
             return taken;
     }
-    for (int size = std::min(largest, smallestWholeWords + 1); size >= smallestSize; --size) {
+    // Only a caption too long for its key at that size gets smaller still, and at the end breaks anywhere.
+    for (int size = smallest - 1; size >= smallestSize; --size) {
         if (tryToFit(size, Breaking::AtSyllables) || (size < smallestWholeWords && tryToFit(size, Breaking::Anywhere)))
-            break;
+            return taken;
     }
     return taken;
 }

@@ -12,8 +12,12 @@ namespace morvel {
 /// font it found, so repainting a screen of keys measures nothing.
 class FittedText {
 public:
-    /// Finds the largest size, up to that of `font`, at which `text` fits; gives the room it takes.
-    QSize fit(const QString& text, const QFont& font, const QSize& room);
+    /// Finds the largest size, up to that of `font`, at which `text` fits; gives the room it takes. It goes no smaller
+    /// than `smallestPixels` where that is given: at that size a word may break anywhere.
+    QSize fit(const QString& text, const QFont& font, const QSize& room, int smallestPixels = 0);
+
+    /// The size in pixels that the last `fit` found.
+    int pixelSize() const { return fitted.pixelSize(); }
 
     /// Paints the text of the last `fit` with the painter's pen.
     void paint(QPainter& painter, const QRect& area, Qt::Alignment alignment) const;
@@ -26,6 +30,7 @@ private:
     QString caption;
     QFont wanted;
     QSize available;
+    int floor = 0;
     QString shown;
     QFont fitted;
     QSize taken;

@@ -5,7 +5,8 @@
 namespace morvel {
 
 /// Where a long German word is best divided on a key: the number of letters before the hyphen, 0 for nowhere.
-/// It knows syllables but no dictionary, and so only guesses at the joint of a compound.
+/// The places come from the German hyphenation patterns; of these it takes the joint of a compound, where consonants
+/// crowd, near the middle of the word.
 qsizetype hyphenPlace(const QString& word);
 
 } // namespace morvel

@@ -12,6 +12,8 @@
 
 #include <QBoxLayout>
 
+#include <QFontInfo>
+
 namespace morvel {
 namespace {
 
@@ -115,6 +117,10 @@ void CataloguePanel::label(KeyGrid* grid, const std::vector<Entry>& entries, int
         key->setFace(entry.caption.isEmpty() ? unused : face);
         key->setTextColour(look.lngForeColor);
     }
+    // One size for the grid where that fits, and never smaller than a line of the order list.
+    QFont listLine = font();
+    listLine.setPointSize(look.intKassenTextFont);
+    grid->setEvenCaptions(QFontInfo(listLine).pixelSize());
 }
 
 void CataloguePanel::pressCategory(int slot)

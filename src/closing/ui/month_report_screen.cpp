@@ -1,0 +1,99 @@
+#include "closing/ui/month_report_screen.h"
+
+#include "closing/report_prints.h"
+#include "core/dates.h"
+#include "core/services.h"
+#include "core/setting_keys.h"
+#include "core/text_keys.h"
+#include "printing/ui/page_documents.h"
+#include "printing/ui/print_warning.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/lists/report_view.h"
+#include "widgets/translate_form.h"
+
+#include <QBoxLayout>
+
+namespace morvel {
+namespace {
+
+constexpr int pageMarginTwips = 2000;
+constexpr int widestReport = 620;
+
+std::vector<ListColumn<QDate>> monthColumns()
+{
+    return {{{}, [](const QDate& month) { return monthName(month.month()); }, SortMode::Text, 0, Qt::AlignRight},
+            {{}, [](const QDate& month) { return QString::number(month.year()); }}};
+}
+
+} // namespace
+
+MonthReportScreen::MonthReportScreen(const Services& services, Devices& devices, PagePrinter& pagePrinter,
+                                     QWidget* parent)
+    : ReportScreen(services, "of_frmMonatsumsatz", {}, parent), devices(devices), pagePrinter(pagePrinter),
+      chbWGAbrechnung(new TouchButton("chbWGAbrechnung", "ohne Warengruppenabrechnung")),
+      lvMonate(new RowList<QDate>("lvMonate", monthColumns())),
+      lvMonatsumsatz(new ReportView("lvMonatsumsatz", ReportView::Columns::WithCategory))
+{
+    chbWGAbrechnung->setCheckable(true);
+    addTool(chbWGAbrechnung);
+    onTap(chbWGAbrechnung, this, [this] { toggleCategories(); });
+    const QString title = services.texts.GetLangText(Text::MonthReportTitle);
+    addKey({"cmdMonatUmsPrintBon", "Bon", "receipt"},
+           [this, title] { warnIfRefused(this, printZReport(this->devices, lvMonatsumsatz->rows(), title)); });
+    addKey({"cmdMonatUmsPrint", "A4", "print"}, [this] { printOnPage(); });
+
+    lvMonate->horizontalHeader()->hide();
+    lvMonate->setMaximumWidth(260);
+    lvMonatsumsatz->setMaximumWidth(widestReport);
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(lvMonate, 1);
+    lists->addWidget(lvMonatsumsatz, 2);
+    lists->addStretch();
+    body()->addLayout(lists);
+    connect(lvMonate, &TouchList::rowChosen, this,
+            [this](int row) { runAction(this, [&] { showMonth(lvMonate->rows().at(row)); }); });
+}
+
+void MonthReportScreen::load()
+{
+    TranslateForm(this, services.texts);
+    const QDate today = services.clock.now().date();
+    const QString installed = services.settings.GetINIValue(setting::InstallDatum).trimmed();
+    lvMonate->setRows(monthsSince(QDateTime::fromString(installed, Qt::ISODate).date(), today));
+    shownMonth = today;
+    search();
+    setStatus(services.texts.GetLangText(Text::MonthReportStatus), " ");
+}
+
+/// The month shown; the screen has no period fields.
+void MonthReportScreen::fill(const Period&)
+{
+    showMonth(shownMonth);
+}
+
+void MonthReportScreen::showMonth(QDate month)
+{
+    shownMonth = month;
+    const MonthBlocks blocks = chbWGAbrechnung->isChecked() ? MonthBlocks::WithCategories : MonthBlocks::TotalsOnly;
+    lvMonatsumsatz->showReport(FillMonatsReport(services, month, blocks));
+}
+
+/// Pressed down, the report is computed again with its categories; released, it stays as it is until the next month.
+void MonthReportScreen::toggleCategories()
+{
+    const bool down = chbWGAbrechnung->isChecked();
+    chbWGAbrechnung->setText(
+        services.texts.GetLangText(down ? Text::MonthWithCategories : Text::MonthWithoutCategories));
+    if (down)
+        showMonth(shownMonth);
+}
+
+void MonthReportScreen::printOnPage()
+{
+    if (!lvMonatsumsatz->rows().empty() && pagePrinter.ShowPrinterDialog(this))
+        PrintListViewA4(
+            pagePrinter, pageListOf(*lvMonatsumsatz->table()),
+            {.title = services.texts.GetLangText(Text::MonthReportTitle), .footer = {}, .leftMargin = pageMarginTwips});
+}
+
+} // namespace morvel

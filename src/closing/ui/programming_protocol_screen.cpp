@@ -1,0 +1,82 @@
+#include "closing/ui/programming_protocol_screen.h"
+
+#include "closing/ui/report_choices.h"
+#include "core/amounts.h"
+#include "core/dates.h"
+#include "core/records/operator_code.h"
+#include "core/records/staff.h"
+#include "core/services.h"
+#include "widgets/controls.h"
+#include "widgets/lists/combos.h"
+#include "widgets/lists/list_export.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+
+namespace morvel {
+namespace {
+
+/// A price as stored is text; one that reads as an amount is shown as one.
+QString priceText(const QString& stored)
+{
+    const std::optional<double> amount = parseAmount(stored);
+    return amount ? formatAmount(*amount) : stored;
+}
+
+std::vector<ListColumn<ProtocolRow>> protocolColumns(const Services& services)
+{
+    // The texts share the spare width in their designed proportions as the screen grows; dates and prices keep the
+    // width of their content, so that none is cut.
+    return {
+        {"Datum", [](const ProtocolRow& row) { return formatDateTime(row.time); }, SortMode::Date},
+        {"Aktion", [](const ProtocolRow& row) { return row.entry.action; }, SortMode::Text, 11},
+        {"Beschreibung", [](const ProtocolRow& row) { return row.entry.description; }, SortMode::Text, 18},
+        {"Bezeichnung (alt)", [](const ProtocolRow& row) { return row.entry.oldName; }, SortMode::Text, 18},
+        {"Bezeichnung (neu)", [](const ProtocolRow& row) { return row.entry.newName; }, SortMode::Text, 18},
+        {"Preis (alt)", [](const ProtocolRow& row) { return priceText(row.entry.oldPrice); }, SortMode::Amount},
+        {"Preis (neu)", [](const ProtocolRow& row) { return priceText(row.entry.newPrice); }, SortMode::Amount},
+        {"Bediener",
+         [&services](const ProtocolRow& row) {
+             const Id personalId = StripKassenPrefix(services.session.strKassenID, row.operatorCode);
+             const QString name = GetPersonalName(services.db, personalId, NameForm::UserName);
+             return name.isEmpty() ? QString::number(row.operatorCode) : name;
+         },
+         SortMode::Text, 12, Qt::AlignRight},
+    };
+}
+
+} // namespace
+
+ProgrammingProtocolScreen::ProgrammingProtocolScreen(const Services& services, QWidget* parent)
+    : ReportScreen(services, "of_frmPProtokoll", {}, parent), ComboProtokoll(named<QComboBox>("ComboProtokoll")),
+      lvPP(new RowList<ProtocolRow>("lvPP", protocolColumns(services)))
+{
+    addTool(makeLabel("Label2", "Zeitraum:"));
+    addPeriodFields("imgBBerichtSuche", PeriodEnd::EndOfMinute);
+    addKey({"cmdPPExportXLS", "CSV", "export"}, [this] {
+        exportCsv({"Programmierprotokoll", "Ihre Daten wurden erfolgreich in", "exportiert."},
+                  [this](const QString& path) { ExportListViewCSV(path, *lvPP); });
+    });
+    addChoiceRow(body(), {{"Label24", "Programmierprotokoll:", ComboProtokoll}});
+    lvPP->setSortable(true);
+    body()->addWidget(lvPP);
+}
+
+void ProgrammingProtocolScreen::load()
+{
+    fillCombo(ComboProtokoll, {{qint64(ProtocolType::Articles), "Artikelprotokoll"}}, QStringLiteral(" -- Alle -- "));
+    selectId(ComboProtokoll, qint64(ProtocolType::Articles));
+    const QDateTime now = services.clock.now();
+    setPeriod({now.date().addMonths(-1).startOfDay(), now});
+    search();
+    setStatus("Programmierprotokoll", " ");
+}
+
+void ProgrammingProtocolScreen::fill(const Period& period)
+{
+    const qint64 type = currentId(ComboProtokoll);
+    lvPP->setRows(protocolEntries(services.db, period, type == 0 ? std::nullopt : std::optional(ProtocolType(type))));
+    setStatus("Programmierprotokoll", " von " + formatDateTime(period.from) + " bis " + formatDateTime(period.to));
+}
+
+} // namespace morvel

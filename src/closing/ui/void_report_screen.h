@@ -1,0 +1,35 @@
+#pragma once
+
+#include "widgets/lists/touch_list.h"
+#include "widgets/office/report_screen.h"
+
+class QComboBox;
+
+namespace morvel {
+
+class PagePrinter;
+
+/// `of_frmStornobericht`: the lines that a void reason took back in a period, newest first, with their totals.
+class VoidReportScreen : public ReportScreen {
+    Q_OBJECT
+
+public:
+    VoidReportScreen(const Services& services, PagePrinter& pagePrinter, QWidget* parent);
+
+protected:
+    void load() override;
+    void fill(const Period& period) override;
+
+private:
+    void printOnPage();
+    void exportVoids();
+
+    PagePrinter& pagePrinter;
+    QComboBox* ComboBediener2;
+    QComboBox* ComboStornogrund;
+    RowList<QStringList>* lvStorno;
+    RowList<QStringList>* lvStornoTotal;
+    Period searched;
+};
+
+} // namespace morvel
