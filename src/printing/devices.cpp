@@ -1,6 +1,7 @@
 #include "printing/devices.h"
 
 #include "core/failure.h"
+#include "core/logging.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
 #include "printing/devices/ports.h"
@@ -49,7 +50,9 @@ std::optional<QByteArray> render(const Services& services, const PrinterRoleSett
         DocumentBuilder document(services, printer);
         request.write(document);
         return document.bytes();
-    } catch (const Failure&) {
+    } catch (const Failure& failure) {
+        qCWarning(printLog).noquote() << "a document for" << printer.printerName
+                                      << "cannot be made:" << failure.message();
         return std::nullopt;
     }
 }
@@ -79,7 +82,10 @@ PrintResult Devices::WriteRawPrintJob(const QString& printer, const QByteArray& 
 {
     if (printer.trimmed().isEmpty())
         return {};
-    return {spooler.submit(printer, job) ? PrintResult::Status::Taken : PrintResult::Status::Refused, printer};
+    if (spooler.submit(printer, job))
+        return {PrintResult::Status::Taken, printer};
+    qCWarning(printLog).noquote() << "the spooler refused a job for" << printer;
+    return {PrintResult::Status::Refused, printer};
 }
 
 void Devices::OpenCashDrawer()

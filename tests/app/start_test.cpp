@@ -101,7 +101,7 @@ TEST_F(Start, AFileThatIsNoDatabaseLeadsToTheSettingsAndIsKept)
     snapshot(window(), "database-problem");
 
     for (const char* key : {"cmdDBTest", "cmdDBSave"}) {
-        dialogs.shown.clear();
+        dialogs.takeMessages();
         click(window(), key);
         EXPECT_EQ(dialogs.last().icon, MessageIcon::Error) << key;
     }
@@ -152,6 +152,7 @@ TEST_F(Start, AnOdbcSourceIsSavedWithItsPasswordEnciphered)
     click(window(), "optODBC");
     type(window(), "txtDBSource", connection + ";PWD=" + password);
     click(window(), "cmdDBSave");
+    EXPECT_EQ(dialogs.last().icon, MessageIcon::Error);
     EXPECT_FALSE(usesOdbc(settings())) << "a password must not be stored as part of the name";
 
     type(window(), "txtDBSource", QString(connection).remove(pwd));

@@ -78,10 +78,10 @@ TEST_P(OfficeLists, VoidMonitoringListsOneOperatorsVoidsOldestFirstAndOfOneKind)
                 ElementsAre(";Datum;Aktion;Details;", ";11.03.2026 11:59:00;Storno nach Saldo;2 x Schnitzel;",
                             ";11.03.2026 11:59:00;sofort Storno;1 x Cola;",
                             ";11.03.2026 12:00:00;sofort Storno;1 x Pils;", ""));
-    ASSERT_EQ(dialogs.shown.size(), 2);
-    EXPECT_EQ(dialogs.shown[0].prompt,
+    ASSERT_EQ(dialogs.shown().size(), 2);
+    EXPECT_EQ(dialogs.shown()[0].prompt,
               "Ihre Daten wurden erfolgreich in '" + home.filePath("storno.csv") + "' exportiert.");
-    EXPECT_EQ(dialogs.shown[1].icon, MessageIcon::Error);
+    EXPECT_EQ(dialogs.shown()[1].icon, MessageIcon::Error);
 }
 
 TEST_P(OfficeLists, TheStockListSortsInTheDatabaseBothWaysAndKeepsTheKeyOrderOfEqualValues)
@@ -128,10 +128,10 @@ TEST_P(OfficeLists, TheStockListSortsInTheDatabaseBothWaysAndKeepsTheKeyOrderOfE
     exportTwice(screen, "cmdWBExportXLS", "bestand.csv");
     EXPECT_EQ(fileLines("bestand.csv").value(0), "Artikel;Preis;Bestand;MwSt.;Warengruppe;");
     EXPECT_EQ(fileLines("bestand.csv").value(1), "Ärmel;2,50;-3;7;;");
-    ASSERT_EQ(dialogs.shown.size(), 2);
-    EXPECT_EQ(dialogs.shown[0].prompt,
+    ASSERT_EQ(dialogs.shown().size(), 2);
+    EXPECT_EQ(dialogs.shown()[0].prompt,
               "Ihre Daten wurden erfolgreich in der '" + home.filePath("bestand.csv") + "' exportiert.");
-    EXPECT_EQ(dialogs.shown[1].icon, MessageIcon::Error);
+    EXPECT_EQ(dialogs.shown()[1].icon, MessageIcon::Error);
 
     const QString pdf = qEnvironmentVariable("MORVEL_SCREENSHOTS", home.path()) + "/stock.pdf";
     dialogs.answerPath(pdf);

@@ -89,7 +89,7 @@ TEST_F(Panel, TheOfficeWithdrawsNoMoreThanThereIs)
     tap({"cmdZEntnahme"});
     EXPECT_THAT(balance(), Contains("Kassenendbestand (Soll):|0,00 EUR"));
     EXPECT_TRUE(spooler.last().opensDrawer());
-    EXPECT_THAT(dialogs.shown, IsEmpty());
+    EXPECT_THAT(dialogs.shown(), IsEmpty());
 }
 
 TEST_F(Panel, TheCountIsTypedOnItsKeypadAndStoredAsTheWholeNumbersItShows)

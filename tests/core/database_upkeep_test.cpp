@@ -9,6 +9,7 @@
 #include "core/setting_keys.h"
 #include "support/core/core_rig.h"
 #include "support/core/database_checks.h"
+#include "support/core/source_folder.h"
 
 #include <QDir>
 #include <QProcess>
@@ -75,6 +76,61 @@ TEST_P(DatabaseUpkeep, EachVersionIsUpgradedWholeOrNotAtAll)
     CheckDBUpgrade(services);
     EXPECT_EQ(GetDBVersion(db), "3.6.11");
     EXPECT_EQ(count("extra"), 2);
+}
+
+TEST_P(DatabaseUpkeep, ADatabaseOfANewerProgramIsRefusedBeforeAnythingIsWritten)
+{
+    setConfigValue(db, config_row::version, "3.7.1");
+    const QStringList before = contentOf(db);
+    const DatabaseSource source = db.source();
+    db.close();
+    try {
+        OpenDatabase(services);
+        ADD_FAILURE() << "the newer database was opened";
+    } catch (const DatabaseFailure& failure) {
+        EXPECT_TRUE(failure.message().contains("neueren Programmversion 3.7.1")) << failure.what();
+    }
+    EXPECT_FALSE(db.isOpen());
+
+    Database look;
+    look.open(source);
+    EXPECT_EQ(contentOf(look), before);
+}
+
+/// The tables and their columns, in lower case and sorted: what an upgrade must reach.
+QStringList columnsOf(Database& db)
+{
+    QStringList columns;
+    for (const QString& table : db.tableNames()) {
+        const QString sql = db.source().engine == Engine::Sqlite
+                                ? "SELECT name FROM pragma_table_info(?)"
+                                : "SELECT column_name FROM information_schema.columns WHERE table_name = lower(?)";
+        db.forEach(sql, {table}, [&](const Row& row) { columns << (table + '.' + row.at(0).text()).toLower(); });
+    }
+    columns.sort();
+    return columns;
+}
+
+TEST(SchemaUpgrades, ThePreviousReleasesTablesAreBroughtStepByStepToThoseOfANewDatabase)
+{
+    CoreRig fresh;
+    CoreRig upgraded;
+    const QString path = upgraded.db.source().name;
+    upgraded.db.close();
+    QFile::remove(path);
+    {
+        Database old;
+        old.open(DatabaseSource::file(path), IfMissing::Create);
+        const QString release = QString(sourceFolder()) + "/tests/core/release_3.6.20.sql";
+        for (const QString& line : fromAnsi(readFile(release)).split(u'\n')) {
+            if (line.startsWith("CREATE"))
+                old.executeOnce(line.chopped(line.endsWith(';') ? 1 : 0));
+        }
+        old.insert("tbl_config", {{"Setting", config_row::version}, {"Value", "3.6.20"}});
+    }
+    OpenDatabase(upgraded.services);
+    ApplyDBUpgrades(upgraded.services);
+    EXPECT_EQ(columnsOf(upgraded.db), columnsOf(fresh.db));
 }
 
 TEST_P(DatabaseUpkeep, AnotherInstallationsDatabaseIsRefusedUnlessSharedOrAdopted)

@@ -173,7 +173,7 @@ std::vector<CapturedJob> Stage::takePrints()
 
 void Stage::expectNoComplaint()
 {
-    for (const Message& message : std::exchange(dialogs.shown, {})) {
+    for (const Message& message : dialogs.takeMessages()) {
         const bool complains = message.icon == MessageIcon::Error || message.icon == MessageIcon::Warning;
         if (complains && message.buttons.size() == 1)
             fault("the program complains: " + message.prompt);

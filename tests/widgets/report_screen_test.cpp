@@ -130,9 +130,9 @@ TEST_F(Reports, ConfirmsOnlyAFileThatWasWritten)
         dialogs.answerPath(answer);
         click(&screen, "cmdExport");
     }
-    ASSERT_EQ(dialogs.shown.size(), 2);
-    EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::Error);
-    EXPECT_EQ(dialogs.shown[1].prompt, "In '" + path + "' exportiert.");
+    ASSERT_EQ(dialogs.shown().size(), 2);
+    EXPECT_EQ(dialogs.shown()[0].icon, MessageIcon::Error);
+    EXPECT_EQ(dialogs.shown()[1].prompt, "In '" + path + "' exportiert.");
     EXPECT_EQ(readFile(path), "Nr.;Artikel;\r\n");
 }
 

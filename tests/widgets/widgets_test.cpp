@@ -1,6 +1,9 @@
 #include "core/failure.h"
 #include "core/files.h"
 #include "core/language.h"
+#include "core/setting_keys.h"
+#include "core/settings.h"
+#include "support/core/test_failures.h"
 #include "support/widgets/ui.h"
 #include "widgets/controls.h"
 #include "widgets/dialogs/overlay.h"
@@ -8,6 +11,7 @@
 #include "widgets/input/keypad.h"
 #include "widgets/keys/key_grid.h"
 #include "widgets/keys/touch_button.h"
+#include "widgets/look/appearance.h"
 #include "widgets/look/colours.h"
 #include "widgets/look/fitted_text.h"
 #include "widgets/look/hyphenation.h"
@@ -58,6 +62,26 @@ TEST(Colours, NumbersAreBlueGreenRedAndTextStaysReadable)
     EXPECT_EQ(readableOn(colours::white, colours::danger), colours::danger);
 }
 
+TEST(Colours, FadedTextStaysLegibleAndTheDarkSchemeIsDarkBehindTheViews)
+{
+    const QTemporaryDir folder;
+    Settings settings(folder.filePath("config.ini"));
+    for (const char* scheme : {"0", "1"}) {
+        settings.SetINIValues({{setting::Farbschema, scheme}, {setting::Background, "12632256"}});
+        const Appearance look = appearanceOf(settings);
+        const QPalette palette = look.palette();
+        for (const auto& [role, paper] : {std::pair(QPalette::PlaceholderText, QPalette::Base),
+                                          {QPalette::Text, QPalette::Window},
+                                          {QPalette::ButtonText, QPalette::Window}}) {
+            const QPalette::ColorGroup group =
+                role == QPalette::PlaceholderText ? QPalette::Active : QPalette::Disabled;
+            EXPECT_GE(contrastOf(palette.color(group, role), palette.color(paper)), textContrast) << scheme << role;
+        }
+        EXPECT_EQ(look.dark, contrastOf(look.varBackground, colours::white) >= textContrast) << scheme;
+    }
+    EXPECT_GE(contrastOf(fadedText(colours::white, colours::confirm, 0.55), colours::confirm), textContrast);
+}
+
 TEST(Captions, ShrinkOrBreakToFitTheirKey)
 {
     const QFont font("Liberation Sans", 14);
@@ -87,9 +111,18 @@ TEST(Icons, AreAllValidDrawings)
 TEST_F(Widgets, AFailedActionShowsItsMessageAndTheNextOneRuns)
 {
     EXPECT_FALSE(runAction(key, [] { throw Failure("Der Tisch ist besetzt."); }));
-    EXPECT_FALSE(runAction(key, [] { throw std::out_of_range("index"); }));
-    EXPECT_EQ(dialogs.shown.at(0).prompt, "Der Tisch ist besetzt.");
-    EXPECT_THAT(dialogs.shown.at(1).prompt.toStdString(), HasSubstr("nicht ausgeführt"));
+    // A fault of the program is logged, fails a test, and shows the operator only the general message.
+    for (const auto& fault : std::vector<std::function<void()>>{[] { throw std::out_of_range("index 7"); },
+                                                                [] { throw ProgramError("no column Preis"); }}) {
+        const std::vector<std::string> failures = failuresOf([&] { EXPECT_FALSE(runAction(key, fault)); });
+        ASSERT_EQ(failures.size(), 1u);
+        EXPECT_THAT(failures[0], HasSubstr("morvel.ui"));
+        EXPECT_THAT(dialogs.last().prompt.toStdString(), HasSubstr("nicht ausgeführt"));
+        EXPECT_THAT(dialogs.last().prompt.toStdString(), testing::Not(HasSubstr("index")));
+    }
+    EXPECT_THAT(failuresOf([&] { runAction(key, [] { throw std::out_of_range("index 7"); }); })[0],
+                HasSubstr("std::out_of_range"));
+    EXPECT_EQ(dialogs.shown().at(0).prompt, "Der Tisch ist besetzt.");
     EXPECT_TRUE(runAction(key, [] {}));
 }
 

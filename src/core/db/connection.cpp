@@ -4,6 +4,7 @@
 #include "core/db/dialect.h"
 #include "core/db/training.h"
 #include "core/db/transaction.h"
+#include "core/db/upgrades.h"
 #include "core/failure.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
@@ -69,6 +70,7 @@ void openMainDatabase(Database& db, const DatabaseSource& source, IfMissing ifMi
         if (db.tableNames().isEmpty())
             createIfEmpty(db);
         requireRegisterDatabase(db);
+        refuseNewerSchema(db);
     } catch (...) {
         db.close();
         throw;

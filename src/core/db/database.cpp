@@ -5,6 +5,7 @@
 #include "core/db/transaction.h"
 #include "core/failure.h"
 #include "core/files.h"
+#include "core/logging.h"
 
 #include <QFileInfo>
 
@@ -14,10 +15,18 @@ namespace {
 
 using Actions = std::vector<std::function<void()>>;
 
-void runAll(const Actions& actions)
+/// What is done once the work is stored or undone. One that fails cannot undo the commit, so the others still run;
+/// a booked sale is never reported as failed for it.
+void runHooks(const Actions& actions)
 {
-    for (const auto& action : actions)
-        action();
+    for (const auto& action : actions) {
+        try {
+            action();
+        } catch (const std::exception& error) {
+            qCCritical(dbLog).noquote() << "an action after a commit or rollback failed:" << typeOf(error)
+                                        << error.what();
+        }
+    }
 }
 
 void append(Actions& to, const Actions& more)
@@ -303,7 +312,7 @@ void Database::commit()
     const State::Level done = std::move(state->levels.back());
     state->levels.pop_back();
     if (!inTransaction())
-        return runAll(done.afterCommit);
+        return runHooks(done.afterCommit);
     append(state->levels.back().afterCommit, done.afterCommit);
     append(state->levels.back().afterRollback, done.afterRollback);
 }
@@ -325,7 +334,7 @@ void Database::rollBack() noexcept
             // The outer transaction is spoilt now and cannot commit.
         }
     }
-    runAll(undone.afterRollback);
+    runHooks(undone.afterRollback);
 }
 
 QString likeStartingWith(const QString& text)

@@ -1,6 +1,7 @@
 #include "core/db/link.h"
 
 #include "core/failure.h"
+#include "core/logging.h"
 
 #include <QSqlError>
 #include <QSqlRecord>
@@ -48,9 +49,14 @@ QString explained(const QString& detail)
     return detail;
 }
 
-[[noreturn]] void fail(const QSqlError& error)
+/// `sql` is the statement's text, which holds no values: they are bound. A connection's failure has none.
+[[noreturn]] void fail(const QSqlError& error, const QString& sql = {})
 {
     const QString detail = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
+    if (sql.isEmpty())
+        qCWarning(dbLog).noquote() << "the connection failed:" << detail.trimmed();
+    else
+        qCWarning(dbLog).noquote() << "statement failed:" << sql << "--" << detail.trimmed();
     throw DatabaseFailure("Die Datenbank meldet einen Fehler:\n" + explained(detail.trimmed()));
 }
 
@@ -105,7 +111,7 @@ std::unique_ptr<Link::Statement> Link::takeStatement(const QString& sql)
     auto statement = std::make_unique<Statement>(Statement{QSqlQuery(connection), nullptr});
     statement->query.setForwardOnly(true);
     if (!statement->query.prepare(sql))
-        fail(statement->query.lastError());
+        fail(statement->query.lastError(), sql);
     return statement;
 }
 
@@ -117,7 +123,7 @@ int Link::run(const QString& sql, const Values& values, const RowHandler& use)
     for (const Value& value : values) // ODBC would send an untyped Null as binary data
         query.bindValue(position++, value.isNull() ? QVariant(QMetaType::fromType<QString>()) : value.variant());
     if (!query.exec())
-        fail(query.lastError());
+        fail(query.lastError(), sql);
 
     // Always read to the end: SQLite commits an INSERT … RETURNING only there, and reports a failure only there.
     while (query.isSelect() && query.next()) {
@@ -133,7 +139,7 @@ int Link::run(const QString& sql, const Values& values, const RowHandler& use)
         use(Row(statement->names, std::move(cells)));
     }
     if (query.lastError().isValid())
-        fail(query.lastError());
+        fail(query.lastError(), sql);
 
     const int changed = query.numRowsAffected();
     query.finish();
@@ -147,7 +153,7 @@ void Link::runOnce(const QString& sql)
     QSqlQuery query(connection);
     query.setForwardOnly(true);
     if (!query.exec(sql))
-        fail(query.lastError());
+        fail(query.lastError(), sql);
 }
 
 Values Link::beginWith(const QString& firstStatement)

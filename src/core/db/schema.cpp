@@ -45,7 +45,7 @@ const Table& tableNamed(const char* name)
     for (const Table& table : mainTables())
         if (qstricmp(table.name, name) == 0)
             return table;
-    throw DatabaseFailure(QString("Die Tabelle \"%1\" ist unbekannt.").arg(name));
+    throw ProgramError(QString("There is no table %1.").arg(name));
 }
 
 void createTables(Database& db, const std::vector<Table>& tables)

@@ -64,6 +64,15 @@ int GetVersionPart(const QString& version, int part)
     return part >= 1 && part <= revisionPart ? version.section(u'.', part - 1, part - 1).toInt() : 0;
 }
 
+void refuseNewerSchema(Database& db)
+{
+    const QString version = GetDBVersion(db);
+    if (QVersionNumber::fromString(version) > QVersionNumber::fromString(programVersion))
+        throw DatabaseFailure(QString("Die Datenbank stammt von der neueren Programmversion %1; dieses Programm ist "
+                                      "Version %2. Bitte installieren Sie die Version %1 oder eine neuere.")
+                                  .arg(version, programVersion));
+}
+
 void CheckDBUpgrade(const Services& services)
 {
     const QString version = GetDBVersion(services.db);

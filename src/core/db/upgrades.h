@@ -13,6 +13,10 @@ QString GetDBVersion(Database& db);
 /// The first, second or third number of a dotted version; 0 for any other.
 int GetVersionPart(const QString& version, int part);
 
+/// Throws when the database is of a newer version than the program, which would not know what its columns mean.
+/// Called before anything is written to it.
+void refuseNewerSchema(Database& db);
+
 /// Applies the upgrades to a database without a version, or of an earlier revision of the program's minor version.
 void CheckDBUpgrade(const Services& services);
 

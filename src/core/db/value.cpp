@@ -59,7 +59,7 @@ const Value& Row::operator[](const char* column) const
     for (std::size_t position = 0, count = names->size(); position < count; ++position, ++name)
         if (name->size() == length && strcasecmp(name->constData(), column) == 0)
             return values[position];
-    throw DatabaseFailure(QString("Die Spalte \"%1\" fehlt in der Datenbank.").arg(column));
+    throw ProgramError(QString("The row has no column %1.").arg(column));
 }
 
 } // namespace morvel

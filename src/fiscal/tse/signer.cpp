@@ -1,6 +1,7 @@
 #include "fiscal/tse/signer.h"
 
 #include "core/failure.h"
+#include "core/logging.h"
 #include "core/records/register_data.h"
 #include "core/setting_keys.h"
 #include "fiscal/journal/master_data.h"
@@ -71,7 +72,7 @@ QString Signer::clientId() const
         try {
             return services.cipher.CryptString(stored, CipherKey::Secret, CipherDirection::Decipher);
         } catch (const Failure&) {
-            qWarning("[TSE] ClientID cannot be deciphered; signing under the register's serial number");
+            qCWarning(tseLog) << "the ClientID cannot be deciphered; signing under the register's serial number";
         }
     }
     const QString serialNumber = GetKasseSeriennr(services.db);
@@ -96,6 +97,7 @@ TseCode Signer::runDueChecks()
 
 void Signer::switchOff(TseCode reason)
 {
+    qCWarning(tseLog).noquote() << "switched off:" << tseErrorText(reason);
     active = false;
     const QString warning = "Die TSE ist ausgefallen (" + tseErrorText(reason) +
                             ").\n\nAlle weiteren Vorgänge werden ohne Signatur gebucht. "
@@ -135,8 +137,10 @@ TseTransaction Signer::TSEStartTransaction()
     const Id tseId = enrolTse(services, identity);
     const QString client = clientId();
     const TseReply reply = startWithRetries(client);
-    if (reply.code != TseCode::Ok)
+    if (reply.code != TseCode::Ok) {
+        qCWarning(tseLog).noquote() << "a transaction could not be started:" << tseErrorText(reply.code);
         return notStarted(tseId, reply.code);
+    }
     return {device.get(), client, {tseId, reply.transactionNumber, logTimeText(reply.time)}};
 }
 
@@ -149,8 +153,11 @@ Signature Signer::TSEFinishTransaction(TseTransaction& transaction, const Proces
     const TseReply reply =
         device->finish(transaction.clientId, signature.transactionNumber, process.type, process.data);
     signature.error = tseErrorText(reply.code);
-    if (reply.code != TseCode::Ok)
+    if (reply.code != TseCode::Ok) {
+        qCWarning(tseLog).noquote() << "transaction" << signature.transactionNumber
+                                    << "could not be finished:" << signature.error;
         return signature;
+    }
 
     services.db.afterRollback([this, client = transaction.clientId, process] {
         if (const TseReply started = startWithRetries(client); started.code == TseCode::Ok)

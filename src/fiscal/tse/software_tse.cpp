@@ -3,6 +3,7 @@
 #include "core/clock.h"
 #include "core/failure.h"
 #include "core/files.h"
+#include "core/logging.h"
 #include "fiscal/tse/counter_file.h"
 #include "fiscal/tse/signed_message.h"
 
@@ -25,7 +26,7 @@ constexpr std::chrono::seconds timeSyncInterval = 30min;
 
 TseCode storageError(const Failure& failure)
 {
-    qWarning("software TSE: %s", failure.what());
+    qCWarning(tseLog) << "software TSE:" << failure.what();
     return TseCode::Storage;
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/dialogs/run_action.h"
 
 #include "core/failure.h"
+#include "core/logging.h"
 #include "widgets/dialogs/dialogs.h"
 
 #include <QAbstractButton>
@@ -10,6 +11,9 @@
 
 namespace morvel {
 namespace {
+
+constexpr const char* generalFailure = "Der Vorgang konnte nicht ausgeführt werden. Bitte versuchen Sie es noch "
+                                       "einmal; wenn es wieder geschieht, melden Sie es Ihrem Kassenbetreuer.";
 
 /// Drops the user's input to a screen for as long as it lives. Dialog windows still get theirs.
 class InputLock : public QObject {
@@ -43,9 +47,12 @@ bool runAction(QWidget* screen, const std::function<void()>& action)
         action();
         return true;
     } catch (const Failure& failure) {
+        qCInfo(uiLog).noquote() << typeOf(failure) << failure.message();
         problem = failure.message();
     } catch (const std::exception& error) {
-        problem = QString("Der Vorgang konnte nicht ausgeführt werden.\n\n%1").arg(error.what());
+        // A fault of the program: its text is for the log, not for the operator.
+        qCCritical(uiLog).noquote() << typeOf(error) << error.what();
+        problem = generalFailure;
     }
     inform(owner ? owner : window, problem, "Fehler", MessageIcon::Error);
     return false;

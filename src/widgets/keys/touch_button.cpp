@@ -111,7 +111,7 @@ void TouchButton::paintEvent(QPaintEvent*)
     // The chosen one of several keys may be disabled, and must still stand out.
     if (!isEnabled() && !isChecked()) {
         fill = blend(fill, palette().color(QPalette::Window), 0.65);
-        ink = blend(readableOn(fill), fill, 0.55);
+        ink = fadedText(readableOn(fill), fill, 0.55);
     } else if (isDown()) {
         fill = blend(fill, ink, 0.22);
     } else if (underMouse()) {

@@ -26,7 +26,7 @@ QPalette Appearance::palette() const
 {
     const QColor key = dark ? blend(lngBackColor2, colours::white, 0.13) : QColor(0xfa, 0xfa, 0xfa);
     const QColor base = dark ? lngBackColor : colours::white;
-    const QColor faded = blend(lngForeColor, lngBackColor2, 0.55);
+    const QColor faded = fadedText(lngForeColor, lngBackColor2, 0.55);
     const QColor accent = dark ? QColor(0x55, 0x7b, 0xc0) : colours::accent;
 
     QPalette palette(key, lngBackColor2);
@@ -42,7 +42,7 @@ QPalette Appearance::palette() const
     palette.setColor(QPalette::Highlight, accent);
     palette.setColor(QPalette::HighlightedText, colours::white);
     palette.setColor(QPalette::Link, accent);
-    palette.setColor(QPalette::PlaceholderText, blend(lngForeColor, base, 0.45));
+    palette.setColor(QPalette::PlaceholderText, fadedText(lngForeColor, base, 0.45));
     return palette;
 }
 
@@ -59,6 +59,9 @@ Appearance appearanceOf(const Settings& settings)
     bool isNumber = false;
     const qint64 background = settings.GetINIValue(setting::Background).toLongLong(&isNumber);
     look.varBackground = isNumber ? colourFromNumber(background) : look.lngBackColor;
+    // The dark scheme is dark behind the views too, whatever light colour a background was once given.
+    if (look.dark && contrastOf(look.varBackground, colours::white) < textContrast)
+        look.varBackground = look.lngBackColor;
     look.intKassenBtnFont = fontSize(settings, setting::KassenBtnFont, look.intKassenBtnFont);
     look.intKassenTextFont = fontSize(settings, setting::KassenTextFont, look.intKassenTextFont);
     look.intKassenFormFont = fontSize(settings, setting::KassenFormFont, look.intKassenFormFont);

@@ -49,4 +49,19 @@ QColor blend(const QColor& from, const QColor& to, double share)
     return {mix(from.red(), to.red()), mix(from.green(), to.green()), mix(from.blue(), to.blue())};
 }
 
+double contrastOf(const QColor& one, const QColor& other)
+{
+    return contrast(one, other);
+}
+
+QColor fadedText(const QColor& ink, const QColor& paper, double share)
+{
+    const double least = std::min(textContrast, contrast(ink, paper));
+    for (; share > 0; share -= 0.05) {
+        if (const QColor faded = blend(ink, paper, share); contrast(faded, paper) >= least)
+            return faded;
+    }
+    return ink;
+}
+
 } // namespace morvel

@@ -22,6 +22,16 @@ QColor complaintColourOn(const QColor& face);
 /// `from` moved towards `to` by `share` (0 to 1).
 QColor blend(const QColor& from, const QColor& to, double share);
 
+/// The contrast between two colours, from 1 to 21.
+double contrastOf(const QColor& one, const QColor& other);
+
+/// The least contrast of ordinary text on its background.
+inline constexpr double textContrast = 4.5;
+
+/// Text in `ink` faded towards its `paper` by `share`, as placeholder and disabled text are, but never so far that it
+/// falls below the contrast of ordinary text where `ink` itself had it.
+QColor fadedText(const QColor& ink, const QColor& paper, double share);
+
 /// Colours with a meaning that is the same on every screen and in both colour schemes.
 namespace colours {
 inline constexpr QColor wrongValue = colourFromNumber(12632319);

@@ -382,6 +382,7 @@ TEST_F(CheckoutScreen, ADiscountChangedElsewhereIsShownBeforeItIsBooked)
     for (const auto& [customer, percent, total] : {std::tuple(1, 10, "90,00"), std::tuple(0, 0, "100,00")}) {
         storeCustomer(customer, percent);
         tap("cmdBonPrint");
+        EXPECT_TRUE(dialogs.takePrompts().value(0).contains("inzwischen geändert"));
         EXPECT_EQ(shown("lblTotal"), total);
         EXPECT_THAT(spooler.jobs, IsEmpty());
     }

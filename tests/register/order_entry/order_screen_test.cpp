@@ -171,6 +171,7 @@ TEST_F(OrderScreen, EveryLogOffLeavesNothingToTheNextOperator)
                                              },
                                              [&] {
                                                  failStatementsWith(db, "DELETE");
+                                                 dialogs.expectError();
                                                  click(screen, "btnLogoff");
                                              }};
     for (const auto& logOff : logOffs) {

@@ -397,6 +397,12 @@ TEST_F(OrderEntry, AFullOrderInBothColourSchemes)
         tap({"Hauptgerichte", "Wiener Schnitzel", "Bratkartoffeln", "übernehmen", "Rinderroulade"});
         snapshot(screen, QString("order-articles-") + scheme);
         press({"cmdBack", "btnPic1"});
+        snapshot(screen, QString("tables-") + scheme);
+        press({"btnPic5"});
+        snapshot(screen, QString("functions-") + scheme);
+        press({"cmdTischUebergeben"});
+        snapshot(screen, QString("transfer-") + scheme);
+        press({"btnPic1"});
     }
     EXPECT_EQ(linesOfOrder(db, 3).size(), 6u);
 }

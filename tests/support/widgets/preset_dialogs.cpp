@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace morvel {
 
 PresetDialogs::PresetDialogs()
@@ -22,6 +24,10 @@ PresetDialogs::~PresetDialogs()
 {
     if (!answers.empty() || !paths.empty() || !chosenColours.empty() || !chosenFonts.empty())
         ADD_FAILURE() << "an answer was queued for a dialog that never came; last shown: " << qPrintable(last().prompt);
+    for (size_t index = seen; index < messages.size(); ++index) {
+        if (messages[index].icon == MessageIcon::Error && unexpected.contains(int(index)))
+            ADD_FAILURE() << "an error message that the test did not expect: " << qPrintable(messages[index].prompt);
+    }
 }
 
 void PresetDialogs::answer(const QString& button, std::function<void()> meanwhile)
@@ -32,14 +38,24 @@ void PresetDialogs::answer(const QString& button, std::function<void()> meanwhil
 QStringList PresetDialogs::takePrompts()
 {
     QStringList prompts;
-    for (; taken < shown.size(); ++taken)
-        prompts << shown[taken].prompt;
+    for (; taken < messages.size(); ++taken)
+        prompts << messages[taken].prompt;
+    seen = messages.size();
     return prompts;
+}
+
+std::vector<Message> PresetDialogs::takeMessages()
+{
+    taken = seen = 0;
+    unexpected.clear();
+    return std::exchange(messages, {});
 }
 
 int PresetDialogs::showMessage(QWidget*, const Message& message)
 {
-    shown.push_back(message);
+    if (message.icon == MessageIcon::Error && expectedErrors-- <= 0)
+        unexpected << int(messages.size());
+    messages.push_back(message);
     const int count = int(message.buttons.size());
     const int index = answers.empty() ? -1 : int(message.buttons.indexOf(answers.front().button));
     if (index < 0) {

@@ -11,7 +11,8 @@
 namespace morvel {
 
 /// Answers dialogs from a queue and records what was shown. A message with one button is just
-/// acknowledged. A question without a queued answer fails the test, and so does an answer left over.
+/// acknowledged. A question without a queued answer fails the test, and so does an answer left over, and so does a
+/// message with the error icon that the test neither announced with `expectError` nor looked at afterwards.
 class PresetDialogs : public QObject, public Dialogs {
 public:
     PresetDialogs();
@@ -29,13 +30,25 @@ public:
     void answerColour(const std::optional<QColor>& colour) { chosenColours.push_back(colour); }
     /// Queues the result of the next font dialog; nothing cancels it.
     void answerFont(const std::optional<FontChoice>& font) { chosenFonts.push_back(font); }
+    /// Lets the next `count` messages with the error icon be shown.
+    void expectError(int count = 1) { expectedErrors += count; }
 
     /// The prompts shown since the last call.
     QStringList takePrompts();
     /// The last message; an empty one when none was shown.
-    Message last() const { return shown.empty() ? Message{} : shown.back(); }
+    Message last() const
+    {
+        seen = messages.size();
+        return messages.empty() ? Message{} : messages.back();
+    }
+    /// The messages shown so far, which are forgotten.
+    std::vector<Message> takeMessages();
+    const std::vector<Message>& shown() const
+    {
+        seen = messages.size();
+        return messages;
+    }
 
-    std::vector<Message> shown;
     std::vector<FileRequest> fileRequests;
 
     int showMessage(QWidget* owner, const Message& message) override;
@@ -61,7 +74,11 @@ private:
     std::deque<QString> paths;
     std::deque<std::optional<QColor>> chosenColours;
     std::deque<std::optional<FontChoice>> chosenFonts;
+    std::vector<Message> messages;
     size_t taken = 0;
+    mutable size_t seen = 0; ///< the messages before it were looked at by the test
+    int expectedErrors = 0;
+    QList<int> unexpected; ///< the error messages shown beyond the expected ones
 };
 
 } // namespace morvel
