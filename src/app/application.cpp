@@ -9,6 +9,7 @@
 #include "app/ui/login_screen.h"
 #include "app/ui/office_window.h"
 #include "app/ui/reload_screen.h"
+#include "backoffice/settings/register_number.h"
 #include "core/db/connection.h"
 #include "core/failure.h"
 #include "core/records/staff.h"
@@ -68,16 +69,20 @@ bool Application::checkTse()
 
 bool Application::openDatabase()
 {
+    bool ownNumber = true;
     try {
         const WaitWindow splash(&mainWindow);
         PumpMessages(); // the window has only just been shown, and a server may take long to answer
         logOff(services());
         openForWork(services());
-        return true;
+        ownNumber = claimRegisterNumber(services());
     } catch (const Failure& failure) {
         showDatabaseSettings(failure.message());
         return false;
     }
+    if (!ownNumber)
+        inform(&mainWindow, numberInUseWarning(services().session.strKassenID), "Kassennummer", MessageIcon::Warning);
+    return true;
 }
 
 void Application::showLogin()

@@ -7,6 +7,11 @@
 #include "backoffice/ui/happy_hour_screen.h"
 #include "backoffice/ui/ingredients_screen.h"
 #include "backoffice/ui/payment_methods_screen.h"
+#include "backoffice/ui/settings/company_screen.h"
+#include "backoffice/ui/settings/function_settings_screen.h"
+#include "backoffice/ui/settings/program_settings_screen.h"
+#include "backoffice/ui/settings/register_role_screen.h"
+#include "backoffice/ui/settings/special_characters_screen.h"
 #include "backoffice/ui/side_dishes_screen.h"
 #include "backoffice/ui/staff_screen.h"
 #include "backoffice/ui/stock_screen.h"
@@ -117,6 +122,23 @@ std::vector<OfficeEntry> officeEntries(Application& app)
          opens<HappyHourScreen>(app.services())},
         {OfficeMenu::Settings, "mnuGutscheinVorlage", "&Gutscheinvorlage", OfficeFormID::VoucherTemplates,
          opens<VoucherTemplatesScreen>(app.services())},
+        OfficeEntry{OfficeMenu::Settings, "mnuProgrammDarstellung", "&Programm - Darstellung",
+                    OfficeFormID::ProgramSettings, opens<ProgramSettingsScreen>(app.till())}
+            .guardedBy(untilOrdersAreSettled(app.cashRegister()))
+            .writingLiveFiles(),
+        OfficeEntry{OfficeMenu::Settings, "mnuFunktion", "&Funktionseinstellungen", OfficeFormID::FunctionSettings,
+                    opens<FunctionSettingsScreen>(app.services())}
+            .writingLiveFiles(),
+        OfficeEntry{OfficeMenu::Settings, "mnuFirmendaten", "&Firmendaten", OfficeFormID::CompanyData,
+                    opens<CompanyScreen>(app.services())}
+            .shownWhen([] { return false; })
+            .writingLiveFiles(),
+        OfficeEntry{OfficeMenu::Settings, "mnuSondernzeichen", "&Sondernzeichen", OfficeFormID::SpecialCharacters,
+                    opens<SpecialCharactersScreen>(app.services(), app.devices())}
+            .writingLiveFiles(),
+        OfficeEntry{OfficeMenu::Settings, "mnuKommunikation", "&Kommunikation ", OfficeFormID::RegisterRole,
+                    opens<RegisterRoleScreen>(app.services())}
+            .writingLiveFiles(),
         OfficeEntry{OfficeMenu::Settings, "mnuSettTisch", "&Tischverwaltung", OfficeFormID::TableGrid,
                     opens<TableGridScreen>(app.services())}
             .enabledWhen(whileFloorPlansAre(app, false))

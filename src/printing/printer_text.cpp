@@ -50,7 +50,13 @@ QString blanks(qsizetype count)
 QString ReadTextFile(const ProgramFolder& folder, const QString& storedPath)
 {
     try {
-        return decodeText(readFile(folder.path(storedPath)));
+        // Without the one line end that the files' writer puts after the last line.
+        QString text = decodeText(readFile(folder.path(storedPath)));
+        if (text.endsWith("\r\n"))
+            text.chop(2);
+        else if (text.endsWith(u'\n'))
+            text.chop(1);
+        return text;
     } catch (const Failure&) {
         return {}; // a document is better printed without the text than not at all
     }

@@ -26,7 +26,7 @@ QString withoutTrailingBlanks(QString text);
 /// So many blanks; none for a count below 1.
 QString blanks(qsizetype count);
 
-/// A header, footer or template file, unchanged; "" when it cannot be read.
+/// A header, footer or template file as written, without its final line end; "" when it cannot be read.
 QString ReadTextFile(const ProgramFolder& folder, const QString& storedPath);
 
 } // namespace morvel

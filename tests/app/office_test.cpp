@@ -218,9 +218,7 @@ TEST_F(Office, AllSevenMenusWithEveryEntryToComeFitOnTheSmallestScreen)
         {OfficeMenu::Customers, {"&Kundenliste", "&neuer Kunde", "&Gutscheinverwaltung"}},
         {OfficeMenu::Reports, {"&Start-Statistik", "&Gutschein - Journal"}},
         {OfficeMenu::ImportExport, {"&Export Artikel", "&Import Artikel", "&Import aus Datenbank"}},
-        {OfficeMenu::Settings,
-         {"&Programm - Darstellung", "&Funktionseinstellungen", "&Sondernzeichen", "&Kommunikation ",
-          "&Gutscheinvorlage", "&Geräteeinstellungen", "&Kassenrolle"}},
+        {OfficeMenu::Settings, {"&Gutscheinvorlage", "&Geräteeinstellungen", "&Kassenrolle"}},
     };
     std::vector<OfficeEntry> entries = officeEntries(*app);
     int number = 0;

@@ -5,11 +5,15 @@
 #include "widgets/office/list_editor.h"
 #include "widgets/office/office_lists.h"
 #include "widgets/office/office_screen.h"
+#include "widgets/office/screen_stack.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace morvel {
 namespace {
@@ -157,6 +161,30 @@ TEST_F(OfficeFrame, ATapTicksARowAndOnlyItsBoxUnticksIt)
     EXPECT_EQ(screen.list->rowModel().checkedRows(), std::vector<QString>{"Pils"});
     tickRow(&screen, "lvNamen", 1);
     EXPECT_TRUE(screen.list->rowModel().checkedRows().empty());
+}
+
+} // namespace
+} // namespace morvel
+
+namespace morvel {
+namespace {
+
+TEST(OfficeSizes, AWideScreenGivesLargerTypeAndFingerHighBoxes)
+{
+    ScreenStack stack;
+    auto* screen = new TwoTabScreen;
+    stack.push(screen);
+    showScreen(&stack);
+    const QWidget* box = control(screen, "txtName");
+    std::map<int, std::pair<int, int>> seen; // width → font size and box height
+    for (const int width : {800, 1920}) {
+        stack.resize(width, 600);
+        settle();
+        seen[width] = {box->font().pointSize(), box->sizeHint().height()};
+    }
+    EXPECT_EQ(seen[800].first, QApplication::font().pointSize());
+    EXPECT_GT(seen[1920].first, seen[800].first);
+    EXPECT_GE(seen[1920].second, 40);
 }
 
 } // namespace

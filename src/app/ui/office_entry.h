@@ -48,6 +48,12 @@ enum class OfficeFormID {
     ProgrammingProtocol = 46,
     Stock = 36,
     VoidMonitoring = 39,
+    // Settings
+    ProgramSettings = 19,
+    FunctionSettings = 20,
+    CompanyData = 21,
+    SpecialCharacters = 25,
+    RegisterRole = 38,
     // Tables
     TableGrid = 9,
     FloorPlans = 30,

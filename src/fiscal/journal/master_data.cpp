@@ -14,12 +14,6 @@ namespace {
 
 constexpr int certificateColumnLength = 1000;
 
-Id enrolledTseId(Database& db, const QString& serial)
-{
-    return db.value("SELECT TSE_ID FROM Stamm_TSE WHERE Z_NR = ? AND TSE_SERIAL = ?", {GetNextZAbschlagNr(db), serial})
-        .integer();
-}
-
 void insertVatRow(const Services& services, Id period, const Vat& vat, const QString& description)
 {
     insertPeriodRow(services, "Stamm_USt", period,
@@ -28,14 +22,20 @@ void insertVatRow(const Services& services, Id period, const Vat& vat, const QSt
 
 } // namespace
 
+Id openPeriodTseId(Database& db, const QString& serial)
+{
+    return db.value("SELECT TSE_ID FROM Stamm_TSE WHERE Z_NR = ? AND TSE_SERIAL = ?", {GetNextZAbschlagNr(db), serial})
+        .integer();
+}
+
 Id enrolTse(const Services& services, const TseIdentity& identity)
 {
     Database& db = services.db;
-    if (const Id known = enrolledTseId(db, identity.serial))
+    if (const Id known = openPeriodTseId(db, identity.serial))
         return known;
 
     Transaction transaction(db);
-    Id id = enrolledTseId(db, identity.serial); // a register that shares the device may have been quicker
+    Id id = openPeriodTseId(db, identity.serial); // a register that shares the device may have been quicker
     if (id == 0) {
         const Id period = GetNextZAbschlagNr(db);
         id = db.value("SELECT MAX(TSE_ID) FROM Stamm_TSE WHERE Z_NR = ?", {period}).integer() + 1;

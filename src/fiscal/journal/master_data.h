@@ -13,6 +13,9 @@ class Database;
 struct Services;
 struct TseIdentity;
 
+/// The TSE_ID of the device with that serial number in the open period; 0 when it has none.
+Id openPeriodTseId(Database& db, const QString& serial);
+
 /// The TSE_ID of the device in the open period, which gets its Stamm_TSE row unless it has one.
 Id enrolTse(const Services& services, const TseIdentity& identity);
 

@@ -235,7 +235,7 @@ void TouchList::spreadColumns()
 
 void TouchList::fitRows()
 {
-    const int height = rowPixels > 0 ? rowPixels : std::max(leastRowHeight, fontMetrics().height() + 12);
+    const int height = rowPixels > 0 ? rowPixels : std::max(leastRowHeight, 2 * fontMetrics().height());
     verticalHeader()->setDefaultSectionSize(height);
 }
 

@@ -159,6 +159,9 @@ QSize FlatStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
         return sizeFromContents(type, &plain, contents, widget);
     }
     const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    // A larger font, as a wide screen gives, makes controls taller too: twice the line is finger-high.
+    const int fingerHeight =
+        std::max(controlHeight, 2 * (widget ? widget->fontMetrics() : option->fontMetrics).height());
     const auto atLeast = [&](int extraWidth, int height) {
         return QSize(size.width() + extraWidth, std::max(size.height(), height));
     };
@@ -166,8 +169,8 @@ QSize FlatStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
     case CT_LineEdit:
     case CT_ComboBox:
     case CT_SpinBox:
-    case CT_PushButton: return atLeast(2 * textInset, controlHeight);
-    case CT_ItemViewItem:
+    case CT_PushButton: return atLeast(2 * textInset, fingerHeight);
+    case CT_ItemViewItem: return atLeast(0, fingerHeight);
     case CT_HeaderSection: return atLeast(0, controlHeight);
     case CT_CheckBox:
     case CT_RadioButton: return atLeast(0, markSize + textInset);

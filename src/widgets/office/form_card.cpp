@@ -62,21 +62,34 @@ void FormCard::addToHeading(QWidget* control)
     headingRow->addWidget(control);
 }
 
-void FormCard::addLabelled(const QString& label, QWidget* field)
+void FormCard::addLabelled(const QString& label, QWidget* field, QWidget* lead)
 {
     QLabel* caption = makeLabel("lbl" + field->objectName(), label);
     caption->setContentsMargins(0, 0, rowGap, 0);
     const int row = form->rowCount();
-    form->addWidget(caption, row, 0);
+    if (lead) {
+        auto* both = new QHBoxLayout;
+        both->setSpacing(rowGap);
+        both->addWidget(lead);
+        both->addWidget(caption, 1);
+        form->addLayout(both, row, 0);
+    } else {
+        form->addWidget(caption, row, 0);
+    }
     form->addWidget(field, row, 1);
 }
 
-QLineEdit* FormCard::addRequiredField(const QString& label, QLineEdit* box)
+QLineEdit* FormCard::addRequiredField(const QString& label, QLineEdit* box, QWidget* lead)
+{
+    markRequired(box);
+    return addField(label + " *", box, lead);
+}
+
+void FormCard::markRequired(QLineEdit* box)
 {
     if (required.empty())
         column->addWidget(makeNote("lblRequired", requiredNote));
     required.push_back(box);
-    return addField(label + " *", box);
 }
 
 QCheckBox* FormCard::addCheckBox(const QString& name, const QString& caption)

@@ -29,16 +29,20 @@ public:
     /// Puts a small control, such as a close key, at the heading's right end.
     void addToHeading(QWidget* control);
 
-    /// Adds a field with its label, which is named "lbl" and the field's name, and gives the field back.
+    /// Adds a field with its label, which is named "lbl" and the field's name, and gives the field back. A `lead`,
+    /// such as the box that says whether the field goes into a print, stands before the label.
     template <typename Field>
-    Field* addField(const QString& label, Field* field)
+    Field* addField(const QString& label, Field* field, QWidget* lead = nullptr)
     {
-        addLabelled(label, field);
+        addLabelled(label, field, lead);
         return field;
     }
 
     /// The same with a "*" on the label, and the line that explains it at the foot of the card.
-    QLineEdit* addRequiredField(const QString& label, QLineEdit* box);
+    QLineEdit* addRequiredField(const QString& label, QLineEdit* box, QWidget* lead = nullptr);
+
+    /// Counts a box that stands inside another field as required; its label carries the "*".
+    void markRequired(QLineEdit* box);
 
     /// These take the card's whole width.
     QCheckBox* addCheckBox(const QString& name, const QString& caption);
@@ -55,7 +59,7 @@ public:
     void clearMarks();
 
 private:
-    void addLabelled(const QString& label, QWidget* field);
+    void addLabelled(const QString& label, QWidget* field, QWidget* lead);
 
     QLabel* heading;
     QHBoxLayout* headingRow;

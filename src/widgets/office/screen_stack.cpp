@@ -4,11 +4,23 @@
 #include "widgets/dialogs/run_action.h"
 #include "widgets/office/office_screen.h"
 
+#include <QApplication>
+
 namespace morvel {
 
 ScreenStack::ScreenStack(QWidget* parent) : QStackedWidget(parent)
 {
     setObjectName("pbScreens");
+}
+
+void ScreenStack::resizeEvent(QResizeEvent* event)
+{
+    QStackedWidget::resizeEvent(event);
+    const double ordinary = QApplication::font().pointSizeF();
+    const double growth = std::clamp((width() - 1024) / 896.0, 0.0, 1.0);
+    const int points = qRound(ordinary * (1 + 0.25 * growth));
+    if (font().pointSize() != points)
+        setFontSize(this, points);
 }
 
 void ScreenStack::push(OfficeScreen* screen)

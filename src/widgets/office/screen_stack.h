@@ -35,6 +35,10 @@ signals:
     /// A screen was pushed or closed.
     void topChanged();
 
+protected:
+    /// A wide screen gets larger type in its lists and boxes, up to a quarter more at 1920 pixels.
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void showTop();
 };
