@@ -33,7 +33,8 @@ void BenchRegister::setUp(const std::optional<DatabaseSource>& server)
     loadSample(services());
     for (std::size_t count = activeOperators(db()).size(); count < staffSize; ++count) {
         const QString name = QString("Aushilfe %1").arg(count);
-        setPassword(db(), insertOperator(services(), {.login = name, .name = name}), QString::number(7000 + count));
+        setPassword(services(), insertOperator(services(), {.login = name, .name = name}),
+                    QString::number(7000 + count));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/database_choice.h"
 #include "app/office_entries.h"
 #include "app/order_screen.h"
+#include "app/ui/administrator_prompt.h"
 #include "app/ui/database_dialog.h"
 #include "app/ui/exit_dialog.h"
 #include "app/ui/first_password_screen.h"
@@ -139,9 +140,43 @@ void Application::showOffice()
         connect(office, &OfficeWindow::databaseSettingsRequested, this, [this] { showDatabaseSettings({}); });
         connect(office, &OfficeWindow::logOffRequested, this, &Application::showLogin);
         connect(office, &OfficeWindow::exitRequested, this, &Application::showExitDialog);
+        connect(office, &OfficeWindow::languageRequested, this, [this] {
+            workplace.readLanguageAgain();
+            showOffice();
+        });
         mainWindow.present(office);
         offerVatSwitch(office, services());
+        offerNewTse(office);
+        reportMissingAuditLog(office);
     });
+}
+
+/// A TSE with a serial that the journal does not know for this register waits for the administrator.
+void Application::offerNewTse(QWidget* office)
+{
+    const QString serial = signer.unconfirmedSerial();
+    if (serial.isEmpty() || !GetUserSetting(services(), Right::Settings))
+        return;
+    if (!ask(office,
+             "Die TSE dieser Kasse hat eine neue Seriennummer:\n" + serial +
+                 "\n\nBis zur Bestätigung wird ohne Signatur gebucht. Soll diese TSE von jetzt an verwendet werden?",
+             tseTitle))
+        return;
+    if (const QString problem = signer.confirmNewTse(); !problem.isEmpty())
+        inform(office, "Die TSE ist nicht einsatzbereit:\n" + problem, tseTitle, MessageIcon::Warning);
+}
+
+void Application::reportMissingAuditLog(QWidget* office)
+{
+    Settings& settings = services().settings;
+    const QString moment = settings.GetINIValue(setting::AuditLogMissing);
+    if (moment.isEmpty() || currentPersonalId(services().session) != administratorId)
+        return;
+    inform(office,
+           "Das Protokoll der Bedieneraktionen (data/protokol.posdb) fehlte beim Start am " + moment +
+               " und wurde neu angelegt. Was vorher aufgezeichnet war, ist darin nicht enthalten.",
+           "Protokoll", MessageIcon::Warning);
+    settings.SetINIValue(setting::AuditLogMissing, "");
 }
 
 void Application::showRestartRequest()
@@ -157,6 +192,19 @@ void Application::showBackdrop()
 }
 
 void Application::showDatabaseSettings(const QString& problem)
+{
+    // Without a login, only the administrator may point the register elsewhere.
+    if (services().session.strPersonalID.isEmpty() && hasAdministratorCheck(services())) {
+        auto* prompt = new AdministratorPrompt(services(), &mainWindow);
+        connect(prompt, &Overlay::closed, prompt, &QObject::deleteLater);
+        connect(prompt, &AdministratorPrompt::confirmed, this, [this, problem] { openDatabaseSettings(problem); });
+        connect(prompt, &Overlay::cancelled, this, &Application::finish);
+        return prompt->open();
+    }
+    openDatabaseSettings(problem);
+}
+
+void Application::openDatabaseSettings(const QString& problem)
 {
     auto* dialog = new DatabaseDialog(services(), problem, &mainWindow);
     connect(dialog, &Overlay::closed, dialog, &QObject::deleteLater);

@@ -48,6 +48,8 @@ public:
     void showOrderScreen();
     void showOffice();
     void showRestartRequest();
+    void offerNewTse(QWidget* office);
+    void reportMissingAuditLog(QWidget* office);
     /// Ends the program, by way of the backup dialog where the settings ask for it. The caller has asked the user.
     void endProgram();
 
@@ -61,6 +63,7 @@ private:
     void enter(FirstScreen screen);
     void showBackdrop();
     void showDatabaseSettings(const QString& problem);
+    void openDatabaseSettings(const QString& problem);
     void showExitDialog();
     bool isOnOrderScreen() const;
     void askToEnd();

@@ -5,8 +5,10 @@
 #include "core/db/upgrades.h"
 #include "core/failure.h"
 #include "core/services.h"
+#include "core/setting_keys.h"
 
 #include <QFileInfo>
+#include <QMap>
 #include <QRegularExpression>
 
 namespace morvel {
@@ -29,7 +31,41 @@ void refusePasswordInName(const DatabaseSource& source)
         throw Failure("Bitte tragen Sie das Passwort in das Feld \"Passwort\" ein, nicht in die Datenquelle.");
 }
 
+/// What a source's name says of where it leads: the data source's name, or driver, server, port and database.
+QMap<QString, QString> destinationOf(const QString& name)
+{
+    QMap<QString, QString> parts;
+    if (!name.contains(u'='))
+        return {{"dsn", name.trimmed().toLower()}};
+    for (const QString& pair : name.split(u';', Qt::SkipEmptyParts)) {
+        const qsizetype equals = pair.indexOf(u'=');
+        const QString key = pair.left(equals).trimmed().toLower();
+        if (equals > 0 && QStringList{"dsn", "driver", "server", "servername", "port", "database"}.contains(key))
+            parts[key] = pair.mid(equals + 1).trimmed().toLower();
+    }
+    return parts;
+}
+
 } // namespace
+
+DatabaseSource withStoredPassword(const Services& services, DatabaseSource entered)
+{
+    if (entered.engine != Engine::PostgreSql || !entered.password.isEmpty() || !usesOdbc(services.settings))
+        return entered;
+    const Settings& settings = services.settings;
+    if (settings.GetINIValue(setting::DBPassword).isEmpty())
+        return entered;
+    if (destinationOf(entered.name) != destinationOf(settings.GetINIValue(setting::DBSource)) ||
+        entered.user != settings.GetINIValue(setting::DBUser))
+        throw MissingPassword("Die Datenquelle oder der Benutzer wurde geändert. Bitte geben Sie das Passwort ein.");
+    try {
+        entered.password = configuredSource(services).password;
+    } catch (const Failure&) {
+        throw MissingPassword(
+            "Das gespeicherte Passwort gehört zu einer anderen Installation. Bitte geben Sie es ein.");
+    }
+    return entered;
+}
 
 void openForWork(const Services& services)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/database_source.h"
+#include "core/failure.h"
 
 namespace morvel {
 
@@ -9,6 +10,17 @@ struct Services;
 /// Opens the configured database for work: it must be this installation's, and is brought up to date.
 /// Throws and leaves the connection closed.
 void openForWork(const Services& services);
+
+/// The password box of the database settings is empty and must be filled.
+class MissingPassword : public Failure {
+public:
+    using Failure::Failure;
+};
+
+/// An ODBC source typed with an empty password box takes the stored password, but only while it leads to the stored
+/// data source, server and database as the stored user: a password never goes anywhere else. Throws MissingPassword
+/// when it would.
+DatabaseSource withStoredPassword(const Services& services, DatabaseSource entered);
 
 /// Whether the source is a file that isn't there.
 bool isMissingFile(const Services& services, const DatabaseSource& source);

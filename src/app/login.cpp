@@ -37,8 +37,9 @@ FirstScreen admit(const Services& services, const Operator& person, const QStrin
     session.strPersonalPass = password;
     session.intKellnerSchlossMode = waiterLockMode(services.settings);
     WriteAuswertung(services, "anmelden Bediener " + session.strPersonalID);
-    return person.startsInOffice && !isOneOperatorOperation(services.settings) ? FirstScreen::Office
-                                                                               : FirstScreen::OrderScreen;
+    const bool office =
+        person.startsInOffice && person.has(Right::Office) && !isOneOperatorOperation(services.settings);
+    return office ? FirstScreen::Office : FirstScreen::OrderScreen;
 }
 
 } // namespace
@@ -54,20 +55,26 @@ void setFirstPassword(const Services& services, const QString& password)
     Transaction transaction(services.db); // another register may be showing the same screen
     if (!needsFirstPassword(services))
         throw Failure("Der Administrator hat bereits ein Passwort. Bitte starten Sie das Programm neu.");
-    if (findOperatorByPassword(services.db, password))
+    if (findOperatorByPassword(services, password))
         throw Failure("Dieses Passwort kann nicht verwendet werden. Bitte wählen Sie ein anderes.");
-    setPassword(services.db, administratorId, password);
+    setPassword(services, administratorId, password);
     WriteAuswertung(services, "Passwort des Administrators festgelegt");
     transaction.commit();
 }
 
 std::optional<FirstScreen> logIn(const Services& services, const QString& password)
 {
+    if (const int wait = secondsBeforeNextTry(services))
+        throw Failure(QString("Bitte warten Sie noch %1 Sekunden.").arg(wait));
     turnToMainDatabase(services);
-    for (const Operator& person : operatorsWithPassword(services.db, password)) {
-        if (!isOneOperatorOperation(services.settings) || person.id == administratorId)
+    for (const Operator& person : operatorsWithPassword(services, password)) {
+        if (!isOneOperatorOperation(services.settings) || person.id == administratorId) {
+            services.session.guesses.succeeded();
             return admit(services, person, password);
+        }
     }
+    services.session.guesses.failed(services.clock.now());
+    WriteAuswertung(services, "Anmeldung abgelehnt: falsches Passwort");
     return std::nullopt;
 }
 
@@ -75,7 +82,7 @@ FirstScreen logInWithoutPassword(const Services& services)
 {
     turnToMainDatabase(services);
     const std::optional<Operator> administrator = findOperator(services.db, administratorId);
-    if (!administrator)
+    if (!administrator || !administrator->active)
         throw Failure("Der Bediener für den Einmannbetrieb fehlt in der Datenbank.");
     return admit(services, *administrator, {});
 }
@@ -83,6 +90,8 @@ FirstScreen logInWithoutPassword(const Services& services)
 void logOff(const Services& services)
 {
     services.session.strPersonalPass.clear();
+    services.session.approval.reset();
+    services.session.strApprovedBy.clear();
     if (const QString code = std::exchange(services.session.strPersonalID, {}); !code.isEmpty())
         WriteAuswertung(services, "abmelden Bediener " + code);
     endTraining(services);

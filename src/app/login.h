@@ -18,7 +18,8 @@ bool needsFirstPassword(const Services& services);
 void setFirstPassword(const Services& services, const QString& password);
 
 /// Logs in the active operator who has the password and turns to the training database for a
-/// trainee. Nothing when the password is nobody's; throws and leaves nobody logged in on a failure.
+/// trainee. Nothing when the password is nobody's: that is an audit row, and from the third in a row the next try
+/// waits. Throws and leaves nobody logged in on a failure, and while the register waits.
 std::optional<FirstScreen> logIn(const Services& services, const QString& password);
 
 /// Logs the administrator in as the single operator.

@@ -1,5 +1,8 @@
 #include "app/application.h"
+#include "core/backup.h"
+#include "core/db/connection.h"
 #include "core/failure.h"
+#include "core/records/staff.h"
 #include "core/version.h"
 #include "printing/devices/system_ports.h"
 #include "printing/devices/system_spooler.h"
@@ -15,7 +18,12 @@
 #include <algorithm>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <string_view>
+
+#include <sys/stat.h>
+#include <termios.h>
+#include <unistd.h>
 
 using namespace morvel;
 
@@ -25,13 +33,18 @@ namespace {
 bool needsDisplay(int argc, char** argv)
 {
     return std::none_of(argv + 1, argv + argc, [](std::string_view argument) {
-        return argument == "--prepare" || argument == "--help" || argument == "-h" || argument == "--version" ||
-               argument == "-v";
+        return argument == "--prepare" || argument == "--restore" || argument == "--help" || argument == "-h" ||
+               argument == "--version" || argument == "-v";
     });
 }
 
+struct Command {
+    QString home;
+    QString restore; ///< the backup to restore into the folder; "" for none
+};
+
 /// Reads the command line, and ends the program after help, version or a wrong option.
-QString programFolder()
+Command commandLine()
 {
     QCoreApplication::setApplicationName("morvel");
     QCoreApplication::setApplicationVersion(programVersion);
@@ -41,18 +54,51 @@ QString programFolder()
     parser.setApplicationDescription(QString("%1, a cash register for restaurants").arg(programName));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOptions({home, {"prepare", "Set the program folder up and exit."}});
+    const QCommandLineOption restore("restore", "Restore an encrypted backup into the empty folder given by --home.",
+                                     "FILE");
+    parser.addOptions({home, {"prepare", "Set the program folder up and exit."}, restore});
     parser.process(QCoreApplication::arguments());
-    if (!parser.positionalArguments().isEmpty() || parser.value(home).isEmpty())
+    if (!parser.positionalArguments().isEmpty() || parser.value(home).isEmpty() ||
+        (parser.isSet(restore) && !parser.isSet(home)))
         parser.showHelp(EXIT_FAILURE);
-    return parser.value(home);
+    return {parser.value(home), parser.value(restore)};
+}
+
+/// The backup password, typed without being shown when a terminal asks for it.
+QString askPassword()
+{
+    std::cerr << "Sicherungspasswort: " << std::flush;
+    termios shown{};
+    const bool terminal = ::tcgetattr(STDIN_FILENO, &shown) == 0;
+    if (terminal) {
+        termios hidden = shown;
+        hidden.c_lflag &= ~tcflag_t(ECHO);
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &hidden);
+    }
+    std::string line;
+    std::getline(std::cin, line);
+    if (terminal) {
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &shown);
+        std::cerr << '\n';
+    }
+    return QString::fromStdString(line);
+}
+
+int restore(const Command& command)
+{
+    restoreBackup(command.restore, command.home, askPassword());
+    std::cerr << "Die Sicherung ist in " << command.home.toStdString() << " zurückgespielt.\n";
+    return EXIT_SUCCESS;
 }
 
 int prepare(const QString& home)
 {
     SystemClock clock;
     const InstanceLock lock(home);
-    const Workplace workplace(home, clock);
+    Workplace workplace(home, clock);
+    // A folder filled by a script may hold passwords in clear; they are stored hashed before anybody logs in.
+    OpenDatabase(workplace.services());
+    hashPasswordsInClear(workplace.services());
     return EXIT_SUCCESS;
 }
 
@@ -78,11 +124,15 @@ int run(const QString& home)
 
 int main(int argc, char** argv)
 {
+    ::umask(077); // whatever the program writes is its user's alone
     const bool withDisplay = needsDisplay(argc, argv);
     const std::unique_ptr<QCoreApplication> qt(withDisplay ? new QApplication(argc, argv)
                                                            : new QCoreApplication(argc, argv));
-    const QString home = programFolder();
+    const Command command = commandLine();
+    const QString& home = command.home;
     try {
+        if (!command.restore.isEmpty())
+            return restore(command);
         if (!withDisplay)
             return prepare(home);
         installStyle();

@@ -14,6 +14,7 @@
 #include "backoffice/ui/settings/special_characters_screen.h"
 #include "backoffice/ui/side_dishes_screen.h"
 #include "backoffice/ui/staff_screen.h"
+#include "backoffice/ui/start_page.h"
 #include "backoffice/ui/stock_screen.h"
 #include "backoffice/ui/table_grid_screen.h"
 #include "backoffice/ui/void_monitoring_screen.h"
@@ -83,6 +84,8 @@ std::vector<OfficeEntry> officeEntries(Application& app)
         OfficeEntry{OfficeMenu::Customers, "mnuGutscheinverwaltung", "&Gutscheinverwaltung",
                     OfficeFormID::VoucherManagement, vouchers(app, VoucherListScreen::Variant::Management)}
             .needing(Right::Vouchers),
+        {OfficeMenu::Reports, "mnuStart", "&Start-Statistik", OfficeFormID::Start,
+         opens<StartPage>(app.services(), app.devices(), app.pagePrinter())},
         {OfficeMenu::Reports, "mnuGS", "&Gutschein - Journal", OfficeFormID::VoucherJournal,
          vouchers(app, VoucherListScreen::Variant::Journal)},
         {OfficeMenu::Reports, "mnuZJournal", "&Z-Abschlag - Journal", OfficeFormID::ClosingJournal,

@@ -22,9 +22,9 @@ std::optional<StaffRefusal> missingFieldOf(const Operator& person, const QString
 }
 
 /// The login knows an operator by the password alone.
-bool isAnothersPassword(Database& db, Id personalId, const QString& password)
+bool isAnothersPassword(const Services& services, Id personalId, const QString& password)
 {
-    return std::ranges::any_of(operatorsWithPassword(db, password),
+    return std::ranges::any_of(operatorsWithPassword(services, password),
                                [&](const Operator& other) { return other.id != personalId; });
 }
 
@@ -88,14 +88,15 @@ std::optional<StaffRefusal> saveOperator(const Services& services, Operator pers
     if (!person.has(Right::Office)) {
         person.rights.erase(Right::Articles);
         person.rights.erase(Right::Settings);
+        person.startsInOffice = false;
     }
 
     Transaction transaction(services.db);
-    if (!password.isEmpty() && isAnothersPassword(services.db, person.id, password))
+    if (!password.isEmpty() && isAnothersPassword(services, person.id, password))
         return StaffRefusal::PasswordTaken;
     const Id personalId = isNew ? addOperator(services, person) : changeOperator(services, person);
     if (!password.isEmpty())
-        setPassword(services.db, personalId, password);
+        setPassword(services, personalId, password);
     transaction.commit();
     return std::nullopt;
 }

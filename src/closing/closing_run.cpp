@@ -4,6 +4,7 @@
 #include "closing/revenue/closing_totals.h"
 #include "core/dates.h"
 #include "core/db/transaction.h"
+#include "core/records/staff.h"
 #include "core/services.h"
 #include "fiscal/period.h"
 
@@ -12,6 +13,7 @@ namespace morvel {
 Id RunZAbschlag(const Services& services, ClosingPlace place)
 {
     Transaction transaction(services.db);
+    requireRight(services, Right::DayClosing);
     recordOpenTables(services.db, place);
     const Closing closing = SaveZAbschlag(services, totalsOfOpenPeriod(services.db), PendingCashCount::TakeOver);
 

@@ -17,7 +17,8 @@ AuditLog::AuditLog(const ProgramFolder& folder, const Clock& clock, const Cipher
 {
     const QString path = folder.path("data/protokol.posdb");
     const QString backup = folder.path("defaultbackup/protokol.posdb");
-    if (!QFileInfo::exists(path) && QFileInfo::exists(backup))
+    missing = !QFileInfo::exists(path);
+    if (missing && QFileInfo::exists(backup))
         replaceFile(path, readFile(backup), FileAccess::OwnerOnly);
 
     db.open(DatabaseSource::file(path), IfMissing::Create);

@@ -27,6 +27,9 @@ public:
     /// All recorded actions, oldest first.
     QStringList actions();
 
+    /// Whether the file was missing at the start, and was restored from the default backup or made anew.
+    bool wasMissing() const { return missing; }
+
 private:
     struct Entry {
         QString moment;
@@ -37,6 +40,7 @@ private:
     const Cipher& cipher;
     Database db;
     std::vector<Entry> unwritten;
+    bool missing = false;
 };
 
 } // namespace morvel

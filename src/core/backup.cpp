@@ -1,9 +1,11 @@
 #include "core/backup.h"
 
+#include "core/cipher.h"
 #include "core/db/connection.h"
 #include "core/db/table_copy.h"
 #include "core/failure.h"
 #include "core/files.h"
+#include "core/records/staff.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
 
@@ -11,6 +13,12 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <openssl/evp.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace morvel {
 
@@ -30,41 +38,152 @@ void writeSnapshot(const DatabaseSource& source, const QString& path)
     copyTables(source, copy, mainTables());
 }
 
+/// Runs a tool with an argument list, never through a shell, and returns what it wrote.
+QByteArray run(const QString& program, const QStringList& arguments, const QString& folder = {})
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(program, arguments);
+    if (!process.waitForStarted())
+        throw Failure(QString("Das Programm \"%1\" konnte nicht gestartet werden.").arg(program));
+    process.closeWriteChannel();
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        throw Failure(QString("\"%1\" ist fehlgeschlagen: %2")
+                          .arg(program, QString::fromLocal8Bit(process.readAllStandardError()).trimmed()));
+    return process.readAllStandardOutput();
+}
+
+/// The folder's files and folders, with the mode that unpacking restores.
 QByteArray zipped(const QDir& folder)
 {
     const QString archive = "archive.zip";
-    const QStringList files = folder.entryList(QDir::Files);
-    for (const QString& file : files) // unpacking restores the mode
-        QFile::setPermissions(folder.filePath(file), QFile::ReadOwner | QFile::WriteOwner);
-
-    QProcess zip;
-    zip.setWorkingDirectory(folder.path());
-    zip.setProcessChannelMode(QProcess::MergedChannels);
-    zip.start("zip", QStringList{"-q", archive} + files);
-    if (!zip.waitForStarted())
-        throw Failure("Das Programm \"zip\" konnte nicht gestartet werden.");
-    if (!zip.waitForFinished(-1) || zip.exitStatus() != QProcess::NormalExit || zip.exitCode() != 0)
-        throw Failure("Das Packen ist fehlgeschlagen: " + QString::fromLocal8Bit(zip.readAll()).trimmed());
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files))
+        QFile::setPermissions(file.filePath(), QFile::ReadOwner | QFile::WriteOwner);
+    run("zip", QStringList{"-q", "-r", archive} + folder.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+        folder.path());
     return readFile(folder.filePath(archive));
 }
 
-QByteArray archiveContent(const Services& services)
+void copyFiles(const QString& from, const QString& to, const std::function<bool(const QString&)>& wanted)
+{
+    ensureFolder(to);
+    for (const QFileInfo& file : QDir(from).entryInfoList(QDir::Files))
+        if (wanted(file.fileName()))
+            replaceFile(QDir(to).filePath(file.fileName()), readFile(file.filePath()), FileAccess::OwnerOnly);
+}
+
+bool isDatabaseFile(const QString& name)
+{
+    return name.contains(".posdb");
+}
+
+/// Databases, audit log and key: what a backup held before there was a backup password.
+QByteArray databasesOnly(const Services& services, const QDir& staging)
 {
     const ProgramFolder& home = services.folder;
-    const QTemporaryDir staging(home.path("data/backup-XXXXXX"));
-    if (!staging.isValid())
-        throw Failure(staging.errorString());
     writeSnapshot(configuredSource(services), staging.filePath("db_source.posdb"));
     writeSnapshot(DatabaseSource::file(home.path("data/protokol.posdb")), staging.filePath("protokol.posdb"));
     replaceFile(staging.filePath("cipher.key"), readFile(home.path("data/cipher.key")));
     return zipped(staging.path());
 }
 
+/// All that a restore needs, laid out as in the program folder, and encrypted to the backup key.
+QByteArray wholeFolder(const Services& services, const QDir& staging)
+{
+    const ProgramFolder& home = services.folder;
+    const QDir inner(staging.filePath("folder"));
+    copyFiles(home.path("data"), inner.filePath("data"), [](const QString& name) { return !isDatabaseFile(name); });
+    writeSnapshot(configuredSource(services), inner.filePath("data/db_source.posdb"));
+    writeSnapshot(DatabaseSource::file(home.path("data/protokol.posdb")), inner.filePath("data/protokol.posdb"));
+    if (QString tse = services.settings.GetINIValue(setting::Folder).trimmed(); !tse.isEmpty())
+        copyFiles(home.path(tse), inner.filePath(QDir::cleanPath(tse.replace(u'\\', u'/'))),
+                  [](const QString&) { return true; });
+
+    const QDir outer(staging.filePath("outer"));
+    ensureFolder(outer.path());
+    replaceFile(outer.filePath("sicherung.zip"), zipped(inner.path()), FileAccess::OwnerOnly);
+    run("age", {"-r", services.settings.GetINIValue(setting::BackupRecipient), "-o", outer.filePath("sicherung.age"),
+                outer.filePath("sicherung.zip")});
+    QFile::remove(outer.filePath("sicherung.zip"));
+    replaceFile(outer.filePath("schluessel"), services.settings.GetINIValue(setting::BackupIdentity).toLatin1());
+    return zipped(outer.path());
+}
+
+QByteArray archiveContent(const Services& services)
+{
+    const QTemporaryDir staging(services.folder.path("data/backup-XXXXXX"));
+    if (!staging.isValid())
+        throw Failure(staging.errorString());
+    const QDir folder(staging.path());
+    return hasBackupPassword(services.settings) ? wholeFolder(services, folder) : databasesOnly(services, folder);
+}
+
+// The private key is kept wrapped by the backup password: PBKDF2 gives the key of AES-256-GCM.
+constexpr int wrapRounds = 600'000;
+constexpr int saltSize = 16;
+constexpr int ivSize = 12;
+constexpr int tagSize = 16;
+
+QByteArray wrappingKey(const QString& password, const QByteArray& salt)
+{
+    const QByteArray bytes = password.toUtf8();
+    QByteArray key(32, 0);
+    if (PKCS5_PBKDF2_HMAC(bytes.constData(), int(bytes.size()), reinterpret_cast<const unsigned char*>(salt.data()),
+                          int(salt.size()), wrapRounds, EVP_sha256(), int(key.size()),
+                          reinterpret_cast<unsigned char*>(key.data())) != 1)
+        throw Failure("Der Schlüssel der Sicherung kann nicht gebildet werden.");
+    return key;
+}
+
+/// Encrypts or decrypts with AES-256-GCM; decrypting checks the tag. Nothing when that fails.
+std::optional<QByteArray> gcm(bool encrypt, const QByteArray& key, const QByteArray& iv, const QByteArray& input,
+                              QByteArray& tag)
+{
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owner(EVP_CIPHER_CTX_new(),
+                                                                                EVP_CIPHER_CTX_free);
+    EVP_CIPHER_CTX* context = owner.get();
+    const auto* k = reinterpret_cast<const unsigned char*>(key.constData());
+    const auto* v = reinterpret_cast<const unsigned char*>(iv.constData());
+    QByteArray output(input.size(), 0);
+    int length = 0;
+    const bool done =
+        context && EVP_CipherInit_ex(context, EVP_aes_256_gcm(), nullptr, k, v, encrypt ? 1 : 0) == 1 &&
+        (encrypt || EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_SET_TAG, tagSize, tag.data()) == 1) &&
+        EVP_CipherUpdate(context, reinterpret_cast<unsigned char*>(output.data()), &length,
+                         reinterpret_cast<const unsigned char*>(input.constData()), int(input.size())) == 1 &&
+        EVP_CipherFinal_ex(context, reinterpret_cast<unsigned char*>(output.data()) + length, &length) == 1 &&
+        (!encrypt || EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_GCM_GET_TAG, tagSize, tag.data()) == 1);
+    return done ? std::optional(output) : std::nullopt;
+}
+
+QString wrap(const QByteArray& identity, const QString& password)
+{
+    const QByteArray salt = randomBytes(saltSize);
+    const QByteArray iv = randomBytes(ivSize);
+    QByteArray tag(tagSize, 0);
+    const std::optional<QByteArray> sealed = gcm(true, wrappingKey(password, salt), iv, identity, tag);
+    if (!sealed)
+        throw Failure("Der Schlüssel der Sicherung kann nicht verschlüsselt werden.");
+    return QString::fromLatin1((salt + iv + tag + *sealed).toBase64());
+}
+
+std::optional<QByteArray> unwrap(const QByteArray& wrapped, const QString& password)
+{
+    const QByteArray bytes = QByteArray::fromBase64(wrapped.trimmed());
+    if (bytes.size() <= saltSize + ivSize + tagSize)
+        return std::nullopt;
+    QByteArray tag = bytes.mid(saltSize + ivSize, tagSize);
+    return gcm(false, wrappingKey(password, bytes.left(saltSize)), bytes.mid(saltSize, ivSize),
+               bytes.mid(saltSize + ivSize + tagSize), tag);
+}
+
 QString unusedName(const QDir& folder, const QDateTime& now)
 {
     const QString stem = folder.filePath("Sicherung_" + now.toString("yyyy-MM-dd_HH-mm-ss"));
     QString path = stem + ".zip";
-    for (int number = 2; QFileInfo::exists(path); ++number)
+    const auto taken = [](const QString& name) { return QFileInfo::exists(name) || QFileInfo(name).isSymLink(); };
+    for (int number = 2; taken(path); ++number)
         path = stem + u'_' + QString::number(number) + ".zip";
     return path;
 }
@@ -77,12 +196,83 @@ QString backUpDatabase(const Services& services, const QString& folder)
         const QString target = services.folder.path(folder);
         ensureFolder(target);
         const QString path = unusedName(target, services.clock.now());
-        replaceFile(path, archiveContent(services), FileAccess::OwnerOnly);
+        createNewFile(path, archiveContent(services));
         WriteAuswertung(services, "Datensicherung erstellt: " + path);
         return path;
     } catch (const Failure& failure) {
         throw Failure("Die Datensicherung konnte nicht erstellt werden.\n" + failure.message());
     }
+}
+
+bool mayChooseBackupFolder(const Services& services)
+{
+    return currentPersonalId(services.session) == administratorId || GetUserSetting(services, Right::Settings);
+}
+
+QString backUpAtExit(const Services& services, const QString& folder)
+{
+    const QString stored = services.settings.GetINIValue(setting::BackupFolder);
+    if (folder != stored && !mayChooseBackupFolder(services))
+        throw Failure(
+            "Einen anderen Ordner für die Sicherung darf nur wählen, wer die Berechtigung \"Einstellungen\" hat.");
+    const QString path = backUpDatabase(services, folder);
+    services.settings.SetINIValue(setting::BackupFolder, folder);
+    return path;
+}
+
+bool hasBackupPassword(const Settings& settings)
+{
+    return !settings.GetINIValue(setting::BackupRecipient).isEmpty() &&
+           !settings.GetINIValue(setting::BackupIdentity).isEmpty();
+}
+
+void setBackupPassword(const Services& services, const QString& password, const QString& repeated)
+{
+    if (!mayChooseBackupFolder(services))
+        throw Failure("Das Sicherungspasswort darf nur festlegen, wer die Berechtigung \"Einstellungen\" hat.");
+    if (password.size() < 8)
+        throw Failure("Das Sicherungspasswort muss mindestens 8 Zeichen lang sein.");
+    if (password != repeated)
+        throw Failure("Die Passwörter stimmen nicht überein.");
+    QString identity;
+    QString recipient;
+    for (const QString& line : QString::fromLatin1(run("age-keygen", {})).split(u'\n')) {
+        if (line.startsWith("AGE-SECRET-KEY-"))
+            identity = line.trimmed();
+        else if (line.startsWith("# public key: "))
+            recipient = line.mid(14).trimmed();
+    }
+    if (identity.isEmpty() || recipient.isEmpty())
+        throw Failure("Der Schlüssel der Sicherung konnte nicht erzeugt werden.");
+    services.settings.SetINIValues(
+        {{setting::BackupRecipient, recipient}, {setting::BackupIdentity, wrap(identity.toLatin1(), password)}});
+    WriteAuswertung(services, "Sicherungspasswort festgelegt");
+}
+
+void restoreBackup(const QString& file, const QString& home, const QString& password)
+{
+    if (QDir(home).exists() && !QDir(home).isEmpty())
+        throw Failure(QString("Der Ordner \"%1\" ist nicht leer. Eine Sicherung wird nur in einen leeren Ordner "
+                              "zurückgespielt.")
+                          .arg(home));
+    const QTemporaryDir work;
+    if (!work.isValid())
+        throw Failure(work.errorString());
+    const QDir at(work.path());
+    run("unzip", {"-q", QFileInfo(file).absoluteFilePath(), "-d", at.path()});
+    if (!QFileInfo::exists(at.filePath("schluessel")) || !QFileInfo::exists(at.filePath("sicherung.age")))
+        throw Failure("Diese Sicherung enthält nur die Datenbanken und ist nicht verschlüsselt. Entpacken Sie sie, "
+                      "wie es die Anleitung beschreibt.");
+    const std::optional<QByteArray> identity = unwrap(readFile(at.filePath("schluessel")), password);
+    if (!identity)
+        throw Failure("Das Sicherungspasswort ist falsch.");
+    createNewFile(at.filePath("identity"), *identity + '\n');
+    run("age", {"-d", "-i", at.filePath("identity"), "-o", at.filePath("sicherung.zip"), at.filePath("sicherung.age")});
+    ensureFolder(home);
+    run("unzip", {"-q", at.filePath("sicherung.zip"), "-d", home});
+    // The databases come back as files, whatever the register worked on.
+    Settings(QDir(home).filePath("data/config.ini"))
+        .SetINIValues({{setting::DBConn, ""}, {setting::DBPath, "data\\db_source.posdb"}});
 }
 
 QString backUpDatabase(const Services& services)

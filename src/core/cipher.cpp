@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #include <memory>
@@ -75,6 +76,18 @@ Cipher::Cipher(const QString& keyFile)
     secret = readFile(keyFile);
     if (secret.size() != secretSize)
         throw Failure(QString("Die Schlüsseldatei \"%1\" ist beschädigt.").arg(keyFile));
+}
+
+QByteArray Cipher::passwordKey() const
+{
+    static constexpr char purpose[] = "password hashes";
+    QByteArray key(EVP_MAX_MD_SIZE, 0);
+    unsigned int length = 0;
+    if (!HMAC(EVP_sha256(), secret.constData(), static_cast<int>(secret.size()),
+              reinterpret_cast<const unsigned char*>(purpose), sizeof purpose - 1, out(key), &length))
+        throw Failure("Der Schlüssel der Passwörter kann nicht gebildet werden.");
+    key.resize(length);
+    return key;
 }
 
 QString Cipher::CryptString(const QString& text, CipherKey key, CipherDirection direction) const

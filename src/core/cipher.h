@@ -39,6 +39,9 @@ public:
         return CryptString(text, key, CipherDirection::Encipher);
     }
 
+    /// The key of the password hashes, derived from the key file's secret.
+    QByteArray passwordKey() const;
+
 private:
     QByteArray secret;
 };

@@ -8,6 +8,9 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <cerrno>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -48,6 +51,29 @@ void replaceFile(const QString& path, const QByteArray& content, FileAccess acce
                          file.write(content) == content.size() && file.flush() && file.commit();
     if (!written)
         throw Failure(QString("Die Datei \"%1\" kann nicht geschrieben werden.\n%2").arg(path, file.errorString()));
+    syncFolderOf(path);
+}
+
+void createNewFile(const QString& path, const QByteArray& content)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        throw Failure(QString("Die Datei \"%1\" kann nicht angelegt werden.\n%2").arg(path, qt_error_string(errno)));
+    bool written = true;
+    for (qsizetype done = 0; written && done < content.size();) {
+        const ssize_t count =
+            ::write(descriptor, content.constData() + done, static_cast<size_t>(content.size() - done));
+        written = count > 0 || (count < 0 && errno == EINTR);
+        done += std::max<ssize_t>(count, 0);
+    }
+    written = ::fsync(descriptor) == 0 && written;
+    const QString reason = qt_error_string(errno);
+    ::close(descriptor);
+    if (!written) {
+        ::unlink(name.constData());
+        throw Failure(QString("Die Datei \"%1\" kann nicht geschrieben werden.\n%2").arg(path, reason));
+    }
     syncFolderOf(path);
 }
 

@@ -17,6 +17,10 @@ void replaceFile(const QString& path, const QByteArray& content, FileAccess acce
 /// Creates the folder and its parents. Throws.
 void ensureFolder(const QString& path);
 
+/// Writes a new file, readable by its owner only, and throws when the name is taken: a link of that name is never
+/// followed, an existing file never replaced. A failed write leaves no file.
+void createNewFile(const QString& path, const QByteArray& content);
+
 /// Windows-1252, the "ANSI" of data files, exports and printers. A character that it lacks becomes "?". The five
 /// unassigned codes, 129 among them, pass through unchanged.
 QByteArray toAnsi(const QString& text);

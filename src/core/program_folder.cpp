@@ -4,9 +4,21 @@
 #include "core/files.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace morvel {
+
+namespace {
+
+/// Settings, keys, databases and the TSE's key are nobody else's business.
+void ownerOnly(const QString& folder)
+{
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                                      QFile::WriteUser | QFile::ExeUser);
+}
+
+} // namespace
 
 ProgramFolder::ProgramFolder(const QString& root) : rootPath(QDir(root).absolutePath()) {}
 
@@ -26,11 +38,15 @@ QString ProgramFolder::storedPath(const QString& fullPath) const
 void ProgramFolder::setUp() const
 {
     ensureFolder(path("data"));
+    ownerOnly(rootPath);
+    for (const QString& folder : QDir(rootPath).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        ownerOnly(path(folder));
     if (!QFileInfo(rootPath).isWritable() || !QFileInfo(path("data")).isWritable())
         throw Failure(QString("Der Programmordner \"%1\" ist schreibgeschützt.").arg(rootPath));
 
     for (const QString folder : {"data", "language"}) {
         ensureFolder(path(folder));
+        ownerOnly(path(folder));
         for (const QFileInfo& shipped : QDir(":/" + folder).entryInfoList(QDir::Files)) {
             const QString target = path(folder + u'/' + shipped.fileName());
             if (!QFileInfo::exists(target))

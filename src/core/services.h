@@ -25,8 +25,8 @@ struct Services {
     Session& session;
 };
 
-/// Appends an audit row; never fails. Called inside a transaction, it waits for the commit and is dropped by a
-/// rollback.
+/// Appends an audit row; never fails. The first row after an approval was used names the approver. Called inside a
+/// transaction, it waits for the commit and is dropped by a rollback.
 void WriteAuswertung(const Services& services, const QString& action);
 
 } // namespace morvel

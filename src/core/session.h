@@ -1,8 +1,33 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 
+#include <optional>
+
 namespace morvel {
+
+enum class Right;
+
+/// Wrong passwords in a row at this register's keypads. From the third on, each makes the next try wait longer.
+class GuessBrake {
+public:
+    /// Seconds before the next try is taken; 0 when it is taken now.
+    int secondsToWait(const QDateTime& now) const;
+
+    void failed(const QDateTime& now);
+    void succeeded() { *this = {}; }
+
+private:
+    int wrongInARow = 0;
+    QDateTime nextTry;
+};
+
+/// A supervisor's leave, given with their password, for one action that the operator's own rights don't allow.
+struct Approval {
+    Right right;
+    QString approver; ///< the supervisor's operator code
+};
 
 /// [GLOBAL] KassenStatus.
 enum class RegisterRole { Single = 0, Main = 1, OrderTerminal = 2 };
@@ -21,6 +46,10 @@ struct Session {
     QString strPersonalPass; ///< as typed at the login, for the waiter lock; never stored
     bool blnTrainingMode = false;
     WaiterLockMode intKellnerSchlossMode = WaiterLockMode::Off;
+
+    GuessBrake guesses;
+    std::optional<Approval> approval; ///< given and not yet used
+    QString strApprovedBy;            ///< the approver of the action under way, named in its audit row
 
     /// Order-list rebuilds and line selections since the start; at the limit the program asks for a restart.
     int intRefreshCount = 0;

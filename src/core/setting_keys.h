@@ -13,7 +13,11 @@ inline constexpr SettingKey DBConn{"GLOBAL", "DBConn", ""};           // "ODBC",
 inline constexpr SettingKey DBPath{"GLOBAL", "DBPath", "data\\db_source.posdb"};
 inline constexpr SettingKey DBSource{"GLOBAL", "DBSource", ""}; // ODBC data source
 inline constexpr SettingKey DBUser{"GLOBAL", "DBUser", ""};
-inline constexpr SettingKey DBPassword{"GLOBAL", "DBPassword", ""};      // enciphered
+inline constexpr SettingKey DBPassword{"GLOBAL", "DBPassword", ""}; // enciphered
+// The administrator's password hash, so that the database settings can ask for it while the database is away.
+inline constexpr SettingKey AdminCheck{"GLOBAL", "AdminCheck", ""};
+// When the audit log was found missing; the administrator is told at the next office login.
+inline constexpr SettingKey AuditLogMissing{"GLOBAL", "AuditLogMissing", ""};
 inline constexpr SettingKey DBIdentity{"GLOBAL", "DBIdentity"};          // the database this installation belongs to
 inline constexpr SettingKey DBNetzwerk{"GLOBAL", "DBNetzwerk", "0"};     // 1: shared database, any identity will do
 inline constexpr SettingKey KassenID{"GLOBAL", "KassenID", "1"};         // this register's number
@@ -279,6 +283,10 @@ inline constexpr SettingKey KSOUT{"KELLNERSCHLOSS", "KSOUT", ""}; // log-off tex
 // [SERVICE]
 inline constexpr SettingKey DBsave{"SERVICE", "DBsave", "0"}; // offer a backup at exit
 inline constexpr SettingKey BackupFolder{"SERVICE", "BackupFolder", "backup"};
+// The key that backups are encrypted to, and its private half wrapped by the backup password; both empty until the
+// administrator sets one.
+inline constexpr SettingKey BackupRecipient{"SERVICE", "BackupRecipient", ""};
+inline constexpr SettingKey BackupIdentity{"SERVICE", "BackupIdentity", ""};
 
 // [TSE]
 inline constexpr SettingKey Folder{"TSE", "Folder", ""};     // empty: there is no TSE
@@ -286,6 +294,8 @@ inline constexpr SettingKey ClientID{"TSE", "ClientID", ""}; // enciphered
 inline constexpr SettingKey TSE_ZEITFORMAT{"TSE", "TSE_ZEITFORMAT", ""};
 inline constexpr SettingKey TSE_SIG_ALGO{"TSE", "TSE_SIG_ALGO", ""};
 inline constexpr SettingKey TSE_SERIAL{"TSE", "TSE_SERIAL", ""};
+// A serial other than the journal's last, which the administrator has confirmed for this register.
+inline constexpr SettingKey ConfirmedSerial{"TSE", "ConfirmedSerial", ""};
 inline constexpr SettingKey TSE_PUBLIC_KEY{"TSE", "TSE_PUBLIC_KEY", ""};
 
 // [DSFINVK]

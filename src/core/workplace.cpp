@@ -35,6 +35,16 @@ Workplace::Workplace(const QString& home, Clock& clock)
     session.strDisplayPort = settings.GetINIValue(setting::CustomerDisplayPort);
     if (settings.GetINIValue(setting::InstallDatum).isEmpty())
         finishFirstSetUp();
+    else if (audit.wasMissing())
+        noteMissingAuditLog();
+}
+
+/// Nobody may remove the record of what was done unnoticed: the new log and the administrator both say so.
+void Workplace::noteMissingAuditLog()
+{
+    const QString moment = formatDateTime(handedOut.clock.now());
+    audit.append("Das Protokoll fehlte beim Start am " + moment + " und wurde neu angelegt");
+    settings.SetINIValue(setting::AuditLogMissing, moment);
 }
 
 // Only here is a database file made: one that goes missing later must be noticed, not replaced by an empty one.
@@ -47,6 +57,11 @@ void Workplace::finishFirstSetUp()
         db.close();
     }
     settings.SetINIValue(setting::InstallDatum, formatIsoDateTime(handedOut.clock.now()));
+}
+
+void Workplace::readLanguageAgain()
+{
+    texts = Language(languageFile(folder, settings));
 }
 
 } // namespace morvel

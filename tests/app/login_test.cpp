@@ -82,6 +82,50 @@ TEST_F(Logins, SingleOperatorModeAdmitsOnlyTheAdministratorAndOpensTheRegister)
     EXPECT_EQ(session().strPersonalPass, "");
 }
 
+TEST_F(Logins, OnlyTheRightToTheOfficeOpensItAtTheLoginAndAnAdministratorSwitchedOffIsNobody)
+{
+    db().execute("UPDATE tbl_personal SET Status = 1, UserSetting7 = 0 WHERE PersonalID = 3");
+    login("3333");
+    EXPECT_EQ(currentScreen(), "frmMain");
+
+    settings().SetINIValues({{setting::Operationstatus, "1"}, {setting::Operationlogin, "0"}});
+    db().execute("UPDATE tbl_personal SET aktiv = 0 WHERE PersonalID = 2");
+    dialogs.expectError();
+    app->start();
+    EXPECT_EQ(session().strPersonalID, "");
+    EXPECT_EQ(currentScreen(), "Login");
+}
+
+TEST_F(Logins, TwentyWrongPinsInARowAreSlowedDownAndEachLeavesAnAuditRow)
+{
+    start();
+    const auto tries = [&] { return services().audit.actions().filter("Anmeldung abgelehnt").size(); };
+    for (int attempt = 0; attempt < 20; ++attempt)
+        login("9999");
+    EXPECT_EQ(tries(), 3) << "from the third on, the next try waits";
+    EXPECT_EQ(textOf(window(), "lblMessage"), "Bitte warten Sie noch 1 Sekunde.");
+    qsizetype taken = 3;
+    for (const int wait : {1, 2, 4, 8, 16, 30, 30}) {
+        clock.advance(std::chrono::seconds(wait - 1));
+        login("9999");
+        EXPECT_EQ(tries(), taken) << wait;
+        clock.advance(std::chrono::seconds(1));
+        EXPECT_EQ(textOf(window(), "lblMessage"), "") << "the count-down has run out";
+        login("9999");
+        EXPECT_EQ(tries(), ++taken) << wait;
+    }
+    EXPECT_EQ(textOf(window(), "lblMessage"), "Bitte warten Sie noch 30 Sekunden.");
+    EXPECT_THAT(services().audit.actions().filter("9999"), testing::IsEmpty());
+
+    clock.advance(std::chrono::seconds(30));
+    login("3333");
+    EXPECT_EQ(currentScreen(), "frmMain");
+    app->showLogin();
+    for (int attempt = 0; attempt < 3; ++attempt)
+        login("9999");
+    EXPECT_EQ(tries(), taken + 3) << "a success starts the count again";
+}
+
 TEST_F(Logins, TheWaiterLockModeIsSettledAtTheLogin)
 {
     const struct {

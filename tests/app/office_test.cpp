@@ -1,5 +1,6 @@
 #include "app/office_entries.h"
 #include "app/ui/office_window.h"
+#include "core/backup.h"
 #include "core/failure.h"
 #include "core/files.h"
 #include "core/setting_keys.h"
@@ -70,7 +71,7 @@ protected:
 
 TEST_F(Office, MenusFollowTheOperatorsRights)
 {
-    db().execute("UPDATE tbl_personal SET Status = 1 WHERE PersonalID = 3");
+    db().execute("UPDATE tbl_personal SET Status = 1, UserSetting7 = 1 WHERE PersonalID = 3");
     login("3333");
     EXPECT_FALSE(isEnabled(window(), "mnuArtikel"));
     EXPECT_FALSE(isEnabled(window(), "mnuEinstellungen"));
@@ -86,8 +87,9 @@ TEST_F(Office, MenusFollowTheOperatorsRights)
 TEST_F(Office, EachEntryHasItsOwnRightOrItsMenusAndIsCheckedAgainWhenItOpens)
 {
     // Anna may edit articles but not settings, and has no right to vouchers.
-    db().execute("UPDATE tbl_personal SET Status = 1, UserSetting4 = 1, UserSetting5 = 0, UserSetting9 = 0 "
-                 "WHERE PersonalID = 3");
+    db().execute(
+        "UPDATE tbl_personal SET Status = 1, UserSetting4 = 1, UserSetting5 = 0, UserSetting7 = 1, UserSetting9 = 0 "
+        "WHERE PersonalID = 3");
     login("3333");
     EXPECT_TRUE(entryEnabled("mnuArtikelverwaltung"));
     EXPECT_TRUE(entryEnabled("mnuZJournal"));
@@ -216,7 +218,7 @@ TEST_F(Office, AllSevenMenusWithEveryEntryToComeFitOnTheSmallestScreen)
     // Stand-ins for the screens that the later work brings, beside the ones that exist.
     const std::pair<OfficeMenu, QStringList> future[] = {
         {OfficeMenu::Customers, {"&Kundenliste", "&neuer Kunde", "&Gutscheinverwaltung"}},
-        {OfficeMenu::Reports, {"&Start-Statistik", "&Gutschein - Journal"}},
+        {OfficeMenu::Reports, {"&Gutschein - Journal"}},
         {OfficeMenu::ImportExport, {"&Export Artikel", "&Import Artikel", "&Import aus Datenbank"}},
         {OfficeMenu::Settings, {"&Gutscheinvorlage", "&Geräteeinstellungen", "&Kassenrolle"}},
     };
@@ -284,7 +286,7 @@ TEST_F(Office, OneChildScreenIsOpenAtATimeAndWritesTheStatusBar)
 
 TEST_F(Office, TheResetForFirstOperationIsTheMastersAndComesAfterQuestionAndBackup)
 {
-    db().execute("UPDATE tbl_personal SET Status = 1, UserSetting5 = 1 WHERE PersonalID = 3");
+    db().execute("UPDATE tbl_personal SET Status = 1, UserSetting5 = 1, UserSetting7 = 1 WHERE PersonalID = 3");
     db().insert("TBL_GS", {{"GS_NAME", "1"}});
     login("3333");
     chooseMenu("mnuDatenbank");
@@ -355,6 +357,53 @@ TEST_F(Office, EndingAtTheLoginOffersTheBackupWhereTheSettingsAskForIt)
     click(window(), "cmdExit");
     EXPECT_TRUE(finished);
     EXPECT_TRUE(backups().isEmpty());
+}
+
+TEST_F(Office, TheBackupPasswordIsSetTwiceTypedAndTheExitDialogSaysWhatABackupLacksWithoutIt)
+{
+    login("2222");
+    chooseMenu("mnuBeenden");
+    EXPECT_TRUE(isShown(window(), "lblBackupIncomplete"));
+    click(window(), "cmdCancel");
+
+    chooseMenu("mnuDatenbank");
+    click(window(), "cmdBackupPassword");
+    type(window(), "txtBackupPass", "Linde-2026");
+    type(window(), "txtBackupPass2", "Linde-2025");
+    click(window(), "cmdSave");
+    EXPECT_EQ(dialogs.last().icon, MessageIcon::Error);
+    EXPECT_FALSE(hasBackupPassword(settings()));
+    snapshot(window(), "backup-password");
+    type(window(), "txtBackupPass2", "Linde-2026");
+    click(window(), "cmdSave");
+    EXPECT_TRUE(hasBackupPassword(settings()));
+
+    chooseMenu("mnuBeenden");
+    EXPECT_FALSE(isShown(window(), "lblBackupIncomplete"));
+}
+
+TEST_F(Office, ABackupFromTheLoginGoesIntoTheStoredFolderOnly)
+{
+    settings().SetINIValue(setting::DBsave, "1");
+    start();
+    dialogs.answer("ja");
+    click(window(), "cmdExit");
+    EXPECT_FALSE(isShown(window(), "txtBackupFolder"));
+    EXPECT_FALSE(isShown(window(), "cmdBrowse"));
+    snapshot(window(), "exit-without-folder");
+    EXPECT_THROW(backUpAtExit(services(), home.filePath("stick")), Failure);
+    EXPECT_FALSE(QFileInfo::exists(home.filePath("stick")));
+    EXPECT_EQ(settings().GetINIValue(setting::BackupFolder), "backup");
+
+    const QString name = "backup/Sicherung_" + clock.now().toString("yyyy-MM-dd_HH-mm-ss") + ".zip";
+    ensureFolder(home.filePath("backup"));
+    QFile::link(home.filePath("elsewhere"), home.filePath(name));
+    click(window(), "cmdBackup");
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(QFileInfo::exists(home.filePath("elsewhere"))) << "a link in the backup folder is never followed";
+    ASSERT_EQ(backups().size(), 1);
+    const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
+    EXPECT_FALSE(QFile::permissions(home.filePath("backup/" + backups().front())) & others);
 }
 
 } // namespace

@@ -1,10 +1,14 @@
+#include "app/database_choice.h"
 #include "core/db/connection.h"
 #include "core/failure.h"
 #include "core/files.h"
 #include "core/records/staff.h"
 #include "core/setting_keys.h"
 #include "support/app/app_rig.h"
+#include "widgets/look/colours.h"
+#include "widgets/look/marks.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -51,7 +55,7 @@ TEST_F(Start, APasswordSetMeanwhileAtAnotherRegisterIsNotReplaced)
 
     typeKeys(window(), "11\n11\n");
     EXPECT_EQ(dialogs.last().icon, MessageIcon::Error);
-    EXPECT_FALSE(findOperatorByPassword(db(), "11"));
+    EXPECT_FALSE(findOperatorByPassword(services(), "11"));
     EXPECT_EQ(session().strPersonalID, "");
 }
 
@@ -72,6 +76,45 @@ TEST_F(Start, WithoutATseTheUserGoesOnOrEnds)
     EXPECT_EQ(currentScreen(), "Login");
     EXPECT_FALSE(app->till().tse.blnTSEAktiv());
     EXPECT_EQ(settings().GetINIValue(setting::TSE_SERIAL), "");
+}
+
+TEST_F(Start, ADeletedTseFolderIsNoticedAndTheNewTseConfirmedAtTheOfficeLogin)
+{
+    loadSample();
+    start();
+    // As if this register had signed with it.
+    db().execute("INSERT INTO TSE_Transaktionen (Z_KASSE_ID, Z_NR, TSE_ID, TSE_TA_SIGZ, TSE_TA_SIG) "
+                 "SELECT '1', Z_NR, TSE_ID, 1, 'signed' FROM Stamm_TSE");
+    QDir(home.filePath("tse")).removeRecursively();
+    dialogs.answer("ohne TSE weiter");
+    restart();
+    EXPECT_FALSE(app->till().tse.blnTSEAktiv());
+    dialogs.answer("ja");
+    login("2222");
+    EXPECT_TRUE(app->till().tse.blnTSEAktiv());
+    EXPECT_EQ(services().audit.actions().filter("Neue TSE bestätigt").size(), 1);
+}
+
+TEST_F(Start, AMissingAuditLogIsSaidInTheNewOneAndToTheAdministrator)
+{
+    loadSample();
+    start();
+    app.reset();
+    QFile::remove(home.filePath("data/protokol.posdb"));
+    launch();
+    EXPECT_THAT(services().audit.actions(), testing::ElementsAre(testing::Truly([](const QString& row) {
+                    return row.startsWith("Das Protokoll fehlte beim Start");
+                })));
+    const auto told = [&] {
+        return std::ranges::count_if(dialogs.shown(),
+                                     [](const auto& message) { return message.prompt.contains("fehlte"); });
+    };
+    login("3333");
+    EXPECT_EQ(told(), 0) << "the administrator is told";
+    app->showLogin();
+    login("2222");
+    EXPECT_EQ(told(), 1);
+    EXPECT_EQ(settings().GetINIValue(setting::AuditLogMissing), "");
 }
 
 TEST_F(Start, ASecondInstanceOnTheFolderIsRefused)
@@ -136,6 +179,54 @@ TEST_F(Start, AnotherInstallationsDatabaseStopsTheStart)
     EXPECT_FALSE(db().isOpen());
     click(window(), "cmdClose");
     EXPECT_TRUE(finished);
+}
+
+TEST_F(Start, BehindAPulledCableTheDatabaseSettingsAskForTheAdministrator)
+{
+    start();
+    typeKeys(window(), "815\n815\n");
+    EXPECT_TRUE(hasAdministratorCheck(services()));
+    settings().SetINIValue(setting::DBPath, "data\\gone.posdb");
+    restart();
+    EXPECT_TRUE(isShown(window(), "frmAdminPass"));
+    EXPECT_FALSE(isShown(window(), "txtDBPath"));
+    type(window(), "txtAdminPass", "3333");
+    click(window(), "cmdAdminOK");
+    EXPECT_EQ(textOf(window(), "lblAdminPass"), "Passwort ist falsch!");
+    EXPECT_EQ(services().audit.actions().filter("falsches Passwort").size(), 1);
+    EXPECT_FALSE(isShown(window(), "txtDBPath"));
+    snapshot(window(), "administrator-prompt");
+
+    type(window(), "txtAdminPass", "815");
+    click(window(), "cmdAdminOK");
+    EXPECT_TRUE(isShown(window(), "txtDBPath"));
+    click(window(), "cmdClose");
+    EXPECT_TRUE(finished);
+}
+
+TEST_F(Start, TheStoredServerPasswordIsNeverShownAndGoesToItsOwnServerOnly)
+{
+    loadSample();
+    login("2222");
+    storeSource(services(),
+                {Engine::PostgreSql, "Driver=PostgreSQL Unicode;Server=db1;Database=kasse", "kasse", "geheim"});
+    chooseMenu("mnuDatenbank");
+    EXPECT_EQ(textOf(window(), "txtDBPassword"), "");
+    snapshot(window(), "database-stored-password");
+
+    const auto entered = [&](const QString& name, const QString& user) {
+        return withStoredPassword(services(), {Engine::PostgreSql, name, user, {}}).password;
+    };
+    EXPECT_EQ(entered("driver=PostgreSQL Unicode; server=DB1;Database=kasse;pqopt=x", "kasse"), "geheim");
+    EXPECT_THROW(entered("Driver=PostgreSQL Unicode;Server=elsewhere;Database=kasse", "kasse"), MissingPassword);
+    EXPECT_THROW(entered("Driver=PostgreSQL Unicode;Server=db1;Port=5433;Database=kasse", "kasse"), MissingPassword);
+    EXPECT_THROW(entered("Driver=PostgreSQL Unicode;Server=db1;Database=kasse", "postgres"), MissingPassword);
+    EXPECT_EQ(withStoredPassword(services(), {Engine::PostgreSql, "elsewhere", "kasse", "typed"}).password, "typed");
+
+    type(window(), "txtDBSource", "Driver=PostgreSQL Unicode;Server=elsewhere;Database=kasse");
+    click(window(), "cmdDBTest");
+    EXPECT_EQ(dialogs.last().icon, MessageIcon::Warning);
+    EXPECT_EQ(markOf(findControl(window(), "txtDBPassword")), colours::missingValue);
 }
 
 TEST_F(Start, AnOdbcSourceIsSavedWithItsPasswordEnciphered)

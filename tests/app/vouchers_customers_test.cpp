@@ -172,7 +172,8 @@ protected:
 
 TEST_F(VouchersAndCustomersInTheOffice, TheMenusOpenThemAndTheManagementNeedsTheVoucherRight)
 {
-    db().execute("UPDATE tbl_personal SET Status = 1, UserSetting8 = 1, UserSetting9 = 0 WHERE PersonalID = 3");
+    db().execute("UPDATE tbl_personal SET Status = 1, UserSetting7 = 1, UserSetting8 = 1, UserSetting9 = 0 WHERE "
+                 "PersonalID = 3");
     login("3333");
     EXPECT_TRUE(window()->findChild<QAction*>("mnuKundenliste")->isEnabled());
     EXPECT_FALSE(window()->findChild<QAction*>("mnuGutscheinverwaltung")->isEnabled());

@@ -17,7 +17,7 @@ protected:
     Id addWaiter(const QString& login, const QString& password)
     {
         saveOperator(services, {.login = login, .name = login}, password);
-        return findOperatorByPassword(db, password).value().id;
+        return findOperatorByPassword(services, password).value().id;
     }
 };
 ON_BOTH_ENGINES(StaffEditing);
@@ -39,7 +39,7 @@ TEST_P(StaffEditing, ANewWaiterNeedsLoginNameAndPasswordAndCanThenLogIn)
     click(screen, "cmdTischColor");
     click(screen, "cmdPersonalSave");
 
-    const Operator waiter = findOperatorByPassword(db, "4711").value();
+    const Operator waiter = findOperatorByPassword(services, "4711").value();
     EXPECT_EQ(waiter.rights, (std::set{Right::Vouchers, Right::VoidAtOnce, Right::ViewAllTables}));
     EXPECT_EQ(waiter.tableColor, 255);
     EXPECT_FALSE(waiter.training);
@@ -57,18 +57,18 @@ TEST_P(StaffEditing, AnEmptyBoxKeepsThePasswordAndAnotherActiveOperatorsIsRefuse
     clickRow(screen, "LvPersonal", "Anna");
     type(screen, "txtPersonalName", "Anna Adler");
     click(screen, "cmdPersonalSave");
-    EXPECT_EQ(findOperatorByPassword(db, "1").value().name, "Anna Adler");
+    EXPECT_EQ(findOperatorByPassword(services, "1").value().name, "Anna Adler");
     EXPECT_THAT(dialogs.takePrompts(), ElementsAre("Änderungen wurden erfolgreich gespeichert!"));
 
     clickRow(screen, "LvPersonal", "Anna");
     type(screen, "txtPersonalPass", "2");
     click(screen, "cmdPersonalSave");
     EXPECT_EQ(markOn("txtPersonalPass"), colours::wrongValue);
-    EXPECT_EQ(findOperatorByPassword(db, "2").value().id, ben);
+    EXPECT_EQ(findOperatorByPassword(services, "2").value().id, ben);
 
     deleteOperator(services, ben);
     click(screen, "cmdPersonalSave");
-    EXPECT_EQ(findOperatorByPassword(db, "2").value().id, anna);
+    EXPECT_EQ(findOperatorByPassword(services, "2").value().id, anna);
 }
 
 TEST_P(StaffEditing, WhatLiesInsideTheOfficeGoesWithTheOfficeRight)
@@ -86,7 +86,7 @@ TEST_P(StaffEditing, WhatLiesInsideTheOfficeGoesWithTheOfficeRight)
         EXPECT_FALSE(isEnabled(screen, locked)) << locked;
     click(screen, "cmdPersonalSave");
 
-    const Operator saved = findOperatorByPassword(db, "9").value();
+    const Operator saved = findOperatorByPassword(services, "9").value();
     EXPECT_EQ(saved.rights, std::set{Right::Customers});
     EXPECT_FALSE(saved.startsInOffice);
 }
@@ -117,7 +117,7 @@ TEST_P(StaffEditing, ADeletedOperatorKeepsTheNameButNobodyCanBeLockedOut)
     dialogs.answer("OK");
     click(screen, "cmdPersonalDelete");
     EXPECT_EQ(rowsOf(screen, "LvPersonal").size(), 2);
-    EXPECT_FALSE(findOperatorByPassword(db, "1"));
+    EXPECT_FALSE(findOperatorByPassword(services, "1"));
     EXPECT_EQ(GetPersonalName(db, anna, NameForm::UserName), "Anna");
 
     const QStringList before = contentOf(db);
@@ -153,7 +153,7 @@ TEST_P(StaffEditing, AnOperatorAddedInTrainingIsATraineeAndIsStoredWholeOrNotAtA
 {
     session.blnTrainingMode = true;
     expectAllOrNothing(db, [&] { saveOperator(services, {.login = "Azubi", .name = "Azubi"}, "7"); });
-    EXPECT_TRUE(findOperatorByPassword(db, "7").value().training);
+    EXPECT_TRUE(findOperatorByPassword(services, "7").value().training);
 }
 
 } // namespace

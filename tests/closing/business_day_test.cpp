@@ -11,7 +11,7 @@
 #include "fiscal/bookings/cancellation.h"
 #include "fiscal/bookings/cash_movement.h"
 #include "fiscal/bookings/payment.h"
-#include "stored_bills.h"
+#include "support/core/stored_bills.h"
 #include "support/fiscal/journal_check.h"
 
 #include <QDir>

@@ -2,8 +2,8 @@
 
 #include "closing/revenue/x_report.h"
 #include "core/db/transaction.h"
-#include "stored_bills.h"
 #include "support/core/core_rig.h"
+#include "support/core/stored_bills.h"
 
 namespace morvel {
 namespace {

@@ -57,25 +57,33 @@ TEST_P(DatabaseUpkeep, EachVersionIsUpgradedWholeOrNotAtAll)
                               "3.6.9|CREATE TABLE extra (n BIGINT)\r\n"
                               "3.6.8|DROP TABLE tbl_artikel\r\n"
                               "3.6.11|INSERT INTO extra (n) VALUES (11)\r\n";
-    replaceFile(home.filePath("update.ini"), script + "3.6.11|UPDATE missing SET n = 1");
-    for (const char* untouched : {"3.6.20", "3.5.1"}) {
-        setConfigValue(db, config_row::version, untouched);
-        CheckDBUpgrade(services);
-        EXPECT_EQ(GetDBVersion(db), untouched);
+    const auto upgrade = [&](const QByteArray& lines) { ApplyDBUpgrades(services, QString::fromUtf8(lines)); };
+    for (const char* newer : {"3.6.20", "3.6.11"}) {
+        setConfigValue(db, config_row::version, newer);
+        upgrade(script);
+        EXPECT_EQ(GetDBVersion(db), newer);
     }
 
     setConfigValue(db, config_row::version, "3.6.8");
-    EXPECT_THROW(CheckDBUpgrade(services), DatabaseFailure);
+    EXPECT_THROW(upgrade(script + "3.6.11|UPDATE missing SET n = 1"), DatabaseFailure);
     EXPECT_EQ(GetDBVersion(db), "3.6.10");
     EXPECT_EQ(count("extra"), 1);
 
-    replaceFile(home.filePath("update.ini"), script + "DELETE FROM extra");
-    EXPECT_THROW(CheckDBUpgrade(services), Failure);
-
-    replaceFile(home.filePath("update.ini"), script);
-    CheckDBUpgrade(services);
+    EXPECT_THROW(upgrade(script + "DELETE FROM extra"), Failure);
+    upgrade(script);
     EXPECT_EQ(GetDBVersion(db), "3.6.11");
     EXPECT_EQ(count("extra"), 2);
+}
+
+TEST_P(DatabaseUpkeep, AnUpdateFileDroppedIntoTheProgramFolderRunsNothing)
+{
+    replaceFile(home.filePath("update.ini"), "3.6.8|DROP TABLE tbl_artikel\n");
+    for (const char* version : {"3.6.7", "3.5.1"}) {
+        setConfigValue(db, config_row::version, version);
+        CheckDBUpgrade(services);
+        EXPECT_TRUE(db.tableNames().contains("tbl_artikel", Qt::CaseInsensitive));
+    }
+    EXPECT_EQ(GetDBVersion(db), "3.5.1") << "another minor version is not upgraded";
 }
 
 TEST_P(DatabaseUpkeep, ADatabaseOfANewerProgramIsRefusedBeforeAnythingIsWritten)

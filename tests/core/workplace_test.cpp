@@ -7,6 +7,11 @@
 #include "core/text_keys.h"
 #include "support/core/core_rig.h"
 
+#include <QDir>
+#include <QFile>
+
+#include <openssl/evp.h>
+
 namespace morvel {
 
 using ProgramFolderTest = RigTest<CoreRig>;
@@ -98,14 +103,47 @@ TEST_F(ProgramFolderTest, AnAuditRowWaitsForTheCommit)
     EXPECT_EQ(services.audit.actions(), QStringList{"gebucht"});
 }
 
-TEST(Passwords, AreSaltedAndMatchOnlyThemselves)
+TEST_F(ProgramFolderTest, ItsFoldersAreTheOwnersAlone)
 {
-    const QString stored = hashPassword("1234");
-    EXPECT_NE(stored, hashPassword("1234"));
-    EXPECT_TRUE(passwordMatches("1234", stored));
-    EXPECT_FALSE(passwordMatches("12345", stored));
-    EXPECT_FALSE(passwordMatches(stored, stored));
-    EXPECT_FALSE(passwordMatches("", "pbkdf2$1$$"));
+    QDir(home.path()).mkdir("tse");
+    QFile::setPermissions(home.filePath("tse"), QFile::Permissions(0x7755));
+    QFile::setPermissions(home.path(), QFile::Permissions(0x7755));
+    const Workplace again(home.path(), clock);
+    const QFile::Permissions others = QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+    for (const char* folder : {".", "data", "language", "tse"})
+        EXPECT_FALSE(QFile::permissions(home.filePath(folder)) & others) << folder;
+}
+
+TEST(Passwords, AreSaltedKeyedAndMatchOnlyThemselves)
+{
+    const QByteArray key = "the folder's secret";
+    const QString stored = hashPassword("1234", key);
+    EXPECT_NE(stored, hashPassword("1234", key));
+    EXPECT_TRUE(isCurrentHash(stored));
+    EXPECT_TRUE(passwordMatches("1234", stored, key));
+    EXPECT_FALSE(passwordMatches("1234", stored, "another folder's secret")) << "the database alone gives nothing";
+    EXPECT_FALSE(passwordMatches("12345", stored, key));
+    EXPECT_FALSE(passwordMatches(stored, stored, key));
+    EXPECT_FALSE(passwordMatches("", "pbkdf2$1$$", key));
+}
+
+TEST(Passwords, AnOlderHashStillMatchesAndATamperedRoundCountIsRefused)
+{
+    const auto unkeyed = [](const QByteArray& password, int rounds) {
+        const QByteArray salt = "0123456789abcdef";
+        QByteArray hash(32, 0);
+        PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
+                          reinterpret_cast<const unsigned char*>(salt.data()), int(salt.size()), rounds, EVP_sha256(),
+                          32, reinterpret_cast<unsigned char*>(hash.data()));
+        return QString("pbkdf2$%1$%2$%3").arg(rounds).arg(salt.toBase64(), hash.toBase64());
+    };
+    const QString older = unkeyed("1234", 10'000);
+    EXPECT_TRUE(passwordMatches("1234", older, "any key"));
+    EXPECT_FALSE(isCurrentHash(older));
+    EXPECT_FALSE(passwordMatches("1234", unkeyed("1234", 999), "any key"));
+    EXPECT_FALSE(passwordMatches("1234", QString(older).replace("$10000$", "$ten$"), "any key"));
+    EXPECT_FALSE(passwordMatches("1234", QString(older).replace("$10000$", "$2000000000$"), "any key"))
+        << "would hold the login up for hours";
 }
 
 TEST(AnsiText, EveryByteComesBack)

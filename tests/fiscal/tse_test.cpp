@@ -1,10 +1,14 @@
+#include "core/audit_log.h"
 #include "core/db/transaction.h"
+#include "core/failure.h"
 #include "core/files.h"
+#include "core/records/staff.h"
 #include "core/setting_keys.h"
 #include "fiscal/tse/signed_message.h"
 #include "support/core/rows_as_text.h"
 #include "support/fiscal/till_rig.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <thread>
@@ -85,6 +89,41 @@ TEST_F(TseTest, CountersGoOnAfterARestartAndAreNeverStartedAnew)
     EXPECT_EQ(signer.CheckTSEAtStart(), "100: WORM_ERROR_STORAGE");
     QFile::remove(tseFile("counters"));
     EXPECT_EQ(signer.CheckTSEAtStart(), "100: WORM_ERROR_STORAGE");
+}
+
+TEST_F(TseTest, ANewTseIsUsedOnlyOnceTheAdministratorHasConfirmedIt)
+{
+    settings.SetINIValue(setting::Folder, "tse");
+    EXPECT_EQ(signer.CheckTSEAtStart(), "");
+    EXPECT_EQ(order(), "1|1|");
+    QDir(home.filePath("tse")).removeRecursively();
+    EXPECT_THAT(signer.CheckTSEAtStart().toStdString(), testing::HasSubstr("andere Seriennummer"));
+    EXPECT_FALSE(signer.unconfirmedSerial().isEmpty());
+    EXPECT_THAT(order().toStdString(), testing::EndsWith("|0|2: WORM_ERROR_NO_WORM_CARD"))
+        << "until then nothing is signed";
+
+    actAs(99); // nobody with the right
+    EXPECT_THROW(signer.confirmNewTse(), Failure);
+    actAs(int(administratorId));
+    EXPECT_EQ(signer.confirmNewTse(), "");
+    EXPECT_EQ(services.audit.actions().filter("Neue TSE bestätigt").size(), 1);
+    EXPECT_EQ(order(), "1|1|");
+    EXPECT_EQ(signer.CheckTSEAtStart(), "") << "from now on it is this register's TSE";
+}
+
+TEST_F(TseTest, ACounterFileSetBackSignsNothingMore)
+{
+    settings.SetINIValue(setting::Folder, "tse");
+    EXPECT_EQ(signer.CheckTSEAtStart(), "");
+    order();
+    EXPECT_EQ(order(), "2|2|");
+    replaceFile(tseFile("counters"), "000000000000000000 000000000000000000\n");
+    EXPECT_THAT(order().toStdString(),
+                testing::EndsWith("|Der Signaturzähler der TSE wiederholt sich oder geht zurück"));
+    EXPECT_EQ(db.value("SELECT COUNT(*) FROM TSE_Transaktionen WHERE TSE_TA_SIG <> ''").integer(), 2);
+    EXPECT_FALSE(signer.blnTSEAktiv());
+    EXPECT_THAT(order().toStdString(), testing::EndsWith("2: WORM_ERROR_NO_WORM_CARD"));
+    expectSoundJournal(db);
 }
 
 TEST_F(TseTest, RegistersThatShareAFolderShareItsCounters)

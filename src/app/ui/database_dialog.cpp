@@ -1,6 +1,8 @@
 #include "app/ui/database_dialog.h"
 
 #include "app/database_choice.h"
+#include "app/ui/backup_password_dialog.h"
+#include "core/backup.h"
 #include "core/db/connection.h"
 #include "core/db/first_operation.h"
 #include "core/failure.h"
@@ -32,16 +34,6 @@ QLabel* makeProblemNote(const QString& problem)
     note->setMargin(10);
     setColours(note, colours::wrongValue);
     return note;
-}
-
-/// A password enciphered with another installation's key is as good as none; it must be typed anew.
-QString storedPassword(const Services& services)
-{
-    try {
-        return configuredSource(services).password;
-    } catch (const Failure&) {
-        return {};
-    }
 }
 
 } // namespace
@@ -96,9 +88,11 @@ QLayout* DatabaseDialog::makeKeys()
 {
     auto* cmdDBErstbetrieb = new TouchButton("cmdDBErstbetrieb", "Erstbetrieb", "delete", KeyRole::Danger, this);
     auto* cmdDBTest = new TouchButton("cmdDBTest", "Verbindung testen", "database");
+    auto* cmdBackupPassword = new TouchButton("cmdBackupPassword", "Sicherungspasswort", "lock", KeyRole::Plain, this);
     auto* cmdDBSave = new TouchButton("cmdDBSave", "speichern", "save", KeyRole::Primary);
     auto* row = new QHBoxLayout;
     row->addWidget(cmdDBErstbetrieb);
+    row->addWidget(cmdBackupPassword);
     row->addStretch();
     row->addWidget(PopupKeyboard::addTo(this));
     row->addWidget(cmdDBTest);
@@ -106,6 +100,13 @@ QLayout* DatabaseDialog::makeKeys()
     cmdDBErstbetrieb->setVisible(services.db.isOpen() && mayResetForFirstOperation(services));
 
     onTap(cmdDBErstbetrieb, this, [this] { reset(); });
+    // Only from the office, where the operator's right to the settings has been checked.
+    cmdBackupPassword->setVisible(services.db.isOpen() && mayChooseBackupFolder(services));
+    onTap(cmdBackupPassword, this, [this] {
+        auto* dialog = new BackupPasswordDialog(services, parentWidget());
+        connect(dialog, &Overlay::closed, dialog, &QObject::deleteLater);
+        dialog->open();
+    });
     onTap(cmdDBTest, this, [this] { test(); });
     onTap(cmdDBSave, this, [this] { save(); });
     return row;
@@ -116,7 +117,11 @@ void DatabaseDialog::load()
     const Settings& settings = services.settings;
     (usesOdbc(settings) ? optODBC : optFile)->setChecked(true);
     names->fill(settings);
-    txtDBPassword->setText(storedPassword(services));
+    // The stored password is never put into the box, where it could be sent elsewhere.
+    txtDBPassword->clear();
+    txtDBPassword->setPlaceholderText(settings.GetINIValue(setting::DBPassword).isEmpty()
+                                          ? QString()
+                                          : "Ein Passwort ist gespeichert; leer lassen, um es zu behalten.");
     enableChosenFields();
 }
 
@@ -139,7 +144,15 @@ std::optional<DatabaseSource> DatabaseDialog::enteredSource()
     }
     if (optFile->isChecked())
         return DatabaseSource::file(name);
-    return DatabaseSource{Engine::PostgreSql, name, txtDBUser->text().trimmed(), txtDBPassword->text()};
+    try {
+        return withStoredPassword(services,
+                                  {Engine::PostgreSql, name, txtDBUser->text().trimmed(), txtDBPassword->text()});
+    } catch (const MissingPassword& missing) {
+        markMissing(txtDBPassword);
+        txtDBPassword->setFocus();
+        inform(this, missing.message(), title, MessageIcon::Warning);
+        return std::nullopt;
+    }
 }
 
 void DatabaseDialog::browse()

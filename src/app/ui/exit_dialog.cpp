@@ -29,7 +29,8 @@ ExitDialog::ExitDialog(const Services& services, QWidget* window)
 
     auto* cmdBrowse = new TouchButton("cmdBrowse", {}, "folder");
     auto* folderRow = new QHBoxLayout;
-    folderRow->addWidget(makeLabel("lblFolder", "Ordner:"));
+    QLabel* lblFolder = makeLabel("lblFolder", "Ordner:");
+    folderRow->addWidget(lblFolder);
     folderRow->addWidget(txtBackupFolder, 1);
     folderRow->addWidget(cmdBrowse);
 
@@ -38,6 +39,15 @@ ExitDialog::ExitDialog(const Services& services, QWidget* window)
 
     body()->addWidget(makeLabel("lblQuestion", "Soll die Datenbank vor dem Beenden gesichert werden?"));
     body()->addLayout(folderRow);
+    if (!hasBackupPassword(services.settings))
+        body()->addWidget(makeWrappedLabel(
+            "lblBackupIncomplete",
+            "Die Sicherung enthält nur die Datenbanken; Einstellungen, Schlüssel und TSE fehlen darin. Sie sind "
+            "dabei, sobald im Office unter Einstellungen, Datenbank, Sicherungspasswort ein Passwort festgelegt ist."));
+    // Without the right, the backup goes into the stored folder only, and nobody sees or picks another.
+    const bool mayChoose = mayChooseBackupFolder(services);
+    for (QWidget* part : std::initializer_list<QWidget*>{lblFolder, txtBackupFolder, cmdBrowse})
+        part->setVisible(mayChoose);
     body()->addSpacing(10);
     body()->addLayout(actionRow({cmdEnd, cmdBackup}));
     TranslateForm(this, services.texts);
@@ -49,6 +59,8 @@ ExitDialog::ExitDialog(const Services& services, QWidget* window)
 
 void ExitDialog::browse()
 {
+    if (!mayChooseBackupFolder(services))
+        return;
     const QString folder =
         ShowFolderDialog(this, {"Ordner für die Sicherung wählen", services.folder.path(txtBackupFolder->text())});
     if (folder.isEmpty())
@@ -63,8 +75,7 @@ void ExitDialog::backUpAndEnd()
     if (folder.isEmpty())
         return markMissing(txtBackupFolder);
     runAction(this, [&] {
-        whileWaiting(this, [&] { backUpDatabase(services, folder); });
-        services.settings.SetINIValue(setting::BackupFolder, folder);
+        whileWaiting(this, [&] { backUpAtExit(services, folder); });
         end();
     });
 }

@@ -1,8 +1,10 @@
 #include "app/ui/login_screen.h"
 
+#include "core/records/staff.h"
 #include "core/services.h"
 #include "core/text_keys.h"
 #include "widgets/controls.h"
+#include "widgets/dialogs/count_down.h"
 #include "widgets/dialogs/run_action.h"
 #include "widgets/input/keypad.h"
 #include "widgets/look/marks.h"
@@ -30,7 +32,13 @@ Login::Login(const Services& services, QWidget* window)
 
     connect(pad, &Keypad::confirmed, this, &Login::submit);
     connect(txtPass, &QLineEdit::returnPressed, this, &Login::submit);
-    connect(txtPass, &QLineEdit::textChanged, this, [this] { complain({}); });
+    connect(txtPass, &QLineEdit::textChanged, this, [this] {
+        if (secondsBeforeNextTry(this->services) == 0)
+            complain({});
+    });
+    wait = new CountDown(
+        services.clock, [this] { return secondsBeforeNextTry(this->services); },
+        [this](const QString& text) { complain(text); }, this);
 }
 
 void Login::submit()
@@ -39,12 +47,15 @@ void Login::submit()
     if (password.isEmpty())
         return markMissing(txtPass);
     txtPass->clear();
+    if (wait->start())
+        return; // the try is not taken
     runAction(this, [&] {
         if (const std::optional<FirstScreen> screen = logIn(services, password)) {
             emit loggedIn(*screen);
         } else {
             markWrong(txtPass);
-            complain(services.texts.GetLangText(Text::RightsPasswordWrong));
+            if (!wait->start())
+                complain(services.texts.GetLangText(Text::RightsPasswordWrong));
         }
     });
 }

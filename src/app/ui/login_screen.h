@@ -7,6 +7,8 @@ class QLineEdit;
 
 namespace morvel {
 
+class CountDown;
+
 /// `Login`: the operator is known by the password alone, typed, tapped or sent by a waiter's key.
 class Login : public StartScreen {
     Q_OBJECT
@@ -22,6 +24,7 @@ private:
 
     const Services& services;
     QLineEdit* txtPass;
+    CountDown* wait;
 };
 
 } // namespace morvel

@@ -37,6 +37,7 @@ enum class OfficeFormID {
     VoucherJournal = 45,
     VoucherImport = 47,
     // The reports
+    Start = 32,
     OperatorReport = 13,
     MonthReport = 29,
     CashJournal = 14,

@@ -115,6 +115,11 @@ OfficeWindow::OfficeWindow(const Services& services, const std::vector<OfficeEnt
     TranslateForm(this, services.texts);
     menuBar()->installEventFilter(this);
     refreshMenus();
+    // The office opens on its start page.
+    for (const OfficeEntry& entry : entries) {
+        if (entry.number == OfficeFormID::Start)
+            openScreen(entry);
+    }
 }
 
 void OfficeWindow::addProgramMenu()
@@ -123,6 +128,8 @@ void OfficeWindow::addProgramMenu()
     QAction* logOff = addEntry(menu, "mnuAbmelden", "&Abmelden");
     logOff->setVisible(asksForPassword(services.settings));
     connect(logOff, &QAction::triggered, this, [this] { leaveFor(&OfficeWindow::logOffRequested); });
+    connect(addEntry(menu, "mnuDeutsch", "&Deutsch"), &QAction::triggered, this,
+            [this] { leaveFor(&OfficeWindow::languageRequested); });
     connect(addEntry(menu, "mnuBeenden", "&Beenden"), &QAction::triggered, this,
             [this] { leaveFor(&OfficeWindow::exitRequested); });
 }

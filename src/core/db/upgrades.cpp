@@ -7,7 +7,6 @@
 #include "core/services.h"
 #include "core/version.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QVersionNumber>
 
@@ -22,21 +21,21 @@ constexpr int revisionPart = 3;
 
 using Upgrades = std::map<QVersionNumber, QStringList>;
 
-void readUpgrades(const QString& path, Upgrades& upgrades)
+Upgrades readUpgrades(const QString& script, const QString& name)
 {
     static const QRegularExpression taggedStatement(R"(^(\d+\.\d+\.\d+)\s*\|\s*(.+)$)");
-    if (!QFileInfo::exists(path))
-        return;
-    const QStringList lines = decodeText(readFile(path)).split(u'\n');
+    Upgrades upgrades;
+    const QStringList lines = script.split(u'\n');
     for (qsizetype position = 0; position < lines.size(); ++position) {
         const QString line = lines[position].trimmed();
         if (line.isEmpty() || line.startsWith(u';'))
             continue;
         const QRegularExpressionMatch match = taggedStatement.match(line);
         if (!match.hasMatch())
-            throw Failure(QString("Zeile %1 der Datei \"%2\" ist fehlerhaft.").arg(position + 1).arg(path));
+            throw Failure(QString("Zeile %1 der Datei \"%2\" ist fehlerhaft.").arg(position + 1).arg(name));
         upgrades[QVersionNumber::fromString(match.captured(1))] << match.captured(2);
     }
+    return upgrades;
 }
 
 void upgradeTo(const Services& services, const QVersionNumber& version, const QStringList& statements)
@@ -84,10 +83,12 @@ void CheckDBUpgrade(const Services& services)
 
 void ApplyDBUpgrades(const Services& services)
 {
-    Upgrades upgrades;
-    readUpgrades(":/update.ini", upgrades);
-    readUpgrades(services.folder.path("update.ini"), upgrades);
-    for (const auto& [version, statements] : upgrades) {
+    ApplyDBUpgrades(services, decodeText(readFile(":/update.ini")));
+}
+
+void ApplyDBUpgrades(const Services& services, const QString& script)
+{
+    for (const auto& [version, statements] : readUpgrades(script, "update.ini")) {
         try {
             upgradeTo(services, version, statements);
         } catch (const DatabaseFailure& failure) {

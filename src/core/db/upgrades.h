@@ -20,8 +20,12 @@ void refuseNewerSchema(Database& db);
 /// Applies the upgrades to a database without a version, or of an earlier revision of the program's minor version.
 void CheckDBUpgrade(const Services& services);
 
-/// Runs the lines newer than the database, from the update.ini built into the program and then from one in the
-/// program folder. Each version is one transaction: a failure throws and leaves the database at the version before.
+/// Runs the lines newer than the database from the update.ini built into the program. A file of that name in the
+/// program folder is never read: whoever can drop a file there could run SQL on a shared database.
 void ApplyDBUpgrades(const Services& services);
+
+/// The same for these lines. Each version is one transaction: a failure throws and leaves the database at the
+/// version before.
+void ApplyDBUpgrades(const Services& services, const QString& script);
 
 } // namespace morvel

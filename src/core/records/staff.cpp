@@ -51,16 +51,35 @@ Fields editableFields(const Services& services, const Operator& person)
     return fields;
 }
 
-/// The row's password hash; one stored in clear is hashed on the way.
-QString passwordHashOf(Database& db, const Row& row)
+/// Whether the row's password is this one; a deleted operator's is looked at only when it is still in clear. One
+/// stored in clear is hashed on the way, and one in an older form when it matches.
+bool passwordOfRow(const Services& services, const Row& row, const QString& password)
 {
     const QString stored = row["Password"].text();
-    if (stored.isEmpty() || isPasswordHash(stored))
-        return stored;
-    const QString hash = hashPassword(stored);
-    // Another register may have given the operator a new password meanwhile.
-    db.update("tbl_personal", {{"Password", hash}}, "PersonalID = ? AND Password = ?", {row["PersonalID"], stored});
-    return hash;
+    if (stored.isEmpty())
+        return false;
+    const bool inClear = !isPasswordHash(stored);
+    if (!inClear && (password.isEmpty() || !row["aktiv"].flag()))
+        return false;
+    const QByteArray key = services.cipher.passwordKey();
+    const bool matches = !password.isEmpty() && (inClear ? stored == password : passwordMatches(password, stored, key));
+    if (matches && row["PersonalID"].integer() == administratorId && !isAdministratorPassword(services, password))
+        services.settings.SetINIValue(setting::AdminCheck, hashPassword(password, key));
+    if (inClear || (matches && !isCurrentHash(stored))) {
+        // Another register may have given the operator a new password meanwhile.
+        services.db.update("tbl_personal", {{"Password", hashPassword(inClear ? stored : password, key)}},
+                           "PersonalID = ? AND Password = ?", {row["PersonalID"], stored});
+    }
+    return matches;
+}
+
+/// Active operators only, and on the live database no training operator.
+std::optional<Operator> entitledByPass(const Services& services, const QString& password, Right right)
+{
+    for (const Operator& person : operatorsWithPassword(services, password))
+        if (person.has(right) && (!person.training || services.session.blnTrainingMode))
+            return person;
+    return std::nullopt;
 }
 
 } // namespace
@@ -90,26 +109,43 @@ std::vector<Operator> allOperators(Database& db)
     return db.list("SELECT * FROM tbl_personal ORDER BY PersonalID", {}, readOperator);
 }
 
-std::vector<Operator> operatorsWithPassword(Database& db, const QString& password)
+std::vector<Operator> operatorsWithPassword(const Services& services, const QString& password)
 {
     std::vector<Operator> found;
-    for (const Row& row : db.rows("SELECT * FROM tbl_personal ORDER BY PersonalID")) {
-        const QString hash = passwordHashOf(db, row);
-        if (row["aktiv"].flag() && !password.isEmpty() && passwordMatches(password, hash))
+    for (const Row& row : services.db.rows("SELECT * FROM tbl_personal ORDER BY PersonalID"))
+        if (passwordOfRow(services, row, password) && row["aktiv"].flag())
             found.push_back(readOperator(row));
-    }
     return found;
 }
 
-std::optional<Operator> findOperatorByPassword(Database& db, const QString& password)
+void hashPasswordsInClear(const Services& services)
 {
-    const std::vector<Operator> found = operatorsWithPassword(db, password);
+    operatorsWithPassword(services, {});
+}
+
+std::optional<Operator> findOperatorByPassword(const Services& services, const QString& password)
+{
+    const std::vector<Operator> found = operatorsWithPassword(services, password);
     return found.empty() ? std::nullopt : std::optional(found.front());
 }
 
-void setPassword(Database& db, Id personalId, const QString& password)
+void setPassword(const Services& services, Id personalId, const QString& password)
 {
-    db.update("tbl_personal", {{"Password", hashPassword(password)}}, "PersonalID = ?", {personalId});
+    const QString hash = hashPassword(password, services.cipher.passwordKey());
+    services.db.update("tbl_personal", {{"Password", hash}}, "PersonalID = ?", {personalId});
+    if (personalId == administratorId)
+        services.db.afterCommit(
+            [&settings = services.settings, hash] { settings.SetINIValue(setting::AdminCheck, hash); });
+}
+
+bool hasAdministratorCheck(const Services& services)
+{
+    return isPasswordHash(services.settings.GetINIValue(setting::AdminCheck));
+}
+
+bool isAdministratorPassword(const Services& services, const QString& password)
+{
+    return passwordMatches(password, services.settings.GetINIValue(setting::AdminCheck), services.cipher.passwordKey());
 }
 
 Id insertOperator(const Services& services, const Operator& person)
@@ -127,13 +163,25 @@ void updateOperator(const Services& services, const Operator& person)
 bool GetUserSetting(const Services& services, Right right)
 {
     const std::optional<Operator> person = findOperator(services.db, currentPersonalId(services.session));
-    return person && person->has(right);
+    return person && person->active && person->has(right);
 }
 
 void requireRight(const Services& services, Right right)
 {
-    if (!GetUserSetting(services, right))
+    if (GetUserSetting(services, right))
+        return;
+    Session& session = services.session;
+    if (!hasApproval(services, right))
         throw Failure("Dafür fehlt Ihnen die Berechtigung.");
+    session.strApprovedBy = session.approval->approver;
+    // Spent when the action stands; a failed one may be tried again.
+    services.db.afterCommit([&session] { session.approval.reset(); });
+    services.db.afterRollback([&session] { session.strApprovedBy.clear(); });
+}
+
+bool hasApproval(const Services& services, Right right)
+{
+    return services.session.approval && services.session.approval->right == right;
 }
 
 bool mayOpenOffice(const Services& services)
@@ -144,9 +192,28 @@ bool mayOpenOffice(const Services& services)
 
 bool CheckUserRightByPass(const Services& services, const QString& password, Right right)
 {
-    return std::ranges::any_of(operatorsWithPassword(services.db, password), [&](const Operator& person) {
-        return person.has(right) && (!person.training || services.session.blnTrainingMode);
-    });
+    return entitledByPass(services, password, right).has_value();
+}
+
+int secondsBeforeNextTry(const Services& services)
+{
+    return services.session.guesses.secondsToWait(services.clock.now());
+}
+
+bool approveByPass(const Services& services, const QString& password, Right right)
+{
+    if (const int wait = secondsBeforeNextTry(services))
+        throw Failure(QString("Bitte warten Sie noch %1 Sekunden.").arg(wait));
+    const std::optional<Operator> approver = entitledByPass(services, password, right);
+    if (!approver) {
+        services.session.guesses.failed(services.clock.now());
+        WriteAuswertung(services, QString("Freigabe abgelehnt: falsches Passwort (Recht %1)").arg(int(right)));
+        return false;
+    }
+    services.session.guesses.succeeded();
+    services.session.approval =
+        Approval{right, QString::number(operatorCode(services.session.strKassenID, approver->id))};
+    return true;
 }
 
 QString GetPersonalName(Database& db, Id personalId, NameForm form)

@@ -69,14 +69,22 @@ std::vector<Operator> activeOperators(Database& db);
 std::vector<Operator> allOperators(Database& db);
 
 /// The active operators who have this password, in PersonalID order; nobody has the empty one. Only imported staff
-/// can share a password. Any password still stored in clear is replaced by its hash.
-std::vector<Operator> operatorsWithPassword(Database& db, const QString& password);
+/// can share a password. A password still stored in clear or in an older form is replaced by its keyed hash.
+std::vector<Operator> operatorsWithPassword(const Services& services, const QString& password);
+
+/// Replaces every password still stored in clear by its hash.
+void hashPasswordsInClear(const Services& services);
 
 /// Who logs in with this password.
-std::optional<Operator> findOperatorByPassword(Database& db, const QString& password);
+std::optional<Operator> findOperatorByPassword(const Services& services, const QString& password);
 
-/// Stores the password's salted hash.
-void setPassword(Database& db, Id personalId, const QString& password);
+/// Stores the password's salted hash, keyed with the program folder's secret.
+void setPassword(const Services& services, Id personalId, const QString& password);
+
+/// Whether this program folder knows its administrator's password, which setPassword and each login of the
+/// administrator keep in the settings: the check of the master login while the database cannot be reached.
+bool hasAdministratorCheck(const Services& services);
+bool isAdministratorPassword(const Services& services, const QString& password);
 
 /// Adds the operator without a password and returns the PersonalID.
 Id insertOperator(const Services& services, const Operator& person);
@@ -84,12 +92,16 @@ Id insertOperator(const Services& services, const Operator& person);
 /// Writes everything but the password and the training flag.
 void updateOperator(const Services& services, const Operator& person);
 
-/// Whether the logged-in operator holds the right.
+/// Whether the logged-in operator is active and holds the right.
 bool GetUserSetting(const Services& services, Right right);
 
 /// Throws a `Failure` unless the logged-in operator holds the right. An operation that only an entitled operator may
-/// run calls it first, whatever key led there.
+/// run calls it first inside its transaction, whatever key led there. A supervisor's approval of this right stands in
+/// for it: it is spent by the commit, and the action's first audit row names the approver.
 void requireRight(const Services& services, Right right);
+
+/// Whether a supervisor's approval of this right waits to be used.
+bool hasApproval(const Services& services, Right right);
 
 /// Whether the order screen offers the office to the logged-in operator ("Office" and "Kassen-Office").
 bool mayOpenOffice(const Services& services);
@@ -97,6 +109,13 @@ bool mayOpenOffice(const Services& services);
 /// Whether the password is that of an active operator who holds the right. A training operator's counts in training
 /// only.
 bool CheckUserRightByPass(const Services& services, const QString& password, Right right);
+
+/// Seconds before the login or a rights prompt takes the next password; 0 when it takes it now.
+int secondsBeforeNextTry(const Services& services);
+
+/// The supervisor's override: on the right password, leave for the next one action that needs the right. A wrong one
+/// makes the register's next try wait (see `GuessBrake`) and writes an audit row.
+bool approveByPass(const Services& services, const QString& password, Right right);
 
 enum class NameForm { Login, UserName };
 

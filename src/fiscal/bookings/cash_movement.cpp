@@ -1,6 +1,7 @@
 #include "fiscal/bookings/cash_movement.h"
 
 #include "core/db/transaction.h"
+#include "core/records/staff.h"
 #include "fiscal/bookings/payment.h"
 #include "fiscal/bookings/receipt.h"
 #include "fiscal/period.h"
@@ -21,6 +22,8 @@ BookedReceipt SaveEinAusBon(const Till& till, const CashMovement& movement)
     cash.cash = true;
 
     Transaction transaction(till.db);
+    if (movement.byHand)
+        requireRight(till, Right::CashInOut);
     // Read inside the transaction, so that a payment or withdrawal of another register can't slip in between.
     if (const Cents drawer = deposit ? 0 : expectedCash(till.db); !deposit && amount > drawer)
         throw Failure(QString("Die Entnahme ist größer als das Bargeld in der Kasse. In der Kasse sollten %1 EUR sein.")

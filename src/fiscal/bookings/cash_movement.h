@@ -15,6 +15,7 @@ struct CashMovement {
     double vatPercent = 0; ///< kept on the sold line; the journal books no VAT on a cash movement
     QString purpose = {};  ///< for the audit log only
     QString businessCase = business_case::cashTransit;
+    bool byHand = false; ///< typed at the register's cash panel, which needs the right "Einlage/Entnahme"
 };
 
 /// Books the movement for the logged-in operator as a signed receipt of its own. A withdrawal of more than the drawer

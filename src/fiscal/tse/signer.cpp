@@ -3,6 +3,7 @@
 #include "core/failure.h"
 #include "core/logging.h"
 #include "core/records/register_data.h"
+#include "core/records/staff.h"
 #include "core/setting_keys.h"
 #include "fiscal/journal/master_data.h"
 #include "fiscal/tse/software_tse.h"
@@ -19,6 +20,20 @@ QString logTimeText(qint64 unixSeconds)
 {
     return QDateTime::fromSecsSinceEpoch(unixSeconds, Qt::UTC).toString(Qt::ISODateWithMs);
 }
+
+/// What the journal last holds for this register's signatures: the serial and the counter.
+std::pair<QString, qint64> lastJournalSignature(const Services& services)
+{
+    return services.db
+        .find("SELECT s.TSE_SERIAL, t.TSE_TA_SIGZ FROM TSE_Transaktionen t JOIN Stamm_TSE s "
+              "ON s.TSE_ID = t.TSE_ID AND s.Z_NR = t.Z_NR WHERE t.Z_KASSE_ID = ? AND t.TSE_TA_SIG <> '' "
+              "ORDER BY t.ID DESC LIMIT 1",
+              {services.session.strKassenID},
+              [](const Row& row) { return std::pair(row["TSE_SERIAL"].text(), row["TSE_TA_SIGZ"].integer()); })
+        .value_or(std::pair<QString, qint64>());
+}
+
+constexpr const char* counterWentBack = "Der Signaturzähler der TSE wiederholt sich oder geht zurück";
 
 } // namespace
 
@@ -61,9 +76,31 @@ QString Signer::CheckTSEAtStart(std::shared_ptr<Tse> found)
                                     {setting::TSE_PUBLIC_KEY, identity.publicKey}});
     if (code != TseCode::Ok)
         return tseErrorText(code);
+
+    // A TSE made anew, or another one, must not pass unnoticed; the first of a new journal is simply taken.
+    const auto [journalSerial, journalCounter] = lastJournalSignature(services);
+    waitingSerial.clear();
+    if (!journalSerial.isEmpty() && journalSerial != identity.serial &&
+        services.settings.GetINIValue(setting::ConfirmedSerial) != identity.serial) {
+        waitingSerial = identity.serial;
+        return "Die TSE hat eine andere Seriennummer als die, mit der diese Kasse zuletzt signiert hat. Der "
+               "Administrator muss sie bei der Anmeldung im Office bestätigen";
+    }
+    lastCounter = journalSerial == identity.serial ? journalCounter : 0;
     enrolTse(services, identity);
     active = true;
     return {};
+}
+
+QString Signer::confirmNewTse()
+{
+    requireRight(services, Right::Settings);
+    const QString serial = std::exchange(waitingSerial, {});
+    if (serial.isEmpty())
+        return {};
+    services.settings.SetINIValue(setting::ConfirmedSerial, serial);
+    WriteAuswertung(services, "Neue TSE bestätigt: Seriennummer " + serial);
+    return CheckTSEAtStart(device);
 }
 
 QString Signer::clientId() const
@@ -95,11 +132,11 @@ TseCode Signer::runDueChecks()
     return sinceUpdate >= device->maxTimeSyncDelay().count() ? updateTime() : TseCode::Ok;
 }
 
-void Signer::switchOff(TseCode reason)
+void Signer::switchOff(const QString& reason)
 {
-    qCWarning(tseLog).noquote() << "switched off:" << tseErrorText(reason);
+    qCWarning(tseLog).noquote() << "switched off:" << reason;
     active = false;
-    const QString warning = "Die TSE ist ausgefallen (" + tseErrorText(reason) +
+    const QString warning = "Die TSE ist ausgefallen (" + reason +
                             ").\n\nAlle weiteren Vorgänge werden ohne Signatur gebucht. "
                             "Bitte prüfen Sie die TSE und starten Sie das Programm neu.";
     const auto warn = [this, warning] { emit switchedOff(warning); };
@@ -130,7 +167,7 @@ TseTransaction Signer::TSEStartTransaction()
     if (!active || services.session.blnTrainingMode)
         return notStarted(0, TseCode::NoDevice);
     if (const TseCode code = runDueChecks(); code != TseCode::Ok) {
-        switchOff(code);
+        switchOff(tseErrorText(code));
         return notStarted(0, TseCode::NoDevice);
     }
 
@@ -158,6 +195,12 @@ Signature Signer::TSEFinishTransaction(TseTransaction& transaction, const Proces
                                     << "could not be finished:" << signature.error;
         return signature;
     }
+    if (reply.signatureCounter <= lastCounter) {
+        // A counter file set back: such a signature is never used, and the TSE is switched off.
+        switchOff(counterWentBack);
+        return {.tseId = signature.tseId, .error = counterWentBack};
+    }
+    lastCounter = reply.signatureCounter;
 
     services.db.afterRollback([this, client = transaction.clientId, process] {
         if (const TseReply started = startWithRetries(client); started.code == TseCode::Ok)

@@ -56,6 +56,14 @@ public:
 
     bool blnTSEAktiv() const { return active; }
 
+    /// The serial of a TSE that differs from the one this register last signed with in the journal, and so is used
+    /// only once the administrator confirms it; "" when there is none.
+    QString unconfirmedSerial() const { return waitingSerial; }
+
+    /// The administrator's confirmation of that TSE, an audit row; it is used from now on. Needs the right
+    /// "Einstellungen". Returns the error text of the check that follows, "" when the TSE works.
+    QString confirmNewTse();
+
     /// The name under which this register signs: [TSE] ClientID, else its serial number, else its number.
     QString clientId() const;
 
@@ -74,7 +82,7 @@ signals:
 private:
     TseCode updateTime();
     TseCode runDueChecks();
-    void switchOff(TseCode reason);
+    void switchOff(const QString& reason);
     TseReply startWithRetries(const QString& client);
 
     Services services;
@@ -82,6 +90,8 @@ private:
     TseIdentity identity;
     bool active = false;
     qint64 lastTimeUpdate = 0;
+    qint64 lastCounter = 0; ///< the highest signature counter of this TSE that this register has used
+    QString waitingSerial;
 };
 
 } // namespace morvel

@@ -21,11 +21,14 @@ constexpr std::chrono::milliseconds patience{200};
 
 int openCharacterDevice(const QString& path)
 {
-    const QByteArray nativePath = QFile::encodeName(path);
+    // Opened first and then looked at, so that what is checked is what is written to.
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     struct stat status {};
-    if (::stat(nativePath.constData(), &status) != 0 || !S_ISCHR(status.st_mode))
+    if (descriptor >= 0 && (::fstat(descriptor, &status) != 0 || !S_ISCHR(status.st_mode))) {
+        ::close(descriptor);
         return -1;
-    return ::open(nativePath.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    }
+    return descriptor;
 }
 
 /// A terminal would turn every byte 10 into 13 10, also inside a command.

@@ -3,6 +3,7 @@
 #include "core/db/transaction.h"
 #include "core/records/bills.h"
 #include "core/records/sold_lines.h"
+#include "core/records/staff.h"
 #include "core/records/void_reasons.h"
 #include "core/text_keys.h"
 #include "fiscal/bookings/cancellation.h"
@@ -17,6 +18,7 @@ namespace {
 BookedVoid cancel(const Till& till, const Cancellation& cancellation, const QString& reason)
 {
     Transaction transaction(till.db);
+    requireRight(till, Right::CancelBill);
     BookedVoid booked{.cancellation = SaveStornoBon(till, cancellation), .reason = reason};
     // On the cancellation a voucher line has the amount that it once paid.
     for (const SoldLine& line : LoadBillLines(till.db, booked.cancellation.billId, VoidedLines::Keep)) {

@@ -4,6 +4,7 @@
 #include "core/failure.h"
 #include "core/records/line_extras.h"
 #include "core/records/open_tables.h"
+#include "core/records/staff.h"
 #include "fiscal/journal/order_journal.h"
 #include "register/order_entry/marked_rows.h"
 #include "register/order_entry/register.h"
@@ -94,6 +95,7 @@ void LoadUmbuchenGrid(const Register& reg, MarkedRows& grid)
 void MoveMarkedItems(Register& reg, const std::vector<MarkRow>& rows, const MoveTarget& target)
 {
     Transaction transaction(reg.db);
+    requireRight(reg, Right::MoveItems);
     occupyTarget(reg, target);
     for (const MarkRow& row : rows)
         moveRow(reg.db, row, target.table);

@@ -66,6 +66,7 @@ Right rightToVoid(const OrderLine& line)
 void voidAtOnce(Register& reg, const OrderLine& shown)
 {
     Transaction transaction(reg.db);
+    requireRight(reg, Right::VoidAtOnce);
     const OrderLine line = storedLine(reg.db, shown);
     if (line.sentQuantity != 0)
         throw Failure("Die Position \"" + line.name + "\" wurde inzwischen abgeschickt.\nEs wurde nichts storniert.");
@@ -79,6 +80,7 @@ void voidAtOnce(Register& reg, const OrderLine& shown)
 CancellationSlip voidSentLine(Register& reg, const OrderLine& shown, const VoidReason& reason)
 {
     Transaction transaction(reg.db);
+    requireRight(reg, Right::VoidAfterSaldo);
     const OrderLine line = storedLine(reg.db, shown);
     DeleteTempLine(reg, line);
     const CancellationSlip slip = recordVoidAfterSaldo(reg, line, line.quantity, reason);
@@ -94,6 +96,7 @@ bool mayVoidUnitOf(const Services& services, const OrderLine& line)
 CancellationSlip voidSentUnit(Register& reg, const OrderLine& shown, const VoidReason& reason)
 {
     Transaction transaction(reg.db);
+    requireRight(reg, Right::VoidAfterSaldo);
     OrderLine line = storedLine(reg.db, shown);
     if (!mayVoidUnitOf(reg, line))
         throw Failure("Die Position \"" + line.name + "\" wurde inzwischen geändert.\nEs wurde nichts storniert.");
@@ -113,6 +116,7 @@ void voidVoucherLine(Register& reg, const OrderLine& shown)
 {
     Transaction transaction(reg.db);
     const OrderLine chosen = storedLine(reg.db, shown);
+    requireRight(reg, rightToVoid(chosen));
     Cents spent = 0;
     for (const OrderLine& line : linesOfSameVoucher(reg.db, chosen)) {
         if (!paysByVoucher(line.kind()))

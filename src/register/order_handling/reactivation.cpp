@@ -7,6 +7,7 @@
 #include "core/records/open_tables.h"
 #include "core/records/order_lines.h"
 #include "core/records/sold_lines.h"
+#include "core/records/staff.h"
 #include "core/records/stock.h"
 #include "core/records/void_reasons.h"
 #include "fiscal/bookings/cancellation.h"
@@ -82,6 +83,7 @@ void restoreLines(const Services& services, const Bill& bill, Id table)
 BookedVoid reactivateBill(const Till& till, Id billId, Id table, Id level)
 {
     Transaction transaction(till.db);
+    requireRight(till, Right::CancelBill);
     const std::optional<Bill> bill = findBill(till.db, billId);
     if (!bill || !bill->isVoidable())
         throw StaleBooking("Diese Rechnung ist bereits storniert oder kann nicht reaktiviert werden.");

@@ -1,3 +1,6 @@
+#include "core/audit_log.h"
+#include "core/db/transaction.h"
+#include "core/failure.h"
 #include "core/records/staff.h"
 
 #include "core/password.h"
@@ -40,19 +43,52 @@ TEST_P(StaffRecords, ClearPasswordsAreHashedByTheFirstLookUpAndStillWork)
     const Id waiter = db.insert("tbl_personal", {{"Password", "4711"}});
     const Id deleted = db.insert("tbl_personal", {{"Password", "0815"}, {"aktiv", 0}});
 
-    EXPECT_FALSE(findOperatorByPassword(db, "")) << "operators 1 and 2 have no password yet";
+    EXPECT_FALSE(findOperatorByPassword(services, "")) << "operators 1 and 2 have no password yet";
     for (const Id id : {waiter, deleted})
         EXPECT_TRUE(isPasswordHash(db.value("SELECT Password FROM tbl_personal WHERE PersonalID = ?", {id}).text()));
-    EXPECT_EQ(findOperatorByPassword(db, "4711").value().id, waiter);
-    EXPECT_FALSE(findOperatorByPassword(db, "0815"));
+    EXPECT_EQ(findOperatorByPassword(services, "4711").value().id, waiter);
+    EXPECT_FALSE(findOperatorByPassword(services, "0815"));
     const QString hash = db.value("SELECT Password FROM tbl_personal WHERE PersonalID = ?", {waiter}).text();
-    EXPECT_FALSE(findOperatorByPassword(db, hash));
+    EXPECT_FALSE(findOperatorByPassword(services, hash));
+}
+
+TEST_P(StaffRecords, AnOperatorSwitchedOffWhileLoggedInHasNoRightLeft)
+{
+    const Id waiter = insertOperator(services, {.rights = {Right::CancelBill}});
+    actAs(int(waiter));
+    EXPECT_TRUE(GetUserSetting(services, Right::CancelBill));
+    db.execute("UPDATE tbl_personal SET aktiv = 0 WHERE PersonalID = ?", {waiter});
+    EXPECT_FALSE(GetUserSetting(services, Right::CancelBill));
+    EXPECT_THROW(requireRight(services, Right::CancelBill), Failure);
+}
+
+TEST_P(StaffRecords, AnApprovalIsSpentByTheCommitOfOneActionAndSurvivesAFailedOne)
+{
+    setPassword(services, insertOperator(services, {.rights = {Right::CancelBill}}), "3333");
+    actAs(int(insertOperator(services, {})));
+    EXPECT_FALSE(approveByPass(services, "0000", Right::CancelBill));
+    ASSERT_TRUE(approveByPass(services, "3333", Right::CancelBill));
+    const QString approver = session.approval->approver;
+    EXPECT_THROW(requireRight(services, Right::Settings), Failure) << "an approval is for its right only";
+    {
+        const Transaction failed(db);
+        requireRight(services, Right::CancelBill);
+    }
+    EXPECT_TRUE(hasApproval(services, Right::CancelBill));
+    Transaction transaction(db);
+    requireRight(services, Right::CancelBill);
+    WriteAuswertung(services, "Storno");
+    WriteAuswertung(services, "Druck");
+    transaction.commit();
+    EXPECT_THAT(services.audit.actions(),
+                testing::IsSupersetOf({"Storno | freigegeben von Bediener " + approver, QString("Druck")}));
+    EXPECT_THROW(requireRight(services, Right::CancelBill), Failure);
 }
 
 TEST_P(StaffRecords, ATrainingOperatorGrantsRightsInTrainingOnly)
 {
-    setPassword(db, trainingOperatorId, "1111");
-    setPassword(db, insertOperator(services, {.rights = {Right::HappyHour}}), "3333");
+    setPassword(services, trainingOperatorId, "1111");
+    setPassword(services, insertOperator(services, {.rights = {Right::HappyHour}}), "3333");
 
     EXPECT_TRUE(CheckUserRightByPass(services, "3333", Right::HappyHour));
     EXPECT_FALSE(CheckUserRightByPass(services, "3333", Right::CancelBill));

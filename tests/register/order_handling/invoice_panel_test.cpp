@@ -8,6 +8,7 @@
 #include "fiscal/bookings/cash_movement.h"
 #include "fiscal/period.h"
 #include "register/order_handling/bill_search.h"
+#include "register/order_handling/bill_voids.h"
 #include "register/order_handling/line_voids.h"
 #include "register/order_handling/reactivation.h"
 #include "support/core/database_checks.h"
@@ -140,9 +141,28 @@ TEST_F(Invoices, OfferTheirVoidsOnlyWithTheRight)
     EXPECT_FALSE(isShown(screen, "cmdBonStorno"));
 }
 
+TEST_F(Invoices, OneApprovalCoversOneVoidAndNamesItsGiver)
+{
+    logIn(sample::jonas);
+    const Bill bill = bookBill({soup(1), articleLine("Spargel", 1, 19)});
+    openFunction("cmdFBonStorno");
+    givePassword("3333");
+    clickRow(screen, "lvRechList", 0);
+    clickRow(screen, "lvSWare", 0);
+    click(screen, "cmdArtikelStorno");
+    confirmVoid("nein");
+    EXPECT_EQ(services.audit.actions().filter("| freigegeben von Bediener 183").size(), 1);
+
+    clickRow(screen, "lvSWare", 1);
+    click(screen, "cmdArtikelStorno");
+    EXPECT_TRUE(isShown(screen, "pbAdminErr")) << "the approval is spent";
+    EXPECT_FALSE(isShown(screen, "cmdConformArtStorno"));
+    EXPECT_THROW(StornoBill(reg, bill.id, mistake), Failure) << "however the void is reached";
+}
+
 TEST_F(Invoices, TakeAPasswordFromTheScreenKeyboardWhichIsThenPutAway)
 {
-    setPassword(db, sample::anna, "@");
+    setPassword(services, sample::anna, "@");
     logIn(sample::jonas);
     auto* prompt = control<Overlay>(screen, "pbAdminErr");
     openFunction("cmdFBonStorno");

@@ -31,6 +31,13 @@ CoreRig::CoreRig(const CoreRig& first, int registerNumber)
     actAs(administrator);
 }
 
+CoreRig::CoreRig(const std::function<void(const QString& home)>& fill)
+    : workplace((fill(home.path()), home.path()), clock)
+{
+    OpenDatabase(services);
+    actAs(administrator);
+}
+
 void CoreRig::actAs(int personalId)
 {
     session.strPersonalID = session.strKassenID + u'8' + QString::number(personalId);

@@ -7,6 +7,8 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -20,6 +22,9 @@ public:
 
     /// A further register, with a folder of its own, on the first one's database.
     CoreRig(const CoreRig& first, int registerNumber);
+
+    /// A register on a program folder that `fill` has filled, as a restore does, before anything opens it.
+    explicit CoreRig(const std::function<void(const QString& home)>& fill);
 
     virtual ~CoreRig() = default;
 

@@ -49,6 +49,11 @@ TillRig::TillRig(const TillRig& first, int registerNumber) : CoreRig(first, regi
     EXPECT_EQ(signer.CheckTSEAtStart(tse), QString());
 }
 
+TillRig::TillRig(const std::function<void(const QString& home)>& fill) : CoreRig(fill)
+{
+    EXPECT_EQ(signer.CheckTSEAtStart(tse), QString());
+}
+
 OrderLine TillRig::addLine(Id orderNumber, OrderLine line)
 {
     line.orderNumber = orderNumber;

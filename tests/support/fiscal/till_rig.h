@@ -31,6 +31,9 @@ public:
     /// A further register, with a TSE of its own, on the first one's database.
     TillRig(const TillRig& first, int registerNumber);
 
+    /// On a program folder filled by `fill`, with the TSE that it holds.
+    explicit TillRig(const std::function<void(const QString& home)>& fill);
+
     /// Stores the line on the order, journalled and signed. The order gets no table row.
     OrderLine addLine(Id orderNumber, OrderLine line);
 

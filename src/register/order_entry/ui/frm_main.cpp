@@ -122,7 +122,7 @@ void frmMain::addOwnPanels()
 void frmMain::withRight(Right right, const std::function<void()>& action)
 {
     runAction(this, [&] {
-        if (GetUserSetting(reg, right))
+        if (GetUserSetting(reg, right) || hasApproval(reg, right))
             action();
         else
             emit rightsPromptRequested(right, action);

@@ -128,7 +128,8 @@ void CashPanel::book()
                                               {.direction = direction,
                                                .amount = fromCents(amount),
                                                .vatPercent = parseAmount(comboTax->currentText()).value_or(0),
-                                               .purpose = txtEinAusBetreff->text()});
+                                               .purpose = txtEinAusBetreff->text(),
+                                               .byHand = true});
     clearBoxes();
     warnIfRefused(this, slip);
     const QString kind = lblEinAusgabe->text();

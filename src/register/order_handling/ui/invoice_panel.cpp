@@ -184,27 +184,30 @@ void InvoicePanel::reprint(ReceiptLayout layout)
     warnIfRefused(this, printStoredBill(reg, view->bill()->bill.id, {.layout = layout}));
 }
 
+/// A supervisor's approval covers one void; the next asks again.
 void InvoicePanel::voidLine()
 {
-    reasonPrompt.askFor(VoidReasonPrompt::Subject::Line,
-                        [this, line = *view->voidableLine()](const VoidReason& reason) {
-                            runAction(&screen, [&] { offerPrints(StornoBillLines(reg, line, reason)); });
-                            // Also after a failure: the line may have been voided at another register.
-                            showBill(line.billId);
-                            refreshList();
-                        });
+    screen.withRight(Right::CancelBill, [this, line = *view->voidableLine()] {
+        reasonPrompt.askFor(VoidReasonPrompt::Subject::Line, [this, line](const VoidReason& reason) {
+            runAction(&screen, [&] { offerPrints(StornoBillLines(reg, line, reason)); });
+            // Also after a failure: the line may have been voided at another register.
+            showBill(line.billId);
+            refreshList();
+        });
+    });
 }
 
 void InvoicePanel::voidBill()
 {
-    reasonPrompt.askFor(VoidReasonPrompt::Subject::Bill,
-                        [this, billId = view->bill()->bill.id](const VoidReason& reason) {
-                            if (runAction(&screen, [&] { offerPrints(StornoBill(reg, billId, reason)); }))
-                                view->clear();
-                            else
-                                showBill(billId);
-                            listTypedDays();
-                        });
+    screen.withRight(Right::CancelBill, [this, billId = view->bill()->bill.id] {
+        reasonPrompt.askFor(VoidReasonPrompt::Subject::Bill, [this, billId](const VoidReason& reason) {
+            if (runAction(&screen, [&] { offerPrints(StornoBill(reg, billId, reason)); }))
+                view->clear();
+            else
+                showBill(billId);
+            listTypedDays();
+        });
+    });
 }
 
 void InvoicePanel::reactivate()

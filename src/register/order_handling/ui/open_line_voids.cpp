@@ -1,5 +1,6 @@
 #include "register/order_handling/ui/open_line_voids.h"
 
+#include "core/records/staff.h"
 #include "printing/ui/print_warning.h"
 #include "register/order_entry/line_edits.h"
 #include "register/order_entry/order_rows.h"
@@ -37,7 +38,10 @@ void OpenLineVoids::deleteRow(const OrderRow& row)
         returnVoucher(line);
     } else if (row.kind == LineKind::TalonText) {
         if (ask(&screen, "Möchten Sie den Artikeltext löschen?", "Artikeltext löschen..."))
-            change([&] { SetTalonText(reg, line, {}); });
+            change([&] {
+                requireRight(reg, rightToVoid(line));
+                SetTalonText(reg, line, {});
+            });
     } else if (line.sentQuantity != 0) {
         voidWithReason(line, voidSentLine);
     } else {

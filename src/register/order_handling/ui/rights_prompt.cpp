@@ -4,6 +4,7 @@
 #include "core/services.h"
 #include "core/text_keys.h"
 #include "widgets/controls.h"
+#include "widgets/dialogs/count_down.h"
 #include "widgets/dialogs/prompt_parts.h"
 #include "widgets/dialogs/run_action.h"
 #include "widgets/input/keypad.h"
@@ -51,6 +52,12 @@ RightsPrompt::RightsPrompt(const Services& services, QWidget* screen)
     connect(cmdAdminAbmelden, &TouchButton::clicked, this, &RightsPrompt::confirm);
     connect(this, &Overlay::enterPressed, this, &RightsPrompt::confirm);
     connect(this, &Overlay::closed, this, &RightsPrompt::forget);
+    wait = new CountDown(
+        services.clock, [this] { return secondsBeforeNextTry(this->services); },
+        [this](const QString& text) {
+            Label6->setText(text.isEmpty() ? this->services.texts.GetLangText(Text::RightsPasswordPrompt) : text);
+        },
+        this);
 }
 
 void RightsPrompt::askFor(Right right, const std::function<void()>& action)
@@ -64,13 +71,20 @@ void RightsPrompt::askFor(Right right, const std::function<void()>& action)
 
 void RightsPrompt::confirm()
 {
+    if (wait->start()) {
+        txtAdminPass->setText({}); // the try is not taken
+        return;
+    }
     runAction(parentWidget(), [this] {
-        if (!CheckUserRightByPass(services, txtAdminPass->text(), neededRight)) {
+        // An empty box is no guess.
+        if (txtAdminPass->text().isEmpty() || !approveByPass(services, txtAdminPass->text(), neededRight)) {
             txtAdminPass->setFocus();
             txtAdminPass->selectAll(); // the next try replaces it
             markMissing(txtAdminPass);
-            Label6->setText(services.texts.GetLangText(Text::RightsPasswordWrong));
-            return setTextColour(Label6, complaintColourOn(palette().color(QPalette::Light)));
+            setTextColour(Label6, complaintColourOn(palette().color(QPalette::Light)));
+            if (!wait->start())
+                Label6->setText(services.texts.GetLangText(Text::RightsPasswordWrong));
+            return;
         }
         const std::function<void()> action = std::exchange(waitingAction, {});
         dismiss();

@@ -8,6 +8,8 @@ class QLineEdit;
 
 namespace morvel {
 
+class CountDown;
+
 enum class Right;
 struct Services;
 
@@ -31,6 +33,7 @@ private:
     std::function<void()> waitingAction;
     QLabel* Label6;
     QLineEdit* txtAdminPass;
+    CountDown* wait;
 };
 
 } // namespace morvel

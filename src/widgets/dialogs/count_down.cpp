@@ -1,0 +1,33 @@
+#include "widgets/dialogs/count_down.h"
+
+#include "core/clock.h"
+
+#include <utility>
+
+namespace morvel {
+
+CountDown::CountDown(Clock& clock, std::function<int()> secondsLeft, std::function<void(const QString&)> show,
+                     QObject* owner)
+    : QObject(owner), clock(clock), secondsLeft(std::move(secondsLeft)), show(std::move(show))
+{
+}
+
+bool CountDown::start()
+{
+    if (!running)
+        tick();
+    return running;
+}
+
+void CountDown::tick()
+{
+    const int seconds = secondsLeft();
+    running = seconds > 0;
+    if (!running)
+        return show({});
+    show(seconds == 1 ? QString("Bitte warten Sie noch 1 Sekunde.")
+                      : QString("Bitte warten Sie noch %1 Sekunden.").arg(seconds));
+    clock.after(std::chrono::seconds(1), this, [this] { tick(); });
+}
+
+} // namespace morvel
