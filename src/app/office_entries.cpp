@@ -1,10 +1,12 @@
 #include "app/office_entries.h"
 
 #include "app/application.h"
+#include "app/open_orders_guard.h"
 #include "backoffice/ui/catalogue/catalogue_screen.h"
 #include "backoffice/ui/exchange/export_screen.h"
 #include "backoffice/ui/exchange/import_db_screen.h"
 #include "backoffice/ui/exchange/import_screen.h"
+#include "backoffice/ui/floor_plan_screen.h"
 #include "backoffice/ui/happy_hour_screen.h"
 #include "backoffice/ui/ingredients_screen.h"
 #include "backoffice/ui/payment_methods_screen.h"
@@ -17,6 +19,7 @@
 #include "backoffice/ui/staff_screen.h"
 #include "backoffice/ui/start_page.h"
 #include "backoffice/ui/stock_screen.h"
+#include "backoffice/ui/table_grid_screen.h"
 #include "backoffice/ui/void_monitoring_screen.h"
 #include "backoffice/ui/void_reasons_screen.h"
 #include "closing/ui/article_report_screen.h"
@@ -38,7 +41,6 @@
 #include "vouchers_customers/ui/customer_screens.h"
 #include "vouchers_customers/ui/voucher_list_screen.h"
 #include "vouchers_customers/ui/voucher_templates_screen.h"
-#include "widgets/dialogs/dialogs.h"
 #include "widgets/office/office_screen.h"
 
 namespace morvel {
@@ -51,20 +53,10 @@ auto opens(Needs&... needs)
     return [&needs...](QWidget* parent) -> OfficeScreen* { return new Screen(needs..., parent); };
 }
 
-/// Opens the screen only while this register has no open order, and otherwise says how many there are.
-auto withoutOpenOrders(const Services& services)
+/// Asked when the menu opens, so that switching floor plans on or off acts at once.
+auto whileFloorPlansAre(Application& app, bool on)
 {
-    return [&services](QWidget* office, const OpenScreen&) {
-        const int open = CountOpenTische(services);
-        if (open == 0)
-            return true;
-        inform(office,
-               QString("An dieser Kasse sind noch %1 Bestellung(en) offen.\n\nBitte schließen Sie zuerst alle offenen "
-                       "Bestellungen ab.")
-                   .arg(open),
-               "Offene Bestellungen", MessageIcon::Warning);
-        return false;
-    };
+    return [&app, on] { return usesFloorPlan(app.services().settings) == on; };
 }
 
 /// The customer list, or a new customer in front of it.
@@ -121,7 +113,7 @@ std::vector<OfficeEntry> officeEntries(Application& app)
          opens<TablesReportScreen>(app.services(), app.pagePrinter())},
         OfficeEntry{OfficeMenu::Reports, "mnuEbenebericht", "&Ebene - Bericht", OfficeFormID::LevelReport,
                     opens<LevelReportScreen>(app.services(), app.pagePrinter())}
-            .enabledWhen([&app] { return usesFloorPlan(app.services().settings); }),
+            .enabledWhen(whileFloorPlansAre(app, true)),
         {OfficeMenu::Reports, "mnuPProtokoll", "&Programmierprotokoll", OfficeFormID::ProgrammingProtocol,
          opens<ProgrammingProtocolScreen>(app.services())},
         {OfficeMenu::Reports, "mnuPersonalMonitoring", "&Personalüberwachung", OfficeFormID::VoidMonitoring,
@@ -151,7 +143,7 @@ std::vector<OfficeEntry> officeEntries(Application& app)
          opens<VoucherTemplatesScreen>(app.services())},
         OfficeEntry{OfficeMenu::Settings, "mnuProgrammDarstellung", "&Programm - Darstellung",
                     OfficeFormID::ProgramSettings, opens<ProgramSettingsScreen>(app.till())}
-            .guardedBy(withoutOpenOrders(app.services()))
+            .guardedBy(untilOrdersAreSettled(app.cashRegister()))
             .writingLiveFiles(),
         OfficeEntry{OfficeMenu::Settings, "mnuFunktion", "&Funktionseinstellungen", OfficeFormID::FunctionSettings,
                     opens<FunctionSettingsScreen>(app.services())}
@@ -173,6 +165,15 @@ std::vector<OfficeEntry> officeEntries(Application& app)
         OfficeEntry{OfficeMenu::Settings, "mnuHardware", "&Drucker und Geräte", OfficeFormID::Hardware,
                     opens<DeviceScreen>(app.services(), app.devices(), app.pagePrinter(), app.defaultPrinterChoice())}
             .writingLiveFiles(),
+        OfficeEntry{OfficeMenu::Settings, "mnuSettTisch", "&Tischverwaltung", OfficeFormID::TableGrid,
+                    opens<TableGridScreen>(app.services())}
+            .enabledWhen(whileFloorPlansAre(app, false))
+            .guardedBy(untilOrdersAreSettled(app.cashRegister()))
+            .writingLiveFiles(),
+        OfficeEntry{OfficeMenu::Settings, "mnuTischEbene", "&Tisch - Ebene", OfficeFormID::FloorPlans,
+                    opens<FloorPlanScreen>(app.services())}
+            .enabledWhen(whileFloorPlansAre(app, true))
+            .guardedBy(untilOrdersAreSettled(app.cashRegister())),
     };
 }
 

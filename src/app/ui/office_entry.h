@@ -62,6 +62,9 @@ enum class OfficeFormID {
     ArticleExport = 3,
     ArticleImport = 6,
     DatabaseImport = 24,
+    // Tables
+    TableGrid = 9,
+    FloorPlans = 30,
 };
 
 /// The right that opens an entry: by default its menu's; `Right::…` names one, `std::nullopt` lets everyone in.

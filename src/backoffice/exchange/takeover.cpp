@@ -310,7 +310,8 @@ TakeoverScript BuildTakeoverScript(const Services& services, OldDatabase& old, T
     articles(out, services.db, old);
     customers(out, old);
     sideDishesAndIngredients(out, old);
-    const std::map<qint64, qint64> numbers = staff(out, old, variant, script.withoutPassword, services.cipher.passwordKey());
+    const std::map<qint64, qint64> numbers =
+        staff(out, old, variant, script.withoutPassword, services.cipher.passwordKey());
     if (variant == TakeoverVariant::Release35)
         floorPlan(out, old, numbers);
     tablesAndHappyHours(out, old);
