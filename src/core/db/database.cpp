@@ -68,6 +68,7 @@ struct Database::State {
     /// write would stand alone; so nothing runs until the transaction has been given up.
     bool spoilt = false;
     Observer observer;
+    Traffic traffic;
 
     /// Runs the work on a live connection. What is safe to repeat gets a second try on a new one.
     template <class Work>
@@ -83,6 +84,9 @@ struct Database::State {
         try {
             if (observer)
                 observer(sql, values);
+            ++traffic.roundTrips;
+            if (sql != "COMMIT")
+                ++traffic.statements;
             work(*used);
         } catch (const DatabaseFailure&) {
             spoilt = !levels.empty();
@@ -289,6 +293,11 @@ void Database::observe(Observer observer)
     state->observer = std::move(observer);
 }
 
+Traffic Database::traffic() const
+{
+    return state->traffic;
+}
+
 void Database::begin()
 {
     if (inTransaction())
@@ -322,8 +331,10 @@ void Database::rollBack() noexcept
     const State::Level undone = std::move(state->levels.back());
     state->levels.pop_back();
     if (!inTransaction()) {
-        if (state->link)
+        if (state->link) {
+            ++state->traffic.roundTrips;
             state->link->rollBack();
+        }
         if (std::exchange(state->spoilt, false) && state->link && !state->link->answers())
             state->link.reset();
     } else if (!state->spoilt) {

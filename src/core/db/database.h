@@ -21,6 +21,17 @@ struct Field {
 };
 using Fields = std::vector<Field>;
 
+/// What a connection has asked of its engine. Each statement, commit and rollback is one round trip to a server.
+struct Traffic {
+    qint64 statements = 0;
+    qint64 roundTrips = 0;
+
+    Traffic operator-(const Traffic& earlier) const
+    {
+        return {statements - earlier.statements, roundTrips - earlier.roundTrips};
+    }
+};
+
 /// One connection. Statements are prepared once and take their values through "?"; a failed one throws
 /// DatabaseFailure. A lost connection is opened again by the next statement outside a transaction.
 ///
@@ -94,6 +105,9 @@ public:
     /// Sees each statement before it runs, "COMMIT" too, and may throw in its place. For counting and failing them.
     using Observer = std::function<void(const QString& sql, const Values& values)>;
     void observe(Observer observer);
+
+    /// Since the database was opened; the same count on every machine, unlike a time.
+    Traffic traffic() const;
 
 private:
     friend class Transaction;
