@@ -82,6 +82,7 @@ TEST_F(FloorPlanEditing, LevelsAreOrderedMovedAndDeletedWithTheirTables)
     db.execute("DELETE FROM tbl_tische");
     dialogs.answer("OK");
     click(screen, "cmdEbeneDelete");
+    EXPECT_EQ(dialogs.last().defaultButton, cautiousAnswer);
     EXPECT_THAT(levelKeys(), ElementsAre("Bar", "Saal"));
     EXPECT_EQ(countTablesOfLevel(db, garden), 0);
     EXPECT_EQ(textOf(screen, "txtEbeneName"), "Bar") << "the first level is current again";

@@ -850,7 +850,7 @@ void FloorPlanScreen::deleteLevel()
     if (!hasLevel || level.number == 0)
         return inform(this, services.texts.GetLangText(Text::LevelMissing), {});
     if (!confirm(this, services.texts.GetLangText(Text::DeleteLevelQuestion),
-                 services.texts.GetLangText(Text::DeleteLevelTitle)))
+                 services.texts.GetLangText(Text::DeleteLevelTitle), MessageIcon::Question, cautiousAnswer))
         return;
     morvel::deleteLevel(services.db, level.number);
     showProperties(false);
