@@ -20,9 +20,6 @@
 namespace morvel {
 namespace {
 
-constexpr int leastTreeWidth = 180;
-constexpr int mostTreeWidth = 300;
-
 std::vector<ListColumn<ExportArticle>> exportColumns(const Language& texts)
 {
     const auto field = [](int i) { return [i](const ExportArticle& article) { return exportFields(article)[i]; }; };
@@ -46,13 +43,7 @@ of_frmExportArtikel::of_frmExportArtikel(const Services& services, QWidget* pare
     addKey(
         {"cmdExportAllSQL", "alle Daten als SQL exportieren", "database"}, [this] { exportSql(); }, KeyRole::Primary);
 
-    auto* row = new QHBoxLayout;
-    body()->addLayout(row, 1);
-    TvwBestell->setMinimumWidth(leastTreeWidth);
-    TvwBestell->setMaximumWidth(mostTreeWidth);
-    row->addWidget(TvwBestell, 1);
-    auto* right = new QVBoxLayout;
-    row->addLayout(right, 4);
+    QVBoxLayout* right = besideSlotTree(body(), TvwBestell);
     right->addWidget(CheckAlle);
     right->addWidget(LvArtikel, 1);
     makeTickList(LvArtikel);
@@ -70,11 +61,7 @@ of_frmExportArtikel::of_frmExportArtikel(const Services& services, QWidget* pare
 void of_frmExportArtikel::load()
 {
     std::vector<Category> categories{{.id = 0, .name = services.texts.GetLangText(Text::ExportAllArticles)}};
-    for (Category& slot :
-         services.db.list("SELECT * FROM tbl_kategorien ORDER BY \"index\", ID", {}, [](const Row& row) {
-             return Category{.id = row["ID"].integer(), .name = row["Catname"].text()};
-         }))
-        categories.push_back(std::move(slot));
+    std::ranges::move(categoriesInListOrder(services.db), std::back_inserter(categories));
     TvwBestell->setSlots(std::move(categories));
     LoadExportArticleList(0);
 }

@@ -30,8 +30,6 @@ namespace morvel {
 namespace {
 
 constexpr QColor stepDone = colourFromNumber(65280);
-constexpr int leastTreeWidth = 180;
-constexpr int mostTreeWidth = 300;
 
 std::vector<ListColumn<ImportListRow>> importColumns(const Language& texts)
 {
@@ -108,13 +106,7 @@ of_frmImport::of_frmImport(const Services& services, QWidget* parent)
 {
     addKey({"cmdImportSQL", "Import SQL-Datei", "database"}, [this] { ImportSQL(); });
 
-    auto* row = new QHBoxLayout;
-    body()->addLayout(row, 1);
-    TvwBestell->setMinimumWidth(leastTreeWidth);
-    TvwBestell->setMaximumWidth(mostTreeWidth);
-    row->addWidget(TvwBestell, 1);
-    auto* right = new QVBoxLayout;
-    row->addLayout(right, 4);
+    QVBoxLayout* right = besideSlotTree(body(), TvwBestell);
     right->addLayout(makeSteps());
     right->addWidget(LvArtikel, 1);
 

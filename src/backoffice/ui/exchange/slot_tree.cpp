@@ -3,6 +3,7 @@
 #include "backoffice/catalogue/category_slots.h"
 #include "widgets/look/colours.h"
 
+#include <QBoxLayout>
 #include <QHeaderView>
 
 #include <algorithm>
@@ -11,8 +12,22 @@ namespace morvel {
 namespace {
 
 constexpr QColor dropColour = colourFromNumber(33023);
+constexpr int leastTreeWidth = 180;
+constexpr int mostTreeWidth = 300;
 
 } // namespace
+
+QVBoxLayout* besideSlotTree(QBoxLayout* body, SlotTree* tree)
+{
+    auto* row = new QHBoxLayout;
+    body->addLayout(row, 1);
+    tree->setMinimumWidth(leastTreeWidth);
+    tree->setMaximumWidth(mostTreeWidth);
+    row->addWidget(tree, 1);
+    auto* right = new QVBoxLayout;
+    row->addLayout(right, 4);
+    return right;
+}
 
 SlotTree::SlotTree(QWidget* parent)
     : RowList<Category>("TvwBestell", {{"", [](const Category& slot) { return slotCaption(slot); }, SortMode::Text, 1}},

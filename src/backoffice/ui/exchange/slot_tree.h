@@ -5,6 +5,9 @@
 
 #include <optional>
 
+class QBoxLayout;
+class QVBoxLayout;
+
 namespace morvel {
 
 /// The category slots of the import and export screens, free ones too, one of them highlighted. While articles are
@@ -33,5 +36,8 @@ signals:
 private:
     std::optional<Id> dropTarget;
 };
+
+/// Puts the tree at the left of `body`, as narrow as its captions allow, and gives the column to the right of it.
+QVBoxLayout* besideSlotTree(QBoxLayout* body, SlotTree* tree);
 
 } // namespace morvel
