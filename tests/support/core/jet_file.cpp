@@ -49,7 +49,7 @@ QByteArray ucs2(const QString& text)
     return bytes;
 }
 
-/// Days since 30 December 1899 with the time of day as their fraction, as Jet keeps a date.
+/// Days since 30 December 1899 with the time of day as their fraction, as Jet keeps a date from that day on.
 double jetDate(const QDateTime& moment)
 {
     const double days = double(QDate(1899, 12, 30).daysTo(moment.date()));

@@ -20,7 +20,7 @@ struct JetColumn {
 struct JetTable {
     QString name;
     std::vector<JetColumn> columns;
-    std::vector<Values> rows; ///< one value per column; Null allowed, a boolean's Null reads as false
+    std::vector<Values> rows; ///< one per column; a boolean's Null reads as false; no date before 30.12.1899
 };
 
 /// Writes a small but complete Jet 4 database, as the previous release kept its data in: the header page, the
