@@ -3,6 +3,7 @@
 #include "core/db/transaction.h"
 #include "core/records/floor_plans.h"
 #include "core/records/order_total.h"
+#include "core/records/staff.h"
 #include "core/records/table_names.h"
 #include "core/text_keys.h"
 #include "register/order_entry/register.h"
@@ -17,7 +18,9 @@ std::vector<OpenTable> ordersIn(const Services& services, OrderScope scope)
     if (scope == OrderScope::ThisRegister)
         return openOrdersOfRegister(services);
     std::vector<OpenTable> orders = allOpenTables(services.db);
-    std::erase_if(orders, [](const OpenTable& row) { return row.isReservation() || !row.active; });
+    std::erase_if(orders, [scope](const OpenTable& row) {
+        return row.isReservation() || (scope == OrderScope::AllRegisters && !row.active);
+    });
     return orders;
 }
 
@@ -57,7 +60,8 @@ std::vector<ListedOrder> LoadOpenOrderList(const Services& services, OrderScope 
     for (const OpenTable& order : ordersIn(services, scope)) {
         const auto [area, table] = placeOf(services, order);
         const Cents total = totalOfOrder(services.db, order.orderNumber).totalCents();
-        list.push_back({order, int(list.size()) + 1, area, table, total});
+        const QString login = GetPersonalName(services.db, order.holderPersonalId(), NameForm::Login);
+        list.push_back({order, int(list.size()) + 1, area, table, total, login});
     }
     return list;
 }
