@@ -4,6 +4,7 @@
 #include "core/setting_keys.h"
 #include "support/app/app_rig.h"
 #include "support/core/rows_as_text.h"
+#include "support/core/stored_bills.h"
 #include "widgets/bar_chart.h"
 #include "widgets/look/appearance.h"
 
@@ -94,11 +95,14 @@ TEST_F(RegisterOffice, TheStartPanelListsTheOpenOrdersOfEveryRegisterAndLeadsOut
                            .active = false,
                            .holder = operatorCode("3", 3),
                            .registerId = "3"});
+    storeBill(services(), {.lines = {{2, 5.95}, {1, 2.14, 7}}});
     enterAs("2222");
 
     EXPECT_THAT(rowsOf(window(), "lvOpenOrder"), ElementsAre("1|Tische|5|7,00|Jonas", "2|Tische|6|0,00|Anna"));
     const BarChartData paid = control<BarChart>(window(), "MSChart3")->chart();
     EXPECT_THAT(paid.rows, ElementsAre(" bezahlt | offen  "));
+    // Paid is what the start page's figures say the open period took.
+    EXPECT_EQ(paid.series.at(0).texts, QStringList{"14,04"});
     EXPECT_EQ(paid.series.at(1).texts, QStringList{"7,00"});
     EXPECT_EQ(textOf(window(), "lblDateTime").split("\r\n").size(), 4);
     EXPECT_TRUE(textOf(window(), "lblDateTime").endsWith(". Woche"));
@@ -194,6 +198,23 @@ TEST_F(RegisterOffice, AWaiterAddedAndChangedInTheStaffPanelIsTheSameInTheBackOf
     click(window(), "cmdPersonal");
     EXPECT_EQ(textOf(window(), "txtPersonalName"), "");
     EXPECT_FALSE(isEnabled(window(), "cmdPersonalDelete"));
+
+    // Operator 1 keeps its login and rights and cannot be deleted, nor can the administrator.
+    clickRow(window(), "lvPersonal", "Training");
+    EXPECT_FALSE(isEnabled(window(), "cmdPersonalDelete"));
+    click(window(), "cmdPersonalSave");
+    EXPECT_THAT(dialogs.takePrompts(), ElementsAre("Login und Rechte dieses Bedieners können nicht geändert werden.",
+                                                   "Ihre Daten wurden erfolgreich gespeichert!"));
+    clickRow(window(), "lvPersonal", "Admin");
+    click(window(), "cmdPersonalDelete");
+    EXPECT_EQ(dialogs.last().prompt, "Dieser Bediener kann nicht gelöscht werden.");
+    EXPECT_EQ(dialogs.last().title, "Bediener löschen");
+    clickRow(window(), "lvPersonal", "Lena");
+    dialogs.answer("OK");
+    click(window(), "cmdPersonalDelete");
+    EXPECT_EQ(dialogs.last().prompt, "Wollen Sie den Bediener wirklich löschen?");
+    EXPECT_EQ(lastAudit(), "Bediener 5 gelöscht");
+    EXPECT_TRUE(rowsOf(window(), "lvPersonal").filter("Lena").isEmpty());
 
     click(window(), "cmdVerwaltung");
     chooseMenu("mnuPersonal");

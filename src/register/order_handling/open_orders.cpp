@@ -10,6 +10,8 @@
 #include "register/order_entry/table_map.h"
 #include "register/order_entry/whole_order_payment.h"
 
+#include <map>
+
 namespace morvel {
 namespace {
 
@@ -56,12 +58,16 @@ void settleOrder(const Till& till, const ListedOrder& listed)
 
 std::vector<ListedOrder> LoadOpenOrderList(const Services& services, OrderScope scope)
 {
+    std::map<Id, QString> logins;
+    for (const Operator& person : allOperators(services.db))
+        logins.emplace(person.id, person.login);
     std::vector<ListedOrder> list;
     for (const OpenTable& order : ordersIn(services, scope)) {
         const auto [area, table] = placeOf(services, order);
         const Cents total = totalOfOrder(services.db, order.orderNumber).totalCents();
-        const QString login = GetPersonalName(services.db, order.holderPersonalId(), NameForm::Login);
-        list.push_back({order, int(list.size()) + 1, area, table, total, login});
+        const auto holder = logins.find(order.holderPersonalId());
+        list.push_back(
+            {order, int(list.size()) + 1, area, table, total, holder != logins.end() ? holder->second : QString()});
     }
     return list;
 }
