@@ -81,20 +81,18 @@ TEST_F(RegisterOffice, TheStartPanelListsTheOpenOrdersOfEveryRegisterAndLeadsOut
 {
     loadSample();
     settings().SetINIValue(setting::TischFunktion, "0");
+    const auto openTable = [this](Id table, const QString& registerId, Id holder, bool withLines) {
+        insertOpenTable(db(), {.orderNumber = table,
+                               .table = table,
+                               .kind = OrderKind::Table,
+                               .active = withLines,
+                               .holder = operatorCode(registerId, holder),
+                               .registerId = registerId});
+    };
     // Jonas holds table 5 on register 2; Anna opened table 6 on register 3 and booked nothing on it yet.
-    insertOpenTable(db(), {.orderNumber = 5,
-                           .table = 5,
-                           .kind = OrderKind::Table,
-                           .active = true,
-                           .holder = operatorCode("2", 4),
-                           .registerId = "2"});
+    openTable(5, "2", 4, true);
     db().insert("tbl_temp", {{"tpBonID", 5}, {"tpProdVol", 2}, {"tpProdPrice", 3.5}});
-    insertOpenTable(db(), {.orderNumber = 6,
-                           .table = 6,
-                           .kind = OrderKind::Table,
-                           .active = false,
-                           .holder = operatorCode("3", 3),
-                           .registerId = "3"});
+    openTable(6, "3", 3, false);
     storeBill(services(), {.lines = {{2, 5.95}, {1, 2.14, 7}}});
     enterAs("2222");
 
