@@ -31,8 +31,8 @@ struct CashJournalFlavour {
     const char* name;
     bool translated;
     const char* operatorChoice;
-    LabelledChoice operatorLabel; ///< without its combo
-    bool sortChoice;              ///< the order comes from a choice; else from a tap on a header
+    const char* operatorLabel;
+    bool sortChoice; ///< the order comes from a choice; else from a tap on a header
     KeySpec printKey;
     KeySpec exportKey;
     std::vector<ListColumn<JournalLine>> (*columns)();
@@ -107,7 +107,7 @@ const std::vector<ComboEntry> sortChoices{{0, "Datum"},    {1, "ID"},        {2,
 const CashJournalFlavour backOffice{.name = "of_frmKassenjournal",
                                     .translated = true,
                                     .operatorChoice = "cmbPersonal",
-                                    .operatorLabel = {"Label1", "Bediener:", nullptr},
+                                    .operatorLabel = "Label1",
                                     .sortChoice = true,
                                     .printKey = {"cmdKJPrint", "A4", "print"},
                                     .exportKey = {"cmdKJExportXLS", "CSV", "export"},
@@ -122,7 +122,7 @@ const CashJournalFlavour backOffice{.name = "of_frmKassenjournal",
 const CashJournalFlavour registerOffice{.name = "pbKassenJournal",
                                         .translated = false,
                                         .operatorChoice = "cmbPersonalForm",
-                                        .operatorLabel = {"Label3", "Bediener:", nullptr},
+                                        .operatorLabel = "Label3",
                                         .sortChoice = false,
                                         .printKey = {"cmdKJPrint", "drucken", "print"},
                                         .exportKey = {"cmdKJExportXLS", "Export", "export"},
@@ -158,7 +158,7 @@ CashJournalScreen::CashJournalScreen(const Services& services, PagePrinter& page
     addKey(flavour.printKey, [this] { printOnPage(); });
     addKey(flavour.exportKey, [this] { exportLines(); });
 
-    std::vector<LabelledChoice> choices{{flavour.operatorLabel.labelName, flavour.operatorLabel.label, cmbPersonal}};
+    std::vector<LabelledChoice> choices{{flavour.operatorLabel, "Bediener:", cmbPersonal}};
     if (flavour.sortChoice) {
         cmbSortieren = named<QComboBox>("cmbSortieren");
         choices.push_back({"Label3", "Sortieren nach", cmbSortieren});
