@@ -11,10 +11,11 @@ OfficeScreen* makeReportPanel(ReportPanel which, const Services& services, Devic
                               QWidget* parent)
 {
     switch (which) {
-    case ReportPanel::CashJournal: return new CashJournalScreen(services, pagePrinter, parent);
-    case ReportPanel::Closings: return new ClosingJournalScreen(services, devices, pagePrinter, parent);
-    case ReportPanel::OperatorStatement: return new OperatorReportScreen(services, devices, pagePrinter, parent);
-    case ReportPanel::MonthRevenue: return new MonthReportScreen(services, devices, pagePrinter, parent);
+    case ReportPanel::CashJournal: return CashJournalScreen::forRegisterOffice(services, devices, pagePrinter, parent);
+    case ReportPanel::Closings: return ClosingJournalScreen::forRegisterOffice(services, devices, pagePrinter, parent);
+    case ReportPanel::OperatorStatement:
+        return OperatorReportScreen::forRegisterOffice(services, devices, pagePrinter, parent);
+    case ReportPanel::MonthRevenue: return MonthReportScreen::forRegisterOffice(services, devices, pagePrinter, parent);
     }
     return nullptr;
 }
