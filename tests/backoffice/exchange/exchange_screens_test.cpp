@@ -61,6 +61,11 @@ protected:
     {
         const QString path = home.filePath("Artikel.csv");
         replaceFile(path, content);
+        readFile(path, shot);
+    }
+
+    void readFile(const QString& path, const QString& shot = {})
+    {
         dialogs.answerPath(path);
         click(screen, "cmdCVSGroupSearch");
         ASSERT_TRUE(isShown(screen, "of_frmCSVOrder"));
@@ -74,6 +79,17 @@ protected:
         return rowsAsText(db, QString("SELECT SortID, PLU, ProdName, Price, PriceHH, ProdTax FROM tbl_artikel "
                                       "WHERE CatID = %1 ORDER BY SortID")
                                   .arg(category));
+    }
+
+    /// Drags a row to another place of the list.
+    void dragRow(int from, int to)
+    {
+        auto* list = control<TouchList>(screen, "LvArtikel");
+        const QPoint start = list->visualRect(list->model()->index(from, 1)).center();
+        const QPoint end = list->visualRect(list->model()->index(to, 1)).center();
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, start);
+        QTest::mouseMove(list->viewport(), end);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, end);
     }
 
     /// Drags the first ticked row out of the list onto the slot's row of the tree.
@@ -125,6 +141,81 @@ TEST_F(ArticleImportScreen, ImportsTheMappedRowsIntoTheChosenSlotByKeyAndByDragg
     dragOntoSlot(3); // slot 4
     EXPECT_THAT(articlesIn(4), ElementsAre("1|9|Saft|3.5|0|7"));
     EXPECT_THAT(rowsOf(screen, "LvArtikel"), ElementsAre());
+}
+
+TEST_F(ArticleImportScreen, SortsDescendingOnTheFirstTapAndPricesAsTheSaveReadsThem)
+{
+    open();
+    readFileIn("PLU;Name;Preis;\r\n1;Tee 9;3.5;\r\n2;Tee 10;1.000,00;\r\n3;Saft;2,50;\r\n4;Wasser;10;\r\n");
+    clickHeader(screen, "LvArtikel", 2);
+    EXPECT_THAT(columnOf(screen, "LvArtikel", 1), ElementsAre("Tee 10", "Wasser", "Tee 9", "Saft"));
+    clickHeader(screen, "LvArtikel", 2);
+    EXPECT_THAT(columnOf(screen, "LvArtikel", 1), ElementsAre("Saft", "Tee 9", "Wasser", "Tee 10"));
+    clickHeader(screen, "LvArtikel", 1); // natural order: 10 after 9
+    EXPECT_THAT(columnOf(screen, "LvArtikel", 1), ElementsAre("Wasser", "Tee 10", "Tee 9", "Saft"));
+
+    // a dragged row moves, its tick with it
+    tickRow(screen, "LvArtikel", 0);
+    dragRow(0, 2);
+    EXPECT_THAT(columnOf(screen, "LvArtikel", 1), ElementsAre("Tee 10", "Tee 9", "Wasser", "Saft"));
+    EXPECT_TRUE(control<TouchList>(screen, "LvArtikel")->table()->isChecked(2));
+}
+
+TEST_F(ArticleImportScreen, AFreshInstallationTakesCategoriesAsCsvAndTheWholeCatalogueAsStatements)
+{
+    OfficeScreenRig<of_frmExportArtikel> sample;
+    sample.loadSample();
+    sample.db.execute("UPDATE tbl_artikel SET Price = 1234.5 WHERE ID = (SELECT MIN(a.ID) FROM tbl_artikel a INNER "
+                      "JOIN tbl_kategorien c ON c.ID = a.CatID WHERE c.Catname = 'Hauptgerichte')");
+    sample.open();
+    const QString listed = "SELECT a.PLU, a.ProdName, a.Price, a.PriceHH, a.ProdTax FROM tbl_artikel a INNER JOIN "
+                           "tbl_kategorien c ON c.ID = a.CatID WHERE c.Catname = '%1' ORDER BY a.SortID, a.ID";
+    const QStringList categories{"Salate", "Cocktails", "Hauptgerichte"};
+    for (const QString& category : categories) {
+        clickRow(sample.screen, "TvwBestell", category);
+        setChecked(sample.screen, "CheckAlle", true);
+        sample.dialogs.answerPath(sample.home.filePath(category + ".csv"));
+        click(sample.screen, "cmdExportAll");
+    }
+    const QString statements = sample.home.filePath("SQL_exportdaten.sql");
+    sample.dialogs.answerPath(statements);
+    click(sample.screen, "cmdExportAllSQL");
+
+    // Into slots 1 to 3 of a fresh installation: the first two with the key, the last by dragging.
+    open();
+    const QString stored = "SELECT PLU, ProdName, Price, PriceHH, ProdTax FROM tbl_artikel WHERE CatID = %1 "
+                           "ORDER BY SortID, ID";
+    for (int slot = 1; slot <= 3; ++slot) {
+        const QString category = categories[slot - 1];
+        readFile(sample.home.filePath(category + ".csv"), slot == 3 ? "article-import-sample-mapping" : "");
+        setChecked(screen, "CheckAlle", true);
+        if (slot == 3)
+            snapshot(screen, "article-import-sample");
+        dialogs.answer("OK");
+        if (slot < 3) {
+            clickRow(screen, "TvwBestell", slot - 1);
+            click(screen, "cmdSave");
+        } else {
+            dragOntoSlot(slot - 1);
+        }
+        click(screen, "cmdLoadSave");
+        EXPECT_EQ(rowsAsText(db, stored.arg(slot)), rowsAsText(sample.db, listed.arg(category)))
+            << category.toStdString();
+    }
+    EXPECT_THAT(rowsAsText(db, stored.arg(3)).join("\n").toStdString(), HasSubstr("|1234.5|"));
+
+    dialogs.answerPath(statements);
+    click(screen, "cmdImportSQL");
+    EXPECT_EQ(dialogs.takePrompts().last(), "Artikeldaten wurden erfolgreich importiert.");
+    for (const char* catalogue :
+         {"SELECT ID, Catname, Catcolor FROM tbl_kategorien ORDER BY ID",
+          "SELECT oID, PLU, ProdName, CatID, Price, PriceHH, ProdTaxID, ProdTax, ProdTaxID2, ProdTax2, SortID, "
+          "Beilage FROM tbl_artikel ORDER BY oID",
+          "SELECT bOrID, Beilage, SortID FROM tbl_beilage ORDER BY bOrID",
+          // an ingredient's price never set travels as 0, as the file's number form has no "none"
+          "SELECT zOrID, Zutaten, COALESCE(NULLIF(Preis1, ''), '0,00'), COALESCE(NULLIF(Preis2, ''), '0,00'), "
+          "COALESCE(NULLIF(Preis3, ''), '0,00'), COALESCE(NULLIF(Preis4, ''), '0,00') FROM tbl_zutaten ORDER BY zOrID"})
+        EXPECT_EQ(rowsAsText(db, catalogue), rowsAsText(sample.db, catalogue)) << catalogue;
 }
 
 TEST_F(ArticleImportScreen, ABadPriceStoresNothingAndNamesItsRow)

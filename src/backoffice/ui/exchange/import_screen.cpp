@@ -37,11 +37,12 @@ std::vector<ListColumn<ImportListRow>> importColumns(const Language& texts)
         return ListColumn<ImportListRow>{
             texts.GetLangText(title), [field](const ImportListRow& row) { return row.values.*field; }, mode, stretch};
     };
+    // The prices and the rate as the file has them, sorted as the save will read them.
     return {column(Text::ImportColumnPlu, &ImportRow::plu, SortMode::Text, 1),
             column(Text::ImportColumnName, &ImportRow::name, SortMode::Text, 3),
-            column(Text::ImportColumnPrice, &ImportRow::price, SortMode::Amount, 0),
-            column(Text::ImportColumnHappyHourPrice, &ImportRow::happyHourPrice, SortMode::Amount, 0),
-            column(Text::ImportColumnVat, &ImportRow::rate, SortMode::Amount, 0)};
+            column(Text::ImportColumnPrice, &ImportRow::price, SortMode::TypedAmount, 0),
+            column(Text::ImportColumnHappyHourPrice, &ImportRow::happyHourPrice, SortMode::TypedAmount, 0),
+            column(Text::ImportColumnVat, &ImportRow::rate, SortMode::TypedAmount, 0)};
 }
 
 } // namespace
@@ -51,6 +52,7 @@ std::vector<ListColumn<ImportListRow>> importColumns(const Language& texts)
 ImportList::ImportList(const Language& texts) : RowList<ImportListRow>("LvArtikel", importColumns(texts))
 {
     makeTickList(this);
+    rowModel().setFirstSortDescending(true);
     setRowsMovable(true);
     rowModel().setRowLook([](const ImportListRow& row) {
         return row.wrong ? RowLook{colours::wrongValue, colours::black} : RowLook{};
@@ -84,6 +86,7 @@ void ImportList::mouseMoveEvent(QMouseEvent* event)
 void ImportList::mouseReleaseEvent(QMouseEvent* event)
 {
     if (std::exchange(pressedOnRow, false) && event->pos().x() < 0) {
+        endTouch();
         emit dragOutEnded();
         return emit droppedOut(event->globalPosition().toPoint());
     }
@@ -211,8 +214,11 @@ void of_frmImport::LoadCategoryTree(Id selected)
 
 void of_frmImport::markStep(QLabel* step)
 {
-    if (step != lblStep4)
-        setTextColour(step, stepDone);
+    if (step == lblStep4)
+        return;
+    // Where the bright green cannot be read on the screen, a darker one.
+    const QColor face = palette().color(QPalette::Window);
+    setTextColour(step, contrastOf(face, stepDone) >= textContrast ? stepDone : colours::confirm);
 }
 
 void of_frmImport::chooseFile()
