@@ -5,6 +5,7 @@
 #include "core/files.h"
 #include "core/records/articles.h"
 #include "support/core/rows_as_text.h"
+#include "widgets/look/colours.h"
 
 #include <QMouseEvent>
 #include <QTest>
@@ -44,6 +45,11 @@ TEST_F(ArticleExport, WritesTheTickedRowsOfASlotAndTheWholeCatalogue)
     EXPECT_EQ(lines[0], "PLU;Artikelname;VK-Preis;HH-Preis;MwSt.;Warengruppe;");
     EXPECT_EQ(lines[1] + "|", salads[0].mid(1).replace('|', ';').append(";|"));
 
+    dialogs.answerPath(home.filePath("fehlt/SQL_exportdaten.sql"));
+    click(screen, "cmdExportAllSQL");
+    EXPECT_THAT(dialogs.last().prompt.toStdString(), HasSubstr("kann nicht"));
+    EXPECT_EQ(dialogs.last().icon, MessageIcon::Error);
+
     const QString sql = home.filePath("SQL_exportdaten.sql");
     dialogs.answerPath(sql);
     click(screen, "cmdExportAllSQL");
@@ -69,9 +75,11 @@ protected:
         dialogs.answerPath(path);
         click(screen, "cmdCVSGroupSearch");
         ASSERT_TRUE(isShown(screen, "of_frmCSVOrder"));
+        EXPECT_THAT(screen->statusTitle().toStdString(), testing::MatchesRegex("[0-9]+ Spalten   [0-9]+ Zeilen"));
         if (!shot.isEmpty())
             snapshot(screen, shot);
         click(screen, "cmdImport");
+        EXPECT_EQ(screen->statusTitle(), "Artikel importieren");
     }
 
     QStringList articlesIn(Id category)
@@ -229,6 +237,10 @@ TEST_F(ArticleImportScreen, ABadPriceStoresNothingAndNamesItsRow)
     click(screen, "cmdSave");
     EXPECT_THAT(dialogs.last().prompt.toStdString(), HasSubstr("Nichts wurde gespeichert"));
     EXPECT_THAT(dialogs.last().prompt.toStdString(), HasSubstr(": 2"));
+    const QAbstractItemModel* list = control<TouchList>(screen, "LvArtikel")->model();
+    EXPECT_EQ(list->index(1, 1).data(Qt::BackgroundRole).value<QColor>(), colours::wrongValue);
+    EXPECT_FALSE(list->index(0, 1).data(Qt::BackgroundRole).isValid());
+    snapshot(screen, "article-import-bad-price");
     EXPECT_EQ(db.value("SELECT COUNT(*) FROM tbl_artikel").integer(), 0);
     EXPECT_EQ(rowsOf(screen, "LvArtikel").size(), 2);
 }
@@ -251,13 +263,22 @@ TEST_F(ArticleImportScreen, AStatementFileWithAnUnreadableLastLineChangesNothing
     open();
     const QStringList before = rowsAsText(db, "SELECT oID, ProdName FROM tbl_artikel ORDER BY oID");
     const QString path = home.filePath("daten.sql");
-    replaceFile(path,
-                "DELETE FROM TBL_ARTIKEL\r\nINSERT INTO tbl_artikel (ProdName) VALUES ('Tee')\r\nDROP TABLE x\r\n");
-    dialogs.answerPath(path);
-    click(screen, "cmdImportSQL");
-    EXPECT_THAT(dialogs.takePrompts(), ElementsAre("Zeile 3 der Datei: hier darf keine Tabelle neu angelegt werden.",
-                                                   "Beim Import ist ein Fehler aufgetreten."));
-    EXPECT_EQ(rowsAsText(db, "SELECT oID, ProdName FROM tbl_artikel ORDER BY oID"), before);
+    const struct {
+        QString lastLine;
+        QString says;
+    } cases[] = {
+        {"DROP TABLE x", "Zeile 3 der Datei: hier darf keine Tabelle neu angelegt werden."},
+        {"INSERT INTO tbl_artikel (ProdName) VALUES ('Br", "Zeile 3 der Datei: ein Text ist nicht geschlossen."},
+    };
+    for (const auto& c : cases) {
+        replaceFile(
+            path,
+            ("DELETE FROM TBL_ARTIKEL\r\nINSERT INTO tbl_artikel (ProdName) VALUES ('Tee')\r\n" + c.lastLine).toUtf8());
+        dialogs.answerPath(path);
+        click(screen, "cmdImportSQL");
+        EXPECT_THAT(dialogs.takePrompts(), ElementsAre(c.says, "Beim Import ist ein Fehler aufgetreten."));
+        EXPECT_EQ(rowsAsText(db, "SELECT oID, ProdName FROM tbl_artikel ORDER BY oID"), before);
+    }
 
     replaceFile(path, "DELETE FROM TBL_ARTIKEL\r\nINSERT INTO tbl_artikel (ProdName) VALUES ('Tee')\r\n");
     dialogs.answerPath(path);

@@ -129,7 +129,8 @@ of_frmImport::of_frmImport(const Services& services, QWidget* parent)
     connect(cmdLoadSave, &TouchButton::clicked, picLoad, &Overlay::dismiss);
 
     connect(frmCSVOrder, &CsvOrderOverlay::mapped, this, [this] { runAction(this, [this] { takeMappedRows(); }); });
-    connect(frmCSVOrder, &Overlay::closed, this, [this] { setStatus(statusTitle(), " "); });
+    connect(frmCSVOrder, &Overlay::closed, this,
+            [this] { setStatus(this->services.texts.GetLangText(Text::ImportStatus), " "); });
     connect(TvwBestell, &SlotTree::slotChosen, this, [this] { markStep(lblStep4); });
     connect(CheckAlle, &QCheckBox::clicked, this, [this](bool on) { LvArtikel->rowModel().setAllChecked(on); });
     connect(&LvArtikel->rowModel(), &TableModelBase::checkChanged, this, [this] { markStep(lblStep2); });
@@ -235,7 +236,7 @@ void of_frmImport::chooseFile()
     txtCVS->setText(path);
     strImportFile = path;
     frmCSVOrder->showPreview(preview);
-    setStatus(statusTitle(), frmCSVOrder->statusText());
+    setStatus(frmCSVOrder->statusText(), " ");
 }
 
 void of_frmImport::takeMappedRows()
@@ -286,6 +287,7 @@ void of_frmImport::save(Id target, bool dropped)
         // The ticks stay as they were, so the rows can be mended in the file or left unticked.
         for (std::size_t row = 0; row < listed.size(); ++row)
             LvArtikel->rowModel().setRow(int(row), listed[row]);
+        LvArtikel->setSelectedRow(-1); // else the selection hides the mark of the row tapped last
         QStringList numbers;
         for (const std::size_t row : unreadable)
             numbers << QString::number(ticked[row] + 1);
