@@ -52,8 +52,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
-    /// Forgets the finger, for a subclass that handles its release itself.
-    void endTouch() { touch.reset(); }
 
 private:
     /// A finger on the list.

@@ -167,6 +167,12 @@ TEST_F(ArticleImportScreen, SortsDescendingOnTheFirstTapAndPricesAsTheSaveReadsT
     dragRow(0, 2);
     EXPECT_THAT(columnOf(screen, "LvArtikel", 1), ElementsAre("Tee 10", "Tee 9", "Wasser", "Saft"));
     EXPECT_TRUE(control<TouchList>(screen, "LvArtikel")->table()->isChecked(2));
+
+    // a drop that is not confirmed stores nothing and keeps the rows
+    dialogs.answer("Abbrechen");
+    dragOntoSlot(0);
+    EXPECT_EQ(db.value("SELECT COUNT(*) FROM tbl_artikel").integer(), 0);
+    EXPECT_EQ(rowsOf(screen, "LvArtikel").size(), 4);
 }
 
 TEST_F(ArticleImportScreen, AFreshInstallationTakesCategoriesAsCsvAndTheWholeCatalogueAsStatements)

@@ -86,7 +86,6 @@ void ImportList::mouseMoveEvent(QMouseEvent* event)
 void ImportList::mouseReleaseEvent(QMouseEvent* event)
 {
     if (std::exchange(pressedOnRow, false) && event->pos().x() < 0) {
-        endTouch();
         emit dragOutEnded();
         return emit droppedOut(event->globalPosition().toPoint());
     }
