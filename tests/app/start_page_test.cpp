@@ -67,6 +67,15 @@ TEST_F(StartPage, TheOfficeOpensOnItWithOnePanelPerTabWhenNarrowAndAllWhenWide)
     EXPECT_THAT(rowsOf(window(), "lvStat1"), Contains("Umsatz brutto:|24,04 EUR"));
     click(window(), "cmdReload");
     EXPECT_THAT(rowsOf(window(), "lvStat1"), Contains("Umsatz brutto:|24,04 EUR"));
+
+    // Figures that cannot be read say so and keep what they showed; the charts are still filled.
+    db().execute("ALTER TABLE TBL_ZAHLUNG RENAME TO tbl_zahlung_weg");
+    storeBill(services(), {.lines = {{1, 5}}});
+    dialogs.expectError(1);
+    click(window(), "cmdReload");
+    EXPECT_THAT(dialogs.takePrompts(), testing::ElementsAre(testing::_));
+    EXPECT_THAT(rowsOf(window(), "lvStat1"), Contains("Umsatz brutto:|24,04 EUR"));
+    EXPECT_EQ(control<BarChart>(window(), "MSChart2")->chart().series.at(0).texts.value(4), "29,04");
 }
 
 TEST_F(StartPage, TheVatPanelChangesTheRatesWholeOrNotAtAllAndIsNotOfferedInTraining)

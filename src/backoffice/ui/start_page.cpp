@@ -206,9 +206,9 @@ void StartPage::load()
 
 void StartPage::reload()
 {
-    fillFigures();
+    // A list or chart that fails keeps what it showed; the others are still filled.
+    runAction(this, [this] { fillFigures(); });
     fillDateAndAddress();
-    // A chart that fails keeps what it showed; the others are still filled.
     for (void (StartPage::*fill)() :
          {&StartPage::fillOperatorChart, &StartPage::fillDaysChart, &StartPage::fillOpenOrders})
         runAction(this, [&] { (this->*fill)(); });

@@ -30,6 +30,7 @@ VatPanel::VatPanel(const Services& services, QWidget* host)
       CheckUpdate1(named<QCheckBox>("CheckUpdate1", "Meldung nicht mehr anzeigen"))
 {
     setTitle("Umstellung der Mehrwertsteuer");
+    findChild<QLabel*>("lblTitle")->setObjectName("lblKundenText");
     setCardSize(designSize);
     QLabel* Label1 =
         makeLabel("Label1", "Vor der Umstellung der Mehrwertsteuer führen Sie UNBEDINGT den Z-Abschlag aus.");
