@@ -169,6 +169,12 @@ TEST_F(StartPage, AgreesWithTheClosingAndTakesAVatChangeWithAnOpenOrder)
     const BarChartData days = control<BarChart>(window(), "MSChart2")->chart();
     EXPECT_EQ(days.series.at(0).texts.value(4), "12,40");
     snapshot(window(), "start_page_evening");
+    // The categories go to the receipt printer under the logo, each with its number.
+    settings().SetINIValue(setting::BPLogoVorne, "3");
+    click(window(), "ImageUserStatPrint21");
+    EXPECT_THAT(spooler.last().lines(),
+                IsSupersetOf({"[logo 3]", "Warengruppen - Abrechnung", "1 Vorspeisen 12,40 EUR"}));
+    EXPECT_EQ(spooler.last().lines().value(0), "[logo 3]");
 
     // The closing then prints the same gross, VAT per rate and cash.
     chooseMenu("mnuKasse");
