@@ -208,9 +208,11 @@ TEST_F(RegisterOffice, AWaiterAddedAndChangedInTheStaffPanelIsTheSameInTheBackOf
     EXPECT_EQ(dialogs.last().prompt, "Dieser Bediener kann nicht gelöscht werden.");
     EXPECT_EQ(dialogs.last().title, "Bediener löschen");
     clickRow(window(), "lvPersonal", "Lena");
-    dialogs.answer("OK");
+    dialogs.answer("ja");
     click(window(), "cmdPersonalDelete");
     EXPECT_EQ(dialogs.last().prompt, "Wollen Sie den Bediener wirklich löschen?");
+    EXPECT_THAT(dialogs.last().buttons, ElementsAre("ja", "nein"));
+    EXPECT_EQ(dialogs.last().defaultButton, cautiousAnswer);
     EXPECT_EQ(lastAudit(), "Bediener 5 gelöscht");
     EXPECT_TRUE(rowsOf(window(), "lvPersonal").filter("Lena").isEmpty());
 
@@ -240,6 +242,18 @@ TEST_F(RegisterOffice, AHappyHourUntilMidnightSurvivesASave)
     click(window(), "cmdHHSave");
     EXPECT_THAT(rowsAsText(db(), "SELECT Wochentag, Zeitvon, Zeitbis FROM tbl_happyhour WHERE Zeitbis = '23:59'"),
                 ElementsAre("5|22:00|23:59"));
+
+    // Deleting asks with "ja" and "nein", as the staff panel does.
+    const auto untilMidnight = [this] {
+        return db().value("SELECT COUNT(*) FROM tbl_happyhour WHERE Zeitbis = '23:59'").number();
+    };
+    dialogs.answer("nein");
+    click(window(), "cmdHHDelete");
+    EXPECT_THAT(dialogs.last().buttons, ElementsAre("ja", "nein"));
+    EXPECT_EQ(untilMidnight(), 1);
+    dialogs.answer("ja");
+    click(window(), "cmdHHDelete");
+    EXPECT_EQ(untilMidnight(), 0);
 }
 
 } // namespace

@@ -81,7 +81,8 @@ RegisterOffice::RegisterOffice(const Services& services, Devices& devices, PageP
     };
     const auto happyHour = [this](QWidget* parent) -> OfficeScreen* {
         requireRight(this->services, Right::Settings);
-        return new HappyHourScreen(this->services, {.name = "pbHH", .translated = false}, parent);
+        return new HappyHourScreen(this->services, {.name = "pbHH", .translated = false, .yesNoQuestion = true},
+                                   parent);
     };
     const auto panelKey = [this](const QString& name, const QString& caption,
                                  std::function<OfficeScreen*(QWidget*)> make) {

@@ -19,6 +19,7 @@ namespace morvel {
 struct HappyHourFlavour {
     QString name = "of_frmHH";
     bool translated = true;
+    bool yesNoQuestion = false; ///< the delete question with "ja" and "nein" in place of "OK" and "Abbrechen"
 };
 
 /// `of_frmHH`: on which days and between which times a category has its happy hour.
@@ -48,6 +49,7 @@ private:
     void remove();
 
     const Services& services;
+    const bool yesNoQuestion;
     RowList<Category>* TvwBestell;
     QWidget* frameHH;
     std::vector<Day> days;

@@ -64,6 +64,7 @@ StaffScreenFlavour backOfficeStaff()
                                .notDeletable = "Administrator kann nicht gelöscht werden?",
                                .deleteQuestion = "Wollen Sie den Bediener wirklich löschen?",
                                .deleteTitle = {},
+                               .yesNoQuestion = false,
                                .audit = {}};
     int number = 0;
     for (const NumberedRight& entry : numberedRights)
@@ -87,6 +88,7 @@ StaffScreenFlavour registerOfficeStaff(const Language& texts)
                                .notDeletable = text(Text::FirstOperatorNotDeletable),
                                .deleteQuestion = text(Text::DeleteOperatorQuestion),
                                .deleteTitle = text(Text::DeleteOperatorTitle),
+                               .yesNoQuestion = true,
                                .audit = {.added = text(Text::AuditNewOperator),
                                          .operatorBefore = text(Text::AuditOperator),
                                          .changedAfter = text(Text::AuditOperatorChanged),
@@ -205,7 +207,10 @@ void StaffScreen::deletePressed()
     const QString title = flavour.deleteTitle.isEmpty() ? flavour.dialogTitle : flavour.deleteTitle;
     if (opened() && !mayDeleteOperator(opened()->id))
         return inform(this, flavour.notDeletable, title, MessageIcon::Warning);
-    if (confirm(this, flavour.deleteQuestion, title, MessageIcon::Question, cautiousAnswer) && opened())
+    const bool agreed = flavour.yesNoQuestion
+                            ? ask(this, flavour.deleteQuestion, title, cautiousAnswer)
+                            : confirm(this, flavour.deleteQuestion, title, MessageIcon::Question, cautiousAnswer);
+    if (agreed && opened())
         deleteOperator(services, opened()->id, flavour.audit);
     load();
 }

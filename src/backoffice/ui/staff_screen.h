@@ -19,7 +19,8 @@ struct StaffScreenFlavour {
     QString firstOperator; ///< before operator 1 is saved
     QString notDeletable;  ///< for operator 1 and the administrator
     QString deleteQuestion;
-    QString deleteTitle; ///< "" takes the dialog title
+    QString deleteTitle;        ///< "" takes the dialog title
+    bool yesNoQuestion = false; ///< the delete question with "ja" and "nein" in place of "OK" and "Abbrechen"
     StaffAuditTexts audit;
 };
 
