@@ -2,6 +2,7 @@
 
 #include "backoffice/ui/rights_panel.h"
 #include "core/password.h"
+#include "core/records/staff.h"
 #include "core/services.h"
 #include "widgets/dialogs/dialogs.h"
 #include "widgets/dialogs/run_action.h"
@@ -134,8 +135,7 @@ void StaffScreen::showRefusal(StaffRefusal refusal)
     case StaffRefusal::PasswordMissing: return markMissing(txtPersonalPass);
     case StaffRefusal::PasswordTaken:
         markWrong(txtPersonalPass);
-        return inform(this, "Dieses Passwort kann nicht verwendet werden. Wählen Sie bitte ein anderes.", dialogTitle,
-                      MessageIcon::Warning);
+        return inform(this, passwordTakenMessage, dialogTitle, MessageIcon::Warning);
     }
 }
 

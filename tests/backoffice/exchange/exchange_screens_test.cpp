@@ -136,7 +136,7 @@ TEST_F(ArticleImportScreen, ABadPriceStoresNothingAndNamesItsRow)
     clickRow(screen, "TvwBestell", 0);
     dialogs.answer("OK");
     click(screen, "cmdSave");
-    EXPECT_THAT(dialogs.last().prompt.toStdString(), HasSubstr("Nichts wurde gespeichert"));
+    EXPECT_THAT(dialogs.last().prompt.toStdString(), HasSubstr("Es wurde nichts gespeichert"));
     EXPECT_THAT(dialogs.last().prompt.toStdString(), HasSubstr(": 2"));
     EXPECT_EQ(db.value("SELECT COUNT(*) FROM tbl_artikel").integer(), 0);
     EXPECT_EQ(rowsOf(screen, "LvArtikel").size(), 2);
