@@ -183,6 +183,7 @@ void CheckoutControls::setFonts(const Appearance& look, double scale)
 {
     const auto grown = [scale](int points) { return qRound(points * captionScale(scale)); };
     setFontSize(lblTischSplitten, grown(look.intKassenTextFont), QFont::Bold);
+    grid->growType(captionScale(scale));
     setFontSize(keypad, grown(look.intKassenBtnFont + 2), QFont::Bold);
     for (QWidget* part : QWidgetList{cmdTitleZahlung, pbZahlungsmethode, cmdBonPrint, cmdBBonPrint})
         setFontSize(part, grown(look.intKassenFormFont), QFont::Bold);
