@@ -14,12 +14,20 @@ class QLineEdit;
 
 namespace morvel {
 
+/// Where a happy-hour screen differs: the back office's is translated, the register office's panel `pbHH` keeps its
+/// captions as designed.
+struct HappyHourFlavour {
+    QString name = "of_frmHH";
+    bool translated = true;
+};
+
 /// `of_frmHH`: on which days and between which times a category has its happy hour.
 class HappyHourScreen : public OfficeScreen {
     Q_OBJECT
 
 public:
     explicit HappyHourScreen(const Services& services, QWidget* parent = nullptr);
+    HappyHourScreen(const Services& services, const HappyHourFlavour& flavour, QWidget* parent = nullptr);
 
 protected:
     void load() override;
