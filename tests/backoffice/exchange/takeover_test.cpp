@@ -127,7 +127,7 @@ TEST_P(Takeover, AMissingTableOrColumnIsNamedAndNothingChanges)
         row[5] = 0;
     oldFile(nobody);
     EXPECT_THAT(failureMessageOf([&] { takeOverOldDatabase(services, path, TakeoverVariant::Release34); }),
-                HasSubstr("keinen aktiven Benutzer"));
+                HasSubstr("keinen aktiven Bediener"));
     EXPECT_EQ(contentOf(db), before);
 }
 
