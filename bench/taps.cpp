@@ -20,11 +20,12 @@ struct FloorSamples {
     Samples milliseconds;
     Samples syncs;
     Samples signatures;
+    Samples rows;
 };
 
 class TapRun {
 public:
-    TapRun(BenchRegister& plain, BenchRegister& history, Floor* floor) : plain(plain), history(history), floor(floor) {}
+    TapRun(BenchRegister& plain, BenchRegister& history, Floor& floor) : plain(plain), history(history), floor(floor) {}
 
     void playRound()
     {
@@ -68,6 +69,8 @@ public:
             printFigure(name + "_floor_ms", bare.milliseconds.median());
             printFigure(name + "_floor_syncs", bare.syncs.median());
             printFigure(name + "_floor_signatures", bare.signatures.median());
+            if (plain.db().source().engine == Engine::PostgreSql)
+                printFigure(name + "_floor_rows", bare.rows.median());
         }
         for (const auto& [name, samples] : with)
             printWithHistory(name, samples, without.at(name));
@@ -76,6 +79,12 @@ public:
             printFigure(std::string(name) + "_round_trips", trips.at(name).median());
         printFigure("book_statements", statements.at("book").median());
         printFigure("pay_statements", statements.at("pay").median());
+        for (const auto& [name, samples] : paintMilliseconds) {
+            if (name == "pay")
+                continue; // its tap is pay_view's
+            printFigure(name + "_paint_ms", samples.median());
+            printFigure(name + "_paint_share", paintShare.at(name).median());
+        }
     }
 
 private:
@@ -99,6 +108,8 @@ private:
         without[name].add(cost.milliseconds);
         trips[name].add(double(cost.traffic.roundTrips));
         statements[name].add(double(cost.traffic.statements));
+        paintMilliseconds[name].add(cost.painting.milliseconds);
+        paintShare[name].add(cost.painting.share);
         if (!historyFirst)
             with[name].add(step(history).milliseconds);
         plain.expectMessages(0);
@@ -113,23 +124,24 @@ private:
 
     void timeFloor(const std::string& name, const TapCost& cost)
     {
-        if (!floor)
-            return;
         FloorSamples& bare = floors[name];
-        bare.milliseconds.add(floor->millisecondsFor(cost.work));
+        bare.milliseconds.add(floor.millisecondsFor(cost.work));
         bare.syncs.add(double(cost.work.syncs));
         bare.signatures.add(double(cost.work.signatures));
+        bare.rows.add(double(cost.work.rows));
     }
 
     BenchRegister& plain;
     BenchRegister& history;
-    Floor* floor;
+    Floor& floor;
     std::map<std::string, int> turns;
     std::map<std::string, Samples> with;
     std::map<std::string, Samples> without;
     std::map<std::string, FloorSamples> floors;
-    std::map<std::string, Samples> trips;      ///< of the register without the history
-    std::map<std::string, Samples> statements; ///< likewise
+    std::map<std::string, Samples> trips;             ///< of the register without the history
+    std::map<std::string, Samples> statements;        ///< likewise
+    std::map<std::string, Samples> paintMilliseconds; ///< likewise
+    std::map<std::string, Samples> paintShare;        ///< likewise
 };
 
 } // namespace
@@ -146,11 +158,13 @@ void prepareEvening(BenchRegister& reg)
     }
 }
 
-void measureTaps(BenchRegister& plain, BenchRegister& history, Floor* floor, int rounds)
+void measureTaps(BenchRegister& plain, BenchRegister& history, Floor& floor, int rounds)
 {
     TapRun run(plain, history, floor);
+    plain.countWrites(true);
     for (int round = 0; round < rounds; ++round)
         run.playRound();
+    plain.countWrites(false);
     for (int bill = 0; bill < longBills; ++bill)
         run.payLongBill();
     run.print();
