@@ -4,6 +4,7 @@
 #include "core/records/staff.h"
 #include "core/setting_keys.h"
 #include "fiscal/tse/counter_file.h"
+#include "relay.h"
 #include "support/core/sample.h"
 #include "support/widgets/ui.h"
 #include "widgets/controls.h"
@@ -68,11 +69,13 @@ TapCost BenchRegister::tap(const QString& key)
     serverMark = countingWrites ? Floor::serverMark(db()) : 0;
     beforeTap = {syncsSoFar(), signaturesSoFar()};
     trafficBeforeTap = db().traffic();
+    networkTripsBeforeTap = Relay::roundTripsSoFar();
     PaintMeter::instance().restart(window());
     tapped = instantNow();
     click(target);
     TapCost cost{millisecondsBetween(tapped, instantNow()), DurableWork{syncsSoFar(), signaturesSoFar()} - beforeTap,
-                 db().traffic() - trafficBeforeTap, PaintMeter::instance().sinceRestart()};
+                 db().traffic() - trafficBeforeTap, Relay::roundTripsSoFar() - networkTripsBeforeTap,
+                 PaintMeter::instance().sinceRestart()};
     if (countingWrites) {
         const DurableWork written = Floor::writtenSince(db(), serverMark);
         for (DurableWork* work : {&cost.work, spooled ? &spooled->work : nullptr}) {
@@ -107,6 +110,7 @@ bool BenchRegister::submit(const QString& printer, const QByteArray& job)
         spooled = {milliseconds,
                    DurableWork{syncsSoFar(), signaturesSoFar()} - beforeTap,
                    db().traffic() - trafficBeforeTap,
+                   Relay::roundTripsSoFar() - networkTripsBeforeTap,
                    {}};
     }
     return taken;

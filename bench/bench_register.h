@@ -20,7 +20,8 @@ inline constexpr const char* administratorPin = "2222";
 struct TapCost {
     double milliseconds = 0;
     DurableWork work;
-    Traffic traffic; ///< what the register asked of its database
+    Traffic traffic;         ///< what the register asked of its database
+    qint64 networkTrips = 0; ///< what the relay saw of it, if there is one
     Painting painting;
 };
 
@@ -76,6 +77,7 @@ private:
     Instant tapped;
     DurableWork beforeTap;
     Traffic trafficBeforeTap;
+    qint64 networkTripsBeforeTap = 0;
     qint64 serverMark = 0;
     bool tracing = false;
     bool countingWrites = false;

@@ -44,8 +44,15 @@ Floor::Floor(const QString& path, Database* server) : file(path), server(server)
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error("cannot create " + path.toStdString());
     sync(); // from now on the file does not grow
-    if (server)
-        server->executeOnce(QString("CREATE TABLE IF NOT EXISTS %1 (payload TEXT)").arg(floorTable));
+    if (!server)
+        return;
+    // Called by a SELECT, the insert is a statement of its own that the database layer neither wraps in a
+    // transaction nor locks for: its one round trip commits it.
+    server->executeOnce(QString("CREATE TABLE IF NOT EXISTS %1 (payload TEXT)").arg(floorTable));
+    server->executeOnce(QString("CREATE OR REPLACE FUNCTION %1_write(width INTEGER, count INTEGER) RETURNS INTEGER "
+                                "AS 'INSERT INTO %1 (payload) SELECT repeat(''x'', width) FROM generate_series(1, "
+                                "count) RETURNING 0' LANGUAGE sql")
+                            .arg(floorTable));
 }
 
 void Floor::sync()
@@ -57,13 +64,10 @@ void Floor::sync()
 
 void Floor::commitRows(qint64 rows, qint64 bytes)
 {
-    // Outside a transaction the statement is its own, and its commit waits for the server's disk. Its text stays the
+    // Outside a transaction the statement commits by itself and waits for the server's disk. Its text stays the
     // same, so that it is prepared once, as the register's statements are.
     const qint64 width = std::max<qint64>(bytes / rows - rowOverhead, 1);
-    server->execute(QString("INSERT INTO %1 (payload) SELECT repeat('x', CAST(? AS INTEGER)) "
-                            "FROM generate_series(1, CAST(? AS INTEGER))")
-                        .arg(floorTable),
-                    {width, rows});
+    server->value(QString("SELECT %1_write(CAST(? AS INTEGER), CAST(? AS INTEGER))").arg(floorTable), {width, rows});
 }
 
 double Floor::millisecondsFor(const DurableWork& work)
@@ -91,18 +95,19 @@ DurableWork Floor::writtenSince(Database& db, qint64 mark)
 {
     if (db.source().engine != Engine::PostgreSql)
         return {};
-    QStringList counts;
-    for (const QString& table : db.tableNames()) {
-        if (table != floorTable)
-            counts << QString("SELECT COUNT(*) AS n, COALESCE(SUM(pg_column_size(t.*)), 0) AS b FROM %1 t, mark "
-                              "WHERE CAST(CAST(t.xmin AS TEXT) AS BIGINT) >= mark.xid")
-                          .arg(table);
-    }
     // Row versions carry the transaction's number without its epoch.
-    const std::optional<Row> sums = db.row("WITH mark AS (SELECT CAST(? AS BIGINT) AS xid) "
-                                           "SELECT CAST(SUM(n) AS BIGINT), CAST(SUM(b) AS BIGINT) FROM (" +
-                                               counts.join(" UNION ALL ") + ") s",
-                                           {mark % (qint64(1) << 32)});
+    QStringList counts;
+    Values marks;
+    for (const QString& table : db.tableNames()) {
+        if (table == floorTable)
+            continue;
+        counts << QString("SELECT COUNT(*) AS n, COALESCE(SUM(pg_column_size(t.*)), 0) AS b FROM %1 t "
+                          "WHERE CAST(CAST(t.xmin AS TEXT) AS BIGINT) >= CAST(? AS BIGINT)")
+                      .arg(table);
+        marks.push_back(mark % (qint64(1) << 32));
+    }
+    const std::optional<Row> sums = db.row(
+        "SELECT CAST(SUM(n) AS BIGINT), CAST(SUM(b) AS BIGINT) FROM (" + counts.join(" UNION ALL ") + ") s", marks);
     return {0, 0, sums->at(0).integer(), sums->at(1).integer()};
 }
 

@@ -19,6 +19,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+std::atomic<qint64> roundTrips = 0;
+
 const QRegularExpression portPattern("(^|;)\\s*Port\\s*=\\s*(\\d+)", QRegularExpression::CaseInsensitiveOption);
 
 sockaddr_in loopback(int port)
@@ -82,6 +84,7 @@ struct Relay::Link {
     {
         char buffer[16384];
         for (ssize_t size; (size = ::recv(client, buffer, sizeof buffer, 0)) > 0;) {
+            awaiting = true;
             if (!sendAll(server, buffer, std::size_t(size)))
                 break;
         }
@@ -92,6 +95,8 @@ struct Relay::Link {
     {
         std::vector<char> buffer(65536);
         for (ssize_t size; (size = ::recv(server, buffer.data(), buffer.size(), 0)) > 0;) {
+            if (awaiting.exchange(false))
+                ++roundTrips;
             const std::lock_guard lock(mutex);
             answers.push_back({Clock::now() + heldFor.load(), {buffer.data(), buffer.data() + size}});
             arrived.notify_all();
@@ -142,6 +147,7 @@ struct Relay::Link {
     std::deque<Answer> answers;
     bool serverDone = false;
     bool ended = false;
+    std::atomic<bool> awaiting = false; ///< the register has sent something that the server has not answered yet
     std::vector<std::thread> threads;
 };
 
@@ -182,6 +188,11 @@ void Relay::accept()
         const std::lock_guard lock(linksMutex);
         links.push_back(std::make_unique<Link>(client, server, heldFor));
     }
+}
+
+qint64 Relay::roundTripsSoFar()
+{
+    return roundTrips;
 }
 
 int Relay::portOf(const QString& connection)

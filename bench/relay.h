@@ -31,6 +31,10 @@ public:
     static QString rerouted(const QString& connection, int port);
     static int portOf(const QString& connection);
 
+    /// How often a register has sent something and then heard from the server, over all relays of this process: the
+    /// round trips as the network sees them, however many the driver needs for one statement.
+    static qint64 roundTripsSoFar();
+
 private:
     struct Link;
 

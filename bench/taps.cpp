@@ -1,6 +1,7 @@
 #include "taps.h"
 
 #include "bench_register.h"
+#include "relay.h"
 #include "support/widgets/ui.h"
 #include "trade.h"
 
@@ -21,6 +22,7 @@ struct FloorSamples {
     Samples syncs;
     Samples signatures;
     Samples rows;
+    Samples networkTrips;
 };
 
 class TapRun {
@@ -55,8 +57,10 @@ public:
             reg->tap("cmdRechnung");
             reg->tap("cmdBonPrint");
             const TapCost cost = reg->untilSpooled();
-            if (reg == &plain)
+            if (reg == &plain) {
                 trips["pay30"].add(double(cost.traffic.roundTrips));
+                networkTrips["pay30"].add(double(cost.networkTrips));
+            }
             reg->expectMessages(0);
             reg->tap("btnPic1");
         }
@@ -77,6 +81,12 @@ public:
         printFigure("book_p99_ms", with.at("book").quantile(0.99));
         for (const char* name : {"open_table", "book", "saldo", "pay", "pay30"})
             printFigure(std::string(name) + "_round_trips", trips.at(name).median());
+        if (networkTrips.at("pay").median() > 0) {
+            for (const char* name : {"open_table", "book", "saldo", "pay", "pay30"})
+                printFigure(std::string(name) + "_network_round_trips", networkTrips.at(name).median());
+            for (const auto& [name, bare] : floors)
+                printFigure(name + "_floor_network_round_trips", bare.networkTrips.median());
+        }
         printFigure("book_statements", statements.at("book").median());
         printFigure("pay_statements", statements.at("pay").median());
         for (const auto& [name, samples] : paintMilliseconds) {
@@ -107,6 +117,7 @@ private:
         const TapCost cost = step(plain);
         without[name].add(cost.milliseconds);
         trips[name].add(double(cost.traffic.roundTrips));
+        networkTrips[name].add(double(cost.networkTrips));
         statements[name].add(double(cost.traffic.statements));
         paintMilliseconds[name].add(cost.painting.milliseconds);
         paintShare[name].add(cost.painting.share);
@@ -125,7 +136,9 @@ private:
     void timeFloor(const std::string& name, const TapCost& cost)
     {
         FloorSamples& bare = floors[name];
+        const qint64 tripsBefore = Relay::roundTripsSoFar();
         bare.milliseconds.add(floor.millisecondsFor(cost.work));
+        bare.networkTrips.add(double(Relay::roundTripsSoFar() - tripsBefore));
         bare.syncs.add(double(cost.work.syncs));
         bare.signatures.add(double(cost.work.signatures));
         bare.rows.add(double(cost.work.rows));
@@ -140,6 +153,7 @@ private:
     std::map<std::string, FloorSamples> floors;
     std::map<std::string, Samples> trips;             ///< of the register without the history
     std::map<std::string, Samples> statements;        ///< likewise
+    std::map<std::string, Samples> networkTrips;      ///< likewise, seen by the relay
     std::map<std::string, Samples> paintMilliseconds; ///< likewise
     std::map<std::string, Samples> paintShare;        ///< likewise
 };
