@@ -602,6 +602,8 @@ int parseStatementText(const QString& text, StatementScope scope)
 int RunStatementFile(const Services& services, const QString& path, StatementScope scope)
 {
     const std::vector<NumberedStatement> statements = parseAll(decodeText(readFile(path)), scope);
+    if (statements.empty())
+        throw Failure(QString("Die Datei \"%1\" enthält keine Anweisung.").arg(path));
     Database& db = services.db;
     Transaction transaction(db);
     std::set<const Table*> touched;
