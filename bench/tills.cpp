@@ -12,6 +12,7 @@
 
 #include <iostream>
 #include <list>
+#include <ranges>
 #include <thread>
 
 // The parent starts the tills and waits until each has booked its bill and says "ready". It then names a moment a
@@ -69,39 +70,61 @@ Tills::Tills(const QString& folder) : server(std::make_unique<ScratchDatabase>()
 
 Tills::~Tills() = default;
 
+namespace {
+
+struct TillProcess {
+    QProcess process;
+    bool ready = false;
+};
+
+/// Has the first so many tills pay at the same moment. Returns the time until the last receipt spooled.
+double payTogether(std::list<TillProcess>& tills, std::size_t count)
+{
+    const auto paying = tills | std::views::take(count);
+    for (TillProcess& till : paying) {
+        if (!std::exchange(till.ready, true) && readAnswer(till.process) != "ready")
+            throw std::runtime_error("a till is not ready");
+    }
+    const Instant moment = instantNow() + leadTime;
+    const QByteArray told = QByteArray::number(qint64(moment.time_since_epoch().count())) + '\n';
+    for (TillProcess& till : paying)
+        till.process.write(told);
+    double slowest = 0;
+    for (TillProcess& till : paying) {
+        bool answered = false;
+        slowest = std::max(slowest, readAnswer(till.process).toDouble(&answered));
+        if (!answered)
+            throw std::runtime_error("a till has failed to pay");
+        till.ready = false;
+    }
+    return slowest;
+}
+
+} // namespace
+
 void Tills::measure(int rounds)
 {
-    std::list<QProcess> tills;
+    std::list<TillProcess> tills;
     for (const QString& home : homes) {
-        QProcess& till = tills.emplace_back();
+        QProcess& till = tills.emplace_back().process;
         till.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         till.start(QCoreApplication::applicationFilePath(), {"--child", "till", home});
     }
-    Samples last;
+    // One till alone takes turns with all twelve, so that the machine's load weighs on both alike.
+    Samples all;
+    Samples one;
     for (int round = 0; round < rounds; ++round) {
-        for (QProcess& till : tills) {
-            if (readAnswer(till) != "ready")
-                throw std::runtime_error("a till is not ready");
-        }
-        const Instant moment = instantNow() + leadTime;
-        const QByteArray told = QByteArray::number(qint64(moment.time_since_epoch().count())) + '\n';
-        for (QProcess& till : tills)
-            till.write(told);
-        double slowest = 0;
-        for (QProcess& till : tills) {
-            bool answered = false;
-            slowest = std::max(slowest, readAnswer(till).toDouble(&answered));
-            if (!answered)
-                throw std::runtime_error("a till has failed to pay");
-        }
-        last.add(slowest);
+        all.add(payTogether(tills, tills.size()));
+        one.add(payTogether(tills, 1));
     }
-    for (QProcess& till : tills) {
-        till.closeWriteChannel();
-        if (!till.waitForFinished(patienceMilliseconds) || till.exitCode() != EXIT_SUCCESS)
+    for (TillProcess& till : tills) {
+        till.process.closeWriteChannel();
+        if (!till.process.waitForFinished(patienceMilliseconds) || till.process.exitCode() != EXIT_SUCCESS)
             throw std::runtime_error("a till did not end well");
     }
-    printFigure("tills_12_pay_ms", last.median());
+    printFigure("tills_12_pay_ms", all.median());
+    printFigure("tills_1_pay_ms", one.median());
+    printFigure("tills_12_over_1", all.median() / one.median());
 }
 
 void serveTill(const QString& home)
