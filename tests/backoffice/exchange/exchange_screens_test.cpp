@@ -241,7 +241,7 @@ TEST_F(ArticleImportScreen, ABadPriceStoresNothingAndNamesItsRow)
     clickRow(screen, "TvwBestell", 0);
     dialogs.answer("OK");
     click(screen, "cmdSave");
-    EXPECT_THAT(dialogs.last().prompt.toStdString(), HasSubstr("Nichts wurde gespeichert"));
+    EXPECT_THAT(dialogs.last().prompt.toStdString(), HasSubstr("Es wurde nichts gespeichert"));
     EXPECT_THAT(dialogs.last().prompt.toStdString(), HasSubstr(": 2"));
     const QAbstractItemModel* list = control<TouchList>(screen, "LvArtikel")->model();
     EXPECT_EQ(list->index(1, 1).data(Qt::BackgroundRole).value<QColor>(), colours::wrongValue);
