@@ -112,7 +112,7 @@ int saveImportedArticles(const Services& services, const std::vector<ImportRow>&
         QStringList numbers;
         for (const std::size_t row : wrong)
             numbers << QString::number(row + 1);
-        throw Failure(QString("Nichts wurde gespeichert: Preis, HH-Preis oder MwSt. der markierten Zeilen %1 sind "
+        throw Failure(QString("Es wurde nichts gespeichert: Preis, HH-Preis oder MwSt. der markierten Zeilen %1 sind "
                               "keine Zahl oder kein Steuersatz der Kasse.")
                           .arg(numbers.join(", ")));
     }

@@ -2,6 +2,7 @@
 
 #include "backoffice/ui/rights_panel.h"
 #include "core/password.h"
+#include "core/records/staff.h"
 #include "core/services.h"
 #include "core/text_keys.h"
 #include "widgets/dialogs/dialogs.h"
@@ -197,8 +198,7 @@ void StaffScreen::showRefusal(StaffRefusal refusal)
     case StaffRefusal::PasswordMissing: return markMissing(txtPersonalPass);
     case StaffRefusal::PasswordTaken:
         markWrong(txtPersonalPass);
-        return inform(this, "Dieses Passwort kann nicht verwendet werden. Wählen Sie bitte ein anderes.", dialogTitle,
-                      MessageIcon::Warning);
+        return inform(this, passwordTakenMessage, dialogTitle, MessageIcon::Warning);
     }
 }
 

@@ -23,24 +23,33 @@
 #include <QLocale>
 #include <QResizeEvent>
 
+#include <optional>
+
 namespace morvel {
 namespace {
 
 constexpr int pageMarginTwips = 1400;
 
-/// A panel of the page: a caption over its content.
-QWidget* panelOf(const QString& name, const QString& caption, QWidget* content, QLayout* keys = nullptr)
+/// The caption of a panel or list, with the keys that go with it.
+struct Caption {
+    const char* name;
+    QString text;
+    QLayout* keys = nullptr;
+};
+
+/// A panel of the page: its content, under a caption where it has one.
+QWidget* panelOf(const QString& name, QWidget* content, const std::optional<Caption>& caption = std::nullopt)
 {
     auto* panel = named<QWidget>(name);
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(4, 4, 4, 4);
-    if (!caption.isEmpty() || keys) {
+    if (caption) {
         auto* head = new QHBoxLayout;
-        QLabel* label = makeLabel(name + "Caption", caption);
+        QLabel* label = makeLabel(caption->name, caption->text);
         setFontSize(label, 12, QFont::Bold);
         head->addWidget(label, 1);
-        if (keys)
-            head->addLayout(keys);
+        if (caption->keys)
+            head->addLayout(caption->keys);
         column->addLayout(head);
     }
     column->addWidget(content, 1);
@@ -57,13 +66,11 @@ StartPage::StartPage(const Services& services, Devices& devices, PagePrinter& pa
       MSChart2(new DaysChart("MSChart2", startPageTexts(services.texts))),
       openOrders(new OpenOrdersView(services, {.scope = OrderScope::ThisRegister,
                                                .holder = OrderHolder::Number,
-                                               .paidLabel = startPageTexts(services.texts).paidLabel}))
+                                               .paidLabel = startPageTexts(services.texts).paidLabel,
+                                               .widths = {1700, 1700, 1100, 1250}}))
 {
-    for (const auto& [name, caption] : {std::pair{"cmdStat1", "Abrechnung"},
-                                        {"cmdStat2", "Bediener"},
-                                        {"cmdStat3", "Tagesumsätze"},
-                                        {"cmdStat5", "Offene Bestellungen"}})
-        tabKeys.push_back(addTab({name, caption, {}}));
+    for (const char* name : {"cmdStat1", "cmdStat2", "cmdStat3", "cmdStat5"})
+        tabKeys.push_back(addTab({name, ">", {}}));
     connect(this, &OfficeScreen::tabChosen, this, &StartPage::showPanel);
     // In training the panel would change the live register's settings file with the copy's rates.
     if (!services.session.blnTrainingMode) {
@@ -71,7 +78,7 @@ StartPage::StartPage(const Services& services, Devices& devices, PagePrinter& pa
         cmdStat4 = addKey({"cmdStat4", "MwSt Tool", "euro"}, [this] { pbUpdate->open(); });
         connect(pbUpdate, &VatPanel::changed, this, [this] { reload(); });
     }
-    addKey({"cmdReload", "Aktualisieren", "refresh"}, [this] { reload(); });
+    addKey({"cmdReload", {}, "refresh"}, [this] { reload(); });
 
     // Figures: the totals and the categories side by side, each with its two prints.
     const QString totalsTitle = services.texts.GetLangText(Text::StartTotalsTitle);
@@ -90,23 +97,27 @@ StartPage::StartPage(const Services& services, Devices& devices, PagePrinter& pa
     auto* figures = new QWidget;
     auto* lists = new QHBoxLayout(figures);
     lists->setContentsMargins(0, 0, 0, 0);
-    lists->addWidget(panelOf(
-        "Label10", totalsTitle, lvStat1,
-        printKeys(
-            "ImageUserStatPrint11", "ImageUserStatPrint12",
-            [this, totalsTitle] { warnIfRefused(this, printFigures(this->devices, totalsTitle, lvStat1->rows())); },
-            [this, totalsTitle] { printOnPage(*lvStat1, totalsTitle); })));
-    lists->addWidget(panelOf("Label11", categoriesTitle, lvStat2,
-                             printKeys(
-                                 "ImageUserStatPrint21", "ImageUserStatPrint22",
-                                 [this, categoriesTitle] {
-                                     warnIfRefused(
-                                         this, printCategoryReport(this->devices, categoriesTitle, lvStat2->rows()));
-                                 },
-                                 [this, categoriesTitle] { printOnPage(*lvStat2, categoriesTitle); })));
+    lists->addWidget(panelOf("pbTotals", lvStat1,
+                             Caption{"Label10", "Gesamt - Abrechnung",
+                                     printKeys(
+                                         "ImageUserStatPrint11", "ImageUserStatPrint12",
+                                         [this, totalsTitle] {
+                                             warnIfRefused(this,
+                                                           printFigures(this->devices, totalsTitle, lvStat1->rows()));
+                                         },
+                                         [this, totalsTitle] { printOnPage(*lvStat1, totalsTitle); })}));
+    lists->addWidget(panelOf("pbCategories", lvStat2,
+                             Caption{"Label11", "Warengruppen - Abrechnung",
+                                     printKeys(
+                                         "ImageUserStatPrint21", "ImageUserStatPrint22",
+                                         [this, categoriesTitle] {
+                                             warnIfRefused(this, printCategoryReport(this->devices, categoriesTitle,
+                                                                                     lvStat2->rows()));
+                                         },
+                                         [this, categoriesTitle] { printOnPage(*lvStat2, categoriesTitle); })}));
 
-    panels = {panelOf("pbUmsatz", {}, figures), panelOf("pbStat1", {}, MSChart1), panelOf("pbStat2", {}, MSChart2),
-              panelOf("pbStat3", "Im Moment sind folgende Bestellungen noch offen.", openOrders)};
+    panels = {panelOf("pbUmsatz", figures), panelOf("pbStat1", MSChart1), panelOf("pbStat2", MSChart2),
+              panelOf("pbStat3", openOrders, Caption{"Label2", "Im Moment sind folgende Bestellungen noch offen."})};
 
     auto* info = new QHBoxLayout;
     info->addWidget(makeLabel("Label9", "Heute ist der"));
@@ -132,9 +143,9 @@ void StartPage::load()
 
 void StartPage::reload()
 {
-    fillFigures();
+    // A list or chart that fails keeps what it showed; the others are still filled.
+    runAction(this, [this] { fillFigures(); });
     fillDateAndAddress();
-    // A chart that fails keeps what it showed; the others are still filled.
     runAction(this, [this] { MSChart1->fill(services); });
     runAction(this, [this] { MSChart2->fill(services); });
     runAction(this, [this] { openOrders->fill(dblBezahlt); });

@@ -291,7 +291,7 @@ void of_frmImport::save(Id target, bool dropped)
         for (const std::size_t row : unreadable)
             numbers << QString::number(ticked[row] + 1);
         return inform(this,
-                      "Nichts wurde gespeichert. Preis, HH-Preis oder MwSt. dieser Zeilen sind keine Zahl oder kein "
+                      "Es wurde nichts gespeichert. Preis, HH-Preis oder MwSt. dieser Zeilen sind keine Zahl oder kein "
                       "Steuersatz der Kasse: " +
                           numbers.join(", "),
                       texts.GetLangText(Text::ImportTitle), MessageIcon::Warning);
