@@ -8,6 +8,8 @@
 #include "support/widgets/ui.h"
 #include "widgets/controls.h"
 
+#include <iostream>
+
 namespace morvel {
 
 using namespace std::chrono_literals;
@@ -61,12 +63,14 @@ TapCost BenchRegister::tap(const QString& key)
     if (!window()->isActiveWindow()) // the other register had its turn
         window()->activateWindow();
     QWidget* target = findControl(window(), key);
+    std::cerr << (tracing ? "tap " + key.toStdString() + '\n' : "");
     spooled.reset();
     beforeTap = {syncsSoFar(), signaturesSoFar()};
+    trafficBeforeTap = db().traffic();
     tapped = instantNow();
     click(target);
     const double milliseconds = millisecondsBetween(tapped, instantNow());
-    return {milliseconds, DurableWork{syncsSoFar(), signaturesSoFar()} - beforeTap};
+    return {milliseconds, DurableWork{syncsSoFar(), signaturesSoFar()} - beforeTap, db().traffic() - trafficBeforeTap};
 }
 
 bool BenchRegister::submit(const QString& printer, const QByteArray& job)
@@ -74,7 +78,8 @@ bool BenchRegister::submit(const QString& printer, const QByteArray& job)
     const bool taken = spooler.submit(printer, job);
     if (taken && !spooled) {
         const double milliseconds = millisecondsBetween(tapped, instantNow());
-        spooled = {milliseconds, DurableWork{syncsSoFar(), signaturesSoFar()} - beforeTap};
+        spooled = {milliseconds, DurableWork{syncsSoFar(), signaturesSoFar()} - beforeTap,
+                   db().traffic() - trafficBeforeTap};
     }
     return taken;
 }
@@ -99,6 +104,13 @@ TapCost BenchRegister::book(int line)
     if (rowsOf(window(), "LvWare").size() != line || cost.work.signatures == 0)
         throw std::runtime_error("the booking is not listed or not signed");
     return cost;
+}
+
+void BenchRegister::traceStatements()
+{
+    tracing = true;
+    db().observe(
+        [](const QString& sql, const Values&) { std::cerr << "  " << sql.simplified().toStdString() << '\n'; });
 }
 
 void BenchRegister::expectMessages(int count)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/application.h"
+#include "core/db/database.h"
 #include "figures.h"
 #include "floor.h"
 #include "printing/devices/system_ports.h"
@@ -18,6 +19,7 @@ inline constexpr const char* administratorPin = "2222";
 struct TapCost {
     double milliseconds = 0;
     DurableWork work;
+    Traffic traffic; ///< what the register asked of its database
 };
 
 /// The whole program on a lasting program folder, with its real TSE and spooler; only clock and dialogs are the
@@ -44,6 +46,9 @@ public:
     /// Books one of the starters as the order's line of that number, from 1.
     TapCost book(int line);
 
+    /// Writes each statement to standard error from now on, the taps' names between them.
+    void traceStatements();
+
     /// Expects that many messages since the last call.
     void expectMessages(int count);
     void expectShown(const QString& control);
@@ -64,6 +69,8 @@ private:
     SystemPorts ports;
     Instant tapped;
     DurableWork beforeTap;
+    Traffic trafficBeforeTap;
+    bool tracing = false;
     std::optional<TapCost> spooled;
 
 public:

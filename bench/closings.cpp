@@ -10,24 +10,24 @@ namespace {
 constexpr int rounds = 11;
 
 /// From the key to the table map, the Z report spooled.
-double closeOpenPeriod(BenchRegister& reg)
+TapCost closeOpenPeriod(BenchRegister& reg)
 {
     reg.tap("btnPic5");
     reg.tap("cmdZAb");
-    const double milliseconds = reg.tap("cmdStart").milliseconds;
+    const TapCost cost = reg.tap("cmdStart");
     reg.untilSpooled();
     reg.expectMessages(1);
-    return milliseconds;
+    return cost;
 }
 
-double closeBills(BenchRegister& reg, int bills)
+TapCost closeBills(BenchRegister& reg, int bills)
 {
     for (int added = 0; added < bills; added += billsPerDay)
         addDayOfTrade(reg);
-    const double milliseconds = closeOpenPeriod(reg);
+    const TapCost cost = closeOpenPeriod(reg);
     if (findClosing(reg.db(), GetNextZAbschlagNr(reg.db()) - 1).value().MengeRechnung != bills)
         throw std::runtime_error("the closing has another number of bills");
-    return milliseconds;
+    return cost;
 }
 
 } // namespace
@@ -39,14 +39,18 @@ void measureClosings(BenchRegister& plain, BenchRegister& history)
     Samples with;
     Samples without;
     Samples tenfold;
+    Samples trips;
     for (int round = 0; round < rounds; ++round) {
         forgetTrade(plain);
-        without.add(closeBills(plain, 1'000));
-        with.add(closeBills(history, 1'000));
+        const TapCost cost = closeBills(plain, 1'000);
+        without.add(cost.milliseconds);
+        trips.add(double(cost.traffic.roundTrips));
+        with.add(closeBills(history, 1'000).milliseconds);
         forgetTrade(plain);
-        tenfold.add(closeBills(plain, 10'000));
+        tenfold.add(closeBills(plain, 10'000).milliseconds);
     }
     printWithHistory("closing", with, without);
+    printFigure("closing_round_trips", trips.median());
     printFigure("closing_growth", tenfold.median() / without.median());
 }
 

@@ -37,6 +37,8 @@ struct Plan {
     QString folder;
     bool onServer;
     int days;
+    int rounds;
+    bool trace;
     QStringList groups; ///< none for all
 
     bool begins(const char* group) const
@@ -66,9 +68,11 @@ void measureAll(const Plan& plan)
         printFigure("history_lines", with.db().value("SELECT COUNT(*) FROM tbl_vwaren").number());
         prepareEvening(without);
         prepareEvening(with);
+        if (plan.trace)
+            without.traceStatements();
         Floor floor(plan.folder + "/floor");
         if (plan.begins("taps"))
-            measureTaps(without, with, plan.onServer ? nullptr : &floor);
+            measureTaps(without, with, plan.onServer ? nullptr : &floor, plan.rounds);
         if (plan.begins("closing"))
             measureClosings(without, with);
     }
@@ -86,12 +90,14 @@ int main(int argc, char** argv)
 
     const QCommandLineOption days("days", "The length of the history.", "N", QString::number(daysPerYear));
     const QCommandLineOption postgres("postgres", "Use the server that MORVEL_TEST_ODBC names.");
+    const QCommandLineOption rounds("rounds", "How often the waiter's round is played.", "N", "101");
+    const QCommandLineOption trace("trace", "Write the statements of each tap without the history to stderr.");
     const QCommandLineOption only("only", "One of start, export, taps, closing, memory; may be repeated.", "GROUP");
     QCommandLineOption child("child", {}, "TASK");
     child.setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineParser parser;
     parser.addHelpOption();
-    parser.addOptions({days, postgres, only, child});
+    parser.addOptions({days, postgres, rounds, trace, only, child});
     parser.addPositionalArgument("FOLDER", "An empty folder for the registers.");
     parser.process(application);
     if (parser.positionalArguments().size() != 1)
@@ -102,7 +108,8 @@ int main(int argc, char** argv)
         if (parser.isSet(child))
             runChildTask(parser.value(child), folder);
         else
-            measureAll({folder, parser.isSet(postgres), parser.value(days).toInt(), parser.values(only)});
+            measureAll({folder, parser.isSet(postgres), parser.value(days).toInt(), parser.value(rounds).toInt(),
+                        parser.isSet(trace), parser.values(only)});
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << "bench: " << error.what() << '\n';

@@ -9,8 +9,9 @@
 namespace morvel {
 namespace {
 
-constexpr int rounds = 101;
 constexpr int linesPerBill = 10;
+constexpr int linesPerLongBill = 30;
+constexpr int longBills = 5;
 constexpr int servedTable = 1;
 constexpr int lastOccupiedTable = 12;
 
@@ -43,6 +44,23 @@ public:
         time("login", [](BenchRegister& reg) { return reg.logIn(headWaiterPin); });
     }
 
+    /// A bill of 30 lines, counted only as far as its payment.
+    void payLongBill()
+    {
+        for (BenchRegister* reg : {&plain, &history}) {
+            reg->openTable(servedTable);
+            for (int line = 1; line <= linesPerLongBill; ++line)
+                reg->book(line);
+            reg->tap("cmdRechnung");
+            reg->tap("cmdBonPrint");
+            const TapCost cost = reg->untilSpooled();
+            if (reg == &plain)
+                trips["pay30"].add(double(cost.traffic.roundTrips));
+            reg->expectMessages(0);
+            reg->tap("btnPic1");
+        }
+    }
+
     void print() const
     {
         for (const auto& [name, bare] : floors) {
@@ -54,6 +72,10 @@ public:
         for (const auto& [name, samples] : with)
             printWithHistory(name, samples, without.at(name));
         printFigure("book_p99_ms", with.at("book").quantile(0.99));
+        for (const char* name : {"open_table", "book", "saldo", "pay", "pay30"})
+            printFigure(std::string(name) + "_round_trips", trips.at(name).median());
+        printFigure("book_statements", statements.at("book").median());
+        printFigure("pay_statements", statements.at("pay").median());
     }
 
 private:
@@ -75,6 +97,8 @@ private:
             with[name].add(step(history).milliseconds);
         const TapCost cost = step(plain);
         without[name].add(cost.milliseconds);
+        trips[name].add(double(cost.traffic.roundTrips));
+        statements[name].add(double(cost.traffic.statements));
         if (!historyFirst)
             with[name].add(step(history).milliseconds);
         plain.expectMessages(0);
@@ -104,6 +128,8 @@ private:
     std::map<std::string, Samples> with;
     std::map<std::string, Samples> without;
     std::map<std::string, FloorSamples> floors;
+    std::map<std::string, Samples> trips;      ///< of the register without the history
+    std::map<std::string, Samples> statements; ///< likewise
 };
 
 } // namespace
@@ -120,11 +146,13 @@ void prepareEvening(BenchRegister& reg)
     }
 }
 
-void measureTaps(BenchRegister& plain, BenchRegister& history, Floor* floor)
+void measureTaps(BenchRegister& plain, BenchRegister& history, Floor* floor, int rounds)
 {
     TapRun run(plain, history, floor);
     for (int round = 0; round < rounds; ++round)
         run.playRound();
+    for (int bill = 0; bill < longBills; ++bill)
+        run.payLongBill();
     run.print();
 }
 

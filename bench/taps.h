@@ -9,7 +9,7 @@ class Floor;
 void prepareEvening(BenchRegister& reg);
 
 /// Serves tables on both registers in turn, tap by tap, and prints what the waiter waits for. The floors are left out
-/// without `floor`: a server's syncs cannot be counted here.
-void measureTaps(BenchRegister& plain, BenchRegister& history, Floor* floor);
+/// without `floor`: a server's syncs cannot be counted here. Then pays a few bills of 30 lines.
+void measureTaps(BenchRegister& plain, BenchRegister& history, Floor* floor, int rounds);
 
 } // namespace morvel

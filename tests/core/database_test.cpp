@@ -70,7 +70,7 @@ TEST_P(DatabaseTest, AnInnerTransactionUndoesOnlyItsOwnWork)
     Transaction outer(db);
     addLine("außen");
     {
-        const Transaction abandoned(db);
+        const Transaction abandoned(db, Nesting::UndoesItsOwn);
         addLine("verworfen");
         db.afterCommit([&] { events << "never"; });
         db.afterRollback([&] { events << "undone"; });
@@ -83,6 +83,26 @@ TEST_P(DatabaseTest, AnInnerTransactionUndoesOnlyItsOwnWork)
     outer.commit();
     EXPECT_EQ(events, (QStringList{"undone", "done"}));
     EXPECT_EQ(names(), (QStringList{"außen", "innen"}));
+}
+
+TEST_P(DatabaseTest, AnInnerTransactionWithoutSavepointTakesTheOuterWithIt)
+{
+    const Traffic before = db.traffic();
+    {
+        Transaction outer(db);
+        addLine("außen");
+        {
+            const Transaction abandoned(db);
+            addLine("verworfen");
+        }
+        EXPECT_THROW(addLine("danach"), DatabaseFailure);
+        EXPECT_THROW(outer.commit(), DatabaseFailure);
+    }
+    // The lock, two inserts and the rollback: no savepoint went to the engine.
+    EXPECT_EQ((db.traffic() - before).roundTrips, 4);
+    EXPECT_EQ(names(), QStringList());
+    addLine("wieder");
+    EXPECT_EQ(names(), QStringList{"wieder"});
 }
 
 TEST_P(DatabaseTest, ATransactionWithAFailedStatementCannotCommit)

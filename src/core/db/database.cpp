@@ -56,6 +56,7 @@ struct Database::State {
     struct Level {
         Actions afterCommit;
         Actions afterRollback;
+        bool savepoint = false;
     };
 
     std::optional<DatabaseSource> source;
@@ -68,6 +69,7 @@ struct Database::State {
     /// write would stand alone; so nothing runs until the transaction has been given up.
     bool spoilt = false;
     Observer observer;
+    Traffic traffic;
 
     /// Runs the work on a live connection. What is safe to repeat gets a second try on a new one.
     template <class Work>
@@ -83,6 +85,9 @@ struct Database::State {
         try {
             if (observer)
                 observer(sql, values);
+            ++traffic.roundTrips;
+            if (sql != "COMMIT")
+                ++traffic.statements;
             work(*used);
         } catch (const DatabaseFailure&) {
             spoilt = !levels.empty();
@@ -210,6 +215,30 @@ Id Database::insert(const char* table, const Fields& fields)
     return state->link->newKey();
 }
 
+void Database::insertRows(const char* table, const std::vector<Fields>& rows)
+{
+    constexpr std::size_t rowsPerStatement = 32;
+    if (rows.empty())
+        return;
+    QByteArray columns;
+    for (const Field& field : rows.front())
+        columns.append(columns.isEmpty() ? "" : ", ").append(field.column);
+    const QByteArray row = '(' + QByteArray(", ?").repeated(qsizetype(rows.front().size())).mid(2) + ')';
+    for (std::size_t first = 0; first < rows.size(); first += rowsPerStatement) {
+        const std::size_t count = std::min(rowsPerStatement, rows.size() - first);
+        Values values;
+        for (std::size_t index = first; index < first + count; ++index) {
+            if (rows[index].size() != rows.front().size())
+                throw std::logic_error("rows of one insert differ in their columns");
+            for (const Field& field : rows[index])
+                values.push_back(field.value);
+        }
+        execute("INSERT INTO " + QByteArray(table) + " (" + columns + ") VALUES " +
+                    (", " + row).repeated(qsizetype(count)).mid(2),
+                values);
+    }
+}
+
 int Database::update(const char* table, const Fields& fields, const QString& condition, const Values& values)
 {
     QByteArray assignments;
@@ -289,22 +318,30 @@ void Database::observe(Observer observer)
     state->observer = std::move(observer);
 }
 
-void Database::begin()
+Traffic Database::traffic() const
 {
-    if (inTransaction())
+    return state->traffic;
+}
+
+void Database::begin(Nesting nesting)
+{
+    const bool savepoint = inTransaction() && nesting == Nesting::UndoesItsOwn;
+    if (savepoint)
         state->run("SAVEPOINT inner_work", {});
-    else
+    else if (!inTransaction())
         state->attempt("BEGIN", {}, true, [this](Link& live) { state->transaction = live.begin(); });
-    state->levels.emplace_back();
+    state->levels.push_back({.savepoint = savepoint});
 }
 
 void Database::commit()
 {
     try {
-        if (state->levels.size() > 1)
-            state->run("RELEASE SAVEPOINT inner_work", {});
-        else
+        if (state->levels.size() == 1)
             state->commitOutermost();
+        else if (state->levels.back().savepoint)
+            state->run("RELEASE SAVEPOINT inner_work", {});
+        else if (state->spoilt)
+            throw DatabaseFailure("Der Vorgang wurde nach einem Datenbankfehler abgebrochen.");
     } catch (...) {
         rollBack();
         throw;
@@ -322,10 +359,14 @@ void Database::rollBack() noexcept
     const State::Level undone = std::move(state->levels.back());
     state->levels.pop_back();
     if (!inTransaction()) {
-        if (state->link)
+        if (state->link) {
+            ++state->traffic.roundTrips;
             state->link->rollBack();
+        }
         if (std::exchange(state->spoilt, false) && state->link && !state->link->answers())
             state->link.reset();
+    } else if (!undone.savepoint) {
+        state->spoilt = true; // its work stays in the outer transaction, which must not commit it now
     } else if (!state->spoilt) {
         try {
             state->run("ROLLBACK TO SAVEPOINT inner_work", {});
@@ -335,6 +376,21 @@ void Database::rollBack() noexcept
         }
     }
     runHooks(undone.afterRollback);
+}
+
+QString keyListMarks()
+{
+    return '(' + QString(", ?").repeated(keysPerList).mid(2) + ')';
+}
+
+void inKeyLists(const std::vector<Id>& keys, const std::function<void(const Values&)>& use)
+{
+    for (std::size_t first = 0; first < keys.size(); first += keysPerList) {
+        Values list;
+        for (std::size_t index = first; index < first + keysPerList; ++index)
+            list.push_back(index < keys.size() ? keys[index] : Id(-1));
+        use(list);
+    }
 }
 
 QString likeStartingWith(const QString& text)

@@ -21,6 +21,23 @@ struct Field {
 };
 using Fields = std::vector<Field>;
 
+/// What a connection has asked of its engine. Each statement, commit and rollback is one round trip to a server.
+struct Traffic {
+    qint64 statements = 0;
+    qint64 roundTrips = 0;
+
+    Traffic operator-(const Traffic& earlier) const
+    {
+        return {statements - earlier.statements, roundTrips - earlier.roundTrips};
+    }
+};
+
+/// What the rollback of a transaction inside another undoes.
+enum class Nesting {
+    FailsAll,    ///< the outer one too, which can then only roll back
+    UndoesItsOwn ///< only its own work, through a savepoint
+};
+
 /// One connection. Statements are prepared once and take their values through "?"; a failed one throws
 /// DatabaseFailure. A lost connection is opened again by the next statement outside a transaction.
 ///
@@ -46,6 +63,9 @@ public:
 
     /// Adds a row to a table of the main database and returns its key.
     Id insert(const char* table, const Fields& fields);
+
+    /// Adds rows with the same columns to a table of the main database, many in one statement.
+    void insertRows(const char* table, const std::vector<Fields>& rows);
 
     /// `update("tbl_temp", {{"tpGang", course}}, "ID = ?", {id})`; returns the number of rows changed.
     int update(const char* table, const Fields& fields, const QString& condition, const Values& values);
@@ -95,15 +115,25 @@ public:
     using Observer = std::function<void(const QString& sql, const Values& values)>;
     void observe(Observer observer);
 
+    /// Since the database was opened; the same count on every machine, unlike a time.
+    Traffic traffic() const;
+
 private:
     friend class Transaction;
-    void begin();
+    void begin(Nesting nesting);
     void commit();
     void rollBack() noexcept;
 
     struct State;
     std::unique_ptr<State> state;
 };
+
+/// "(?, …, ?)" for `IN`, with room for `keysPerList` keys, so that its statement has one text however many there are.
+inline constexpr std::size_t keysPerList = 32;
+QString keyListMarks();
+
+/// Hands the keys over in lists of `keysPerList`, the last filled up with -1, which no key is.
+void inKeyLists(const std::vector<Id>& keys, const std::function<void(const Values&)>& use);
 
 /// The value for `fold(column) LIKE fold(?) ESCAPE '!'` that finds the text anywhere, or only at the start.
 QString likeContaining(const QString& text);

@@ -115,6 +115,19 @@ void deleteOrderLine(Database& db, const OrderLine& line)
                {line.orderNumber, line.id, line.id});
 }
 
+void deleteOrderLines(Database& db, Id orderNumber, const std::vector<Id>& lineIds)
+{
+    const QString list = keyListMarks();
+    inKeyLists(lineIds, [&](const Values& ids) {
+        Values values{orderNumber};
+        values.insert(values.end(), ids.begin(), ids.end());
+        values.insert(values.end(), ids.begin(), ids.end());
+        db.execute("DELETE FROM tbl_temp WHERE tpBonID = ? AND (ID IN " + list + " OR (tpKeyID IN " + list +
+                       " AND tpKeyID <> 0))",
+                   values);
+    });
+}
+
 QString GetTempLineText(const OrderLine& line)
 {
     return line.name + " | PLU: " + line.plu + " | Preis: " + formatNumber(line.price);

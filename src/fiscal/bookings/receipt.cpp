@@ -100,10 +100,12 @@ BookedReceipt storeReceipt(const Till& till, DraftReceipt receipt, Signing signi
     complete(till, receipt);
     journalAndSign(till, receipt, signing);
     const Id billId = insertBill(till, receipt.bill);
+    std::vector<SoldLine> sold;
     for (ReceiptLine& line : receipt.lines) {
         line.sold.billId = billId;
-        insertSoldLine(till, line.sold);
+        sold.push_back(line.sold);
     }
+    insertSoldLines(till, sold);
     noteCounterAfterCommit(till, setting::StartBonNummer, receipt.bill.number);
     return {billId, receipt.bill.number};
 }

@@ -47,21 +47,24 @@ std::map<int, TaxedAmount> writePositions(const Services& services, const Journa
         lastNumber = std::max(lastNumber, line.orderLineId);
 
     std::map<int, TaxedAmount> byVatKey;
+    std::vector<Fields> newPositions;
+    std::vector<Fields> vatRows;
     for (const ReceiptLine& line : receipt.lines) {
         if (line.sold.quantity == 0)
             continue;
         JournalPosition position = positionOf(services, receipt, line.sold);
         position.number = line.orderLineId != 0 ? line.orderLineId : ++lastNumber;
         if (!line.paidInFull || !takeOverPosition(services.db, record, receipt.orderNumber, position))
-            InsertBonpos(services.db, record, position);
-        insertRecordRow(services.db, "Bonpos_USt", record,
-                        {{"POS_ZEILE", QString::number(position.number)},
-                         {"UST_SCHLUESSEL", position.vatKey},
-                         {"POS_BRUTTO", position.amount.grossValue()},
-                         {"POS_NETTO", position.amount.netValue()},
-                         {"POS_UST", position.amount.vatValue()}});
+            newPositions.push_back(recordRowFields(record, positionFields(record, position)));
+        vatRows.push_back(recordRowFields(record, {{"POS_ZEILE", QString::number(position.number)},
+                                                   {"UST_SCHLUESSEL", position.vatKey},
+                                                   {"POS_BRUTTO", position.amount.grossValue()},
+                                                   {"POS_NETTO", position.amount.netValue()},
+                                                   {"POS_UST", position.amount.vatValue()}}));
         byVatKey[position.vatKey] += position.amount;
     }
+    services.db.insertRows("Bonpos", newPositions);
+    services.db.insertRows("Bonpos_USt", vatRows);
     return byVatKey;
 }
 
