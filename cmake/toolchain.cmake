@@ -1,6 +1,6 @@
 # Warnings, and the tools that make a build quicker where they are installed.
 
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wshadow=local -Wnon-virtual-dtor -Woverloaded-virtual -Wformat=2)
 
 find_program(CCACHE ccache)
 if(CCACHE)

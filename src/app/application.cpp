@@ -140,6 +140,10 @@ void Application::showOffice()
         connect(office, &OfficeWindow::databaseSettingsRequested, this, [this] { showDatabaseSettings({}); });
         connect(office, &OfficeWindow::logOffRequested, this, &Application::showLogin);
         connect(office, &OfficeWindow::exitRequested, this, &Application::showExitDialog);
+        connect(office, &OfficeWindow::languageRequested, this, [this] {
+            workplace.readLanguageAgain();
+            showOffice();
+        });
         mainWindow.present(office);
         offerVatSwitch(office, services());
         offerNewTse(office);

@@ -11,6 +11,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 namespace morvel {
 
 class Dialogs;
@@ -40,6 +42,8 @@ public:
     Register& cashRegister() { return ownRegister; }
     Devices& devices() { return ownDevices; }
     PagePrinter& pagePrinter() { return ownPagePrinter; }
+    /// Made when a screen first makes a printer the default; it holds until the program ends.
+    std::optional<cSetDfltPrinter>& defaultPrinterChoice() { return ownDefaultChoice; }
     MainWindow& window() { return mainWindow; }
 
     /// Logs the operator off. At the refresh limit it shows the restart window instead.
@@ -73,6 +77,7 @@ private:
     Workplace workplace;
     Devices ownDevices;
     PagePrinter ownPagePrinter;
+    std::optional<cSetDfltPrinter> ownDefaultChoice; // after the page printer, which it refers to
     Signer signer{services()};
     OpenOrder openOrder;
     Register ownRegister{{services(), signer}, ownDevices, openOrder};

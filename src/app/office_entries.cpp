@@ -1,7 +1,12 @@
 #include "app/office_entries.h"
 
 #include "app/application.h"
+#include "app/open_orders_guard.h"
 #include "backoffice/ui/catalogue/catalogue_screen.h"
+#include "backoffice/ui/exchange/export_screen.h"
+#include "backoffice/ui/exchange/import_db_screen.h"
+#include "backoffice/ui/exchange/import_screen.h"
+#include "backoffice/ui/floor_plan_screen.h"
 #include "backoffice/ui/happy_hour_screen.h"
 #include "backoffice/ui/ingredients_screen.h"
 #include "backoffice/ui/payment_methods_screen.h"
@@ -12,7 +17,9 @@
 #include "backoffice/ui/settings/special_characters_screen.h"
 #include "backoffice/ui/side_dishes_screen.h"
 #include "backoffice/ui/staff_screen.h"
+#include "backoffice/ui/start_page.h"
 #include "backoffice/ui/stock_screen.h"
+#include "backoffice/ui/table_grid_screen.h"
 #include "backoffice/ui/void_monitoring_screen.h"
 #include "backoffice/ui/void_reasons_screen.h"
 #include "closing/ui/article_report_screen.h"
@@ -25,13 +32,15 @@
 #include "closing/ui/sales_statistics_screen.h"
 #include "closing/ui/table_report_screen.h"
 #include "closing/ui/void_report_screen.h"
+#include "core/db/first_operation.h"
 #include "core/records/open_tables.h"
 #include "core/services.h"
+#include "printing/ui/device_screen.h"
+#include "printing/ui/layout_screen.h"
 #include "register/order_entry/table_map.h"
 #include "vouchers_customers/ui/customer_screens.h"
 #include "vouchers_customers/ui/voucher_list_screen.h"
 #include "vouchers_customers/ui/voucher_templates_screen.h"
-#include "widgets/dialogs/dialogs.h"
 #include "widgets/office/office_screen.h"
 
 namespace morvel {
@@ -44,20 +53,10 @@ auto opens(Needs&... needs)
     return [&needs...](QWidget* parent) -> OfficeScreen* { return new Screen(needs..., parent); };
 }
 
-/// Opens the screen only while this register has no open order, and otherwise says how many there are.
-auto withoutOpenOrders(const Services& services)
+/// Asked when the menu opens, so that switching floor plans on or off acts at once.
+auto whileFloorPlansAre(Application& app, bool on)
 {
-    return [&services](QWidget* office, const OpenScreen&) {
-        const int open = CountOpenTische(services);
-        if (open == 0)
-            return true;
-        inform(office,
-               QString("An dieser Kasse sind noch %1 Bestellung(en) offen.\n\nBitte schließen Sie zuerst alle offenen "
-                       "Bestellungen ab.")
-                   .arg(open),
-               "Offene Bestellungen", MessageIcon::Warning);
-        return false;
-    };
+    return [&app, on] { return usesFloorPlan(app.services().settings) == on; };
 }
 
 /// The customer list, or a new customer in front of it.
@@ -92,6 +91,8 @@ std::vector<OfficeEntry> officeEntries(Application& app)
         OfficeEntry{OfficeMenu::Customers, "mnuGutscheinverwaltung", "&Gutscheinverwaltung",
                     OfficeFormID::VoucherManagement, vouchers(app, VoucherListScreen::Variant::Management)}
             .needing(Right::Vouchers),
+        {OfficeMenu::Reports, "mnuStart", "&Start-Statistik", OfficeFormID::Start,
+         opens<StartPage>(app.services(), app.devices(), app.pagePrinter())},
         {OfficeMenu::Reports, "mnuGS", "&Gutschein - Journal", OfficeFormID::VoucherJournal,
          vouchers(app, VoucherListScreen::Variant::Journal)},
         {OfficeMenu::Reports, "mnuZJournal", "&Z-Abschlag - Journal", OfficeFormID::ClosingJournal,
@@ -112,13 +113,22 @@ std::vector<OfficeEntry> officeEntries(Application& app)
          opens<TablesReportScreen>(app.services(), app.pagePrinter())},
         OfficeEntry{OfficeMenu::Reports, "mnuEbenebericht", "&Ebene - Bericht", OfficeFormID::LevelReport,
                     opens<LevelReportScreen>(app.services(), app.pagePrinter())}
-            .enabledWhen([&app] { return usesFloorPlan(app.services().settings); }),
+            .enabledWhen(whileFloorPlansAre(app, true)),
         {OfficeMenu::Reports, "mnuPProtokoll", "&Programmierprotokoll", OfficeFormID::ProgrammingProtocol,
          opens<ProgrammingProtocolScreen>(app.services())},
         {OfficeMenu::Reports, "mnuPersonalMonitoring", "&Personalüberwachung", OfficeFormID::VoidMonitoring,
          opens<VoidMonitoringScreen>(app.services())},
         {OfficeMenu::Reports, "mnuWarenbestand", "&Warenbestand", OfficeFormID::Stock,
          opens<StockScreen>(app.services(), app.pagePrinter())},
+        OfficeEntry{OfficeMenu::ImportExport, "mnuImportArtikel", "&Import Artikel", OfficeFormID::ArticleImport,
+                    opens<of_frmImport>(app.services())}
+            .needing(Right::Articles),
+        OfficeEntry{OfficeMenu::ImportExport, "mnuExportArtikel", "&Export Artikel", OfficeFormID::ArticleExport,
+                    opens<of_frmExportArtikel>(app.services())}
+            .needing(Right::Articles),
+        OfficeEntry{OfficeMenu::ImportExport, "mnuImportDB", "&Import aus Datenbank", OfficeFormID::DatabaseImport,
+                    opens<of_frmImportDB>(app.services())}
+            .enabledWhen([&app] { return mayResetForFirstOperation(app.services()); }),
         {OfficeMenu::ImportExport, "mnuDSFinVK", "&DSFinV-K Export", OfficeFormID::DSFinVK,
          opens<DsfinvkScreen>(app.till(), app.devices())},
         {OfficeMenu::Settings, "mnuPersonal", "&Personalverwaltung", OfficeFormID::Staff,
@@ -133,7 +143,7 @@ std::vector<OfficeEntry> officeEntries(Application& app)
          opens<VoucherTemplatesScreen>(app.services())},
         OfficeEntry{OfficeMenu::Settings, "mnuProgrammDarstellung", "&Programm - Darstellung",
                     OfficeFormID::ProgramSettings, opens<ProgramSettingsScreen>(app.till())}
-            .guardedBy(withoutOpenOrders(app.services()))
+            .guardedBy(untilOrdersAreSettled(app.cashRegister()))
             .writingLiveFiles(),
         OfficeEntry{OfficeMenu::Settings, "mnuFunktion", "&Funktionseinstellungen", OfficeFormID::FunctionSettings,
                     opens<FunctionSettingsScreen>(app.services())}
@@ -148,6 +158,22 @@ std::vector<OfficeEntry> officeEntries(Application& app)
         OfficeEntry{OfficeMenu::Settings, "mnuKommunikation", "&Kommunikation ", OfficeFormID::RegisterRole,
                     opens<RegisterRoleScreen>(app.services())}
             .writingLiveFiles(),
+        // Devices and receipts
+        OfficeEntry{OfficeMenu::Settings, "mnuBonRechnung", "&Bon / Rechnung", OfficeFormID::ReceiptSettings,
+                    opens<LayoutScreen>(app.services(), app.devices())}
+            .writingLiveFiles(),
+        OfficeEntry{OfficeMenu::Settings, "mnuHardware", "&Drucker und Geräte", OfficeFormID::Hardware,
+                    opens<DeviceScreen>(app.services(), app.devices(), app.pagePrinter(), app.defaultPrinterChoice())}
+            .writingLiveFiles(),
+        OfficeEntry{OfficeMenu::Settings, "mnuSettTisch", "&Tischverwaltung", OfficeFormID::TableGrid,
+                    opens<TableGridScreen>(app.services())}
+            .enabledWhen(whileFloorPlansAre(app, false))
+            .guardedBy(untilOrdersAreSettled(app.cashRegister()))
+            .writingLiveFiles(),
+        OfficeEntry{OfficeMenu::Settings, "mnuTischEbene", "&Tisch - Ebene", OfficeFormID::FloorPlans,
+                    opens<FloorPlanScreen>(app.services())}
+            .enabledWhen(whileFloorPlansAre(app, true))
+            .guardedBy(untilOrdersAreSettled(app.cashRegister())),
     };
 }
 

@@ -6,6 +6,8 @@
 #include "core/services.h"
 #include "core/text_keys.h"
 
+#include <algorithm>
+
 namespace morvel {
 namespace {
 
@@ -68,6 +70,15 @@ std::vector<ListedClosing> closingsEndedIn(Database& db, const Period& period)
     return db.list(sql + " ORDER BY ID DESC", bounds, [](const Row& row) {
         return ListedClosing{row["Nr"].integer(), row["DatumBis"].dateTime(), row["TotalSum"].number()};
     });
+}
+
+std::optional<ClosingRange> closingsMadeOn(Database& db, QDate first, QDate last)
+{
+    const std::vector<ListedClosing> made = closingsEndedIn(db, {QDateTime(first, {}), QDateTime(last, {23, 59, 59})});
+    if (made.empty())
+        return std::nullopt;
+    const auto [oldest, newest] = std::ranges::minmax(made, {}, &ListedClosing::number);
+    return ClosingRange{oldest.number, newest.number};
 }
 
 void exportClosings(const Services& services, const std::vector<qint64>& numbers, const QString& path)

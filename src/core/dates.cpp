@@ -75,4 +75,10 @@ std::optional<QDateTime> parseDateTime(const QString& text)
     return QDateTime(*date, *time);
 }
 
+int weekFromSunday(QDate date)
+{
+    const int firstWeekday = QDate(date.year(), 1, 1).dayOfWeek() % 7; // Sunday 0
+    return (date.dayOfYear() - 1 + firstWeekday) / 7 + 1;
+}
+
 } // namespace morvel

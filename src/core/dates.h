@@ -34,6 +34,10 @@ QStringList halfHoursOfDay();
 /// "Januar" for 1.
 QString monthName(int month);
 
+/// The week of the year as calendars on the wall count it here: weeks begin on Sunday, and week 1 is the one that
+/// holds 1 January (not the ISO week).
+int weekFromSunday(QDate date);
+
 /// Reads "24.12.2026"; day and month may have one digit, and a two-digit year lies in this century.
 std::optional<QDate> parseDate(const QString& text);
 

@@ -82,6 +82,14 @@ std::optional<QString> clsINI::value(const QString& section, const QString& key)
     return entry ? std::optional(entry->value) : std::nullopt;
 }
 
+QStringList clsINI::sectionNames() const
+{
+    QStringList names;
+    for (auto section = std::next(sections.begin()); section != sections.end(); ++section)
+        names.append(section->name);
+    return names;
+}
+
 void clsINI::setValue(const QString& section, const QString& key, const QString& value)
 {
     Section* found = findNamed(sections, &Section::name, section);

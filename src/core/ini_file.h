@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -21,6 +22,9 @@ public:
 
     /// Nothing when the section or the key is missing.
     std::optional<QString> value(const QString& section, const QString& key) const;
+
+    /// The sections' names, in file order.
+    QStringList sectionNames() const;
 
     /// Appends the key, and the section, when missing.
     void setValue(const QString& section, const QString& key, const QString& value);

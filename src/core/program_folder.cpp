@@ -27,6 +27,14 @@ QString ProgramFolder::path(const QString& storedPath) const
     return QDir::cleanPath(QDir(rootPath).absoluteFilePath(QString(storedPath).replace(u'\\', u'/')));
 }
 
+QString ProgramFolder::storedPath(const QString& fullPath) const
+{
+    const QString relative = QDir(rootPath).relativeFilePath(QDir::cleanPath(fullPath));
+    if (relative.startsWith("../") || relative == ".." || QDir::isAbsolutePath(relative))
+        return QDir::cleanPath(fullPath);
+    return QString(relative).replace(u'/', u'\\');
+}
+
 void ProgramFolder::setUp() const
 {
     ensureFolder(path("data"));

@@ -14,6 +14,9 @@ public:
     /// The full path of a stored one. Backslashes are separators; a relative path starts at the program folder.
     QString path(const QString& storedPath) const;
 
+    /// How a chosen file is stored: relative to the folder, with backslashes, when it lies inside it, else in full.
+    QString storedPath(const QString& fullPath) const;
+
     /// Creates the folder and adds each data file that it lacks. Throws when the folder cannot be written.
     void setUp() const;
 

@@ -59,4 +59,9 @@ void Workplace::finishFirstSetUp()
     settings.SetINIValue(setting::InstallDatum, formatIsoDateTime(handedOut.clock.now()));
 }
 
+void Workplace::readLanguageAgain()
+{
+    texts = Language(languageFile(folder, settings));
+}
+
 } // namespace morvel

@@ -14,6 +14,9 @@ public:
 
     Services& services() { return handedOut; }
 
+    /// Reads the language file again, so that screens made from now on show what it says now.
+    void readLanguageAgain();
+
 private:
     void finishFirstSetUp();
     void noteMissingAuditLog();

@@ -4,6 +4,7 @@
 #include "core/db/transaction.h"
 #include "core/records/closings.h"
 #include "core/services.h"
+#include "core/setting_keys.h"
 #include "fiscal/journal/master_data.h"
 
 #include <algorithm>
@@ -69,6 +70,32 @@ void repairMasterData(const Services& services, const RateChange& change)
     InsertStammUSt(services, change.lowered, change.historicDescription);
 }
 
+/// The open period's master data of the change's three keys, one row for each key that the rate table now holds.
+void rewriteMasterData(const Services& services, const RateChange& change)
+{
+    const int keys[] = {change.usual.key, change.usualHistoricKey, change.lowered.key};
+    services.db.execute("DELETE FROM Stamm_USt WHERE Z_NR = ? AND UST_SCHLUESSEL IN (?, ?, ?)",
+                        {GetNextZAbschlagNr(services.db), keys[0], keys[1], keys[2]});
+    for (const int key : keys) {
+        const Value rate = services.db.value("SELECT Tax FROM tbl_Tax WHERE UST_SCHLUESSEL = ? ORDER BY ID", {key});
+        if (!rate.isNull())
+            InsertStammUSt(services, {key, rate.number()},
+                           key == change.usual.key ? change.description : change.historicDescription);
+    }
+}
+
+/// Changes every rate column of the articles and the open lines from one rate to another, with its key.
+void moveArticlesAndLines(Database& db, double from, const Vat& to)
+{
+    const std::tuple<const char*, const char*, const char*> rateColumns[] = {
+        {"tbl_artikel", "ProdTax", "ProdTaxID"},
+        {"tbl_artikel", "ProdTax2", "ProdTaxID2"},
+        {"tbl_temp", "tpProdTax", "tpProdTaxID"},
+        {"tbl_temp", "tpProdTax2", "tpProdTaxID2"}};
+    for (const auto& [table, rate, key] : rateColumns)
+        db.update(table, {{rate, to.percent}, {key, to.key}}, QString(rate) + " = ?", {from});
+}
+
 void repairArticlesAndLines(Database& db, const RateChange& change)
 {
     const std::pair<const char*, const char*> rateColumns[] = {
@@ -111,6 +138,64 @@ void RepairTaxRates(const Services& services)
         repairArticlesAndLines(services.db, change);
     }
     transaction.commit();
+}
+
+void lowerTaxRates(const Services& services)
+{
+    Database& db = services.db;
+    QStringList added;
+    Transaction transaction(db);
+    for (const RateChange& change : rateChanges) {
+        // The lowered rate becomes the usual key's; a row kept from an earlier change is taken as it is.
+        if (!TaxRateExists(db, change.lowered.percent)) {
+            // The reduced rate's description has kept its trailing blank in the rate table.
+            const QString description =
+                change.usual.key == vat_key::reduced ? QString(change.description) + u' ' : QString(change.description);
+            db.insert("tbl_Tax", {{"UST_SCHLUESSEL", change.usual.key},
+                                  {"Tax", change.lowered.percent},
+                                  {"bez", labelOf(change.lowered)},
+                                  {"descr", description},
+                                  {"land", 0},
+                                  {"Taxkey", change.bookkeepingKey},
+                                  {"Taxkonto", change.account},
+                                  {"Taxgegenkonto", "1000"}});
+            added << labelOf(change.lowered);
+        }
+        db.update("tbl_Tax", {{"UST_SCHLUESSEL", change.usualHistoricKey}}, "Tax = ?", {change.usual.percent});
+        db.update("tbl_Tax", {{"UST_SCHLUESSEL", change.usual.key}}, "Tax = ?", {change.lowered.percent});
+        moveArticlesAndLines(db, change.usual.percent, {change.usual.key, change.lowered.percent});
+        rewriteMasterData(services, change);
+    }
+    transaction.commit();
+
+    for (const QString& label : added)
+        WriteAuswertung(services, "Einstellungen - Umsatzsteuer " + label + " speichern");
+    WriteAuswertung(services, "Artikelverwaltug: Umsatzsteuer geändert von 19% auf 16%");
+    WriteAuswertung(services, "Artikelverwaltug: Umsatzsteuer geändert von 7% auf 5%");
+    moveVoucherVat(services, true);
+}
+
+void setEatInVatOfFood(const Services& services, int percent)
+{
+    const int key = percent == 19 ? vat_key::general : vat_key::reduced;
+    services.db.update("tbl_artikel", {{"ProdTax2", percent}, {"ProdTaxID2", key}},
+                       "CatID IN (SELECT ID FROM tbl_kategorien WHERE Mode = 1)", {});
+    WriteAuswertung(services, QString("Artikel - Umsatzsteuer im Haus %1% ändern").arg(percent));
+}
+
+void moveVoucherVat(const Services& services, bool lowered)
+{
+    if (services.settings.number(setting::GSMode) != 2)
+        return;
+    const QString rate = services.settings.GetINIValue(setting::GutscheinTax).trimmed();
+    for (const RateChange& change : rateChanges) {
+        const QString from = formatNumber(lowered ? change.usual.percent : change.lowered.percent);
+        const QString to = formatNumber(lowered ? change.lowered.percent : change.usual.percent);
+        if (rate == from) {
+            services.settings.SetINIValue(setting::GutscheinTax, to);
+            return;
+        }
+    }
 }
 
 } // namespace morvel

@@ -97,17 +97,33 @@ void Devices::OpenCashDrawer()
         WriteRawPrintJob(printer.printerName, DocumentBuilder(services, printer).start().kickDrawer().bytes());
 }
 
-void Devices::OpenCashDrawerPort()
+bool Devices::OpenCashDrawerPort(const QString& otherPort)
 {
-    const QString port = services.settings.GetINIValue(setting::CashDrawComp).trimmed();
+    const QString port =
+        (otherPort.trimmed().isEmpty() ? services.settings.GetINIValue(setting::CashDrawComp) : otherPort).trimmed();
     if (port.isEmpty() || port == noPortOfItsOwn)
-        return;
+        return false;
 
     QByteArray pulse;
     WriteCtrlSeqToPort(pulse, services.settings.GetINIValue(setting::Initializes));
     pulse.append(selectPrinter);
     WriteCtrlSeqToPort(pulse, services.settings.GetINIValue(setting::CashDraw));
-    ports.write(port, pulse);
+    return ports.write(port, pulse);
+}
+
+QStringList Devices::printers()
+{
+    return spooler.printers();
+}
+
+QString Devices::defaultPrinter()
+{
+    return spooler.defaultPrinter();
+}
+
+QStringList Devices::availablePorts()
+{
+    return ports.available();
 }
 
 PrintResult Devices::printOriginal(const PrintRequest& request)

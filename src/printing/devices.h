@@ -5,6 +5,7 @@
 #include "printing/printer_roles.h"
 
 #include <QObject>
+#include <QStringList>
 
 #include <deque>
 #include <functional>
@@ -40,8 +41,14 @@ public:
     /// Opens the drawer of the receipts' printer role, without a document.
     void OpenCashDrawer();
 
-    /// Opens a drawer that has a port of its own.
-    void OpenCashDrawerPort();
+    /// Opens a drawer that has a port of its own: the configured one, unless another is given. False when the port
+    /// did not take the pulse.
+    bool OpenCashDrawerPort(const QString& port = {});
+
+    /// The receipt printers and ports that the settings screens offer.
+    QStringList printers();
+    QString defaultPrinter();
+    QStringList availablePorts();
 
     CustomerDisplay& display() { return customerDisplay; }
 

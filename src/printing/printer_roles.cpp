@@ -13,23 +13,18 @@ namespace {
 
 using namespace setting;
 
-struct RoleKeys {
-    SettingKey printer, initializes, linefeed, cutter, font, titleFont, cashDraw, paper;
-    SettingKey topLogo, topLogoMode, bottomLogo, bottomLogoMode, drawer;
-};
-
-/// In the order of the roles. The drawer keys are numbered otherwise: 2 is the counter's and 3 the kitchen's.
+/// In the order of the roles.
 constexpr std::array<RoleKeys, 5> roleKeys{{
     {BonPrinter, BPInitializes, BPLinefeed, BPCutter, BPFont, BPTitleFont, BPCashDraw, BPPaper, BPLogoVorne,
-     BPLogoModusVorne, BPLogoUnten, BPLogoModusUnten, CashDrawPort},
+     BPLogoModusVorne, BPLogoUnten, BPLogoModusUnten, CashDrawPort, BonPrinterSettings},
     {KuechenPrinter, KPInitializes, KPLinefeed, KPCutter, KPFont, KPTitleFont, KPCashDraw, KPPaper, KPLogoVorne,
-     KPLogoModusVorne, KPLogoUnten, KPLogoModusUnten, CashDrawPort3},
+     KPLogoModusVorne, KPLogoUnten, KPLogoModusUnten, CashDrawPort3, KuechenPrinterSettings},
     {ThekePrinter, TPInitializes, TPLinefeed, TPCutter, TPFont, TPTitleFont, TPCashDraw, TPPaper, TPLogoVorne,
-     TPLogoModusVorne, TPLogoUnten, TPLogoModusUnten, CashDrawPort2},
+     TPLogoModusVorne, TPLogoUnten, TPLogoModusUnten, CashDrawPort2, ThekePrinterSettings},
     {KuechenPrinter2, KPInitializes2, KPLinefeed2, KPCutter2, KPFont2, KPTitleFont2, KPCashDraw2, KPPaper2,
-     KPLogoVorne2, KPLogoModusVorne2, KPLogoUnten2, KPLogoModusUnten2, CashDrawPort4},
+     KPLogoVorne2, KPLogoModusVorne2, KPLogoUnten2, KPLogoModusUnten2, CashDrawPort4, KuechenPrinterSettings2},
     {KuechenPrinter3, KPInitializes3, KPLinefeed3, KPCutter3, KPFont3, KPTitleFont3, KPCashDraw3, KPPaper3,
-     KPLogoVorne3, KPLogoModusVorne3, KPLogoUnten3, KPLogoModusUnten3, CashDrawPort5},
+     KPLogoVorne3, KPLogoModusVorne3, KPLogoUnten3, KPLogoModusUnten3, CashDrawPort5, KuechenPrinterSettings3},
 }};
 
 DrawerWiring wiringOf(int stored)
@@ -40,13 +35,18 @@ DrawerWiring wiringOf(int stored)
 
 } // namespace
 
+const RoleKeys& roleKeysOf(PrinterRole role)
+{
+    return roleKeys.at(static_cast<std::size_t>(role) - 1);
+}
+
 PrinterRoleSettings LoadPrinterRoleSettings(const Settings& settings, PrinterRole role, RoleRange range)
 {
     const PrinterRole last = range == RoleRange::AllRoles ? PrinterRole::Kitchen3 : PrinterRole::Counter;
     if (role < PrinterRole::Receipt || role > last)
         return {};
 
-    const RoleKeys& keys = roleKeys[static_cast<std::size_t>(role) - 1];
+    const RoleKeys& keys = roleKeysOf(role);
     const auto command = [&](const SettingKey& key) { return DecodeCtrlSeq(settings.GetINIValue(key)); };
     const auto byte = [&](const SettingKey& key) { return parseByte(settings.GetINIValue(key)).value_or(0); };
     return {

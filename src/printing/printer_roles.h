@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/setting_key.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -36,6 +38,17 @@ struct PrinterRoleSettings {
     Logo bottomLogo;
     DrawerWiring drawer = DrawerWiring::None;
 };
+
+/// Where one role's settings are kept. The drawer keys are numbered by the rows of the device settings, not by role:
+/// 2 is the counter's and 3 the kitchen's.
+struct RoleKeys {
+    SettingKey printer, initializes, linefeed, cutter, font, titleFont, cashDraw, paper;
+    SettingKey topLogo, topLogoMode, bottomLogo, bottomLogoMode, drawer;
+    SettingKey profile; ///< the printer profile last applied, which only the settings read
+};
+
+/// For the roles from Receipt to Kitchen3.
+const RoleKeys& roleKeysOf(PrinterRole role);
 
 /// Empty for a role outside the range.
 PrinterRoleSettings LoadPrinterRoleSettings(const Settings& settings, PrinterRole role,

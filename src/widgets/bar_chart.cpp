@@ -143,6 +143,8 @@ void paintVertical(QPainter& painter, const QRectF& area, const BarChartData& ch
 
     double x = left;
     for (const BarSeries& series : chart.series) {
+        if (series.label.isEmpty())
+            continue; // a lone series needs no legend
         const double box = lineHeight * 0.7;
         painter.fillRect(QRectF(x, legendTop + (lineHeight - box) / 2, box, box), series.colour);
         x += box + metrics.averageCharWidth();

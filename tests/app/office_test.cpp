@@ -215,14 +215,8 @@ TEST_F(Office, AGuardMayOpenItsScreenLaterOrNever)
 
 TEST_F(Office, AllSevenMenusWithEveryEntryToComeFitOnTheSmallestScreen)
 {
-    // Stand-ins for the screens that the later work brings, beside the ones that exist.
-    const std::pair<OfficeMenu, QStringList> future[] = {
-        {OfficeMenu::Customers, {"&Kundenliste", "&neuer Kunde", "&Gutscheinverwaltung"}},
-        {OfficeMenu::Reports, {"&Start-Statistik", "&Gutschein - Journal"}},
-        {OfficeMenu::ImportExport, {"&Export Artikel", "&Import Artikel", "&Import aus Datenbank"}},
-        {OfficeMenu::Settings,
-         {"&Tischverwaltung", "&Tisch - Ebene", "&Gutscheinvorlage", "&Geräteeinstellungen", "&Kassenrolle"}},
-    };
+    // Every screen of the office exists; a stand-in takes the place of one more entry, so that there is room to spare.
+    const std::pair<OfficeMenu, QStringList> future[] = {{OfficeMenu::Settings, {"&Kassenrolle"}}};
     std::vector<OfficeEntry> entries = officeEntries(*app);
     int number = 0;
     for (const auto& [menu, captions] : future) {

@@ -42,7 +42,7 @@ TEST_F(SettingsMenus, TheProgramSettingsWaitForThisRegistersOpenOrders)
     login("2222");
     db().insert("tbl_tische", {{"BonNr", 7}, {"TischNr", 7}, {"aktive", 1}, {"KassenID", session().strKassenID}});
     chooseMenu("mnuProgrammDarstellung");
-    EXPECT_THAT(dialogs.takePrompts().value(0).toStdString(), testing::HasSubstr("noch 1 Bestellung(en) offen"));
+    EXPECT_TRUE(isShown(window(), "of_frmOpenOrder")) << "they are offered to be settled first";
     EXPECT_FALSE(window()->findChild<QWidget*>("of_frmSettProgramm"));
 }
 

@@ -6,15 +6,17 @@
 #include "closing/ui/closing_panel.h"
 #include "closing/ui/dsfinvk_screen.h"
 #include "closing_rig.h"
+#include "core/dates.h"
 #include "core/files.h"
 #include "core/records/closings.h"
 #include "fiscal/bookings/cancellation.h"
 #include "fiscal/bookings/cash_movement.h"
 #include "fiscal/bookings/payment.h"
-#include "stored_bills.h"
+#include "support/core/stored_bills.h"
 #include "support/fiscal/journal_check.h"
 
 #include <QDir>
+#include <QLineEdit>
 
 #include <map>
 
@@ -282,6 +284,36 @@ TEST_P(BusinessDay, IsCountedClosedAndExportedInTheOffice)
     EXPECT_EQ(dialogs.last().prompt, "Bitte wählen Sie den Speicherort!");
     EXPECT_THAT(spooler.last().lines(), Contains("Kassenbestand (Ist): 0,00 EUR"));
     EXPECT_EQ(findClosing(db, 3)->Kassenbestand, 150);
+
+    // That export is repeated for the closings chosen, without a closing of its own.
+    const auto exportChosen = [&](const QString& first, const QString& last) {
+        control<QLineEdit>(&window, "txtVonNr")->setText(first);
+        control<QLineEdit>(&window, "txtBisNr")->setText(last);
+        click(&window, "cmdExportChosen");
+    };
+    dialogs.answerPath(home.filePath("again"));
+    exportChosen("4", "9");
+    EXPECT_EQ(dialogs.last().prompt, "Von Z-Abschlag 4 bis 9 gibt es keinen abgeschlossenen Zeitraum.");
+    const auto requests = dialogs.fileRequests.size();
+    exportChosen("3", "2");
+    EXPECT_EQ(dialogs.fileRequests.size(), requests) << "a range that ends before it starts asks for no folder";
+    QDir(home.path()).mkdir("again");
+    dialogs.answerPath(home.filePath("again"));
+    exportChosen("3", "3");
+    const QString closings = QString::fromUtf8(readFile(home.filePath("again/cashpointclosing.csv")));
+    EXPECT_EQ(closings.split("\r\n", Qt::SkipEmptyParts).size(), 2) << "its header and closing 3";
+    EXPECT_EQ(QDir(home.filePath("again")).entryList(QDir::Files).size(), 22);
+
+    // Or by the days on which they were made.
+    const QString today = formatDate(clock.now().date());
+    exportChosen("01.01.2020", "31.12.2020");
+    EXPECT_EQ(dialogs.last().prompt, "An diesen Tagen wurde kein Z-Abschlag gemacht.");
+    QDir(home.path()).mkdir("days");
+    dialogs.answerPath(home.filePath("days"));
+    exportChosen(today, today);
+    const QString made = QString::fromUtf8(readFile(home.filePath("days/cashpointclosing.csv")));
+    EXPECT_EQ(made.split("\r\n", Qt::SkipEmptyParts).size(), 4) << "its header and closings 1 to 3";
+    EXPECT_EQ(GetNextZAbschlagNr(db), 4);
 }
 
 TEST_P(BusinessDay, ShowsInTheXReport)

@@ -8,8 +8,8 @@
 #include "core/records/closings.h"
 #include "core/records/open_tables.h"
 #include "core/setting_keys.h"
-#include "stored_bills.h"
 #include "support/core/database_checks.h"
+#include "support/core/stored_bills.h"
 #include "support/fiscal/journal_check.h"
 #include "support/fiscal/till_rig.h"
 

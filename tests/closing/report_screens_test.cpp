@@ -12,7 +12,7 @@
 #include "core/files.h"
 #include "core/setting_keys.h"
 #include "printing/ui/page_printer.h"
-#include "stored_bills.h"
+#include "support/core/stored_bills.h"
 #include "support/printing/pdf_pages.h"
 #include "widgets/bar_chart.h"
 #include "widgets/look/colours.h"

@@ -12,9 +12,9 @@
 #include "core/records/programming_protocol.h"
 #include "core/records/stock.h"
 #include "core/setting_keys.h"
-#include "stored_bills.h"
 #include "support/core/core_rig.h"
 #include "support/core/database_checks.h"
+#include "support/core/stored_bills.h"
 
 namespace morvel {
 namespace {

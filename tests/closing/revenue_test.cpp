@@ -2,8 +2,8 @@
 
 #include "closing/revenue/x_report.h"
 #include "core/db/transaction.h"
-#include "stored_bills.h"
 #include "support/core/core_rig.h"
+#include "support/core/stored_bills.h"
 
 namespace morvel {
 namespace {
@@ -13,7 +13,7 @@ using testing::IsSupersetOf;
 using Computation = EngineTest<CoreRig>;
 ON_BOTH_ENGINES(Computation);
 
-TEST_P(Computation, RoundsVatPerLineAndTotalsOnceToTheEvenCent)
+TEST_P(Computation, TakesTheVatOfTheReceiptsAndRoundsItOnceToTheEvenCent)
 {
     const struct {
         StoredLine line;
@@ -22,9 +22,9 @@ TEST_P(Computation, RoundsVatPerLineAndTotalsOnceToTheEvenCent)
         double items;
     } cases[] = {
         {{2, 11.90}, 1, 2380, 380, 2},       {{1, 0.10}, 3, 30, 5, 3}, // 3 x 0,016
-        {{1, 2.50}, 5, 1250, 200, 5},                                  // 5 x 0,399 = 1,995
-        {{1, 2.50}, 15, 3750, 598, 15},                                // 5,985
-        {{1, 2.50}, 315, 78750, 12568, 315},                           // 125,685
+        {{1, 2.50}, 5, 1250, 200, 5},                                  // 5 x 0,39916 = 1,9958
+        {{1, 2.50}, 15, 3750, 599, 15},                                // 15 x 0,39916 = 5,9874
+        {{1, 2.50}, 315, 78750, 12574, 315},                           // 125,7354
         {{0.5, 4.35, 0}, 1, 218, 0, 0},                                // 2,175
         {{0.5, 4.35, 0}, 3, 654, 0, 0}, // 3 x 2,18 as charged; half an item is rounded away each time
         {{1.5, 1, 0}, 2, 300, 0, 4},         {{.price = 9, .name = std::nullopt}, 1, 0, 0, 0},

@@ -4,8 +4,8 @@
 #include "closing/closing_run.h"
 #include "core/records/monitoring.h"
 #include "core/setting_keys.h"
-#include "stored_bills.h"
 #include "support/core/core_rig.h"
+#include "support/core/stored_bills.h"
 
 namespace morvel {
 namespace {
@@ -100,6 +100,37 @@ TEST_P(ZReports, EachSwitchHidesItsSectionUnlessItCannotBeRead)
             EXPECT_EQ(wordsOf(FillZReportList(services, 1, ZReportKind::Journal)).contains(heading), shown) << heading;
         }
     }
+}
+
+TEST_P(ZReports, TheRegisterOfficeListsEveryRateAndTheDrawerWithoutStartMoneyOrTips)
+{
+    db.execute("INSERT INTO tbl_Tax (UST_SCHLUESSEL, Tax, bez) VALUES (11, 19, '19,00%')");
+    storeBill(services, {.lines = {{2, 5.95}, {1, 1, 0, "TRG", 0}, {.price = 4, .voidReason = 2}}, .tip = 1});
+    storeBill(services, {.lines = {{.quantity = -1, .price = 4, .voidReason = 2}}, .kind = "Storno", .guests = 0});
+    storeBill(services, {.lines = {{1, 50, 0, "1", 0}}, .kind = "Einlage", .guests = 0});
+    storeBill(services, {.lines = {{1, 30, 0, "GS", 0}}, .kind = "gutschein 7", .guests = 2});
+    db.execute("UPDATE tbl_zabschlag SET Kassenbestand = 100");
+    const qint64 number = RunZAbschlag(services, ClosingPlace::Register);
+    db.execute("UPDATE tbl_zabschlag SET Startgeld = 100");
+
+    const ReportRows report = FillZReportList(services, number, ZReportKind::RegisterOffice);
+    const QStringList words = wordsOf(report);
+    // Each row of the rate table, the unused ones at 0,00; the two rows of 19 % both with the whole sum.
+    EXPECT_EQ(words.filter("Brutto zu 19%:").size(), 2);
+    EXPECT_THAT(words, IsSupersetOf({"Brutto zu 19%:|11,90 EUR", "Brutto zu 10,7%:|0,00 EUR",
+                                     "davon MwSt. 10,7%:|0,00 EUR", "davon MwSt. 19%:|1,90 EUR"}));
+    // Only the cancellation is a void; the line with a reason on the bill is sold.
+    EXPECT_THAT(words, IsSupersetOf({"Storno gesamt:|4,00 EUR", "Verkaufte Artikel:|3", "Trinkgeld gesamt:|1,00 EUR"}));
+    // The movements come before the numbers, and the target cash is what went through the drawer, without the start
+    // money of 100 or the tip.
+    const auto at = [&](const QString& row) { return words.indexOf(row); };
+    EXPECT_LT(at("Anzahl Einlagen:|1"), at("letzter Rechnungsnummer:|00000"));
+    EXPECT_THAT(words, Contains("Kassenendbestand (Soll):|91,90 EUR"));
+    EXPECT_TRUE(words.filter("Anfangsbestand").isEmpty());
+    EXPECT_FALSE(words.contains("Trinkgeld"));
+    EXPECT_FALSE(words.contains("Gutscheine"));
+    EXPECT_EQ(std::ranges::count_if(report, [](const ReportRow& row) { return row.label == QString(28, u'='); }), 1);
+    EXPECT_EQ(std::ranges::count_if(report, [](const ReportRow& row) { return row.label == QString(27, u'='); }), 1);
 }
 
 TEST_P(ZReports, NamesWhoClosedOnAnotherRegisterOrIsNoLongerKnown)

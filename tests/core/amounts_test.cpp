@@ -57,4 +57,21 @@ TEST(Dates, OnlyRealOnesAreRead)
         EXPECT_FALSE(parseDateTime(text)) << text;
 }
 
+TEST(Dates, WeeksBeginOnSundayAndTheFirstHoldsTheFirstOfJanuary)
+{
+    const struct {
+        QDate date;
+        int week;
+    } cases[] = {
+        {{2022, 1, 1}, 1},                       // a Saturday
+        {{2022, 1, 2}, 2},                       // the Sunday after it
+        {{2023, 1, 1}, 1},                       // a Sunday
+        {{2023, 1, 7}, 1},                       // the Saturday of the same week
+        {{2023, 1, 8}, 2}, {{2026, 12, 31}, 53}, // a Thursday
+        {{2027, 1, 1}, 1},
+    };
+    for (const auto& entry : cases)
+        EXPECT_EQ(weekFromSunday(entry.date), entry.week) << entry.date.toString().toStdString();
+}
+
 } // namespace morvel

@@ -105,6 +105,19 @@ TEST_P(DatabaseTest, AnInnerTransactionWithoutSavepointTakesTheOuterWithIt)
     EXPECT_EQ(names(), QStringList{"wieder"});
 }
 
+TEST_P(DatabaseTest, AnInnerTransactionThatOnlyReadIsGivenUpWithoutHarm)
+{
+    Transaction outer(db);
+    addLine("außen");
+    {
+        const Transaction lookedOnly(db);
+        EXPECT_EQ(names(), QStringList{"außen"});
+    }
+    addLine("danach");
+    outer.commit();
+    EXPECT_EQ(names(), (QStringList{"außen", "danach"}));
+}
+
 TEST_P(DatabaseTest, ATransactionWithAFailedStatementCannotCommit)
 {
     Transaction transaction(db);

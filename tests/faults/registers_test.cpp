@@ -6,6 +6,8 @@
 #include "faults/trader_process.h"
 #include "support/core/core_rig.h"
 
+#include <QFile>
+
 #include <iostream>
 #include <list>
 
@@ -36,6 +38,10 @@ protected:
                                           {setting::BonPrinter, "folder:bon"},
                                           {setting::KuechenPrinter, "folder:kueche"},
                                           {setting::ThekePrinter, "folder:theke"}});
+            // The registers of one restaurant share the key file, as the PINs are hashed with it.
+            const QString key = folder.home.filePath("data/cipher.key");
+            QFile::remove(key);
+            QFile::copy(office.home.filePath("data/cipher.key"), key);
             traders.emplace_back(folder.home.path(), faultSeed(number),
                                  number == 1 ? TraderProcess::Role::Closer : TraderProcess::Role::Waiter);
         }

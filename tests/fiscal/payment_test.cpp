@@ -246,6 +246,7 @@ using PayingCost = RigTest<TillRig>;
 TEST_F(PayingCost, OrderingAndPayingCommitOnceSignOnceAndReadNoHistory)
 {
     const Voucher voucher = sellVoucher(5);
+    tse->signedData.clear();
     const auto trade = [&] {
         addLine(1, articleLine("Pils", 2, 4.2));
         addLine(1, voucherLine(voucher, 5, LineKind::VoucherRemainder));

@@ -15,6 +15,7 @@ namespace morvel {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class Receipts : public EngineTest<TillRig> {
 protected:
@@ -168,14 +169,16 @@ TEST_P(Receipts, CashMovementsAreReceiptsWithoutVat)
         EXPECT_THROW(SaveEinAusBon(till, {CashDirection::Deposit, amount}), Failure);
 }
 
-TEST_P(Receipts, AVoucherIsSoldAndItsRestRefundedInTheJournalButUnsigned)
+TEST_P(Receipts, AVoucherIsSoldAndItsRestRefundedAsSignedReceipts)
 {
     settings.SetINIValues({{setting::GSMode, "2"}, {setting::GutscheinTax, "19"}, {setting::GutscheinTaxID, "1"}});
     Voucher voucher;
     expectAllOrNothing(db, [&] { voucher = sellVoucher(25, cardMethod()); });
+    EXPECT_EQ(tse->signedData.last(), "Beleg^25.00_0.00_0.00_0.00_0.00^25.00:Unbar");
     voucher.value = 10;
     BookedReceipt refund;
     expectAllOrNothing(db, [&] { refund = StornoGutscheinBon(till, voucher, "Irrtum", "Bar").value(); });
+    EXPECT_EQ(tse->signedData.last(), "Beleg^-10.00_0.00_0.00_0.00_0.00^-10.00:Bar");
 
     EXPECT_THAT(linesOf(findBillByNumber(db, "00001")->id), ElementsAre("GS|Gutschein 25,00|1|25|19|1|0|0"));
     EXPECT_THAT(billOf(refund), ElementsAre("Irrtum|-10|0|1|1|1|0|0"));
@@ -183,7 +186,11 @@ TEST_P(Receipts, AVoucherIsSoldAndItsRestRefundedInTheJournalButUnsigned)
     EXPECT_THAT(rowsAsText(db, "SELECT GV_TYP, GUTSCHEIN_NR, POS_BRUTTO, POS_NETTO FROM Bonpos ORDER BY ID"),
                 ElementsAre("EinzweckgutscheinKauf|" + voucher.code + "|25|21.01",
                             "EinzweckgutscheinKauf|" + voucher.code + "|-10|-8.4"));
-    EXPECT_TRUE(tse->signedData.isEmpty());
+    // A single-purpose voucher signs under its own rate, a multi-purpose one in the slot without VAT.
+    settings.SetINIValues({{setting::GSMode, "1"}, {setting::GutscheinTaxID, "5"}});
+    sellVoucher(5);
+    EXPECT_EQ(tse->signedData.last(), "Beleg^0.00_0.00_0.00_0.00_5.00^5.00:Bar");
+    EXPECT_THAT(rowsAsText(db, "SELECT TSE_TA_FEHLER FROM TSE_Transaktionen WHERE TSE_TA_SIG = ''"), IsEmpty());
 }
 
 TEST_P(Receipts, AnImportedVoucherNumberedLikeAReceiptRefundsNothing)

@@ -1,5 +1,7 @@
 #include "readers.h"
 
+#include "backoffice/exchange/article_csv.h"
+#include "backoffice/exchange/statement_file.h"
 #include "core/amounts.h"
 #include "core/csv.h"
 #include "core/failure.h"
@@ -198,6 +200,28 @@ void checkCsv(const QByteArray& input, const QString&)
 
 } // namespace
 
+void checkCsvPreview(const QByteArray& input, const QString&)
+{
+    const CsvPreview preview = csvPreviewOf(input);
+    require(preview.columns >= 0 && preview.lines >= 0, "counts are never negative");
+    for (const QStringList& row : preview.rows)
+        require(row.size() <= preview.columns, "no row is wider than the first line");
+    const std::vector<ImportRow> rows = mappedRows(preview, {.fields = {1, 2, 3, 4, 9}});
+    require(rows.size() + 1 >= preview.rows.size(), "every row but the header is listed");
+}
+
+void checkStatementText(const QByteArray& input, const QString&)
+{
+    // Any text parses or is refused with a message; nothing else may happen.
+    for (const StatementScope scope : {StatementScope::Catalogue, StatementScope::Takeover}) {
+        try {
+            parseStatementText(decodeText(input), scope);
+        } catch (const Failure& failure) {
+            require(failure.message().startsWith("Zeile "), "a refusal names its line");
+        }
+    }
+}
+
 std::vector<Reader> fuzzedReaders()
 {
     return {
@@ -226,6 +250,19 @@ std::vector<Reader> fuzzedReaders()
          {"PLU;Artikel;Preis;\r\n17;Pils 0,3;3,20;\r\n\r\n", "\xef\xbb\xbfNr;Wert\n1001; 25,00 \r\n1002;\"a;b\"",
           "  ;\r\n;;\xe4\x80\r"},
          checkCsv},
+        {"CsvPreview",
+         {"PLU;Artikelname;VK-Preis;HH-Preis;MwSt.;Warengruppe;\r\n7;Tee;2,50;;7;Getränke;\r\n", "a;b;c\na;b;c;",
+          "\xd0\xcf\x11\xe0\r\nx;y"},
+         checkCsvPreview},
+        {"StatementText",
+         {"UPDATE tbl_kategorien SET Catname = 'Suppen', Catcolor = '255' WHERE ID = 1\r\nDELETE FROM TBL_ARTIKEL\r\n"
+          "INSERT INTO tbl_artikel (PLU, PriceHH, ProdName, Price) VALUES ('1', 0, 'Tee', 2.5)\r\n",
+          "UPDATE tbl_beilage INNER JOIN tbl_beilage AS tbl_beilage1 ON tbl_beilage.[ID] = tbl_beilage1.[ID] SET "
+          "tbl_beilage.bOrID = tbl_beilage1.[ID] WHERE tbl_beilage.bOrID = 0",
+          "DROP TABLE TBL_KATEGORIEN\r\nCREATE TABLE TBL_KATEGORIEN ([ID] autoincrement, Catname VARCHAR(36))\r\n"
+          "INSERT INTO TBL_HAPPYHOUR (Zeitvon, Rabatt) VALUES (cdate('30.12.1899 17:00:00'), 20);"},
+         checkStatementText,
+         {"INSERT INTO tbl_artikel (Price) VALUES (\xd9\xa3)"}}, // a digit of another script once hung the reader
     };
 }
 

@@ -53,17 +53,20 @@ TEST(PrinterRoles, SeparatorWidthRoundsHalvesToEven)
         EXPECT_EQ(SeparatorWidth(paper), width) << paper;
 }
 
-TEST(ItemFormula, CutsNamesButNeverCutsOrJoinsNumbers)
+TEST(ItemFormula, CutsNamesButNeverCutsOrJoinsNumbersAndKeepsTheirSignsWhereThereIsRoom)
 {
     const Language texts("");
     const ItemFormulas formulas{setting::BonFormulaOne.initial, setting::BonFormulaMany.initial};
     const std::pair<PrintRow, const char*> cases[] = {
         {{"1", "Pils", 1, 2.5, 250, 19}, " 1x Pils                   2,50   2,50 19%"},
         {{"1", "Summe der Preise und mehr", 4, 2.5, 1000, 5.5}, " 4x Summe der Preise und   2,50  10,00 5,5%"},
-        {{"1", "Lachs", 0.25, 40, 1000, 10.7}, "0,25 Lachs                 40,00  10,00 10,7"},
-        {{"1", "Menü", 1000, 12.3456, 1234560, 7}, "1000 Menü                  12,35 12.345,60  7%"},
+        {{"1", "Lachs", 0.25, 40, 1000, 10.7}, "0,25x Lachs               40,00  10,00 10,7%"},
+        {{"1", "Lachs", 1.5, 40, 6000, 7}, "1,5x Lachs                40,00  60,00  7%"},
+        {{"1", "Lachsfilet vom Grill", 1.5, 40, 6000, 7}, "1,5x Lachsfilet vom Grill 40,00  60,00  7%"},
+        {{"1", "Magnum Jahrgang 1989", 0.25, 1200, 30000, 19}, "0,25 Magnum Jahrgang 1989 1.200,00 300,00 19%"},
+        {{"1", "Menü", 1000, 12.3456, 1234560, 7}, "1000x Menü                 12,35 12.345,60  7%"},
         {{"1", "Magnum Jahrgang 1989", 1, 1200, 120000, 19}, " 1x Magnum Jahrgang 1989 1.200,00 1.200,00 19%"},
-        {{"1", "Fest", 1, -1200, -120000, 19}, " 1x Fest                -1.200,00-1.200,00 19%"},
+        {{"1", "Fest", 1, -1200, -120000, 19}, " 1x Fest                -1.200,00 -1.200,00 19%"},
     };
     for (const auto& [row, line] : cases)
         EXPECT_EQ(FormatBonLine(texts, formulas, row), line);

@@ -1,7 +1,16 @@
 #include "core/files.h"
+#include "core/setting_keys.h"
+#include "printing/devices.h"
 #include "printing/devices/cups_spooler.h"
+#include "printing/devices/system_ports.h"
+#include "printing/devices/system_spooler.h"
+#include "printing/ui/device_screen.h"
 #include "printing/ui/page_printer.h"
+#include "support/core/core_rig.h"
 #include "support/core/qt_values.h"
+#include "support/printing/pseudo_terminal.h"
+#include "support/widgets/ui.h"
+#include "widgets/office/screen_stack.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -127,6 +136,14 @@ TEST_F(PrivateCups, RawQueuePassesEveryByteOn)
     EXPECT_FALSE(spooler.submit("theke; true", job));
 }
 
+TEST_F(PrivateCups, ListsItsQueuesAndNamesItsDefault)
+{
+    CupsSpooler spooler({"127.0.0.1", port, 20s});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spooler.printers().size() == 2; }, longWaitMs));
+    EXPECT_EQ(spooler.printers(), QStringList({"Küche", longName}));
+    EXPECT_EQ(spooler.defaultPrinter(), "Küche");
+}
+
 TEST_F(PrivateCups, PagePrinterFollowsTheDefaultUntilTheDialogChoosesByFullName)
 {
     cupsSetServer(qPrintable(QString("127.0.0.1:%1").arg(port)));
@@ -150,6 +167,66 @@ TEST_F(PrivateCups, PagePrinterFollowsTheDefaultUntilTheDialogChoosesByFullName)
     EXPECT_EQ(pagePrinter.device().printerName(), longName);
 }
 
+/// The device settings on this machine's own spooler and ports, with a pseudo-terminal for the display.
+class DevicesOnCups : public PrivateCups, public CoreRig {
+protected:
+    void SetUp() override
+    {
+        PrivateCups::SetUp();
+        ASSERT_TRUE(display.isOpen());
+        cupsSetServer(qPrintable(QString("127.0.0.1:%1").arg(port)));
+    }
+
+    PseudoTerminal display;
+};
+
+TEST_F(DevicesOnCups, EveryTestArrivesByteForByteAndARefusalIsSaid)
+{
+    SystemSpooler spooler(services.folder);
+    SystemPorts ports;
+    Devices devices(services, spooler, ports);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return devices.printers().contains(longName); }, longWaitMs));
+    PagePrinter pagePrinter;
+    std::optional<cSetDfltPrinter> defaultChoice;
+    PresetDialogs dialogs;
+    ScreenStack stack;
+    dialogs.attachTo(&stack);
+    showScreen(&stack);
+    auto* screen = new DeviceScreen(services, devices, pagePrinter, defaultChoice);
+    stack.push(screen);
+    EXPECT_EQ(textOf(screen, "cboPrinters"), "Küche");
+
+    choose(screen, "cboPrinters", longName);
+    click(screen, "btnNextSettings");
+    QWidget* dialog = findControl(screen, "frmPortSettings");
+    choose(dialog, "cboxBonprinter", "Epson TM88");
+    click(dialog, "cmdPrinterLoad");
+    click(dialog, "cmdTest3");
+    EXPECT_EQ(printer.receive(), QByteArray::fromHex("1b401b3d011d564200"));
+    click(dialog, "OK");
+    click(dialog, "Cancel");
+    setChecked(screen, "chbCashDrawPortGesamt", true);
+    setChecked(screen, "chbCashDrawPort", true);
+    click(screen, "cmdPrintSettingsSave");
+    EXPECT_EQ(settings.GetINIValue(setting::BonPrinter), longName);
+    click(screen, "cmdCashDrawTest");
+    EXPECT_EQ(printer.receive(), QByteArray::fromHex("1b401b3d011b70003c78"));
+
+    click(screen, "cmdTab2");
+    setChecked(screen, "chbKAPort", true);
+    control<QComboBox>(screen, "cboPrinters3")->setEditText(display.port);
+    click(screen, "cmdPrintSettingsSave");
+    settings.SetINIValue(setting::CDisplayTextBefore, "Hallo");
+    click(screen, "cmdKATest");
+    EXPECT_EQ(display.receive(13), QByteArray("\r\n\x1b=\x02\r\n\r\n\x0cHallo", 13));
+
+    click(screen, "cmdTab1");
+    cupsd.terminate();
+    cupsd.waitForFinished();
+    click(screen, "cmdBondruckerTest");
+    EXPECT_EQ(dialogs.last().prompt, "Der Drucker wurde nicht erkannt.");
+}
+
 TEST(SilentCups, IsWaitedForOnceAndNeverGetsTheSlip)
 {
     const Listener stalled;
@@ -162,6 +239,18 @@ TEST(SilentCups, IsWaitedForOnceAndNeverGetsTheSlip)
 
     EXPECT_LT(waited.elapsed(), 5000);
     EXPECT_FALSE(stalled.receive().contains("Schnitzel"));
+}
+
+TEST(SilentCups, GivesEmptyListsWithinItsPatience)
+{
+    const Listener stalled;
+    CupsSpooler spooler({"127.0.0.1", stalled.port, 1500ms});
+    QElapsedTimer waited;
+    waited.start();
+
+    EXPECT_TRUE(spooler.printers().isEmpty());
+    EXPECT_EQ(spooler.defaultPrinter(), "");
+    EXPECT_LT(waited.elapsed(), 3000);
 }
 
 } // namespace

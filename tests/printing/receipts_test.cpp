@@ -77,6 +77,13 @@ TEST_P(Receipts, SettingsChooseTheLayoutTheExtrasAndTheOperatorsForm)
     EXPECT_THAT(job.lines(), Not(Contains("ohne Senf")));
 }
 
+TEST_P(Receipts, ACustomerWhoseAddressIsTheDeliveryAddressIsPrintedOnce)
+{
+    const Id bill =
+        storeBill({{"KundenText", "Kunden-Nr.: 10002\r\nFirma Ott"}, {"Artikel", "Kunden-Nr.: 10002\nFirma Ott"}});
+    EXPECT_EQ(print({bill, {}}).lines().filter("Firma Ott").size(), 1);
+}
+
 TEST_P(Receipts, TypedTextsCannotCarryCommandsButFilesCan)
 {
     const QString pulse = QString::fromLatin1(stream("<27>p<0><60>x<29>V<1>"));

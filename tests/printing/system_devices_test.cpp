@@ -4,6 +4,7 @@
 #include "printing/devices/system_spooler.h"
 #include "printing/update_log.h"
 #include "support/core/qt_values.h"
+#include "support/printing/pseudo_terminal.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,8 +12,8 @@
 
 #include <gmock/gmock.h>
 
-#include <fcntl.h>
-#include <poll.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace morvel {
@@ -34,6 +35,17 @@ TEST(FolderPrinter, NumbersItsJobsAcrossRestartsAndStaysInsideItsFolder)
 
     EXPECT_THAT(QDir(folder.path("spool/bon")).entryList(QDir::Files), ElementsAre("000001.prn", "000002.prn"));
     EXPECT_EQ(readFile(folder.path("spool/bon/000002.prn")), job);
+}
+
+TEST(FolderPrinter, IsListedAfterTheQueues)
+{
+    const QTemporaryDir home;
+    const ProgramFolder folder(home.path());
+    for (const char* name : {"spool/theke", "spool/Bon", "spool/.hidden"})
+        ensureFolder(folder.path(name));
+    replaceFile(folder.path("spool/notiz.txt"), "");
+
+    EXPECT_THAT(SystemSpooler(folder).printers().filter("folder:"), ElementsAre("folder:Bon", "folder:theke"));
 }
 
 TEST(UpdateLog, KeepsWhatItHolds)
@@ -73,26 +85,28 @@ TEST(SystemPort, NeverCreatesOrChangesAFile)
     EXPECT_EQ(readFile(folder.filePath("old")), "kept");
 }
 
+TEST(SystemPort, ListsCharacterDevicesByKindAndNumber)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only root makes device files";
+    const QTemporaryDir folder;
+    ensureFolder(folder.filePath("usb"));
+    for (const char* name : {"ttyUSB10", "lp1", "ttyACM0", "ttyUSB2", "usb/lp0", "lp0", "ttyS0", "lpx", "ttyUSB"})
+        ASSERT_EQ(mknod(QFile::encodeName(folder.filePath(name)).constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+    replaceFile(folder.filePath("ttyUSB3"), "not a device");
+
+    const QString root = folder.path();
+    EXPECT_THAT(SystemPorts(root).available(), ElementsAre(root + "/lp0", root + "/lp1", root + "/usb/lp0",
+                                                           root + "/ttyUSB2", root + "/ttyUSB10", root + "/ttyACM0"))
+        << "a built-in line without its chip is left out";
+}
+
 class SerialLine : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(farEnd >= 0 && grantpt(farEnd) == 0 && unlockpt(farEnd) == 0);
-        port = ptsname(farEnd);
-    }
-    ~SerialLine() override { close(farEnd); }
+    void SetUp() override { ASSERT_TRUE(line.isOpen()); }
 
-    QByteArray receive(qsizetype count) const
-    {
-        QByteArray bytes;
-        pollfd readable{farEnd, POLLIN, 0};
-        for (char byte = 0; bytes.size() < count && poll(&readable, 1, 5000) > 0 && read(farEnd, &byte, 1) == 1;)
-            bytes += byte;
-        return bytes;
-    }
-
-    const int farEnd = posix_openpt(O_RDWR | O_NOCTTY);
-    QString port;
+    PseudoTerminal line;
+    const QString port = line.port;
     SystemPorts ports;
 };
 
@@ -101,7 +115,7 @@ TEST_F(SerialLine, GetsTheVeryBytes)
     const QByteArray bytes = QByteArray::fromHex("1b0a000d0a0981");
     EXPECT_TRUE(ports.write(port, bytes));
     EXPECT_TRUE(ports.write(port, bytes));
-    EXPECT_EQ(receive(2 * bytes.size()), bytes + bytes);
+    EXPECT_EQ(line.receive(2 * bytes.size()), bytes + bytes);
 }
 
 TEST_F(SerialLine, ThatTakesNothingDoesNotHoldTheScreen)

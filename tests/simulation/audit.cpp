@@ -9,10 +9,10 @@ namespace {
 
 Cents vatOf(const Tally& tally)
 {
-    qint64 tenths = 0;
-    for (const auto& [vat, share] : tally.vatInTenthCents)
-        tenths += share;
-    return divided(tenths, 10);
+    qint64 milliCents = 0;
+    for (const auto& [vat, share] : tally.vatInMilliCents)
+        milliCents += share;
+    return divided(milliCents, 1000);
 }
 
 Cents openVouchersOf(const Ledger& ledger)
@@ -90,7 +90,7 @@ void expectZReport(const QStringList& lines, const Ledger& ledger, bool drawerCo
     for (const Vat vat : {Vat::General, Vat::Reduced, Vat::NotTaxable}) {
         report.expectUnlessZero(QString("Brutto zu %1%:").arg(percentOf(vat)), tally.gross[vat]);
         report.expectUnlessZero(QString("davon MwSt. %1%:").arg(percentOf(vat)),
-                                divided(tally.vatInTenthCents[vat], 10));
+                                divided(tally.vatInMilliCents[vat], 1000));
     }
     report.expect("Storno gesamt:", tally.cancelled);
     report.expectUnlessZero("Trinkgeld gesamt:", tally.tips.both());

@@ -117,8 +117,8 @@ private:
             const Filter key = where("UST_SCHLUESSEL", QString::number(int(vat)));
             const Cents gross = tally.gross[vat];
             expect("businesscases", "Z_UMS_BRUTTO", both(key, sale), gross);
-            // The journal rounds each position to five places, so its sum may fall on the other side of half a cent.
-            expect("businesscases", "Z_UST", key, divided(gross * percentOf(vat), 100 + percentOf(vat)), 1);
+            // The printed Z report's VAT of the rate, which the closing has compared with the same ledger, to the cent.
+            expectCents("businesscases", "Z_UST", both(key, sale), divided(tally.vatInMilliCents[vat], 1000));
             if (vat != Vat::NotTaxable) {
                 expect("transactions_vat", "BON_BRUTTO", key, gross);
                 expect("lines_vat", "POS_BRUTTO", key, gross);
@@ -126,7 +126,19 @@ private:
         }
     }
 
-    void expect(const QString& file, const QString& column, const Filter& wanted, Cents amount, Cents tolerance = 0)
+    /// The column's sum rounded once to cents.
+    void expectCents(const QString& file, const QString& column, const Filter& wanted, Cents amount)
+    {
+        qint64 units = 0;
+        for (const Record& record : files[file][period])
+            if (wanted(record))
+                units += qRound64(record[column].toDouble() * 100000);
+        if (divided(units, 1000) != amount)
+            fault(QString("%1 of %2.csv rounds to %3 in closing %4, but the Z report has %5")
+                      .arg(column, file, money(divided(units, 1000)), QString::number(period), money(amount)));
+    }
+
+    void expect(const QString& file, const QString& column, const Filter& wanted, Cents amount)
     {
         constexpr int unitsPerCent = 1000;
         qint64 units = 0;
@@ -134,7 +146,7 @@ private:
             if (!wanted || wanted(record))
                 units += qRound64(record[column].toDouble() * 100 * unitsPerCent);
         }
-        if (std::abs(units - amount * unitsPerCent) > tolerance * unitsPerCent) {
+        if (units != amount * unitsPerCent) {
             fault(QString("%1 of %2.csv adds up to %3 in closing %4, but should be %5")
                       .arg(column, file, money(divided(units, unitsPerCent)), QString::number(period), money(amount)));
         }

@@ -53,7 +53,7 @@ void runClosing(Stage& stage, bool warnsOfDifference)
     const std::vector<CapturedJob> prints = stage.takePrints();
     expectClosingRow(stage.db(), ledger);
     expectZReport(prints.empty() ? QStringList() : prints.back().lines(), ledger, counted);
-    if (const QStringList faults = journalFaults(stage.db()); !faults.isEmpty())
+    if (const QStringList faults = journalFaults(stage.db(), JournalCheck::SignedOrders); !faults.isEmpty())
         fault("the journal is not sound:\n" + faults.join(u'\n'));
 }
 

@@ -163,7 +163,8 @@ void Ledger::bookSale(Vat vat, Cents amount, bool cash)
 {
     period.sales.add(cash, amount);
     period.gross[vat] += amount;
-    period.vatInTenthCents[vat] += divided(amount * 10 * percentOf(vat), 100 + percentOf(vat));
+    // The net is rounded to five places of a euro, and the VAT is what it leaves of the gross.
+    period.vatInMilliCents[vat] += amount * 1000 - divided(amount * 1000 * 100, 100 + percentOf(vat));
 }
 
 void Ledger::bookDiscount(Vat vat, Cents amount, bool cash)

@@ -25,7 +25,7 @@ struct Tally {
     ByMethod vouchersRefunded = {};
     ByMethod vouchersRedeemed = {};
     std::map<Vat, Cents> gross = {};
-    std::map<Vat, qint64> vatInTenthCents = {}; ///< rounded line by line
+    std::map<Vat, qint64> vatInMilliCents = {}; ///< line by line as the journal keeps it, to five places
     Cents discounts = 0;
     Cents deposits = 0;
     Cents withdrawals = 0;

@@ -91,6 +91,7 @@ TEST_F(VoucherDialog, TellsTheStateOfAVoucher)
         lookUp(number);
         EXPECT_EQ(textOf(screen, "lblError"), error);
         EXPECT_FALSE(isEnabled(screen, "cmdGutscheinEIn") || isEnabled(screen, "cmdGSStorno")) << number;
+        EXPECT_EQ(isShown(screen, "cmdGSStorno"), QString(number) != "D") << "a pending remainder offers no void";
     }
     snapshot(screen, "voucher_expired");
 

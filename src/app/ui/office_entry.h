@@ -37,6 +37,7 @@ enum class OfficeFormID {
     VoucherJournal = 45,
     VoucherImport = 47,
     // The reports
+    Start = 32,
     OperatorReport = 13,
     MonthReport = 29,
     CashJournal = 14,
@@ -54,6 +55,16 @@ enum class OfficeFormID {
     CompanyData = 21,
     SpecialCharacters = 25,
     RegisterRole = 38,
+    // Devices and receipts
+    Hardware = 8,
+    ReceiptSettings = 26,
+    // Article files and the takeover
+    ArticleExport = 3,
+    ArticleImport = 6,
+    DatabaseImport = 24,
+    // Tables
+    TableGrid = 9,
+    FloorPlans = 30,
 };
 
 /// The right that opens an entry: by default its menu's; `Right::…` names one, `std::nullopt` lets everyone in.

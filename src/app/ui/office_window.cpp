@@ -115,6 +115,11 @@ OfficeWindow::OfficeWindow(const Services& services, const std::vector<OfficeEnt
     TranslateForm(this, services.texts);
     menuBar()->installEventFilter(this);
     refreshMenus();
+    // The office opens on its start page.
+    for (const OfficeEntry& entry : entries) {
+        if (entry.number == OfficeFormID::Start)
+            openScreen(entry);
+    }
 }
 
 void OfficeWindow::addProgramMenu()
@@ -123,6 +128,8 @@ void OfficeWindow::addProgramMenu()
     QAction* logOff = addEntry(menu, "mnuAbmelden", "&Abmelden");
     logOff->setVisible(asksForPassword(services.settings));
     connect(logOff, &QAction::triggered, this, [this] { leaveFor(&OfficeWindow::logOffRequested); });
+    connect(addEntry(menu, "mnuDeutsch", "&Deutsch"), &QAction::triggered, this,
+            [this] { leaveFor(&OfficeWindow::languageRequested); });
     connect(addEntry(menu, "mnuBeenden", "&Beenden"), &QAction::triggered, this,
             [this] { leaveFor(&OfficeWindow::exitRequested); });
 }
@@ -247,6 +254,10 @@ void OfficeWindow::showScreen(const OfficeEntry& entry)
     if (entry.writesLiveFiles && services.session.blnTrainingMode)
         screen->lockSaving(trainingLine);
     openForm = entry.number;
+    // Queued, so that the screen's action ends before the screen goes.
+    connect(
+        screen, &OfficeScreen::logOffNeeded, this, [this] { leaveFor(&OfficeWindow::logOffRequested); },
+        Qt::QueuedConnection);
     screens->push(screen);
 }
 

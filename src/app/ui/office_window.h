@@ -39,6 +39,8 @@ signals:
     void registerRequested();
     void databaseSettingsRequested();
     void logOffRequested();
+    /// "&Deutsch": the language file is to be read again and the office made anew in it.
+    void languageRequested();
     void exitRequested();
 
 protected:

@@ -1,5 +1,7 @@
 #include "closing/revenue/bucket.h"
 
+#include "fiscal/journal/rows.h"
+
 namespace morvel {
 
 Bucket Bucket::ofLine(double quantity, double unitPrice, double vatRate, int vatPlaces)
@@ -12,6 +14,13 @@ Bucket Bucket::ofLine(double quantity, double unitPrice, double vatRate, int vat
             .linesRounded = Sum(roundTo(quantity, 0)),
             .unitPrices = Sum(unitPrice),
             .lines = 1};
+}
+
+Bucket Bucket::ofReceiptLine(LineKind kind, double quantity, double unitPrice, double vatRate)
+{
+    Bucket line = ofLine(quantity, unitPrice, vatRate);
+    line.vat = Sum(TaxedAmount::ofPosition(toCents(quantity * unitPrice), vatRate, kind).vatValue());
+    return line;
 }
 
 void Bucket::add(const Bucket& line)

@@ -142,6 +142,23 @@ void ReportWriter::voucherFigures(const Revenue& revenue, const std::vector<Paym
     }
 }
 
+void ReportWriter::salesByRate(const Revenue& revenue, const std::vector<Sum>& rated, Text vatShare)
+{
+    std::map<Sum, Bucket> rates = revenue.rates;
+    for (const Sum rate : rated)
+        rates.try_emplace(rate);
+    const Sum gross = revenue.sales.gross;
+    const Sum vat = revenue.sales.vat.rounded(2);
+    amount(text(Text::SalesGross), gross);
+    emphasise();
+    for (const auto& [rate, share] : rates)
+        rateShare(Text::GrossShare, rate, share.gross);
+    amount(text(Text::SalesNet), gross - vat);
+    amount(text(Text::SalesVat), vat);
+    for (const auto& [rate, share] : rates)
+        rateShare(vatShare, rate, share.vat);
+}
+
 void ReportWriter::rateShare(Text label, Sum rate, Sum share)
 {
     amount(text(label) + formatNumber(rate.value()) + "%: ", share);
@@ -153,11 +170,11 @@ void ReportWriter::countAndTotal(const QString& label, Sum count, Sum total)
     amount("   Gesamt:", total);
 }
 
-void ReportWriter::voidsAndCounts(const Revenue& revenue, qint64 bills)
+void ReportWriter::voidsAndCounts(const Revenue& revenue, qint64 bills, Sum Bucket::*voidQuantity)
 {
     amount(text(Text::VoidGross), -revenue.voids.gross);
     amount(text(Text::VoidVat), -revenue.voids.vat);
-    number(text(Text::VoidQuantity), revenue.voids.wholeQuantity);
+    number(text(Text::VoidQuantity), revenue.voids.*voidQuantity);
     number(text(Text::BillCount), bills);
     number(text(Text::ItemCount), revenue.items.wholeQuantity);
 }

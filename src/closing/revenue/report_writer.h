@@ -56,14 +56,19 @@ public:
     /// Vouchers sold and taken back, the sales of each method, and the vouchers redeemed.
     void voucherFigures(const Revenue& revenue, const std::vector<PaymentMethod>& methods, ShownWhen shown);
 
+    /// The gross, emphasised, with its share of each rate, then the net and the VAT with the VAT of each rate. Each
+    /// rate of `rated` shows, also one that took nothing.
+    void salesByRate(const Revenue& revenue, const std::vector<Sum>& rated, Text vatShare);
+
     /// The share of one VAT rate: "davon MwSt. 19%: ".
     void rateShare(Text label, Sum rate, Sum share);
 
     /// A count with its amount in a row below.
     void countAndTotal(const QString& label, Sum count, Sum total);
 
-    /// Void amount, VAT and quantity, then the numbers of bills and items.
-    void voidsAndCounts(const Revenue& revenue, qint64 bills);
+    /// Void amount, VAT and quantity, then the numbers of bills and items. The void quantity is the one rounded after
+    /// each line unless the report names another.
+    void voidsAndCounts(const Revenue& revenue, qint64 bills, Sum Bucket::*voidQuantity = &Bucket::wholeQuantity);
 
     /// Number and sum of the deposits and of the withdrawals.
     void cashMovements(const Revenue& revenue);

@@ -82,13 +82,14 @@ void Tally::addLine(const Row& row)
         return; // another register booked it after the bills were read
     const BillFacts& bill = found->second;
     const double rate = row["ProdTax"].number();
-    LineFacts line{.kind = lineKindOf(row["PLU"].text()),
+    const LineKind kind = lineKindOf(row["PLU"].text());
+    LineFacts line{.kind = kind,
                    .traits = bill.traits,
                    .category = row["CatID"].integer(),
                    .voidReason = row["StornoID"].integer(),
                    .group = row["Mode"].as<PrinterGroup>(),
                    .rate = Sum(rate),
-                   .figures = Bucket::ofLine(row["ProdVol"].number(), row["ProdPrice"].number(), rate)};
+                   .figures = Bucket::ofReceiptLine(kind, row["ProdVol"].number(), row["ProdPrice"].number(), rate)};
     line.traits.setFlag(Trait::VoidReason, line.voidReason != 0);
     line.traits.setFlag(Trait::VoidedLater, row["Storno"].flag());
 

@@ -69,5 +69,14 @@ inline constexpr RevenueRules operatorReport{.voidInCategory = Trait::VoidedLate
                                              .skipUnnamedLines = false,
                                              .keepsOutsideCategoryApart = true};
 
+/// The figures of the open period on the office's start page.
+inline constexpr RevenueRules startPage{.voidInCategory = Trait::Cancellation,
+                                        .voidInLineKind = Trait::Cancellation | Trait::VoidReason,
+                                        .keepsOutsideCategoryApart = true};
+
+/// The Z report of the register office.
+inline constexpr RevenueRules registerOfficeReport{.voidInCategory = Trait::Cancellation,
+                                                   .voidInLineKind = Trait::Cancellation | Trait::VoidReason};
+
 } // namespace rules
 } // namespace morvel

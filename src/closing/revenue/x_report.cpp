@@ -78,23 +78,7 @@ private:
         return vatRatesOf(services.db, rated);
     }
 
-    void totals()
-    {
-        const Sum gross = revenue.sales.gross;
-        const Sum vat = revenue.sales.vat.rounded(2);
-        std::map<Sum, Bucket> rates = revenue.rates;
-        for (const Sum rate : ratesShown())
-            rates.try_emplace(rate);
-
-        out.amount(out.text(Text::SalesGross), gross);
-        out.emphasise();
-        for (const auto& [rate, share] : rates)
-            out.rateShare(Text::GrossShare, rate, share.gross);
-        out.amount(out.text(Text::SalesNet), gross - vat);
-        out.amount(out.text(Text::SalesVat), vat);
-        for (const auto& [rate, share] : rates)
-            out.rateShare(Text::VatShare, rate, share.vat);
-    }
+    void totals() { out.salesByRate(revenue, ratesShown(), Text::VatShare); }
 
     void payments()
     {

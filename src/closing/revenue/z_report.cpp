@@ -12,6 +12,7 @@
 #include "core/records/operator_code.h"
 #include "core/records/payment_methods.h"
 #include "core/records/staff.h"
+#include "core/records/vat_rates.h"
 #include "core/records/vouchers.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
@@ -29,14 +30,28 @@ constexpr int ruleValueWidth = 25;
 struct Variant {
     RevenueRules rules;
     bool countsOpenVouchersNow;
-    int doubleRuleWidth;
+    int doubleRuleWidth; ///< of the footer, and of the totals unless given
     int doubleRuleValueWidth;
     const char* afterCategoriesHeading;
     const char* belowCashBalance;
+    int totalsRuleWidth = doubleRuleWidth;
+    int totalsRuleValueWidth = doubleRuleValueWidth;
+    /// The register office's: every row of the rate table, the cash movements before the numbers and without the
+    /// start money, which the target cash leaves out too, and neither tips nor vouchers per method.
+    bool registerOffice = false;
 };
 
 constexpr Variant journal{rules::journalReport, false, 27, 12, "", "    "};
 constexpr Variant justClosed{rules::printedReport, true, 28, 13, "     ", ""};
+constexpr Variant registerOffice{.rules = rules::registerOfficeReport,
+                                 .countsOpenVouchersNow = false,
+                                 .doubleRuleWidth = 27,
+                                 .doubleRuleValueWidth = 12,
+                                 .afterCategoriesHeading = "",
+                                 .belowCashBalance = "    ",
+                                 .totalsRuleWidth = 28,
+                                 .totalsRuleValueWidth = 13,
+                                 .registerOffice = true};
 
 QString indented(int blanks, const QString& text)
 {
@@ -57,11 +72,15 @@ public:
         head();
         section(setting::CheckWG, &ZReport::categories);
         totals();
+        if (variant.registerOffice)
+            out.cashMovements(revenue);
         numbers();
         cashBalance();
         section(setting::CheckZahlungen, &ZReport::payments);
-        section(setting::ZViewTrinkgeld, &ZReport::tips);
-        section(setting::ZViewGutschein, &ZReport::vouchers);
+        if (!variant.registerOffice) {
+            section(setting::ZViewTrinkgeld, &ZReport::tips);
+            section(setting::ZViewGutschein, &ZReport::vouchers);
+        }
         section(setting::CheckStornoProtokol0, &ZReport::immediateVoids);
         section(setting::CheckStornoProtokol1, &ZReport::voidsAfterSending);
         section(setting::CheckStornoProtokol2, &ZReport::returns);
@@ -108,6 +127,15 @@ private:
 
     void rateShares(Text label, Sum Bucket::*figure)
     {
+        if (variant.registerOffice) {
+            // Each row of the rate table, also one that no line used, so that a rate two rows share shows twice.
+            for (const VatRate& rate : allVatRates(db)) {
+                const auto found = revenue.rates.find(Sum(rate.vat.percent));
+                out.rateShare(label, Sum(rate.vat.percent),
+                              found == revenue.rates.end() ? Sum() : found->second.*figure);
+            }
+            return;
+        }
         for (const auto& [rate, share] : revenue.rates) {
             if (!(share.*figure).isZero())
                 out.rateShare(label, rate, share.*figure);
@@ -118,7 +146,7 @@ private:
     {
         const Sum gross = revenue.sales.gross;
         const Sum vat = revenue.sales.vat.rounded(2);
-        doubleRule();
+        out.doubleDashes(variant.totalsRuleWidth, variant.totalsRuleValueWidth);
         out.amount(out.text(Text::SalesGross), gross);
         out.emphasise();
         rateShares(Text::GrossShare, &Bucket::gross);
@@ -146,11 +174,14 @@ private:
     void cashBalance()
     {
         const Sum start(closing.Startgeld);
-        const Sum target = revenue.targetCash(start);
+        // The register office's target is what went through the drawer, without the start money and the tips.
+        const Sum target = variant.registerOffice ? revenue.cash.gross.rounded(2) : revenue.targetCash(start);
         const Sum counted(count ? fromCents(count->total()) : 0);
-        out.amount("Anfangsbestand:", start);
-        out.cashMovements(revenue);
-        out.row();
+        if (!variant.registerOffice) {
+            out.amount("Anfangsbestand:", start);
+            out.cashMovements(revenue);
+            out.row();
+        }
         out.amount("Kassenendbestand (Soll):", target);
         out.emphasise();
         out.amount("Kassenbestand (Ist):", counted);
@@ -338,7 +369,10 @@ ReportRows FillZReportList(const Services& services, qint64 closingNumber, ZRepo
     const std::optional<Closing> closing = findClosing(services.db, closingNumber);
     if (!closing)
         throw Failure(QString("Der Z-Abschlag Nr. %1 wurde nicht gefunden.").arg(closingNumber));
-    return ZReport(services, *closing, kind == ZReportKind::Journal ? journal : justClosed).write();
+    const Variant& variant = kind == ZReportKind::Journal      ? journal
+                             : kind == ZReportKind::JustClosed ? justClosed
+                                                               : registerOffice;
+    return ZReport(services, *closing, variant).write();
 }
 
 } // namespace morvel

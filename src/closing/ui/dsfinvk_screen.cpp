@@ -1,14 +1,19 @@
 #include "closing/ui/dsfinvk_screen.h"
 
+#include "closing/closing_journal.h"
 #include "closing/ui/closing_panel.h"
+#include "core/amounts.h"
+#include "core/dates.h"
 #include "core/text_keys.h"
 #include "fiscal/export/dsfinvk_export.h"
 #include "fiscal/till.h"
 #include "widgets/dialogs/dialogs.h"
 #include "widgets/dialogs/run_action.h"
+#include "widgets/look/marks.h"
 #include "widgets/office/form_card.h"
 
 #include <QBoxLayout>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QScopeGuard>
 
@@ -55,6 +60,16 @@ QWidget* DsfinvkScreen::makeIntroduction()
     cmdExportAll->setMinimumHeight(exportKeyHeight);
     onTap(cmdExportAll, this, [this] { askToClose(); });
     card->addRow(cmdExportAll);
+
+    // A failed or cancelled export is repeated from here, without a closing in which nothing happened.
+    card->addNote("lblExportAgain", "Bereits abgeschlossene Zeiträume können Sie jederzeit erneut exportieren:");
+    txtVonNr = card->addField("von Z-Nr. oder Datum", named<QLineEdit>("txtVonNr"));
+    txtBisNr = card->addField("bis Z-Nr. oder Datum", named<QLineEdit>("txtBisNr"));
+    auto* cmdExportChosen = new TouchButton("cmdExportChosen", "gewählte exportieren", "export");
+    cmdExportChosen->setMinimumHeight(exportKeyHeight);
+    onTap(cmdExportChosen, this, [this] { exportChosenPeriods(); });
+    card->addRow(cmdExportChosen);
+
     progress = named<QProgressBar>("ProgressBar1");
     card->addRow(progress);
     progress->hide();
@@ -80,6 +95,34 @@ void DsfinvkScreen::askToClose()
 
 void DsfinvkScreen::exportSealedPeriods()
 {
+    exportInto({});
+}
+
+void DsfinvkScreen::exportChosenPeriods()
+{
+    const std::optional<qint64> first = parseInteger(txtVonNr->text());
+    const std::optional<qint64> last = parseInteger(txtBisNr->text());
+    if (first || last) {
+        if (!first || *first < 1)
+            return markWrong(txtVonNr);
+        if (!last || *last < *first)
+            return markWrong(txtBisNr);
+        return exportInto({*first, *last});
+    }
+    const std::optional<QDate> firstDay = parseDate(txtVonNr->text());
+    const std::optional<QDate> lastDay = parseDate(txtBisNr->text());
+    if (!firstDay)
+        return markWrong(txtVonNr);
+    if (!lastDay || *lastDay < *firstDay)
+        return markWrong(txtBisNr);
+    const std::optional<ClosingRange> made = closingsMadeOn(till.db, *firstDay, *lastDay);
+    if (!made)
+        return inform(this, "An diesen Tagen wurde kein Z-Abschlag gemacht.", screenTitle, MessageIcon::Warning);
+    exportInto(*made);
+}
+
+void DsfinvkScreen::exportInto(const ClosingRange& range)
+{
     const QString folder = ShowFolderDialog(this, {"Speicherort wählen", till.folder.root(), {}});
     if (folder.isEmpty())
         return inform(this, "Bitte wählen Sie den Speicherort!", screenTitle, MessageIcon::Warning);
@@ -87,10 +130,13 @@ void DsfinvkScreen::exportSealedPeriods()
     progress->setValue(0);
     progress->show();
     const auto hideProgress = qScopeGuard([this] { progress->hide(); });
-    StartDSFinVKExport(till, folder, [this](int percent) {
-        progress->setValue(percent);
-        PumpMessages();
-    });
+    StartDSFinVKExport(
+        till, folder,
+        [this](int percent) {
+            progress->setValue(percent);
+            PumpMessages();
+        },
+        range);
     inform(this,
            till.texts.GetLangText(Text::ExportDoneBeforePath) + " '" + folder + "' " +
                till.texts.GetLangText(Text::ExportDoneAfterPath),

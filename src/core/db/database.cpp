@@ -57,6 +57,7 @@ struct Database::State {
         Actions afterCommit;
         Actions afterRollback;
         bool savepoint = false;
+        qint64 writesBefore = 0; ///< how many statements had written when it began
     };
 
     std::optional<DatabaseSource> source;
@@ -70,6 +71,7 @@ struct Database::State {
     bool spoilt = false;
     Observer observer;
     Traffic traffic;
+    qint64 writes = 0; ///< statements other than reads, so that one which only read is given up for free
 
     /// Runs the work on a live connection. What is safe to repeat gets a second try on a new one.
     template <class Work>
@@ -88,6 +90,8 @@ struct Database::State {
             ++traffic.roundTrips;
             if (sql != "COMMIT")
                 ++traffic.statements;
+            if (!onlyReads(sql))
+                ++writes;
             work(*used);
         } catch (const DatabaseFailure&) {
             spoilt = !levels.empty();
@@ -330,7 +334,7 @@ void Database::begin(Nesting nesting)
         state->run("SAVEPOINT inner_work", {});
     else if (!inTransaction())
         state->attempt("BEGIN", {}, true, [this](Link& live) { state->transaction = live.begin(); });
-    state->levels.push_back({.savepoint = savepoint});
+    state->levels.push_back({.savepoint = savepoint, .writesBefore = state->writes});
 }
 
 void Database::commit()
@@ -366,7 +370,8 @@ void Database::rollBack() noexcept
         if (std::exchange(state->spoilt, false) && state->link && !state->link->answers())
             state->link.reset();
     } else if (!undone.savepoint) {
-        state->spoilt = true; // its work stays in the outer transaction, which must not commit it now
+        if (state->writes != undone.writesBefore)
+            state->spoilt = true; // its work stays in the outer transaction, which must not commit it now
     } else if (!state->spoilt) {
         try {
             state->run("ROLLBACK TO SAVEPOINT inner_work", {});

@@ -153,4 +153,11 @@ std::optional<QString> Dialect::continueKeyStatement(const Table& table) const
         .arg(table.name, key.toLower().remove(u'"'), key);
 }
 
+QString Dialect::restartKeysStatement(const Table& table) const
+{
+    if (engine == Engine::Sqlite)
+        return QString("DELETE FROM sqlite_sequence WHERE name = '%1'").arg(table.name);
+    return QString("ALTER TABLE %1 ALTER COLUMN %2 RESTART WITH 1").arg(table.name, table.columns.front().name);
+}
+
 } // namespace morvel

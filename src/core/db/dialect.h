@@ -54,6 +54,8 @@ public:
     QString columnType(ColumnType type) const;
     QString tableNamesQuery() const;
     std::optional<QString> continueKeyStatement(const Table& table) const;
+    /// Lets the keys of an emptied table start at 1 again.
+    QString restartKeysStatement(const Table& table) const;
 
 private:
     Engine engine;

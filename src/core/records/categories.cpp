@@ -41,6 +41,11 @@ std::vector<Category> allCategories(Database& db)
     return db.list("SELECT * FROM tbl_kategorien ORDER BY ID", {}, readCategory);
 }
 
+std::vector<Category> categoriesInListOrder(Database& db)
+{
+    return db.list("SELECT * FROM tbl_kategorien ORDER BY \"index\", ID", {}, readCategory);
+}
+
 std::vector<Category> namedCategories(Database& db)
 {
     std::vector<Category> categories = allCategories(db);

@@ -32,6 +32,8 @@ std::vector<Category> categoriesOf(Database& db, PrinterGroup group);
 
 /// Both groups in ID order, with and without the free slots.
 std::vector<Category> allCategories(Database& db);
+/// Every slot, in the order of the catalogue screen.
+std::vector<Category> categoriesInListOrder(Database& db);
 std::vector<Category> namedCategories(Database& db);
 
 /// "" when there is none.

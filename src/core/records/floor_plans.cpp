@@ -1,9 +1,12 @@
 #include "core/records/floor_plans.h"
 
 #include "core/amounts.h"
+#include "core/db/transaction.h"
+#include "core/failure.h"
 #include "core/records/stable_number.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace morvel {
 
@@ -96,12 +99,61 @@ PlacedTable readPlacedTable(const Row& row)
             .place = readPlace(row["ED_TEXT"].text())};
 }
 
-Id store(Database& db, const char* table, const char* numberColumn, Id number, const Fields& fields)
+/// A table number must not be that of an open order either: a counter order's number can equal a table's.
+bool heldByAnOrder(Database& db, Id number)
+{
+    return db.exists("SELECT 1 FROM tbl_tische WHERE BonNr <> 0 AND (BonNr = ? OR TischNr = ?) LIMIT 1",
+                     {number, number});
+}
+
+Id store(Database& db, const char* table, const char* numberColumn, Id number, const Fields& fields,
+         const NumberTaken& alsoTaken = {})
 {
     if (number == 0)
-        return insertWithStableNumber(db, table, numberColumn, fields);
+        return insertWithStableNumber(db, table, numberColumn, fields, alsoTaken);
     db.update(table, fields, QString(numberColumn) + " = ?", {number});
     return number;
+}
+
+Fields propertiesOf(const Level& level)
+{
+    return {{"E_NAME", level.name},
+            {"E_FARBE", colorText(level.color)},
+            {"E_BILD", level.picture},
+            {"E_BILDMODE", level.stretchPicture},
+            {"E_MODE", level.startGroup == PrinterGroup::Counter},
+            {"E_TAXMODE", level.takeAway},
+            {"E_TEXT", level.font ? fontText(*level.font) : QString()},
+            {"E_PERSONAL", operatorsText(level.operators)}};
+}
+
+Fields sizeOf(const Level& level)
+{
+    return {{"E_WIDTH", level.size.width()}, {"E_HEIGHT", level.size.height()}};
+}
+
+Fields operator+(Fields first, const Fields& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+/// Throws, naming the table, when an order of any register is open on one of the level's tables that `doomed` picks.
+void refuseWhileOrdersAreOpen(Database& db, Id level, const std::function<bool(Id table)>& doomed)
+{
+    db.forEach("SELECT D.ED_OID, D.ED_NAME FROM TBL_EBENE_DETAILS D INNER JOIN tbl_tische T ON T.TischNr = D.ED_OID "
+               "AND T.EbeneID = D.E_ID WHERE D.E_ID = ? AND T.BonNr <> 0 ORDER BY D.ED_ID",
+               {level}, [&](const Row& row) {
+                   if (doomed(row["ED_OID"].integer()))
+                       throw Failure(QString("An Tisch \"%1\" ist noch eine Bestellung offen. Rechnen Sie sie zuerst "
+                                             "ab, dann kann er gelöscht werden.")
+                                         .arg(row["ED_NAME"].text()));
+               });
+}
+
+int levelCount(Database& db)
+{
+    return db.value("SELECT COUNT(*) FROM TBL_TISCH_EBENE").toInt();
 }
 
 } // namespace
@@ -124,17 +176,7 @@ std::vector<PlacedTable> tablesOfLevel(Database& db, Id level)
 Id storeLevel(Database& db, const Level& level)
 {
     return store(db, "TBL_TISCH_EBENE", "E_OID", level.number,
-                 {{"E_NAME", level.name},
-                  {"E_FARBE", colorText(level.color)},
-                  {"E_BILD", level.picture},
-                  {"E_BILDMODE", level.stretchPicture},
-                  {"E_SORT", level.position},
-                  {"E_MODE", level.startGroup == PrinterGroup::Counter},
-                  {"E_TAXMODE", level.takeAway},
-                  {"E_TEXT", level.font ? fontText(*level.font) : QString()},
-                  {"E_PERSONAL", operatorsText(level.operators)},
-                  {"E_WIDTH", level.size.width()},
-                  {"E_HEIGHT", level.size.height()}});
+                 propertiesOf(level) + Fields{{"E_SORT", level.position}} + sizeOf(level));
 }
 
 Id storePlacedTable(Database& db, const PlacedTable& table)
@@ -143,7 +185,92 @@ Id storePlacedTable(Database& db, const PlacedTable& table)
                  {{"E_ID", table.level},
                   {"ED_NAME", table.name},
                   {"ED_FARBE", colorText(table.color)},
-                  {"ED_TEXT", placeText(table.place)}});
+                  {"ED_TEXT", placeText(table.place)}},
+                 [&db](Id number) { return heldByAnOrder(db, number); });
+}
+
+Id saveLevelProperties(Database& db, const Level& level)
+{
+    if (level.number != 0)
+        return store(db, "TBL_TISCH_EBENE", "E_OID", level.number, propertiesOf(level));
+    Transaction transaction(db);
+    const Id number = store(db, "TBL_TISCH_EBENE", "E_OID", 0,
+                            propertiesOf(level) + Fields{{"E_SORT", levelCount(db)}} + sizeOf(level));
+    transaction.commit();
+    return number;
+}
+
+std::vector<PlacedTable> saveLevelWithTables(Database& db, const Level& level, std::vector<PlacedTable> tables,
+                                             const std::vector<Id>& removed)
+{
+    Transaction transaction(db);
+    const Id number = level.number == 0 ? saveLevelProperties(db, level) : level.number;
+    db.update("TBL_TISCH_EBENE", propertiesOf(level) + sizeOf(level), "E_OID = ?", {number});
+    refuseWhileOrdersAreOpen(db, number, [&](Id table) { return std::ranges::find(removed, table) != removed.end(); });
+    for (const Id table : removed)
+        db.execute("DELETE FROM TBL_EBENE_DETAILS WHERE E_ID = ? AND ED_OID = ?", {number, table});
+    for (PlacedTable& table : tables) {
+        table.level = number;
+        const bool stored =
+            table.number != 0 &&
+            db.exists("SELECT 1 FROM TBL_EBENE_DETAILS WHERE E_ID = ? AND ED_OID = ? LIMIT 1", {number, table.number});
+        if (!stored)
+            table.number = 0;
+        table.number = storePlacedTable(db, table);
+    }
+    transaction.commit();
+    return tables;
+}
+
+void deleteLevel(Database& db, Id level)
+{
+    Transaction transaction(db);
+    refuseWhileOrdersAreOpen(db, level, [](Id) { return true; });
+    db.execute("DELETE FROM TBL_TISCH_EBENE WHERE E_OID = ?", {level});
+    db.execute("DELETE FROM TBL_EBENE_DETAILS WHERE E_ID = ?", {level});
+    renumberLevels(db);
+    transaction.commit();
+}
+
+void deleteTablesOfLevel(Database& db, Id level)
+{
+    Transaction transaction(db);
+    refuseWhileOrdersAreOpen(db, level, [](Id) { return true; });
+    db.execute("DELETE FROM TBL_EBENE_DETAILS WHERE E_ID = ?", {level});
+    transaction.commit();
+}
+
+void moveLevel(Database& db, Id level, int steps)
+{
+    Transaction transaction(db);
+    std::vector<Level> levels = allLevels(db);
+    const auto moved = std::ranges::find(levels, level, &Level::number);
+    const auto place = moved - levels.begin();
+    if (moved != levels.end() && place + steps >= 0 && place + steps < qsizetype(levels.size())) {
+        std::swap(levels[place], levels[place + steps]);
+        for (int position = 0; position < int(levels.size()); ++position)
+            db.update("TBL_TISCH_EBENE", {{"E_SORT", position}}, "E_OID = ?", {levels[position].number});
+    }
+    transaction.commit();
+}
+
+void renumberLevels(Database& db)
+{
+    Transaction transaction(db);
+    int position = 0;
+    for (const Level& level : allLevels(db))
+        db.update("TBL_TISCH_EBENE", {{"E_SORT", position++}}, "E_OID = ?", {level.number});
+    transaction.commit();
+}
+
+int countTablesOfLevel(Database& db, Id level)
+{
+    return db.value("SELECT COUNT(*) FROM TBL_EBENE_DETAILS WHERE E_ID = ?", {level}).toInt();
+}
+
+bool isTableOfLevel(Database& db, Id level, Id table)
+{
+    return db.exists("SELECT 1 FROM TBL_EBENE_DETAILS WHERE E_ID = ? AND ED_OID = ? LIMIT 1", {level, table});
 }
 
 QString GetEbeneName(Database& db, Id level)

@@ -66,6 +66,31 @@ std::vector<PlacedTable> tablesOfLevel(Database& db, Id level);
 Id storeLevel(Database& db, const Level& level);
 Id storePlacedTable(Database& db, const PlacedTable& table);
 
+/// Stores what the level's panel edits. A new level goes last, with the size it is given; an existing one keeps its
+/// place and the size at which its tables were placed. Returns its number.
+Id saveLevelProperties(Database& db, const Level& level);
+
+/// Stores the level with its tables, as one: the level's row with the size of the area they were placed on, each
+/// table, a new one taking its number, and the deletion of the removed ones. Throws when an order is open on one of
+/// those. Returns the tables with their numbers.
+std::vector<PlacedTable> saveLevelWithTables(Database& db, const Level& level, std::vector<PlacedTable> tables,
+                                             const std::vector<Id>& removed = {});
+
+/// Deletes the level with its tables and closes the gap in the order. Throws when an order is open on one of them.
+void deleteLevel(Database& db, Id level);
+
+/// Throws when an order is open on one of them.
+void deleteTablesOfLevel(Database& db, Id level);
+
+/// Swaps the level with the one before it (`steps` -1) or after it (1); nothing at either end.
+void moveLevel(Database& db, Id level, int steps);
+
+/// Gives the levels the places 0, 1, 2, … in their present order.
+void renumberLevels(Database& db);
+
+int countTablesOfLevel(Database& db, Id level);
+bool isTableOfLevel(Database& db, Id level, Id table);
+
 /// "" when there is no such level.
 QString GetEbeneName(Database& db, Id level);
 

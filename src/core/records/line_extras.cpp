@@ -77,16 +77,29 @@ QString ingredientText(IngredientUse use, const QString& name)
     return name;
 }
 
-QString IngredientNames::nameOf(Id number)
+const IngredientNames::Named& IngredientNames::find(Id number)
 {
     if (!names) {
-        QHash<Id, QString> loaded;
+        QHash<Id, Named> loaded;
         // Newest first, so that the oldest of two rows with one number has the last word.
-        db.forEach("SELECT zOrID, Zutaten FROM tbl_zutaten ORDER BY ID DESC", {},
-                   [&](const Row& row) { loaded.insert(row.at(0).integer(), row.at(1).text()); });
+        db.forEach("SELECT zOrID, Zutaten, ID FROM tbl_zutaten ORDER BY ID DESC", {}, [&](const Row& row) {
+            loaded.insert(row.at(0).integer(), {row.at(1).text(), row.at(2).integer()});
+        });
         names = loaded;
     }
-    return names->value(number);
+    static const Named missing;
+    const auto found = names->constFind(number);
+    return found == names->cend() ? missing : *found;
+}
+
+QString IngredientNames::nameOf(Id number)
+{
+    return find(number).name;
+}
+
+Id IngredientNames::placeOf(Id number)
+{
+    return find(number).place;
 }
 
 QString IngredientNames::textOf(const IngredientChoice& choice)
@@ -97,7 +110,8 @@ QString IngredientNames::textOf(const IngredientChoice& choice)
 
 QStringList readSideDishes(const QString& stored)
 {
-    return stored.split(sideDishSeparator, Qt::SkipEmptyParts);
+    // An empty part is a side dish too: lists and slips show it as such.
+    return stored.isEmpty() ? QStringList() : stored.split(sideDishSeparator);
 }
 
 QString sideDishesText(const QStringList& names)

@@ -51,9 +51,18 @@ public:
     /// As ingredientText has it; "" for a deleted ingredient.
     QString textOf(const IngredientChoice& choice);
 
+    /// Where the ingredient stands among all, by the `ID` of its row: lists show a line's ingredients in this order.
+    Id placeOf(Id number);
+
 private:
+    struct Named {
+        QString name;
+        Id place = 0;
+    };
+    const Named& find(Id number);
+
     Database& db;
-    std::optional<QHash<Id, QString>> names;
+    std::optional<QHash<Id, Named>> names;
 };
 
 /// The names in "Pommes##Salat".

@@ -31,4 +31,10 @@ QString GetTischNameOrNr(Database& db, Id table)
     return name.isEmpty() ? QString::number(table) : name;
 }
 
+void storeTableName(Database& db, Id table, const QString& name)
+{
+    if (db.update("tbl_tisch_settings", {{"t_name", name}}, "t_Nr = ?", {table}) == 0)
+        db.insert("tbl_tisch_settings", {{"t_Nr", table}, {"t_name", name}});
+}
+
 } // namespace morvel

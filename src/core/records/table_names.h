@@ -24,4 +24,7 @@ QString GetTischName(Database& db, Id table);
 /// The name, or else the number.
 QString GetTischNameOrNr(Database& db, Id table);
 
+/// Gives the table this name, as typed; "" leaves it without one.
+void storeTableName(Database& db, Id table, const QString& name);
+
 } // namespace morvel

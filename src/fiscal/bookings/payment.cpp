@@ -207,7 +207,7 @@ BookedReceipt SaveBon(const Till& till, const Payment& payment)
     Transaction transaction(till.db);
     const std::vector<PaidLine> lines = checkedLines(till.db, payment);
     settle(till.db, lines);
-    const BookedReceipt booked = storeReceipt(till, receiptOf(till, payment, lines), Signing::ByTse);
+    const BookedReceipt booked = storeReceipt(till, receiptOf(till, payment, lines));
     if (!orderHasLines(till.db, payment.orderNumber))
         endOrderJournal(till, payment.orderNumber);
     transaction.commit();

@@ -16,8 +16,6 @@ namespace morvel {
 
 namespace {
 
-constexpr const char* notSignedText = "Nicht signiert: Verkauf oder Rücknahme eines Gutscheins";
-
 void complete(const Services& services, DraftReceipt& receipt)
 {
     Bill& bill = receipt.bill;
@@ -48,13 +46,9 @@ void complete(const Services& services, DraftReceipt& receipt)
 }
 
 /// The journal rows are written between the start and the finish, so that most failures end as an abort.
-void journalAndSign(const Till& till, DraftReceipt& receipt, Signing signing)
+void journalAndSign(const Till& till, DraftReceipt& receipt)
 {
     const JournalRecord record{till.session.strKassenID, GetNextZAbschlagNr(till.db), receipt.bill.journalId};
-    if (signing == Signing::None) {
-        InsertTSETransaktion(till.db, record, journalReceipt(till, record, receipt), {.error = notSignedText});
-        return;
-    }
     TseTransaction started = till.tse.TSEStartTransaction();
     const Process process = journalReceipt(till, record, receipt);
     const Signature signature = till.tse.TSEFinishTransaction(started, process);
@@ -95,10 +89,10 @@ PaymentMethod paymentMethodNamed(Database& db, const QString& name)
     return *method;
 }
 
-BookedReceipt storeReceipt(const Till& till, DraftReceipt receipt, Signing signing)
+BookedReceipt storeReceipt(const Till& till, DraftReceipt receipt)
 {
     complete(till, receipt);
-    journalAndSign(till, receipt, signing);
+    journalAndSign(till, receipt);
     const Id billId = insertBill(till, receipt.bill);
     std::vector<SoldLine> sold;
     for (ReceiptLine& line : receipt.lines) {

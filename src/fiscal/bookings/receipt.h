@@ -38,10 +38,7 @@ ReceiptLine singleLine(const QString& plu, const QString& name, Cents amount, co
 /// Throws when no method has this name.
 PaymentMethod paymentMethodNamed(Database& db, const QString& name);
 
-/// The trade in vouchers is journalled without a TSE transaction.
-enum class Signing { ByTse, None };
-
-/// Call it inside the transaction that drew the number.
-BookedReceipt storeReceipt(const Till& till, DraftReceipt receipt, Signing signing);
+/// Journals and signs it as one "Kassenbeleg-V1" transaction. Call it inside the transaction that drew the number.
+BookedReceipt storeReceipt(const Till& till, DraftReceipt receipt);
 
 } // namespace morvel

@@ -24,8 +24,7 @@ JournalPosition positionOf(const Services& services, const DraftReceipt& receipt
     const bool movesCash = !receipt.cashMovementCase.isEmpty();
     if (movesCash)
         position.businessCase = receipt.cashMovementCase;
-    position.amount = TaxedAmount::of(sold.totalCents(), movesCash ? 0 : sold.vat.percent,
-                                      tradesVoucher(sold.kind()) ? 2 : journalPlaces);
+    position.amount = TaxedAmount::ofPosition(sold.totalCents(), movesCash ? 0 : sold.vat.percent, sold.kind());
     return position;
 }
 

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-// The sale of a voucher and its refund. Both are journalled as receipts, but not signed. The voucher's own row is the
-// caller's to write, in the same transaction.
+// The sale of a voucher and its refund, each signed and journalled as a receipt. The voucher's own row is the caller's
+// to write, in the same transaction.
 
 namespace morvel {
 

@@ -81,15 +81,16 @@ QStringList columnNames(const ExportFile& file)
     return names;
 }
 
-/// The sealed rows among the keys that follow `after`.
-QByteArray pageOf(Database& db, const ExportFile& file, Id after, Id openPeriod)
+/// The sealed rows of the range among the keys that follow `after`.
+QByteArray pageOf(Database& db, const ExportFile& file, Id after, Id openPeriod, const ClosingRange& range)
 {
     // The period is tested here, not in the query, which thus has no index to choose but the key's.
     const QString query =
         QString("SELECT %1 FROM %2 WHERE ID > ? AND ID <= ? ORDER BY ID").arg(columnNames(file).join(", "), file.table);
     QByteArray lines;
     db.forEach(query, {after, after + keysPerPage}, [&](const Row& row) {
-        if (row["Z_NR"].integer() >= openPeriod || row["Z_ERSTELLUNG"].text().isEmpty())
+        const qint64 period = row["Z_NR"].integer();
+        if (period >= openPeriod || period < range.first || period > range.last || row["Z_ERSTELLUNG"].text().isEmpty())
             return;
         QStringList cells;
         for (std::size_t position = 0; position < file.columns.size(); ++position)
@@ -101,10 +102,16 @@ QByteArray pageOf(Database& db, const ExportFile& file, Id after, Id openPeriod)
 
 } // namespace
 
-void StartDSFinVKExport(const Services& services, const QString& folder, const ExportProgress& progress)
+void StartDSFinVKExport(const Services& services, const QString& folder, const ExportProgress& progress,
+                        ClosingRange range)
 {
     // Read once: a period that another register seals meanwhile must not reach only the later files.
     const Id openPeriod = GetNextZAbschlagNr(services.db);
+    const bool chosen = range.first != ClosingRange().first || range.last != ClosingRange().last;
+    if (chosen && (range.first > range.last || range.first >= openPeriod))
+        throw Failure(QString("Von Z-Abschlag %1 bis %2 gibt es keinen abgeschlossenen Zeitraum.")
+                          .arg(range.first)
+                          .arg(range.last));
     std::vector<std::pair<ExportFile, Id>> lastKeys;
     Id allKeys = 0;
     for (const ExportFile& file : exportFiles()) {
@@ -121,7 +128,7 @@ void StartDSFinVKExport(const Services& services, const QString& folder, const E
         for (Id after = 0; after < lastKey; after += keysPerPage) {
             if (progress)
                 progress(static_cast<int>(100 * doneKeys / allKeys));
-            output.append(pageOf(services.db, file, after, openPeriod));
+            output.append(pageOf(services.db, file, after, openPeriod, range));
             doneKeys += std::min(keysPerPage, lastKey - after);
         }
     }

@@ -99,18 +99,17 @@ void journalOrderLine(const Till& till, const OrderLine& line)
     transaction.commit();
 }
 
-void journalOrderPosition(const Services& services, const OrderLine& line)
-{
-    Transaction transaction(services.db);
-    insertPosition(services, openRecord(services, line.orderNumber), line);
-    transaction.commit();
-}
-
 void TSESignVorgang(const Till& till, const Process& process, Id orderNumber)
 {
     Transaction transaction(till.db);
     sign(till, openRecord(till, orderNumber), process);
     transaction.commit();
+}
+
+void signLineChange(const Till& till, const OrderLine& line, double change)
+{
+    if (line.kind() != LineKind::FreeText && !paysByVoucher(line.kind()) && change != 0)
+        TSESignVorgang(till, orderProcess(change, line.name, line.price), line.orderNumber);
 }
 
 void journalOrderCustomer(const Till& till, Id orderNumber, Id customerId, double discountPercent)

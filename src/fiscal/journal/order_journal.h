@@ -17,12 +17,12 @@ struct OrderLine;
 /// a text nothing.
 void journalOrderLine(const Till& till, const OrderLine& line);
 
-/// The position alone, unsigned: for a line that returns from a reactivated bill.
-void journalOrderPosition(const Services& services, const OrderLine& line);
-
-/// Signs a process of the order and records the outcome, also when nothing could be signed:
-/// `TSESignVorgang(till, orderProcess(-line.quantity, line.name, line.price), line.orderNumber)`.
+/// Signs a process of the order and records the outcome, also when nothing could be signed.
 void TSESignVorgang(const Till& till, const Process& process, Id orderNumber);
+
+/// Signs a change of the line's quantity under its order, as its booking was signed: `change` units at its price,
+/// negative for a decrease. Text and voucher lines were never signed and sign nothing.
+void signLineChange(const Till& till, const OrderLine& line, double change);
 
 /// Puts the customer on the order's head, writes its discount position and signs the discount.
 void journalOrderCustomer(const Till& till, Id orderNumber, Id customerId, double discountPercent);

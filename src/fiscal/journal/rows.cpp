@@ -43,6 +43,11 @@ TaxedAmount TaxedAmount::of(Cents gross, double ratePercent, int netPlaces)
     return {gross, toUnits(net, journalPlaces)};
 }
 
+TaxedAmount TaxedAmount::ofPosition(Cents gross, double ratePercent, LineKind kind)
+{
+    return of(gross, ratePercent, tradesVoucher(kind) ? 2 : journalPlaces);
+}
+
 TaxedAmount& TaxedAmount::operator+=(const TaxedAmount& other)
 {
     gross += other.gross;

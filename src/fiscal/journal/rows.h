@@ -44,6 +44,8 @@ struct TaxedAmount {
     qint64 net = 0; ///< in units of journalPlaces
 
     static TaxedAmount of(Cents gross, double ratePercent, int netPlaces);
+    /// A position's amount as the journal keeps it: the net to journalPlaces, a voucher's trade to cents.
+    static TaxedAmount ofPosition(Cents gross, double ratePercent, LineKind kind);
     TaxedAmount& operator+=(const TaxedAmount& other);
 
     double grossValue() const { return fromCents(gross); }

@@ -2,6 +2,8 @@
 
 #include <cups/cups.h>
 
+#include <QStringList>
+
 #include <memory>
 
 namespace morvel {
@@ -65,6 +67,25 @@ bool sendJob(http_t* http, const QByteArray& queue, const QByteArray& bytes)
     return jobId > 0 && sendDocument(http, queue.constData(), jobId, bytes);
 }
 
+/// The names of the queues that the answer lists, in its order.
+QStringList namesIn(ipp_t* response)
+{
+    QStringList names;
+    for (ipp_attribute_t* attribute = ippFirstAttribute(response); attribute; attribute = ippNextAttribute(response))
+        if (ippGetGroupTag(attribute) == IPP_TAG_PRINTER && ippGetName(attribute) &&
+            qstrcmp(ippGetName(attribute), "printer-name") == 0)
+            names.append(QString::fromUtf8(ippGetString(attribute, 0, nullptr)));
+    return names;
+}
+
+Response ask(http_t* http, ipp_op_t operation)
+{
+    ipp_t* request = ippNewRequest(operation);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "printer-name");
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    return Response(cupsDoRequest(http, request, "/"), &ippDelete); // frees the request
+}
+
 } // namespace
 
 CupsSpooler::Server CupsSpooler::systemServer()
@@ -76,16 +97,43 @@ CupsSpooler::CupsSpooler(Server server) : server(std::move(server)) {}
 
 bool CupsSpooler::submit(const QString& printer, const QByteArray& job)
 {
+    return withServer([&](http_t* http) { return sendJob(http, printer.toUtf8(), job); });
+}
+
+QStringList CupsSpooler::printers()
+{
+    QStringList names;
+    withServer([&](http_t* http) {
+        const Response response = ask(http, IPP_OP_CUPS_GET_PRINTERS);
+        names = namesIn(response.get());
+        return response != nullptr;
+    });
+    return names;
+}
+
+QString CupsSpooler::defaultPrinter()
+{
+    QString name;
+    withServer([&](http_t* http) {
+        const Response response = ask(http, IPP_OP_CUPS_GET_DEFAULT);
+        name = namesIn(response.get()).value(0);
+        return response != nullptr;
+    });
+    return name;
+}
+
+bool CupsSpooler::withServer(const std::function<bool(http_t*)>& exchange)
+{
     if (!givenUp.hasExpired())
         return false;
 
     cupsSetPasswordCB2(noPassword, nullptr);
     QDeadlineTimer deadline(server.patience);
     const Connection connection = connectTo(server, deadline);
-    const bool taken = connection && sendJob(connection.get(), printer.toUtf8(), job);
-    if (!taken && deadline.hasExpired())
+    const bool answered = connection && exchange(connection.get());
+    if (!answered && deadline.hasExpired())
         givenUp.setRemainingTime(server.patience);
-    return taken;
+    return answered;
 }
 
 } // namespace morvel

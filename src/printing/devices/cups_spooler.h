@@ -5,6 +5,9 @@
 #include <QDeadlineTimer>
 
 #include <chrono>
+#include <functional>
+
+typedef struct _http_s http_t;
 
 namespace morvel {
 
@@ -24,8 +27,13 @@ public:
     explicit CupsSpooler(Server server);
 
     bool submit(const QString& printer, const QByteArray& job) override;
+    QStringList printers() override;
+    QString defaultPrinter() override;
 
 private:
+    /// Runs the exchange on a fresh connection within the server's patience; false when the server is not reached.
+    bool withServer(const std::function<bool(http_t*)>& exchange);
+
     Server server;
 
     /// Runs after the server was given up on, so that an action with several documents waits only once.

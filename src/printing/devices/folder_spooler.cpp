@@ -47,4 +47,11 @@ bool FolderSpooler::submit(const QString& printer, const QByteArray& job)
     return false;
 }
 
+QStringList FolderSpooler::printers()
+{
+    QStringList names = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    names.removeIf([](const QString& name) { return !isPlainName(name); });
+    return names;
+}
+
 } // namespace morvel

@@ -13,6 +13,9 @@ public:
 
     bool submit(const QString& printer, const QByteArray& job) override;
 
+    /// The subfolders, by name.
+    QStringList printers() override;
+
 private:
     QString root;
     QHash<QString, qint64> lastNumbers; ///< so that a full folder is listed only once

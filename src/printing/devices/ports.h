@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace morvel {
 
@@ -12,6 +13,9 @@ public:
 
     /// Sends the bytes without waiting for the device. False when they were not all sent; it never throws.
     virtual bool write(const QString& port, const QByteArray& bytes) = 0;
+
+    /// The ports that exist, as `write` takes them: the parallel ones first, then the serial ones.
+    virtual QStringList available() { return {}; }
 };
 
 } // namespace morvel

@@ -1,12 +1,15 @@
 #include "printing/devices/system_ports.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <linux/serial.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -18,6 +21,12 @@ namespace morvel {
 namespace {
 
 constexpr std::chrono::milliseconds patience{200};
+
+bool isCharacterDevice(const QString& path)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && S_ISCHR(status.st_mode);
+}
 
 int openCharacterDevice(const QString& path)
 {
@@ -75,6 +84,36 @@ void closeLine(int descriptor)
     ::close(descriptor);
 }
 
+/// The kernel makes a node for every possible built-in line; only those with a chip behind them say its type.
+bool hasUart(const QString& path)
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    serial_struct line{};
+    const bool answers = ::ioctl(descriptor, TIOCGSERIAL, &line) == 0 && line.type != PORT_UNKNOWN;
+    ::close(descriptor);
+    return answers;
+}
+
+/// The character devices in the folder whose names are the stem and a number, by number.
+QStringList numbered(const QString& folder, const QString& stem)
+{
+    static const QRegularExpression digits("[0-9]+$");
+    std::vector<std::pair<int, QString>> found;
+    for (const QString& name : QDir(folder).entryList({stem + u'*'}, QDir::System | QDir::Files)) {
+        const QString number = name.mid(stem.size());
+        if (digits.match(number).capturedLength() == number.size() && !number.isEmpty() &&
+            isCharacterDevice(folder + u'/' + name))
+            found.emplace_back(number.toInt(), folder + u'/' + name);
+    }
+    std::ranges::sort(found);
+    QStringList paths;
+    for (const auto& [number, path] : found)
+        paths.append(path);
+    return paths;
+}
+
 } // namespace
 
 QString devicePathOf(const QString& port)
@@ -89,6 +128,8 @@ QString devicePathOf(const QString& port)
         return {};
     return (match.captured(1) == u"COM" ? "/dev/ttyS" : "/dev/lp") + QString::number(match.captured(2).toInt() - 1);
 }
+
+SystemPorts::SystemPorts(QString deviceRoot) : deviceRoot(std::move(deviceRoot)) {}
 
 SystemPorts::~SystemPorts()
 {
@@ -110,6 +151,16 @@ bool SystemPorts::write(const QString& port, const QByteArray& bytes)
     else
         ::close(descriptor);
     return written;
+}
+
+QStringList SystemPorts::available()
+{
+    QStringList ports = numbered(deviceRoot, "lp") + numbered(deviceRoot + "/usb", "lp") +
+                        numbered(deviceRoot, "ttyUSB") + numbered(deviceRoot, "ttyACM");
+    for (const QString& line : numbered(deviceRoot, "ttyS"))
+        if (hasUart(line))
+            ports.append(line);
+    return ports;
 }
 
 void SystemPorts::holdOpen(const QString& path, int descriptor)

@@ -8,14 +8,13 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace morvel {
 
 namespace {
 
 constexpr int groupsPerCell = 3;
-constexpr int cellsPerRow = 5;
-constexpr int widestCell = 255; // beyond any paper; a mistyped width must not use up the roll or the memory
 
 /// The one left-aligned cell is known by this word in every language.
 constexpr QStringView articleField = u"Artikel";
@@ -62,27 +61,78 @@ QString fillIn(QStringView pattern, const FieldValues& values)
     return text;
 }
 
-/// The cell's width, or more for a number that would lose digits.
-qsizetype widthFor(const FormulaCell& cell, const FieldValues& values)
+/// A cell laid out: its text and the blanks on either side of it.
+struct LaidCell {
+    QString text;
+    qsizetype before = 0;
+    qsizetype after = 0;
+    qsizetype suffixOverflow = 0; ///< characters of the suffix beyond the cell, at the end of the text
+
+    QString joined() const { return QString(before, u' ') + text + QString(after, u' '); }
+};
+
+/// The cell's field words replaced by the row's values, padded or cut to its width. A number is never cut, and its
+/// suffix is kept beyond the width for now: the row decides whether it has room for it.
+LaidCell FormatBonField(const FormulaCell& cell, const FieldValues& values)
 {
     const auto field = std::ranges::find(values, cell.field, &FieldValue::word);
-    if (cell.width > 0 && !cell.field.isEmpty() && field != values.end() && field->isNumber)
-        return std::max<qsizetype>(cell.width, field->value.size());
-    return cell.width;
+    const bool isNumber = cell.width > 0 && !cell.field.isEmpty() && field != values.end() && field->isNumber;
+    const QString whole = fillIn(QString(cell.field + cell.suffix), values);
+    if (cell.field == articleField) {
+        const QString text = whole.left(cell.width);
+        return {.text = u' ' + text, .after = cell.width - text.size()};
+    }
+    if (!isNumber) {
+        const QString text = whole.left(cell.width);
+        return {.text = text, .before = cell.width - text.size()};
+    }
+    const qsizetype width = std::max<qsizetype>(cell.width, fillIn(cell.field, values).size());
+    return {.text = whole,
+            .before = std::max<qsizetype>(width - whole.size(), 0),
+            .suffixOverflow = std::max<qsizetype>(whole.size() - width, 0)};
 }
 
-/// The cell's field words replaced by the row's values, padded or cut to its width. A number is never cut.
-QString FormatBonField(const FormulaCell& cell, const FieldValues& values)
+/// Takes up to `wanted` blanks of padding from the cells: first behind a left-aligned text, then before a
+/// right-aligned one, where one blank stays to keep it apart. Returns how many it found.
+qsizetype takePadding(std::vector<LaidCell>& cells, qsizetype wanted)
 {
-    const qsizetype width = widthFor(cell, values);
-    const QString text = fillIn(QString(cell.field + cell.suffix), values).left(width);
-    return cell.field == articleField ? u' ' + text.leftJustified(width) : text.rightJustified(width);
+    qsizetype found = 0;
+    for (LaidCell& cell : cells) {
+        const qsizetype taken = std::min(cell.after, wanted - found);
+        cell.after -= taken;
+        found += taken;
+    }
+    for (LaidCell& cell : cells) {
+        const qsizetype taken = std::clamp<qsizetype>(cell.before - 1, 0, wanted - found);
+        cell.before -= taken;
+        found += taken;
+    }
+    return found;
 }
 
-/// Full cells get a blank between them where two numbers would read as one.
+/// A suffix that sticks out of its cell ("1,5x" in three places) keeps its place when the blanks of the row make
+/// room for it; otherwise the number goes first and the suffix is cut.
+void makeRoomForSuffixes(std::vector<LaidCell>& cells)
+{
+    qsizetype wanted = 0;
+    for (const LaidCell& cell : cells)
+        wanted += cell.suffixOverflow;
+    if (wanted == 0)
+        return;
+    std::vector<LaidCell> roomier = cells;
+    if (takePadding(roomier, wanted) == wanted) {
+        cells = std::move(roomier);
+        return;
+    }
+    for (LaidCell& cell : cells)
+        cell.text.chop(cell.suffixOverflow);
+}
+
+/// Full cells get a blank between them where two numbers would read as one, or a number and its minus sign.
 void appendCell(QString& text, const QString& cell)
 {
-    if (!text.isEmpty() && !cell.isEmpty() && text.back().isDigit() && cell.front().isDigit())
+    const auto startsNumber = [](QChar first) { return first.isDigit() || first == u'-'; };
+    if (!text.isEmpty() && !cell.isEmpty() && text.back().isDigit() && startsNumber(cell.front()))
         text += u' ';
     text += cell;
 }
@@ -94,11 +144,16 @@ QString FormulaPiece(QString group)
     return group.remove(u'(').trimmed();
 }
 
-FormulaCell formulaCell(const QString& formula, int place)
+std::array<QString, 3> cellGroups(const QString& formula, int place)
 {
     const QStringList groups = formula.split(u')').mid(place * groupsPerCell, groupsPerCell);
-    return {FormulaPiece(groups.value(0)), std::clamp(FormulaPiece(groups.value(1)).toInt(), 0, widestCell),
-            FormulaPiece(groups.value(2))};
+    return {FormulaPiece(groups.value(0)), FormulaPiece(groups.value(1)), FormulaPiece(groups.value(2))};
+}
+
+FormulaCell formulaCell(const QString& formula, int place)
+{
+    const auto [field, width, suffix] = cellGroups(formula, place);
+    return {field, std::clamp(width.toInt(), 0, widestCell), suffix};
 }
 
 QString FormatBonLine(const Language& texts, const ItemFormulas& formulas, const PrintRow& row,
@@ -106,9 +161,13 @@ QString FormatBonLine(const Language& texts, const ItemFormulas& formulas, const
 {
     const FieldValues values = valuesOf(texts, row, vatOverride);
     const auto printedRow = [&](const QString& formula, int firstCell) {
-        QString text;
+        std::vector<LaidCell> cells;
         for (int place = firstCell; place < firstCell + cellsPerRow; ++place)
-            appendCell(text, FormatBonField(formulaCell(formula, place), values));
+            cells.push_back(FormatBonField(formulaCell(formula, place), values));
+        makeRoomForSuffixes(cells);
+        QString text;
+        for (const LaidCell& cell : cells)
+            appendCell(text, cell.joined());
         return text;
     };
 

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <array>
+
 // An item formula lays out a receipt's item line as cells of three groups each, field, width and suffix:
 // "(Menge)(3)(x)(Artikel)(20)()". Five cells make a printed row.
 
@@ -27,8 +29,20 @@ struct FormulaCell {
 /// The text of one group, without its parenthesis and outer blanks.
 QString FormulaPiece(QString group);
 
+/// The three groups of the cell at this place, counted from 0, each through FormulaPiece; empty ones where the
+/// formula has ended.
+std::array<QString, 3> cellGroups(const QString& formula, int place);
+
 /// The cell at this place, counted from 0; an empty one where the formula has ended.
 FormulaCell formulaCell(const QString& formula, int place);
+
+/// A cell's width is a whole number up to this.
+inline constexpr int widestCell = 255; // beyond any paper; a mistyped width must not use up the roll or the memory
+
+/// The cells of a printed row, and the cells of the two formulas.
+inline constexpr int cellsPerRow = 5;
+inline constexpr int cellsOfOne = 5;
+inline constexpr int cellsOfMany = 10;
 
 /// One printed row, or two joined by CR LF, without the final line end.
 QString FormatBonLine(const Language& texts, const ItemFormulas& formulas, const PrintRow& row,

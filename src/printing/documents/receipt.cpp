@@ -40,8 +40,10 @@ VatTable writeItems(DocumentBuilder& out, const PrintRows& rows)
 
 void writeAddresses(DocumentBuilder& out, const Bill& bill)
 {
-    const bool hasCustomer = !bill.customerText.trimmed().isEmpty();
-    const bool hasAddress = !bill.text.trimmed().isEmpty();
+    // A customer attached in the checkout also fills the delivery address with the customer's own.
+    const auto plain = [](const QString& text) { return QString(text).remove(u'\r').trimmed(); };
+    const bool hasCustomer = !plain(bill.customerText).isEmpty();
+    const bool hasAddress = !plain(bill.text).isEmpty() && plain(bill.text) != plain(bill.customerText);
     if (hasCustomer || hasAddress)
         out.feed().rule();
     if (hasCustomer)

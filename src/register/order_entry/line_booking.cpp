@@ -140,15 +140,14 @@ OrderLine RedeemGutschein(Register& reg, double amount, const Voucher& voucher, 
     return line;
 }
 
-OrderLine restoreLine(const Services& services, const OrderLine& line)
+OrderLine restoreLine(const Till& till, const OrderLine& line)
 {
-    Transaction transaction(services.db);
-    OrderLine restored = storeLine(services, line);
+    Transaction transaction(till.db);
+    OrderLine restored = storeLine(till, line);
     restored.terminalLineId = 0;
-    updateOrderLine(services.db, restored);
-    if (restored.kind() != LineKind::FreeText)
-        journalOrderPosition(services, restored);
-    WriteAuswertung(services, "reaktivieren Artikel: " + auditText(restored));
+    updateOrderLine(till.db, restored);
+    journalOrderLine(till, restored);
+    WriteAuswertung(till, "reaktivieren Artikel: " + auditText(restored));
     transaction.commit();
     return restored;
 }

@@ -13,6 +13,7 @@ namespace morvel {
 
 struct Register;
 struct Services;
+struct Till;
 struct Voucher;
 
 /// An article as the waiter asked for it.
@@ -56,7 +57,7 @@ OrderLine AddFreeTextLine(Register& reg, const QString& text, PrinterGroup group
 OrderLine RedeemGutschein(Register& reg, double amount, const Voucher& voucher, LineKind kind);
 
 /// Puts a line of a reopened bill back on the order that it names, whose table row the caller has stored. The line
-/// goes to the logged-in operator and this register, and gets its journal position and its audit row.
-OrderLine restoreLine(const Services& services, const OrderLine& line);
+/// goes to the logged-in operator and this register, and is journalled and signed as a line booked anew.
+OrderLine restoreLine(const Till& till, const OrderLine& line);
 
 } // namespace morvel

@@ -5,6 +5,7 @@
 #include "core/records/open_tables.h"
 #include "core/records/programming_protocol.h"
 #include "fiscal/journal/order_journal.h"
+#include "fiscal/till.h"
 #include "fiscal/tse/process.h"
 #include "register/order_entry/happy_hour.h"
 #include "register/order_entry/register.h"
@@ -29,10 +30,11 @@ std::optional<OrderLine> changeLine(Database& db, const OrderLine& shown, const 
     return changed ? std::optional(line) : std::nullopt;
 }
 
-std::optional<OrderLine> stepQuantity(const Services& services, const OrderLine& shown, int step)
+std::optional<OrderLine> stepQuantity(const Till& till, const OrderLine& shown, int step)
 {
-    const std::optional<OrderLine> changed = changeLine(services.db, shown, [&](OrderLine& line) {
-        if (!isEditable(line) || line.waiter != currentOperatorCode(services.session))
+    Transaction transaction(till.db);
+    const std::optional<OrderLine> changed = changeLine(till.db, shown, [&](OrderLine& line) {
+        if (!isEditable(line) || line.waiter != currentOperatorCode(till.session))
             return;
         if (step < 0 && (line.sentQuantity != 0 || line.quantity <= 1))
             return;
@@ -40,11 +42,14 @@ std::optional<OrderLine> stepQuantity(const Services& services, const OrderLine&
         if (step < 0)
             line.talonQuantity = std::min(line.talonQuantity, line.quantity);
     });
-    if (changed)
-        WriteAuswertung(services, QString("%1 Menge von Artikel : %2| Bon: %3")
-                                      .arg(step > 0 ? '+' : '-')
-                                      .arg(changed->id)
-                                      .arg(changed->orderNumber));
+    if (changed) {
+        signLineChange(till, *changed, step);
+        WriteAuswertung(till, QString("%1 Menge von Artikel : %2| Bon: %3")
+                                  .arg(step > 0 ? '+' : '-')
+                                  .arg(changed->id)
+                                  .arg(changed->orderNumber));
+    }
+    transaction.commit();
     return changed;
 }
 
@@ -69,14 +74,14 @@ bool isEditable(const OrderLine& line)
     return line.kind() == LineKind::Article || line.kind() == LineKind::FreeItem;
 }
 
-std::optional<OrderLine> IncLineMenge(const Services& services, const OrderLine& shown)
+std::optional<OrderLine> IncLineMenge(const Till& till, const OrderLine& shown)
 {
-    return stepQuantity(services, shown, 1);
+    return stepQuantity(till, shown, 1);
 }
 
-std::optional<OrderLine> DecLineMenge(const Services& services, const OrderLine& shown)
+std::optional<OrderLine> DecLineMenge(const Till& till, const OrderLine& shown)
 {
-    return stepQuantity(services, shown, -1);
+    return stepQuantity(till, shown, -1);
 }
 
 void setLineSeat(const Services& services, const OrderLine& shown, const QString& seat)
@@ -94,15 +99,34 @@ void SetTalonText(const Services& services, const OrderLine& shown, const QStrin
     changeLine(services.db, shown, [&](OrderLine& line) { line.talonText = text; });
 }
 
-void ApplyHappyHourPrice(const Services& services, const OrderLine& shown)
+void ApplyHappyHourPrice(const Till& till, const OrderLine& shown)
 {
-    changeLine(services.db, shown, [&](OrderLine& line) {
+    Transaction transaction(till.db);
+    const OrderLine before = storedLine(till.db, shown);
+    const std::optional<OrderLine> changed = changeLine(till.db, shown, [&](OrderLine& line) {
         if (!line.happyHourOffered)
             return;
-        line.basePrice = happyHourPriceOf(services, line);
+        line.basePrice = happyHourPriceOf(till, line);
         line.happyHourOffered = false;
         addSurcharges(line);
     });
+    // The units at the old price go and come back at the new one.
+    if (changed && changed->price != before.price) {
+        signLineChange(till, before, -before.quantity);
+        signLineChange(till, *changed, changed->quantity);
+    }
+    transaction.commit();
+}
+
+void removeJustBookedLine(const Till& till, const OrderLine& shown)
+{
+    Transaction transaction(till.db);
+    const OrderLine line = storedLine(till.db, shown);
+    signLineChange(till, line, -line.quantity);
+    deleteOrderLine(till.db, line);
+    if (!orderHasLines(till.db, line.orderNumber))
+        endOrderJournal(till, line.orderNumber);
+    transaction.commit();
 }
 
 void SaveZutaten(Till& till, const OrderLine& shown, const IngredientChoices& choices)

@@ -22,11 +22,11 @@ OrderLine storedLine(Database& db, const OrderLine& shown);
 /// Only articles and free items have a quantity, a seat, ingredients and the like to change.
 bool isEditable(const OrderLine& line);
 
-/// One unit more; gives the changed line. Nothing happens to a line that another operator holds.
-std::optional<OrderLine> IncLineMenge(const Services& services, const OrderLine& shown);
+/// One unit more, signed; gives the changed line. Nothing happens to a line that another operator holds.
+std::optional<OrderLine> IncLineMenge(const Till& till, const OrderLine& shown);
 
 /// One unit less, likewise. Nothing happens either to a last unit, or to a line that was sent: those are voided.
-std::optional<OrderLine> DecLineMenge(const Services& services, const OrderLine& shown);
+std::optional<OrderLine> DecLineMenge(const Till& till, const OrderLine& shown);
 
 void setLineSeat(const Services& services, const OrderLine& shown, const QString& seat);
 void setLineCourse(const Services& services, const OrderLine& shown, const QString& course);
@@ -34,8 +34,12 @@ void setLineCourse(const Services& services, const OrderLine& shown, const QStri
 /// The empty text removes it.
 void SetTalonText(const Services& services, const OrderLine& shown, const QString& text);
 
-/// Gives a line that still has the offer its happy-hour price; its surcharges stay on top.
-void ApplyHappyHourPrice(const Services& services, const OrderLine& shown);
+/// Gives a line that still has the offer its happy-hour price; its surcharges stay on top. The units at the old
+/// price are signed as taken off, those at the new one as added.
+void ApplyHappyHourPrice(const Till& till, const OrderLine& shown);
+
+/// Takes back a line whose booking was signed a moment ago, as when its side dishes are cancelled, and signs that.
+void removeJustBookedLine(const Till& till, const OrderLine& shown);
 
 /// Stores the ingredients, reprices the line, and signs and records the change of price.
 void SaveZutaten(Till& till, const OrderLine& shown, const IngredientChoices& choices);

@@ -17,10 +17,11 @@ std::vector<OrderRow> rowsOfLine(const OrderLine& line, IngredientNames& names, 
             rows.push_back({.kind = kind, .text = text, .line = line, .derived = true});
     };
 
+    // One row per ingredient in the order of its row in the ingredient table, worded by its last mention.
     std::map<Id, IngredientChoice> lastMentions;
     for (const IngredientChoice& choice : readIngredientChoices(line.ingredients, line.surcharges))
-        lastMentions[choice.number] = choice;
-    for (const auto& [number, choice] : lastMentions)
+        lastMentions[names.placeOf(choice.number)] = choice;
+    for (const auto& [place, choice] : lastMentions)
         addUnder(LineKind::Ingredient, names.textOf(choice));
     for (const QString& dish : readSideDishes(line.sideDishes))
         addUnder(LineKind::SideDish, "BL: " + dish);

@@ -77,12 +77,12 @@ QString holderLines(const Holder& holder)
     return {};
 }
 
+} // namespace
+
 int colorSetting(const Settings& settings, const SettingKey& key)
 {
     return settings.number(key, QString(key.initial).toInt());
 }
-
-} // namespace
 
 bool usesFloorPlan(const Settings& settings)
 {

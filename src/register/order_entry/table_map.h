@@ -15,6 +15,7 @@ namespace morvel {
 struct Services;
 
 class Settings;
+struct SettingKey;
 
 /// A table of the numbered grid.
 struct GridTable {
@@ -32,6 +33,9 @@ struct PlanTable {
     StoredColor color;
     bool enabled = true; ///< false for somebody else's table that the operator may not look at
 };
+
+/// One of the colours that tell who holds a table, its default for a value that is no number.
+int colorSetting(const Settings& settings, const SettingKey& key);
 
 /// Whether [GLOBAL] TischFunktion asks for floor plans in place of the numbered grid.
 bool usesFloorPlan(const Settings& settings);

@@ -26,6 +26,7 @@ void switchVatBack(const Services& services)
     services.settings.SetINIValues({{setting::TaxChange, "1"}, {setting::UpdateMassage1, "1"}});
     WriteAuswertung(services, "Artikelverwaltug: Umsatzsteuer geändert von 16% auf 19%");
     WriteAuswertung(services, "Artikelverwaltug: Umsatzsteuer geändert von 5% auf 7%");
+    moveVoucherVat(services, false);
 }
 
 } // namespace morvel

@@ -43,13 +43,17 @@ OrderLine takeUnit(OrderLine& line)
     return unit;
 }
 
-void moveRow(Database& db, const MarkRow& row, Id targetOrder)
+/// The source order signs what leaves it, the target what comes in, each under its own number.
+void moveRow(const Till& till, const MarkRow& row, Id targetOrder)
 {
+    Database& db = till.db;
     OrderLine source = storedLineOf(db, row);
     const bool leavesRest = source.quantity > row.quantity;
     OrderLine moved = leavesRest ? takeUnit(source) : source;
+    signLineChange(till, source, -moved.quantity);
     moved.orderNumber = targetOrder;
     insertOrderLine(db, moved);
+    signLineChange(till, moved, moved.quantity);
     if (leavesRest)
         updateOrderLine(db, source);
     else
@@ -98,7 +102,7 @@ void MoveMarkedItems(Register& reg, const std::vector<MarkRow>& rows, const Move
     requireRight(reg, Right::MoveItems);
     occupyTarget(reg, target);
     for (const MarkRow& row : rows)
-        moveRow(reg.db, row, target.table);
+        moveRow(reg, row, target.table);
     if (!orderHasLines(reg.db, reg.order.lngBonID)) {
         deleteOrderIfEmpty(reg.db, reg.order.lngBonID);
         endOrderJournal(reg, reg.order.lngBonID);

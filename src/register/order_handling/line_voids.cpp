@@ -71,7 +71,7 @@ void voidAtOnce(Register& reg, const OrderLine& shown)
     if (line.sentQuantity != 0)
         throw Failure("Die Position \"" + line.name + "\" wurde inzwischen abgeschickt.\nEs wurde nichts storniert.");
     WriteMonitoring(reg, {MonitoringMode::AtOnce, line.name, {}, line.price, line.quantity});
-    TSESignVorgang(reg, orderProcess(-line.quantity, line.name, line.price), line.orderNumber);
+    signLineChange(reg, line, -line.quantity);
     WriteAuswertung(reg, "Sofort Storno Artikel: " + auditText(reg, line));
     DeleteTempLine(reg, line);
     transaction.commit();
@@ -82,6 +82,7 @@ CancellationSlip voidSentLine(Register& reg, const OrderLine& shown, const VoidR
     Transaction transaction(reg.db);
     requireRight(reg, Right::VoidAfterSaldo);
     const OrderLine line = storedLine(reg.db, shown);
+    signLineChange(reg, line, -line.quantity);
     DeleteTempLine(reg, line);
     const CancellationSlip slip = recordVoidAfterSaldo(reg, line, line.quantity, reason);
     transaction.commit();
@@ -106,6 +107,7 @@ CancellationSlip voidSentUnit(Register& reg, const OrderLine& shown, const VoidR
         line.talonQuantity = oneLess(line.talonQuantity);
     line.talonQuantity = std::min(line.talonQuantity, line.quantity);
     updateOrderLine(reg.db, line);
+    signLineChange(reg, line, -1);
     WriteAuswertung(reg, QString("- Menge von Artikel : %1| Bon: %2").arg(line.id).arg(line.orderNumber));
     const CancellationSlip slip = recordVoidAfterSaldo(reg, line, 1, reason);
     transaction.commit();

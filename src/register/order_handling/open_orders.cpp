@@ -21,18 +21,22 @@ std::vector<OpenTable> ordersIn(const Services& services, OrderScope scope)
     return orders;
 }
 
-/// The area and the table.
+/// The area and the table. A counter or take-away order holds its own number where a table's would be, and is known
+/// by its short one.
 std::pair<QString, QString> placeOf(const Services& services, const OpenTable& order)
 {
-    if (usesFloorPlan(services.settings))
-        return {GetEbeneName(services.db, order.level), GetEbeneDetailName(services.db, order.table)};
-    if (order.table != 0)
-        return {"Tische", GetTischNameOrNr(services.db, order.table)};
-    switch (order.kind) {
-    case OrderKind::Counter: return {services.texts.GetLangText(Text::CounterOrder), {}};
-    case OrderKind::TakeAway: return {services.texts.GetLangText(Text::TakeAwayOrder), {}};
-    default: return {QString::number(order.table), {}};
+    const bool onPlan = usesFloorPlan(services.settings);
+    const bool parked =
+        order.kind == OrderKind::Counter ||
+        (order.kind == OrderKind::TakeAway && !(onPlan && isTableOfLevel(services.db, order.level, order.table)));
+    if (parked) {
+        const QString number = QString::number(order.alias != 0 ? order.alias : order.orderNumber);
+        return {services.texts.GetLangText(order.kind == OrderKind::Counter ? Text::CounterOrder : Text::TakeAwayOrder),
+                number};
     }
+    if (onPlan)
+        return {GetEbeneName(services.db, order.level), GetEbeneDetailName(services.db, order.table)};
+    return {"Tische", GetTischNameOrNr(services.db, order.table)};
 }
 
 void settleOrder(const Till& till, const ListedOrder& listed)

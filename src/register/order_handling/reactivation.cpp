@@ -63,18 +63,18 @@ void seatBill(const Services& services, const Bill& bill, Id table, Id level)
     updateOpenTable(services.db, row);
 }
 
-void restoreLines(const Services& services, const Bill& bill, Id table)
+void restoreLines(const Till& till, const Bill& bill, Id table)
 {
-    for (const SoldLine& sold : LoadBillLines(services.db, bill.id, VoidedLines::Skip)) {
-        std::optional<OrderLine> line = openLineOf(services.db, sold);
+    for (const SoldLine& sold : LoadBillLines(till.db, bill.id, VoidedLines::Skip)) {
+        std::optional<OrderLine> line = openLineOf(till.db, sold);
         if (!line)
             continue;
         line->orderNumber = table;
-        restoreLine(services, *line);
+        restoreLine(till, *line);
         if (line->articleNumber != 0)
-            addToStock(services.db, line->articleNumber, line->quantity);
+            addToStock(till.db, line->articleNumber, line->quantity);
     }
-    if (!orderHasLines(services.db, table))
+    if (!orderHasLines(till.db, table))
         throw Failure("Diese Rechnung enthält nichts, was wieder gebucht werden kann.");
 }
 

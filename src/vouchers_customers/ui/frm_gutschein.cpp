@@ -170,7 +170,8 @@ void frmGutschein::showLookup(const QString& numberOrCode)
     showWarning(false);
     cmdGutscheinEIn->show();
     cmdGutscheinEIn->setEnabled(lookup.isOpen());
-    cmdGSStorno->setVisible(mayCancel);
+    // A pending remainder belongs to a bill still being paid; it is no voucher to cancel yet.
+    cmdGSStorno->setVisible(mayCancel && lookup.status != VoucherStatus::RemainderPending);
     cmdGSStorno->setEnabled(lookup.isOpen());
     cmdGutscheinAus->setHidden(lookup.isOpen());
 }

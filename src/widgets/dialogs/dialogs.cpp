@@ -70,4 +70,9 @@ std::optional<QColor> ChooseColorDialog(QWidget* owner, const QColor& initial)
     return dialogsOf(owner).chooseColour(owner, initial);
 }
 
+std::optional<FontChoice> ChooseFontDialog(QWidget* owner, const FontChoice& initial)
+{
+    return dialogsOf(owner).chooseFont(owner, initial);
+}
+
 } // namespace morvel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +31,13 @@ struct FileRequest {
     QString filter; ///< "csv (*.csv)"; several are separated by ";;"
 };
 
+/// A font with the colour of its text, as a font dialog asks and answers.
+struct FontChoice {
+    QFont font;
+    QColor colour;
+    bool scalableOnly = false; ///< offer only fonts that scale to any size
+};
+
 /// Every window that waits for the user's answer. Tests put preset answers in its place.
 class Dialogs {
 public:
@@ -42,6 +50,8 @@ public:
     virtual QString chooseFileToSave(QWidget* owner, const FileRequest& request) = 0;
     virtual QString chooseFolder(QWidget* owner, const FileRequest& request) = 0;
     virtual std::optional<QColor> chooseColour(QWidget* owner, const QColor& initial) = 0;
+    /// Nothing when the user cancels.
+    virtual std::optional<FontChoice> chooseFont(QWidget* owner, const FontChoice& initial) = 0;
     /// Points `printer` at the chosen one, with its settings; false when the user cancels.
     virtual bool choosePrinter(QWidget* owner, QPrinter& printer) = 0;
 };
@@ -82,5 +92,8 @@ QString ShowFolderDialog(QWidget* owner, const FileRequest& request);
 
 /// The chosen colour; nothing when the user cancels.
 std::optional<QColor> ChooseColorDialog(QWidget* owner, const QColor& initial = Qt::white);
+
+/// The chosen font and colour; nothing when the user cancels.
+std::optional<FontChoice> ChooseFontDialog(QWidget* owner, const FontChoice& initial);
 
 } // namespace morvel

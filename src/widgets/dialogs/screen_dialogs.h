@@ -12,6 +12,7 @@ public:
     QString chooseFileToSave(QWidget* owner, const FileRequest& request) override;
     QString chooseFolder(QWidget* owner, const FileRequest& request) override;
     std::optional<QColor> chooseColour(QWidget* owner, const QColor& initial) override;
+    std::optional<FontChoice> chooseFont(QWidget* owner, const FontChoice& initial) override;
     bool choosePrinter(QWidget* owner, QPrinter& printer) override;
 };
 

@@ -26,8 +26,9 @@ bool exportCsvFile(QWidget* screen, const QString& folder, const ExportTexts& te
                    const std::function<void(const QString& path)>& write)
 {
     // The proposed name brings the extension, so that the dialog's question about overwriting is about the real file.
-    const QString proposed = QDir(folder).filePath(texts.fileName + ".csv");
-    const QString path = ShowSaveFileDialog(screen, {"Ausgabedatei wählen", proposed, "csv (*.csv)"});
+    const QString proposed = QDir(folder).filePath(texts.fileName + "." + texts.extension);
+    const QString filter = texts.extension + " (*." + texts.extension + ")";
+    const QString path = ShowSaveFileDialog(screen, {"Ausgabedatei wählen", proposed, filter});
     if (path.isEmpty())
         return false;
     try {

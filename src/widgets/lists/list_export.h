@@ -29,11 +29,12 @@ struct ExportTexts {
     QString fileName; ///< without extension
     QString beforePath;
     QString afterPath;
+    QString extension = "csv"; ///< also of the dialog's filter
 };
 
-/// The CSV export of any office screen: asks for the file in `folder`, has `write` write it, and confirms only once
-/// the file is complete. A failure to write is shown as a message, and the file stays as it was. True when a file
-/// was written.
+/// The export of any office screen, CSV or another text file: asks for the file in `folder`, has `write` write it, and
+/// confirms only once the file is complete. A failure to write is shown as a message, and the file stays as it was.
+/// True when a file was written.
 bool exportCsvFile(QWidget* screen, const QString& folder, const ExportTexts& texts,
                    const std::function<void(const QString& path)>& write);
 

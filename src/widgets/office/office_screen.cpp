@@ -155,6 +155,8 @@ void OfficeScreen::openOnTop(OfficeScreen* screen)
     ScreenStack* stack = ScreenStack::holding(this);
     if (!stack)
         throw std::logic_error("A screen outside the office's stack cannot open another one on top.");
+    if (locked) // what it opens writes the same files
+        screen->lockSaving(lockReason);
     stack->push(screen);
 }
 

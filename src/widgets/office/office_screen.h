@@ -53,7 +53,8 @@ public:
     void lockSaving(const QString& reason);
     bool savingLocked() const { return locked; }
 
-    /// Opens another screen on this one; it takes the screen. Closing it shows this one again as it was.
+    /// Opens another screen on this one; it takes the screen. Closing it shows this one again as it was. While this
+    /// one may not save, neither may that one.
     void openOnTop(OfficeScreen* screen);
     /// Closes this screen, if it is the top one and may be left, and shows the one below it.
     void closeScreen();
@@ -63,6 +64,9 @@ signals:
 
     /// The user chose a tab; they are numbered from 0.
     void tabChosen(int tab);
+
+    /// The logged-in operator must log in anew, as after a takeover that renumbered the staff.
+    void logOffNeeded();
 
 protected:
     virtual void load() {}

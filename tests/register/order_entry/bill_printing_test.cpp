@@ -69,7 +69,7 @@ TEST_P(WholeOrderPayment, BooksACashBillForTheHolderAndFreesTheTable)
     addLine(131, steakWithChips());
 
     std::optional<BookedReceipt> receipt;
-    expectAllOrNothing(db, [&] { receipt = payWholeOrder(till, 131, "Tische, 131"); });
+    expectAllOrNothing(db, [&] { receipt = payWholeOrder(till, 131, "Außer Haus, 1"); });
 
     const Bill bill = findBill(db, receipt.value().billId).value();
     EXPECT_EQ(std::tuple(bill.total, bill.personalId, bill.eatIn, bill.cash), std::tuple(18.0, 1, false, true));

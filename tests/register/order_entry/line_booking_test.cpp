@@ -88,7 +88,7 @@ TEST_P(Lines, AreStoredWholeOrNotAtAll)
 
     const OrderLine line = linesOfOrder(db, 121).at(0);
     expectAllOrNothing(db, [&] { saveLineDetails(till, line, {{{{Extra, 11, 0.2}}}, {{"Rotkohl"}}}); });
-    expectAllOrNothing(db, [&] { restoreLine(services, line); });
+    expectAllOrNothing(db, [&] { restoreLine(till, line); });
     order.lngKundenID = 1;
     expectAllOrNothing(db, [&] {
         EXPECT_TRUE(order.hasCustomer());
@@ -145,7 +145,7 @@ TEST_F(LineRules, HappyHourByHandKeepsSurchargesAndWorksOnce)
     SaveZutaten(till, mojito, {{Extra, 13, 0.6}});
 
     for (const OrderLine& line : {mojito, mojito, pils})
-        ApplyHappyHourPrice(services, line);
+        ApplyHappyHourPrice(till, line);
 
     EXPECT_EQ(stored(mojito).basePrice, 6);
     EXPECT_EQ(stored(mojito).price, 6.6);
@@ -168,19 +168,19 @@ TEST_F(LineRules, IngredientsRepriceSignAndRecord)
 TEST_F(LineRules, QuantityKeysLeaveOthersAndSentLinesAlone)
 {
     OrderLine line = book("211");
-    EXPECT_FALSE(DecLineMenge(services, line));
-    EXPECT_EQ(IncLineMenge(services, line).value().quantity, 2);
+    EXPECT_FALSE(DecLineMenge(till, line));
+    EXPECT_EQ(IncLineMenge(till, line).value().quantity, 2);
     EXPECT_EQ(services.audit.actions().last(), QString("+ Menge von Artikel : %1| Bon: 121").arg(line.id));
 
     db.execute("UPDATE tbl_temp SET tpBestellTalonPrint = 2");
-    EXPECT_EQ(DecLineMenge(services, line).value().talonQuantity, 1);
+    EXPECT_EQ(DecLineMenge(till, line).value().talonQuantity, 1);
 
     db.execute("UPDATE tbl_temp SET tpBestellPrint = 1");
-    EXPECT_TRUE(IncLineMenge(services, line));
-    EXPECT_FALSE(DecLineMenge(services, line));
+    EXPECT_TRUE(IncLineMenge(till, line));
+    EXPECT_FALSE(DecLineMenge(till, line));
 
     actAs(sample::jonas);
-    EXPECT_FALSE(IncLineMenge(services, line));
+    EXPECT_FALSE(IncLineMenge(till, line));
     EXPECT_EQ(stored(line).quantity, 2);
 
     db.execute("UPDATE tbl_temp SET tpBonID = 7");
@@ -193,16 +193,19 @@ TEST_F(LineRules, TheListExpandsLinesAndDiscountsAllButVouchers)
     order.dblKRabatt = 7.5;
     EXPECT_THAT(listed(), ElementsAre("0,00"));
 
+    // Rows follow the ingredients' own rows, not their numbers; an empty side dish is a row too.
+    db.execute("UPDATE tbl_zutaten SET zOrID = 50 WHERE ID = 1");
     const OrderLine dish = BookArtikel(reg, *chooseByPlu(db, "126", 2, {"", "2"}));
-    saveLineDetails(till, dish,
-                    {{{{Plain, 3, 0}, {Without, 1, 0}, {Extra, 3, 0}, {Plain, 999, 0}}}, {{"Rotkohl", "Spätzle"}}});
+    saveLineDetails(
+        till, dish,
+        {{{{Plain, 3, 0}, {Without, 50, 0}, {Extra, 3, 0}, {Plain, 999, 0}}}, {{"Rotkohl", "", "Spätzle"}}});
     SetTalonText(services, dish, "eilig");
     RedeemGutschein(reg, 10, {.number = "41"}, LineKind::VoucherRedeemed);
     RedeemGutschein(reg, 5, {.number = "42"}, LineKind::VoucherRemainder);
 
     EXPECT_THAT(listed(), ElementsAre("Gutschein 10,00|-10,00", "Gutschein 5,00|-5,00", "Rinderroulade|41,80",
-                                      "ohne Zwiebeln|0,00", "extra Käse|0,00", "BL: Rotkohl|0,00", "BL: Spätzle|0,00",
-                                      "eilig|0,00", "Kundenrabatt 7,5%|-3,14", "23,66"));
+                                      "ohne Zwiebeln|0,00", "extra Käse|0,00", "BL: Rotkohl|0,00", "BL: |0,00",
+                                      "BL: Spätzle|0,00", "eilig|0,00", "Kundenrabatt 7,5%|-3,14", "23,66"));
     EXPECT_EQ(order.strGSNummer, "41");
     EXPECT_EQ(GetBonTotal(db, 121), 23.66);
 }

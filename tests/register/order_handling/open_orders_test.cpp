@@ -25,7 +25,8 @@ protected:
     QStringList bills()
     {
         QStringList texts;
-        for (const Row& bill : db.rows("SELECT * FROM tbl_bestellungen WHERE TischText LIKE 'Tische%' ORDER BY ID"))
+        for (const Row& bill : db.rows("SELECT * FROM tbl_bestellungen WHERE (TischText LIKE 'Tische%' OR TischText "
+                                       "LIKE 'Außer%') ORDER BY ID"))
             texts << QStringList{formatAmount(bill["Summe"].number()), bill["PersonalID"].text(),
                                  bill["INHAUS"].flag() ? "im Haus" : "außer Haus", bill["TischText"].text()}
                          .join('|');
@@ -75,8 +76,8 @@ TEST_P(OpenOrdersAtExit, TheAdministratorSettlesThemInCashWithoutReceipts)
     EXPECT_FALSE(isEnabled(screen, "cmdBonSave"));
     click(screen, "cmdAllBonSave");
 
-    EXPECT_THAT(bills(),
-                ElementsAre("4,00|2|im Haus|Tische, 3", "20,00|4|im Haus|Tische, 4", "20,00|5|außer Haus|Tische, 131"));
+    EXPECT_THAT(bills(), ElementsAre("4,00|2|im Haus|Tische, 3", "20,00|4|im Haus|Tische, 4",
+                                     "20,00|5|außer Haus|Außer Haus, 1"));
     EXPECT_THAT(rowsOf(screen, "lvOpenOrder"), IsEmpty());
     EXPECT_THAT(allOpenTables(db), IsEmpty());
     EXPECT_THAT(spooler.jobs, IsEmpty());

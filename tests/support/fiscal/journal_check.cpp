@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 
 namespace morvel {
@@ -219,9 +220,41 @@ void checkSignatures(Database& db, QStringList& faults)
     }
 }
 
+/// "2;\"Pils \"\"hell\"\"\";4.20" gives its name and its quantity in thousandths.
+std::pair<QString, qint64> orderedQuantity(const QString& data)
+{
+    const qsizetype first = data.indexOf(u';');
+    const qsizetype last = data.lastIndexOf(u';');
+    const QString name = data.mid(first + 1, last - first - 1).chopped(1).mid(1).replace("\"\"", "\"");
+    return {name, std::llround(data.left(first).toDouble() * 1000)};
+}
+
+/// From the journal alone, except for what the orders hold now: every unit signed for an order was sold by a receipt
+/// or is still on an order, so whatever was added, voided, moved or repriced on the way was signed too.
+void checkSignedOrders(Database& db, QStringList& faults)
+{
+    std::map<QString, qint64> signedLess;
+    db.forEach("SELECT TSE_VORGANGSDATEN FROM TSE_Transaktionen WHERE TSE_TA_VORGANGSART = 'Bestellung-V1'", {},
+               [&](const Row& row) {
+                   const auto [name, quantity] = orderedQuantity(row.at(0).text());
+                   signedLess[name] += quantity;
+               });
+    db.forEach("SELECT p.ARTIKELTEXT, p.MENGE FROM Bonpos p JOIN Bonkopf h ON h.Z_NR = p.Z_NR AND h.BON_ID = p.BON_ID "
+               "WHERE h.BON_TYP = 'Beleg' AND h.BON_STORNO = '0' AND p.GV_TYP = 'Umsatz'",
+               {}, [&](const Row& row) { signedLess[row.at(0).text()] -= std::llround(row.at(1).number() * 1000); });
+    db.forEach("SELECT tpProdName, tpProdVol FROM tbl_temp "
+               "WHERE tpPLU NOT IN ('FRTEXT', 'ZT', 'BL', 'TTEXT', 'KRT', 'GSA', 'GSR', 'GS', 'SGS', 'TRG')",
+               {}, [&](const Row& row) { signedLess[row.at(0).text()] -= std::llround(row.at(1).number() * 1000); });
+    for (const auto& [name, difference] : signedLess)
+        if (difference != 0)
+            faults << QString("signed for orders and sold or held differ by %1: %2").arg(difference / 1000.0).arg(name);
+    db.forEach("SELECT TSE_TA_VORGANGSART, TSE_VORGANGSDATEN FROM TSE_Transaktionen WHERE TSE_TA_SIG = ''", {},
+               [&](const Row& row) { faults << "not signed: " + row.at(0).text() + ' ' + row.at(1).text(); });
+}
+
 } // namespace
 
-QStringList journalFaults(Database& db)
+QStringList journalFaults(Database& db, JournalCheck check)
 {
     std::vector<Rule> rules;
     addIdentityRules(rules, GetNextZAbschlagNr(db));
@@ -234,12 +267,14 @@ QStringList journalFaults(Database& db)
         db.forEach(rule.query, {}, [&](const Row& row) { faults << rule.fault + ": " + row.at(0).text(); });
     checkSoldLines(db, faults);
     checkSignatures(db, faults);
+    if (check == JournalCheck::SignedOrders)
+        checkSignedOrders(db, faults);
     return faults;
 }
 
-void expectSoundJournal(Database& db)
+void expectSoundJournal(Database& db, JournalCheck check)
 {
-    for (const QString& fault : journalFaults(db))
+    for (const QString& fault : journalFaults(db, check))
         ADD_FAILURE() << "journal: " << fault.toStdString();
 }
 

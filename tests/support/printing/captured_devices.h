@@ -55,6 +55,12 @@ public:
     void accept(const QString& printer) { refusing.remove(printer); }
 
     bool submit(const QString& printer, const QByteArray& job) override;
+    QStringList printers() override { return listed; }
+    QString defaultPrinter() override { return listedDefault; }
+
+    /// What the print system lists; a job still goes to any name.
+    QStringList listed;
+    QString listedDefault;
 
 private:
     QSet<QString> refusing;
@@ -64,6 +70,10 @@ private:
 class CapturedPorts final : public Ports, public CapturedJobs {
 public:
     bool write(const QString& port, const QByteArray& bytes) override;
+    QStringList available() override { return listed; }
+
+    /// What the machine lists; a write still goes to any port.
+    QStringList listed;
 };
 
 /// Names the five printers "Bon", "Küche", "Theke", "Küche 2" and "Küche 3". Receipts and reports go to "Bon", which

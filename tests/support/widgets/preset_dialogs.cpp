@@ -22,7 +22,7 @@ PresetDialogs::PresetDialogs()
 
 PresetDialogs::~PresetDialogs()
 {
-    if (!answers.empty() || !paths.empty() || !chosenColours.empty())
+    if (!answers.empty() || !paths.empty() || !chosenColours.empty() || !chosenFonts.empty())
         ADD_FAILURE() << "an answer was queued for a dialog that never came; last shown: " << qPrintable(last().prompt);
     for (size_t index = seen; index < messages.size(); ++index) {
         if (messages[index].icon == MessageIcon::Error && unexpected.contains(int(index)))
@@ -70,15 +70,31 @@ int PresetDialogs::showMessage(QWidget*, const Message& message)
     return index + 1;
 }
 
-std::optional<QColor> PresetDialogs::chooseColour(QWidget*, const QColor&)
+namespace {
+
+/// The next queued choice of a dialog; a dialog that nobody expected fails the test and is cancelled.
+template <typename Choice>
+std::optional<Choice> nextChoice(std::deque<std::optional<Choice>>& queue, const char* dialog)
 {
-    if (chosenColours.empty()) {
-        ADD_FAILURE() << "unexpected colour dialog";
+    if (queue.empty()) {
+        ADD_FAILURE() << "unexpected " << dialog << " dialog";
         return std::nullopt;
     }
-    const std::optional<QColor> colour = chosenColours.front();
-    chosenColours.pop_front();
-    return colour;
+    const std::optional<Choice> choice = queue.front();
+    queue.pop_front();
+    return choice;
+}
+
+} // namespace
+
+std::optional<QColor> PresetDialogs::chooseColour(QWidget*, const QColor&)
+{
+    return nextChoice(chosenColours, "colour");
+}
+
+std::optional<FontChoice> PresetDialogs::chooseFont(QWidget*, const FontChoice&)
+{
+    return nextChoice(chosenFonts, "font");
 }
 
 bool PresetDialogs::choosePrinter(QWidget*, QPrinter& printer)

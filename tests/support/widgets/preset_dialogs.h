@@ -28,6 +28,8 @@ public:
     /// chooses as its printer; "" cancels the dialog.
     void answerPath(const QString& path) { paths.push_back(path); }
     void answerColour(const std::optional<QColor>& colour) { chosenColours.push_back(colour); }
+    /// Queues the result of the next font dialog; nothing cancels it.
+    void answerFont(const std::optional<FontChoice>& font) { chosenFonts.push_back(font); }
     /// Lets the next `count` messages with the error icon be shown.
     void expectError(int count = 1) { expectedErrors += count; }
 
@@ -54,6 +56,7 @@ public:
     QString chooseFileToSave(QWidget*, const FileRequest& request) override { return nextPath(request); }
     QString chooseFolder(QWidget*, const FileRequest& request) override { return nextPath(request); }
     std::optional<QColor> chooseColour(QWidget* owner, const QColor& initial) override;
+    std::optional<FontChoice> chooseFont(QWidget* owner, const FontChoice& initial) override;
     bool choosePrinter(QWidget* owner, QPrinter& printer) override;
 
 protected:
@@ -70,6 +73,7 @@ private:
     std::deque<Answer> answers;
     std::deque<QString> paths;
     std::deque<std::optional<QColor>> chosenColours;
+    std::deque<std::optional<FontChoice>> chosenFonts;
     std::vector<Message> messages;
     size_t taken = 0;
     mutable size_t seen = 0; ///< the messages before it were looked at by the test

@@ -148,6 +148,29 @@ void click(QWidget* root, const QString& name)
     click(findControl(root, name));
 }
 
+void drag(QWidget* root, const QString& name, const QPoint& offset)
+{
+    QWidget* widget = findControl(root, name);
+    const QPoint from = tapPoint(widget);
+    requireReachable(widget, from);
+    QTest::mousePress(widget, Qt::LeftButton, {}, from);
+    const QPoint to = from + offset;
+    QMouseEvent move(QEvent::MouseMove, to, widget->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &move);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, to);
+    settle();
+}
+
+void hold(QWidget* root, const QString& name, int milliseconds)
+{
+    QWidget* widget = findControl(root, name);
+    requireReachable(widget, tapPoint(widget));
+    QTest::mousePress(widget, Qt::LeftButton, {}, tapPoint(widget));
+    QTest::qWait(milliseconds);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, tapPoint(widget));
+    settle();
+}
+
 void clickText(QWidget* root, const QString& caption)
 {
     settle();

@@ -35,6 +35,10 @@ bool isEnabled(QWidget* root, const QString& name);
 
 void click(QWidget* widget);
 void click(QWidget* root, const QString& name);
+/// Presses the mouse on the control's middle, moves it by `offset` with the button held, and lets go.
+void drag(QWidget* root, const QString& name, const QPoint& offset);
+/// Holds the control pressed for that long, as a finger does, and lets go.
+void hold(QWidget* root, const QString& name, int milliseconds);
 /// Clicks the button or tab with that caption; line breaks count as blanks.
 void clickText(QWidget* root, const QString& caption);
 /// Clicks a check box or toggle key unless it is in that state already.

@@ -21,18 +21,6 @@ constexpr int warningSide = 40;
 constexpr int listFontSize = 13;
 constexpr int rowHeight = 44;
 
-std::vector<ListColumn<ListedOrder>> columnsOf(const Language& texts)
-{
-    const auto position = [](const ListedOrder& row) { return QString::number(row.position); };
-    const auto total = [](const ListedOrder& row) { return formatCents(row.total); };
-    const auto holder = [](const ListedOrder& row) { return QString::number(row.order.holder); };
-    return {{"", position},
-            {texts.GetLangText(Text::OpenOrdersColumnArea), &ListedOrder::area, SortMode::Text, 3},
-            {texts.GetLangText(Text::OpenOrdersColumnTable), &ListedOrder::table, SortMode::Text, 3},
-            {texts.GetLangText(Text::OpenOrdersColumnTotal), total, SortMode::Amount, 2},
-            {texts.GetLangText(Text::OpenOrdersColumnOperator), holder, SortMode::Text, 2, Qt::AlignHCenter}};
-}
-
 QLayout* warningRow()
 {
     QLabel* lblOpenOrders = makeLabel("lblOpenOrders", "Im Moment sind die folgende Bestellungen noch offen.");
@@ -45,9 +33,21 @@ QLayout* warningRow()
 
 } // namespace
 
+std::vector<ListColumn<ListedOrder>> openOrderColumns(const Language& texts)
+{
+    const auto position = [](const ListedOrder& row) { return QString::number(row.position); };
+    const auto total = [](const ListedOrder& row) { return formatCents(row.total); };
+    const auto holder = [](const ListedOrder& row) { return QString::number(row.order.holder); };
+    return {{"", position},
+            {texts.GetLangText(Text::OpenOrdersColumnArea), &ListedOrder::area, SortMode::Text, 3},
+            {texts.GetLangText(Text::OpenOrdersColumnTable), &ListedOrder::table, SortMode::Text, 3},
+            {texts.GetLangText(Text::OpenOrdersColumnTotal), total, SortMode::Amount, 2},
+            {texts.GetLangText(Text::OpenOrdersColumnOperator), holder, SortMode::Text, 2, Qt::AlignHCenter}};
+}
+
 OpenOrdersDialog::OpenOrdersDialog(const QString& name, Register& reg, OrderScope scope, QWidget* host)
     : Overlay(name, host), reg(reg), scope(scope),
-      lvOpenOrder(new RowList<ListedOrder>("lvOpenOrder", columnsOf(reg.texts))),
+      lvOpenOrder(new RowList<ListedOrder>("lvOpenOrder", openOrderColumns(reg.texts))),
       cmdBonSave(new TouchButton("cmdBonSave", "markierte abschließen", "check", KeyRole::Confirm)),
       cmdAllBonSave(new TouchButton("cmdAllBonSave", "Alle offene abschließen", "cash", KeyRole::Confirm))
 {

@@ -6,6 +6,11 @@
 
 namespace morvel {
 
+class Language;
+
+/// Number, area, table, total and holder of each open order.
+std::vector<ListColumn<ListedOrder>> openOrderColumns(const Language& texts);
+
 /// Warns of the orders that are still open and settles one or all of them in cash. Whoever needs it adds the ways out:
 /// further keys in `body()`, or a close key.
 class OpenOrdersDialog : public Overlay {

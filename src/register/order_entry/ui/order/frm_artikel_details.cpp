@@ -89,9 +89,8 @@ void frmArtikelDetails::save()
 
 void frmArtikelDetails::cancelSideDishes()
 {
-    // What the booking has signed and journalled stays.
     if (justBooked)
-        runAction(this, [this] { deleteOrderLine(reg.db, line); });
+        runAction(this, [this] { removeJustBookedLine(reg, line); });
     finish();
 }
 

@@ -11,9 +11,7 @@
 #include <QPainterPath>
 
 namespace morvel {
-namespace {
-
-QFont fontOf(const TableFont& stored, QFont font)
+QFont tableFontOf(const TableFont& stored, QFont font)
 {
     if (!stored.family.isEmpty())
         font.setFamily(stored.family);
@@ -26,19 +24,47 @@ QFont fontOf(const TableFont& stored, QFont font)
     return font;
 }
 
-/// Pixels per twip of the editor along one side.
-double scaleOf(int panelPixels, double editorTwips)
+void applyLevelFont(TouchButton* key, const Level& level)
 {
-    return editorTwips > 0 ? panelPixels / editorTwips : 1.0 / twipsPerPixel;
+    if (!level.font)
+        return;
+    key->setFont(tableFontOf(*level.font, key->font()));
+    key->setTextColour(colourFromNumber(level.font->color));
 }
 
-} // namespace
+QPixmap levelPicture(const ProgramFolder& folder, const Level& level)
+{
+    QPixmap picture;
+    if (!level.picture.isEmpty())
+        picture.load(folder.path(level.picture));
+    return picture;
+}
+
+void paintLevelFloor(QPainter& painter, const QRect& area, const Level& level, const QPixmap& picture)
+{
+    if (level.picture.isEmpty()) {
+        const QColor floor = level.color ? colourFromNumber(*level.color) : colours::silver;
+        return paintRounded(painter, area, floor, blend(floor, colours::black, 0.16), cardRadius);
+    }
+    QPainterPath outline;
+    outline.addRoundedRect(area, cardRadius, cardRadius);
+    painter.save();
+    painter.setClipPath(outline);
+    painter.fillRect(area, colours::white);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(level.stretchPicture ? area : picture.rect().translated(area.topLeft()), picture);
+    painter.restore();
+}
+
+double levelScale(int areaPixels, double storedTwips)
+{
+    return storedTwips > 0 ? areaPixels / storedTwips : 1.0 / twipsPerPixel;
+}
 
 LevelPanel::LevelPanel(const Services& services, Level level, QWidget* parent)
     : QWidget(parent), services(services), shownLevel(std::move(level))
 {
-    if (!shownLevel.picture.isEmpty())
-        picture.load(services.folder.path(shownLevel.picture));
+    picture = levelPicture(services.folder, shownLevel);
     const std::vector<PlanTable> tables = planTables(services, shownLevel.number);
     for (const PlanTable& table : tables)
         keys.push_back({table.number, table.place, makeKey(table.number)});
@@ -48,10 +74,7 @@ LevelPanel::LevelPanel(const Services& services, Level level, QWidget* parent)
 TouchButton* LevelPanel::makeKey(Id table)
 {
     auto* key = new TouchButton(QString("btn(%1)").arg(table), {}, this);
-    if (shownLevel.font) {
-        key->setFont(fontOf(*shownLevel.font, key->font()));
-        key->setTextColour(colourFromNumber(shownLevel.font->color));
-    }
+    applyLevelFont(key, shownLevel);
     connect(key, &TouchButton::clicked, this, [this, table, key] { emit tableTapped(table, key->text()); });
     return key;
 }
@@ -78,8 +101,8 @@ void LevelPanel::showTables(const std::vector<PlanTable>& tables)
 
 void LevelPanel::placeKeys()
 {
-    const double dblEbeneScaleX = scaleOf(width(), shownLevel.size.width());
-    const double dblEbeneScaleY = scaleOf(height(), shownLevel.size.height());
+    const double dblEbeneScaleX = levelScale(width(), shownLevel.size.width());
+    const double dblEbeneScaleY = levelScale(height(), shownLevel.size.height());
     const QTransform toPanel = QTransform::fromScale(dblEbeneScaleX, dblEbeneScaleY);
     for (const TableKey& entry : keys)
         entry.key->setGeometry(toPanel.mapRect(entry.place).toRect());
@@ -88,16 +111,7 @@ void LevelPanel::placeKeys()
 void LevelPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (shownLevel.picture.isEmpty()) {
-        const QColor floor = shownLevel.color ? colourFromNumber(*shownLevel.color) : colours::silver;
-        return paintRounded(painter, rect(), floor, blend(floor, colours::black, 0.16), cardRadius);
-    }
-    QPainterPath outline;
-    outline.addRoundedRect(rect(), cardRadius, cardRadius);
-    painter.setClipPath(outline);
-    painter.fillRect(rect(), colours::white);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(shownLevel.stretchPicture ? rect() : picture.rect(), picture);
+    paintLevelFloor(painter, rect(), shownLevel, picture);
 }
 
 void LevelPanel::resizeEvent(QResizeEvent*)

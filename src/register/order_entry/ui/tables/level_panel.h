@@ -10,7 +10,23 @@
 
 namespace morvel {
 
+class ProgramFolder;
 class TouchButton;
+
+/// The font of a level's table keys, made from the standard one.
+QFont tableFontOf(const TableFont& stored, QFont font);
+
+/// Gives a table key the level's font and its colour, where the level has one.
+void applyLevelFont(TouchButton* key, const Level& level);
+
+/// The level's picture; a null one when it has none or the file is missing.
+QPixmap levelPicture(const ProgramFolder& folder, const Level& level);
+
+/// Paints the floor of a level: its colour, or its picture at its natural size or stretched over the area.
+void paintLevelFloor(QPainter& painter, const QRect& area, const Level& level, const QPixmap& picture);
+
+/// Pixels per stored twip along one side of a level that was placed on `storedTwips`.
+double levelScale(int areaPixels, double storedTwips);
 
 /// One level of the floor plan, with its tables where the editor placed them. Table n's key is named "btn(n)".
 class LevelPanel : public QWidget {

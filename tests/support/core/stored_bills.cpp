@@ -1,4 +1,4 @@
-#include "stored_bills.h"
+#include "support/core/stored_bills.h"
 
 #include "core/services.h"
 

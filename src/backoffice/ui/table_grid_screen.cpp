@@ -1,0 +1,213 @@
+#include "backoffice/ui/table_grid_screen.h"
+
+#include "core/records/table_names.h"
+#include "core/services.h"
+#include "core/setting_keys.h"
+#include "core/text_keys.h"
+#include "register/order_entry/ui/tables/tile_board.h"
+#include "widgets/dialogs/dialogs.h"
+#include "widgets/dialogs/run_action.h"
+#include "widgets/lists/combos.h"
+#include "widgets/look/colours.h"
+#include "widgets/office/form_card.h"
+#include "widgets/translate_form.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace morvel {
+namespace {
+
+constexpr int mostCount = 30;
+constexpr int mostColumns = 10;
+constexpr int nameLength = 12;
+constexpr int panelWidth = 300;
+constexpr int cellFontSize = 8;
+
+/// 1 to `most`, and a stored value beyond that as an entry of its own, so that it is saved back unchanged.
+void fillNumbers(QComboBox* list, int most, int stored)
+{
+    std::vector<ComboEntry> entries;
+    for (int number = 1; number <= std::max(most, stored); ++number)
+        if (number <= most || number == stored)
+            entries.push_back({number, QString::number(number)});
+    fillCombo(list, entries);
+}
+
+} // namespace
+
+TableGridScreen::TableGridScreen(const Services& services, QWidget* parent)
+    : OfficeScreen("of_frmSettTische", services.texts.GetLangText(Text::TableGridStatus), parent), services(services),
+      ComboTischmenge(named<QComboBox>("ComboTischmenge")), ComboCols(named<QComboBox>("ComboCols")),
+      txtTischeRows(makeNumberBox("txtTischeRows")), txtTischName(makeEntryBox("txtTischName", nameLength)),
+      cmdTischAktBediener(makeColourKey("cmdTischAktBediener")),
+      cmdTischAndereBediener(makeColourKey("cmdTischAndereBediener")), cmdTischFree(makeColourKey("cmdTischFree")),
+      frmTischOrder(new TileBoard("frmTischOrder", "lblSTische", this))
+{
+    addSaveKey("cmdTischSettSave", [this] { save(); });
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(makeSettings());
+    left->addWidget(makeMarking());
+    left->addStretch();
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addWidget(frmTischOrder, 1);
+    body()->addLayout(columns, 1);
+
+    connect(ComboTischmenge, &QComboBox::activated, this, [this] { gridChanged(); });
+    connect(ComboCols, &QComboBox::activated, this, [this] { gridChanged(); });
+    connect(frmTischOrder, &TileBoard::tileClicked, this, [this](int index) { selectTable(index + 1); });
+    connect(cmdTischAktBediener, &TouchButton::clicked, this,
+            [this] { chooseColour(cmdTischAktBediener, colours.own); });
+    connect(cmdTischAndereBediener, &TouchButton::clicked, this,
+            [this] { chooseColour(cmdTischAndereBediener, colours.other); });
+    connect(cmdTischFree, &TouchButton::clicked, this, [this] { chooseColour(cmdTischFree, colours.free); });
+    TranslateForm(this, services.texts);
+    binding = std::make_unique<SettingsBinding>(
+        this, std::vector<BoundSetting>{{"ComboTischmenge", setting::TischMenge, SettingForm::Choice},
+                                        {"ComboCols", setting::TischCols, SettingForm::Choice},
+                                        {"txtTischeRows", setting::TischRows, SettingForm::Number}});
+}
+
+QWidget* TableGridScreen::makeSettings()
+{
+    auto* card = new FormCard("frameTische", " Tische - Einstellungen ");
+    card->setFixedWidth(panelWidth);
+    card->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
+    card->addField("Anzahl von Tische:", ComboTischmenge);
+    QLabel* lblTischError = makeLabel("lblTischError", "maximal 80 Tische");
+    setTextColour(lblTischError, colours::danger);
+    card->addRow(lblTischError);
+    card->addRow(makeHeading("lblPlatzierung", "Platzierung:"));
+    card->addField("Spaltenzahl:", ComboCols);
+    card->addField("Zeilenzahl:", txtTischeRows);
+    txtTischeRows->setReadOnly(true);
+    txtTischeRows->setFocusPolicy(Qt::NoFocus);
+    return card;
+}
+
+QWidget* TableGridScreen::makeMarking()
+{
+    auto* card = new FormCard("frameMarkieren", " Tisch markieren ");
+    card->setFixedWidth(panelWidth);
+    card->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
+    card->addField("Tisch-Name:", txtTischName);
+    txtTischName->setToolTip("Max. 12 Zeichen");
+    txtTischName->setEnabled(false);
+    card->addField("aktueller Bediener", cmdTischAktBediener);
+    card->addField("andere Bediener", cmdTischAndereBediener);
+    card->addField("freie Tische", cmdTischFree);
+    return card;
+}
+
+TouchButton* TableGridScreen::makeColourKey(const QString& name)
+{
+    return new TouchButton(name, "Farbauswahl", "colour");
+}
+
+void TableGridScreen::load()
+{
+    const Settings& settings = services.settings;
+    fillNumbers(ComboTischmenge, mostCount, numberedTableCount(settings));
+    fillNumbers(ComboCols, mostColumns, settings.number(setting::TischCols));
+    binding->fill(settings);
+    if (ComboTischmenge->currentIndex() < 0) // an empty count stands for the usual one
+        selectId(ComboTischmenge, numberedTableCount(settings));
+    colours = loadTableColours(services);
+    cmdTischAktBediener->setFace(colourFromNumber(colours.own));
+    cmdTischAndereBediener->setFace(colourFromNumber(colours.other));
+    cmdTischFree->setFace(colourFromNumber(colours.free));
+    DrawTischPreview();
+    const Language& texts = services.texts;
+    setStatus(texts.GetLangText(Text::TableGridStatus),
+              texts.GetLangText(Text::TableGridBeforeLimit) + " 30 " + texts.GetLangText(Text::TableGridAfterLimit));
+}
+
+int TableGridScreen::shownCount() const
+{
+    return int(currentId(ComboTischmenge));
+}
+
+int TableGridScreen::shownColumns() const
+{
+    return std::max(1, int(currentId(ComboCols)));
+}
+
+int TableGridScreen::shownRows() const
+{
+    return std::max(1, txtTischeRows->text().toInt());
+}
+
+void TableGridScreen::chooseColour(TouchButton* key, int& colour)
+{
+    if (const std::optional<QColor> chosen = ChooseColorDialog(this, colourFromNumber(colour))) {
+        colour = int(colourNumber(*chosen));
+        key->setFace(*chosen);
+    }
+}
+
+void TableGridScreen::gridChanged()
+{
+    if (ComboCols->currentIndex() < 0)
+        return;
+    txtTischeRows->setText(QString::number(gridRows(shownCount(), shownColumns())));
+    DrawTischPreview();
+}
+
+void TableGridScreen::DrawTischPreview()
+{
+    const QHash<Id, QString> stored = allTableNames(services.db);
+    const QColor free = colourFromNumber(loadTableColours(services).free);
+    frmTischOrder->setGrid(shownColumns(), shownRows());
+    frmTischOrder->setCount(shownCount());
+    for (int index = 0; index < shownCount(); ++index) {
+        const Id number = index + 1;
+        const auto typed = names.find(number);
+        const QString name = typed != names.end() ? typed->second : stored.value(number);
+        Tile* cell = frmTischOrder->tile(index);
+        cell->setText(name.isEmpty() ? " Tisch " + QString::number(number) : name);
+        cell->setFace(free);
+        cell->setFontSize(cellFontSize);
+        cell->setCursor(Qt::PointingHandCursor);
+        cell->setToolTip(QString::number(number));
+    }
+}
+
+void TableGridScreen::keepTypedName()
+{
+    if (selected != 0)
+        names[selected] = txtTischName->text();
+}
+
+void TableGridScreen::selectTable(int number)
+{
+    keepTypedName();
+    DrawTischPreview();
+    selected = number;
+    txtTischName->setEnabled(true);
+    txtTischName->setText(frmTischOrder->tile(number - 1)->text());
+    txtTischName->setFocus();
+}
+
+void TableGridScreen::save()
+{
+    keepTypedName();
+    const std::optional<Settings::Changes> changed = binding->changes();
+    if (!changed)
+        return;
+    Settings::Changes changes = *changed;
+    std::ranges::copy(changesOf(colours), std::back_inserter(changes));
+    saveTableGrid(services, names, [&] { services.settings.SetINIValues(changes); });
+    binding->fill(services.settings); // what is shown is saved now
+    names.clear();
+    selected = 0;
+    txtTischName->clear();
+    txtTischName->setEnabled(false);
+    inform(this, services.texts.GetLangText(Text::TableGridSaved), {});
+    DrawTischPreview();
+}
+
+} // namespace morvel

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "printing/layout_settings.h"
+#include "widgets/office/office_screen.h"
+
+#include <array>
+
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace morvel {
+
+class Devices;
+struct Services;
+
+/// `of_frmSettBon`: header, footer and their print modes of the customer and the hospitality receipt, with a preview
+/// of the item lines and a test print. It opens the item-formula editor.
+class LayoutScreen : public OfficeScreen {
+    Q_OBJECT
+
+public:
+    LayoutScreen(const Services& services, Devices& devices, QWidget* parent = nullptr);
+
+protected:
+    void load() override;
+
+private:
+    /// A header or a footer with its alignment keys and print mode.
+    struct Block {
+        QPlainTextEdit* text;
+        QLineEdit* font;
+        QString position; ///< as stored: "0" left, "1" right, "2" centred
+    };
+    struct Page {
+        ReceiptLayout layout;
+        Block header;
+        Block footer;
+        QPlainTextEdit* preview;
+    };
+
+    QWidget* makePage(Page& page, const QString& prefix, const QString& fontPrefix, const QString& keyPrefix);
+    QWidget* makeBlock(Block& block, const QString& caption, const QString& keyName, const QString& keySuffix);
+    void align(Block& block, const QString& position);
+    Page& shown() { return pages[currentTab()]; }
+    void loadTab();
+    void showPreview();
+    void save();
+    void testPrint();
+    void openFormulas();
+
+    const Services& services;
+    Devices& devices;
+    std::array<Page, 2> pages;
+    TouchButton* cmdSaveBonFooter;
+};
+
+} // namespace morvel

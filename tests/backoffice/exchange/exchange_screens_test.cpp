@@ -1,0 +1,223 @@
+#include "backoffice/office_screen_rig.h"
+#include "backoffice/ui/exchange/export_screen.h"
+#include "backoffice/ui/exchange/import_db_screen.h"
+#include "backoffice/ui/exchange/import_screen.h"
+#include "core/files.h"
+#include "core/records/articles.h"
+#include "support/core/rows_as_text.h"
+
+#include <QMouseEvent>
+#include <QTest>
+
+namespace morvel {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using ArticleExport = RigTest<OfficeScreenRig<of_frmExportArtikel>>;
+
+TEST_F(ArticleExport, WritesTheTickedRowsOfASlotAndTheWholeCatalogue)
+{
+    loadSample();
+    open();
+    const int all = int(db.value("SELECT COUNT(*) FROM tbl_artikel").integer());
+    EXPECT_EQ(screen->statusTitle(), QString(" Insgesamt: %1 Artikel").arg(all));
+    EXPECT_EQ(rowsOf(screen, "TvwBestell").first(), "Alle Artikel");
+
+    clickRow(screen, "TvwBestell", "Salate");
+    const QStringList salads = rowsOf(screen, "LvArtikel");
+    ASSERT_GE(salads.size(), 2);
+    snapshot(screen, "article-export");
+
+    click(screen, "cmdExportAll");
+    EXPECT_EQ(dialogs.last().prompt, "Markieren Sie die Artikel, die exportiert werden sollen!");
+
+    tickRow(screen, "LvArtikel", 0);
+    tickRow(screen, "LvArtikel", 1);
+    const QString csv = home.filePath("Artikeldaten.csv");
+    dialogs.answerPath(csv);
+    click(screen, "cmdExportAll");
+    EXPECT_EQ(dialogs.last().prompt, "Die Artikel wurden erfolgreich in '" + csv + "' exportiert.");
+    const QStringList lines = fromAnsi(readFile(csv)).split("\r\n");
+    ASSERT_EQ(lines.size(), 4); // the title line, two rows and the empty text after the last line end
+    EXPECT_EQ(lines[0], "PLU;Artikelname;VK-Preis;HH-Preis;MwSt.;Warengruppe;");
+    EXPECT_EQ(lines[1] + "|", salads[0].mid(1).replace('|', ';').append(";|"));
+
+    const QString sql = home.filePath("SQL_exportdaten.sql");
+    dialogs.answerPath(sql);
+    click(screen, "cmdExportAllSQL");
+    EXPECT_EQ(dialogs.fileRequests.back().filter, "sql (*.sql)");
+    EXPECT_THAT(fromAnsi(readFile(sql)).toStdString(), HasSubstr("DELETE FROM TBL_ARTIKEL\r\n"));
+    EXPECT_EQ(dialogs.last().prompt, "Die Artikel wurden erfolgreich in '" + sql + "' exportiert.");
+}
+
+using ArticleImport = RigTest<OfficeScreenRig<of_frmImport>>;
+
+class ArticleImportScreen : public ArticleImport {
+protected:
+    /// Chooses the file and takes its rows with the default mapping.
+    void readFileIn(const QByteArray& content, const QString& shot = {})
+    {
+        const QString path = home.filePath("Artikel.csv");
+        replaceFile(path, content);
+        dialogs.answerPath(path);
+        click(screen, "cmdCVSGroupSearch");
+        ASSERT_TRUE(isShown(screen, "of_frmCSVOrder"));
+        if (!shot.isEmpty())
+            snapshot(screen, shot);
+        click(screen, "cmdImport");
+    }
+
+    QStringList articlesIn(Id category)
+    {
+        return rowsAsText(db, QString("SELECT SortID, PLU, ProdName, Price, PriceHH, ProdTax FROM tbl_artikel "
+                                      "WHERE CatID = %1 ORDER BY SortID")
+                                  .arg(category));
+    }
+
+    /// Drags the first ticked row out of the list onto the slot's row of the tree.
+    void dragOntoSlot(int slotRow)
+    {
+        auto* list = control<TouchList>(screen, "LvArtikel");
+        auto* tree = control<TouchList>(screen, "TvwBestell");
+        const QPoint from = list->visualRect(list->model()->index(0, 2)).center();
+        const QPoint onTree =
+            tree->viewport()->mapToGlobal(tree->visualRect(tree->model()->index(slotRow, 0)).center());
+        const QPoint to = list->viewport()->mapFromGlobal(onTree);
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(list->viewport(), QPoint(from.x() - 40, from.y()));
+        QTest::mouseMove(list->viewport(), to);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, to);
+    }
+};
+
+TEST_F(ArticleImportScreen, ImportsTheMappedRowsIntoTheChosenSlotByKeyAndByDragging)
+{
+    open();
+    insertArticle(services, {.name = "alt", .categoryId = 3, .position = 1});
+    readFileIn("PLU;Artikelname;VK-Preis;HH-Preis;MwSt.;Warengruppe;\r\n"
+               "7;Tee;2,50;;7;Getränke;\r\n"
+               "8;Menü;1.000,00;900,00;19;Essen;\r\n"
+               "9;Saft;3.5;;7;Getränke;\r\n",
+               "article-import-mapping");
+    EXPECT_THAT(rowsOf(screen, "LvArtikel"),
+                ElementsAre("7|Tee|2,50||7", "8|Menü|1.000,00|900,00|19", "9|Saft|3.5||7"));
+    snapshot(screen, "article-import");
+
+    click(screen, "cmdSave");
+    EXPECT_EQ(dialogs.last().prompt, "Wählen Sie eine Warengruppe!");
+
+    tickRow(screen, "LvArtikel", 0);
+    tickRow(screen, "LvArtikel", 1);
+    clickRow(screen, "TvwBestell", 2); // slot 3
+    dialogs.answer("OK");
+    click(screen, "cmdSave");
+    EXPECT_THAT(dialogs.takePrompts().join("\n").toStdString(), HasSubstr("2 Artikel importieren in die Warengruppe"));
+    EXPECT_THAT(articlesIn(3), ElementsAre("1||alt|0|0|0", "2|7|Tee|2.5|0|7", "3|8|Menü|1000|900|19"));
+    EXPECT_THAT(rowsOf(screen, "LvArtikel"), ElementsAre("9|Saft|3.5||7"));
+    EXPECT_EQ(textOf(screen, "lblLoad"), "2");
+    snapshot(screen, "article-import-saved");
+    click(screen, "cmdLoadSave");
+
+    tickRow(screen, "LvArtikel", 0);
+    dialogs.answer("OK");
+    dragOntoSlot(3); // slot 4
+    EXPECT_THAT(articlesIn(4), ElementsAre("1|9|Saft|3.5|0|7"));
+    EXPECT_THAT(rowsOf(screen, "LvArtikel"), ElementsAre());
+}
+
+TEST_F(ArticleImportScreen, ABadPriceStoresNothingAndNamesItsRow)
+{
+    open();
+    readFileIn("PLU;Name;Preis;\r\n7;Tee;2,50;\r\n8;Brot;zwei;\r\n");
+    tickRow(screen, "LvArtikel", 0);
+    tickRow(screen, "LvArtikel", 1);
+    clickRow(screen, "TvwBestell", 0);
+    dialogs.answer("OK");
+    click(screen, "cmdSave");
+    EXPECT_THAT(dialogs.last().prompt.toStdString(), HasSubstr("Nichts wurde gespeichert"));
+    EXPECT_THAT(dialogs.last().prompt.toStdString(), HasSubstr(": 2"));
+    EXPECT_EQ(db.value("SELECT COUNT(*) FROM tbl_artikel").integer(), 0);
+    EXPECT_EQ(rowsOf(screen, "LvArtikel").size(), 2);
+}
+
+TEST_F(ArticleImportScreen, AFileThatIsNoSemicolonTextListsNothing)
+{
+    open();
+    const QString path = home.filePath("Artikel.xls");
+    replaceFile(path, QByteArray("\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1\x00\x00", 10));
+    dialogs.answerPath(path);
+    click(screen, "cmdCVSGroupSearch");
+    EXPECT_THAT(dialogs.last().prompt.toStdString(), HasSubstr("ist keine Textdatei"));
+    EXPECT_FALSE(isShown(screen, "of_frmCSVOrder"));
+    EXPECT_EQ(textOf(screen, "txtCVS"), "");
+}
+
+TEST_F(ArticleImportScreen, AStatementFileWithAnUnreadableLastLineChangesNothing)
+{
+    loadSample();
+    open();
+    const QStringList before = rowsAsText(db, "SELECT oID, ProdName FROM tbl_artikel ORDER BY oID");
+    const QString path = home.filePath("daten.sql");
+    replaceFile(path,
+                "DELETE FROM TBL_ARTIKEL\r\nINSERT INTO tbl_artikel (ProdName) VALUES ('Tee')\r\nDROP TABLE x\r\n");
+    dialogs.answerPath(path);
+    click(screen, "cmdImportSQL");
+    EXPECT_THAT(dialogs.takePrompts(), ElementsAre("Zeile 3 der Datei: hier darf keine Tabelle neu angelegt werden.",
+                                                   "Beim Import ist ein Fehler aufgetreten."));
+    EXPECT_EQ(rowsAsText(db, "SELECT oID, ProdName FROM tbl_artikel ORDER BY oID"), before);
+
+    replaceFile(path, "DELETE FROM TBL_ARTIKEL\r\nINSERT INTO tbl_artikel (ProdName) VALUES ('Tee')\r\n");
+    dialogs.answerPath(path);
+    click(screen, "cmdImportSQL");
+    EXPECT_THAT(dialogs.takePrompts(), ElementsAre("Artikeldaten wurden erfolgreich importiert."));
+    EXPECT_EQ(rowsAsText(db, "SELECT ProdName FROM tbl_artikel"), QStringList({"Tee"}));
+    EXPECT_EQ(lastAudit(), "Update Artikel, Warengruppen von SQL-Datei");
+}
+
+} // namespace
+} // namespace morvel
+
+namespace morvel {
+namespace {
+
+using DatabaseTakeover = RigTest<OfficeScreenRig<of_frmImportDB>>;
+
+TEST_F(DatabaseTakeover, AFileThatIsNoJetDatabaseChangesNothing)
+{
+    loadSample();
+    open();
+    EXPECT_FALSE(isShown(screen, "pbKImport"));
+    click(screen, "cmdDBImport2");
+    const QString path = home.filePath("alt.mdb");
+    replaceFile(path, "keine Datenbank");
+    dialogs.answerPath(path);
+    click(screen, "cmdDBImportsearch");
+    EXPECT_EQ(dialogs.fileRequests.back().filter, "Microsoft Datenbank (*.mdb);;Alle Dateien (*)");
+    snapshot(screen, "database-takeover");
+    const QStringList staff = rowsAsText(db, "SELECT PersonalID, Login FROM tbl_personal ORDER BY PersonalID");
+    click(screen, "cmdDBImportDone");
+    EXPECT_THAT(dialogs.takePrompts(),
+                ElementsAre("Keine Verbindung mit der Datenbank.\nÜberprüfen Sie Ihre Datenbank-Quelle.",
+                            "Beim Import ist ein Fehler aufgetreten."));
+    EXPECT_EQ(rowsAsText(db, "SELECT PersonalID, Login FROM tbl_personal ORDER BY PersonalID"), staff);
+    EXPECT_TRUE(isShown(screen, "pbKImport"));
+    EXPECT_EQ(textOf(screen, "txtDBImport"), path);
+}
+
+TEST_F(DatabaseTakeover, IsRefusedOnceTheDatabaseHasTraded)
+{
+    open();
+    db.insert("tbl_zabschlag", {{"Nr", 1}});
+    click(screen, "cmdDBImport1");
+    const QString path = home.filePath("alt.mdb");
+    replaceFile(path, "x");
+    dialogs.answerPath(path);
+    click(screen, "cmdDBImportsearch");
+    click(screen, "cmdDBImportDone");
+    EXPECT_THAT(dialogs.takePrompts().join("\n").toStdString(), HasSubstr("\"Erstbetrieb\""));
+}
+
+} // namespace
+} // namespace morvel
