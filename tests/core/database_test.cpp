@@ -118,6 +118,28 @@ TEST_P(DatabaseTest, AnInnerTransactionThatOnlyReadIsGivenUpWithoutHarm)
     EXPECT_EQ(names(), (QStringList{"außen", "danach"}));
 }
 
+TEST_P(DatabaseTest, ASteadyValueIsReadOncePerTransactionAndAgainAfterAWriteOrARollback)
+{
+    const auto count = [&] { return db.steadyValue("tbl_temp", "SELECT COUNT(*) FROM tbl_temp").integer(); };
+    Transaction transaction(db);
+    addLine("eins");
+    const Traffic before = db.traffic();
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ((db.traffic() - before).roundTrips, 1);
+    addLine("zwei");
+    EXPECT_EQ(count(), 2);
+    {
+        const Transaction undone(db, Nesting::UndoesItsOwn);
+        addLine("drei");
+        EXPECT_EQ(count(), 3);
+    }
+    EXPECT_EQ(count(), 2);
+    transaction.commit();
+    addLine("vier");
+    EXPECT_EQ(count(), 3);
+}
+
 TEST_P(DatabaseTest, ATransactionWithAFailedStatementCannotCommit)
 {
     Transaction transaction(db);

@@ -9,6 +9,8 @@
 
 #include <QFileInfo>
 
+#include <map>
+
 namespace morvel {
 
 namespace {
@@ -73,6 +75,18 @@ struct Database::State {
     Traffic traffic;
     qint64 writes = 0; ///< statements other than reads, so that one which only read is given up for free
 
+    struct Steady {
+        QString table;
+        Value value;
+    };
+    std::map<QString, Steady> steady; ///< what the open transaction has read through steadyValue
+
+    /// A write may change what was read of its table; the text names the table whatever the statement.
+    void forgetWrittenTables(const QString& sql)
+    {
+        std::erase_if(steady, [&](const auto& entry) { return sql.contains(entry.second.table, Qt::CaseInsensitive); });
+    }
+
     /// Runs the work on a live connection. What is safe to repeat gets a second try on a new one.
     template <class Work>
     void attempt(const QString& sql, const Values& values, bool repeatable, Work work)
@@ -90,8 +104,10 @@ struct Database::State {
             ++traffic.roundTrips;
             if (sql != "COMMIT")
                 ++traffic.statements;
-            if (!onlyReads(sql))
+            if (!onlyReads(sql)) {
                 ++writes;
+                forgetWrittenTables(sql);
+            }
             work(*used);
         } catch (const DatabaseFailure&) {
             spoilt = !levels.empty();
@@ -198,6 +214,7 @@ int Database::execute(const QString& sql, const Values& values)
 
 void Database::executeOnce(const QString& sql)
 {
+    state->steady.clear();
     state->attempt(sql, {}, false, [&](Link& live) { live.runOnce(sql); });
 }
 
@@ -291,6 +308,20 @@ Value Database::value(const QString& sql, const Values& values)
     return first ? first->at(0) : Value();
 }
 
+Value Database::steadyValue(const char* table, const QString& sql, const Values& values)
+{
+    if (!inTransaction())
+        return value(sql, values);
+    QString key = sql;
+    for (const Value& bound : values)
+        key += QChar(0x1f) + bound.variant().toString();
+    if (const auto known = state->steady.find(key); known != state->steady.end())
+        return known->second.value;
+    const Value read = value(sql, values);
+    state->steady[key] = {table, read};
+    return read;
+}
+
 QStringList Database::tableNames()
 {
     QStringList names;
@@ -352,8 +383,10 @@ void Database::commit()
     }
     const State::Level done = std::move(state->levels.back());
     state->levels.pop_back();
-    if (!inTransaction())
+    if (!inTransaction()) {
+        state->steady.clear();
         return runHooks(done.afterCommit);
+    }
     append(state->levels.back().afterCommit, done.afterCommit);
     append(state->levels.back().afterRollback, done.afterRollback);
 }
@@ -362,6 +395,7 @@ void Database::rollBack() noexcept
 {
     const State::Level undone = std::move(state->levels.back());
     state->levels.pop_back();
+    state->steady.clear(); // a savepoint's rollback may undo what a read saw
     if (!inTransaction()) {
         if (state->link) {
             ++state->traffic.roundTrips;

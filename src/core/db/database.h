@@ -83,6 +83,11 @@ public:
 
     bool exists(const QString& sql, const Values& values = {}) { return row(sql, values).has_value(); }
 
+    /// `value` for a read whose answer only a write to `table` changes. Inside a transaction no other register
+    /// writes, so it is read once per transaction, again only after a write that names the table; a rollback
+    /// forgets what was read.
+    Value steadyValue(const char* table, const QString& sql, const Values& values = {});
+
     /// Every row as the struct that `read` makes of it.
     template <class Read>
     auto list(const QString& sql, const Values& values, Read read)

@@ -85,7 +85,7 @@ std::vector<OrderLine> linesOfOrder(Database& db, Id orderNumber)
 
 bool orderHasLines(Database& db, Id orderNumber)
 {
-    return db.exists("SELECT 1 FROM tbl_temp WHERE tpBonID = ? LIMIT 1", {orderNumber});
+    return !db.steadyValue("tbl_temp", "SELECT 1 FROM tbl_temp WHERE tpBonID = ? LIMIT 1", {orderNumber}).isNull();
 }
 
 std::optional<OrderLine> findOrderLine(Database& db, Id id)

@@ -21,9 +21,10 @@ void ReleaseTischIfEmpty(const Services& services, Id orderNumber)
 {
     if (orderNumber != 0) {
         Transaction transaction(services.db);
-        deleteOrderIfEmpty(services.db, orderNumber);
-        if (!orderHasLines(services.db, orderNumber))
+        if (!orderHasLines(services.db, orderNumber)) {
+            deleteOrderIfEmpty(services.db, orderNumber);
             endOrderJournal(services, orderNumber);
+        }
         transaction.commit();
     }
     if (services.session.intKassenStatus == RegisterRole::Main && !services.session.blnTrainingMode)
