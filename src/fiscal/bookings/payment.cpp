@@ -207,9 +207,13 @@ BookedReceipt SaveBon(const Till& till, const Payment& payment)
     Transaction transaction(till.db);
     const std::vector<PaidLine> lines = checkedLines(till.db, payment);
     settle(till.db, lines);
-    const BookedReceipt booked = storeReceipt(till, receiptOf(till, payment, lines));
-    if (!orderHasLines(till.db, payment.orderNumber))
-        endOrderJournal(till, payment.orderNumber);
+    DraftReceipt receipt = receiptOf(till, payment, lines);
+    if (payment.orderNumber != 0)
+        receipt.bill.started = orderJournalStart(till.db, payment.orderNumber);
+    const bool journalOpen = !receipt.bill.started.isEmpty();
+    const BookedReceipt booked = storeReceipt(till, std::move(receipt));
+    if (journalOpen && !orderHasLines(till.db, payment.orderNumber))
+        endOpenOrderJournal(till, payment.orderNumber);
     transaction.commit();
     return booked;
 }

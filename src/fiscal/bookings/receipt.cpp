@@ -21,7 +21,7 @@ void complete(const Services& services, DraftReceipt& receipt)
     Bill& bill = receipt.bill;
     bill.date = services.clock.now();
     bill.ended = formatIsoDateTime(bill.date);
-    if (receipt.orderNumber != 0)
+    if (receipt.orderNumber != 0 && bill.started.isEmpty())
         bill.started = orderJournalStart(services.db, receipt.orderNumber);
     if (bill.started.isEmpty())
         bill.started = bill.ended;
