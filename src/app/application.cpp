@@ -9,6 +9,7 @@
 #include "app/ui/first_password_screen.h"
 #include "app/ui/login_screen.h"
 #include "app/ui/office_window.h"
+#include "app/ui/register_office.h"
 #include "app/ui/reload_screen.h"
 #include "backoffice/settings/register_number.h"
 #include "core/db/connection.h"
@@ -148,6 +149,18 @@ void Application::showOffice()
         offerVatSwitch(office, services());
         offerNewTse(office);
         reportMissingAuditLog(office);
+    });
+}
+
+void Application::showRegisterOffice()
+{
+    runAction(&mainWindow, [this] {
+        auto* office = new RegisterOffice(services(), ownDevices, ownPagePrinter, &mainWindow);
+        connect(office, &RegisterOffice::registerRequested, this, &Application::showOrderScreen);
+        connect(office, &RegisterOffice::officeRequested, this, &Application::showOffice);
+        connect(office, &RegisterOffice::exitRequested, this, &Application::showExitDialog);
+        mainWindow.present(office);
+        office->load();
     });
 }
 

@@ -51,6 +51,7 @@ public:
     /// Shows the order screen, loaded anew: after a login, and on the return from the office.
     void showOrderScreen();
     void showOffice();
+    void showRegisterOffice();
     void showRestartRequest();
     void offerNewTse(QWidget* office);
     void reportMissingAuditLog(QWidget* office);

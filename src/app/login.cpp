@@ -56,7 +56,7 @@ void setFirstPassword(const Services& services, const QString& password)
     if (!needsFirstPassword(services))
         throw Failure("Der Administrator hat bereits ein Passwort. Bitte starten Sie das Programm neu.");
     if (findOperatorByPassword(services, password))
-        throw Failure("Dieses Passwort kann nicht verwendet werden. Bitte wählen Sie ein anderes.");
+        throw Failure(passwordTakenMessage);
     setPassword(services, administratorId, password);
     WriteAuswertung(services, "Passwort des Administrators festgelegt");
     transaction.commit();

@@ -87,7 +87,7 @@ QString askPassword()
 int restore(const Command& command)
 {
     restoreBackup(command.restore, command.home, askPassword());
-    std::cerr << "Die Sicherung ist in " << command.home.toStdString() << " zurückgespielt.\n";
+    std::cerr << "Die Sicherung wurde in " << command.home.toStdString() << " zurückgespielt.\n";
     return EXIT_SUCCESS;
 }
 

@@ -15,6 +15,7 @@ namespace {
 void connectWaysOut(frmMain* screen, Application& app)
 {
     QObject::connect(screen, &frmMain::officeRequested, &app, &Application::showOffice);
+    QObject::connect(screen, &frmMain::registerOfficeRequested, &app, &Application::showRegisterOffice);
     QObject::connect(screen, &frmMain::loggedOff, &app, &Application::showLogin);
     QObject::connect(screen, &frmMain::restartRequired, &app, &Application::showRestartRequest);
     QObject::connect(screen, &frmMain::exitRequested, &app, &Application::endProgram);

@@ -58,14 +58,19 @@ std::set<Right> withTableRightsOf(std::set<Right> rights, const std::set<Right>&
     return rights;
 }
 
-Id addOperator(const Services& services, Operator person)
+QString auditOf(const StaffAuditTexts& audit, Id personalId, const QString& after)
+{
+    return audit.operatorBefore + ' ' + QString::number(personalId) + ' ' + after;
+}
+
+Id addOperator(const Services& services, Operator person, const StaffAuditTexts& audit)
 {
     person.training = services.session.blnTrainingMode;
-    WriteAuswertung(services, "Personalverwaltung - neuer Bediener speichern");
+    WriteAuswertung(services, audit.added);
     return insertOperator(services, person);
 }
 
-Id changeOperator(const Services& services, Operator person)
+Id changeOperator(const Services& services, Operator person, const StaffAuditTexts& audit)
 {
     const Operator stored = storedOperator(services.db, person.id);
     if (person.id == trainingOperatorId) {
@@ -74,13 +79,14 @@ Id changeOperator(const Services& services, Operator person)
     }
     updateOperator(services, person);
     requireStaffManager(services);
-    WriteAuswertung(services, QString("Personalverwaltung - Bediener %1 bearbeiten").arg(person.id));
+    WriteAuswertung(services, auditOf(audit, person.id, audit.changedAfter));
     return person.id;
 }
 
 } // namespace
 
-std::optional<StaffRefusal> saveOperator(const Services& services, Operator person, const QString& password)
+std::optional<StaffRefusal> saveOperator(const Services& services, Operator person, const QString& password,
+                                         const StaffAuditTexts& audit)
 {
     const bool isNew = person.id == 0;
     if (const auto missing = isNew ? missingFieldOf(person, password) : std::nullopt)
@@ -94,7 +100,7 @@ std::optional<StaffRefusal> saveOperator(const Services& services, Operator pers
     Transaction transaction(services.db);
     if (!password.isEmpty() && isAnothersPassword(services, person.id, password))
         return StaffRefusal::PasswordTaken;
-    const Id personalId = isNew ? addOperator(services, person) : changeOperator(services, person);
+    const Id personalId = isNew ? addOperator(services, person, audit) : changeOperator(services, person, audit);
     if (!password.isEmpty())
         setPassword(services, personalId, password);
     transaction.commit();
@@ -106,7 +112,7 @@ bool mayDeleteOperator(Id personalId)
     return personalId != trainingOperatorId && personalId != administratorId;
 }
 
-void deleteOperator(const Services& services, Id personalId)
+void deleteOperator(const Services& services, Id personalId, const StaffAuditTexts& audit)
 {
     if (!mayDeleteOperator(personalId))
         throw Failure("Dieser Bediener kann nicht gelöscht werden.");
@@ -115,7 +121,7 @@ void deleteOperator(const Services& services, Id personalId)
     person.active = false;
     updateOperator(services, person);
     requireStaffManager(services);
-    WriteAuswertung(services, QString("Personalverwaltung - Bediener %1 entfernen").arg(personalId));
+    WriteAuswertung(services, auditOf(audit, personalId, audit.removedAfter));
     transaction.commit();
 }
 

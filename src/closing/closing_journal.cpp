@@ -55,7 +55,7 @@ QString cellOf(const Row& closing, const ExportField& field)
 
 } // namespace
 
-std::vector<ListedClosing> closingsEndedIn(Database& db, const Period& period)
+std::vector<ListedClosing> closingsEndedIn(Database& db, const Period& period, ClosingOrder order)
 {
     QString sql = "SELECT Nr, DatumBis, TotalSum FROM tbl_zabschlag WHERE 1 = 1";
     Values bounds;
@@ -67,7 +67,8 @@ std::vector<ListedClosing> closingsEndedIn(Database& db, const Period& period)
         sql += " AND DatumBis <= ?";
         bounds.emplace_back(*period.to);
     }
-    return db.list(sql + " ORDER BY ID DESC", bounds, [](const Row& row) {
+    sql += order == ClosingOrder::NewestFirst ? " ORDER BY ID DESC" : " ORDER BY ID";
+    return db.list(sql, bounds, [](const Row& row) {
         return ListedClosing{row["Nr"].integer(), row["DatumBis"].dateTime(), row["TotalSum"].number()};
     });
 }
@@ -81,11 +82,19 @@ std::optional<ClosingRange> closingsMadeOn(Database& db, QDate first, QDate last
     return ClosingRange{oldest.number, newest.number};
 }
 
-void exportClosings(const Services& services, const std::vector<qint64>& numbers, const QString& path)
+QStringList closingExportHeaders(const Language& texts)
 {
-    std::vector<QStringList> lines(1);
+    QStringList headers;
     for (const ExportField& field : exportFields)
-        lines.front() << services.texts.GetLangText(field.header);
+        headers << texts.GetLangText(field.header);
+    return headers;
+}
+
+void exportClosings(const Services& services, const std::vector<qint64>& numbers, const QStringList& headers,
+                    const QString& path)
+{
+    Q_ASSERT(headers.size() == qsizetype(std::size(exportFields)));
+    std::vector<QStringList> lines{headers};
     for (const qint64 number : numbers) {
         services.db.forEach("SELECT * FROM tbl_zabschlag WHERE Nr = ?", {number}, [&](const Row& closing) {
             QStringList& cells = lines.emplace_back();

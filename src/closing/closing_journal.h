@@ -11,6 +11,7 @@
 namespace morvel {
 
 class Database;
+class Language;
 struct Services;
 
 /// A stored closing as the journal lists it.
@@ -20,13 +21,22 @@ struct ListedClosing {
     double gross = 0;
 };
 
-/// The closings that ended in the period, both bounds included, newest first.
-std::vector<ListedClosing> closingsEndedIn(Database& db, const Period& period);
+/// The order of the closings listed.
+enum class ClosingOrder { NewestFirst, OldestFirst };
+
+/// The closings that ended in the period, both bounds included.
+std::vector<ListedClosing> closingsEndedIn(Database& db, const Period& period,
+                                           ClosingOrder order = ClosingOrder::NewestFirst);
 
 /// The closings made on these days, both included; nothing when there was none.
 std::optional<ClosingRange> closingsMadeOn(Database& db, QDate first, QDate last);
 
-/// Writes the stored totals of these closings, in this order, for a spreadsheet. Throws when that fails.
-void exportClosings(const Services& services, const std::vector<qint64>& numbers, const QString& path);
+/// The headers of the language file for the fields of `exportClosings`, in its order.
+QStringList closingExportHeaders(const Language& texts);
+
+/// Writes the stored totals of these closings, in this order, for a spreadsheet, below a line of `headers`, one for
+/// each field. Throws when that fails.
+void exportClosings(const Services& services, const std::vector<qint64>& numbers, const QStringList& headers,
+                    const QString& path);
 
 } // namespace morvel

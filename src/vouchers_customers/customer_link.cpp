@@ -41,7 +41,7 @@ void linkCustomer(Register& reg, const Customer& customer, const OfferedDiscount
         throw Failure("Es ist keine Bestellung geöffnet.");
     const std::optional<double> percent = discount.percent();
     if (!percent)
-        throw Failure("Der Rabatt muss zwischen 0 und 100 % liegen.");
+        throw Failure("Der Rabatt muss zwischen 0 und 100 Prozent liegen.");
 
     Transaction transaction(reg.db);
     SetTempKundenNr(reg.db, order.lngBonID, customer.id);

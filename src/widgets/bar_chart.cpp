@@ -124,6 +124,19 @@ void paintVertical(QPainter& painter, const QRectF& area, const BarChartData& ch
     const int bars = std::max(int(chart.series.size()), 1);
     const double groupWidth = plotWidth / groups;
     const double barWidth = groupWidth * 0.8 / bars;
+    // Side by side, the values of neighbouring bars would run into each other: they get a smaller font to fit.
+    double widestValue = 0;
+    for (const BarSeries& series : chart.series)
+        for (const QString& text : series.texts)
+            widestValue = std::max(widestValue, metrics.horizontalAdvance(text));
+    QFont valueFont = painter.font();
+    if (bars > 1 && widestValue > barWidth * 0.95) {
+        const double shrink = std::max(barWidth * 0.95 / widestValue, 0.6);
+        if (valueFont.pointSizeF() > 0)
+            valueFont.setPointSizeF(valueFont.pointSizeF() * shrink);
+        else
+            valueFont.setPixelSize(std::max(int(valueFont.pixelSize() * shrink), 1));
+    }
     for (int group = 0; group < int(chart.rows.size()); ++group) {
         const double groupLeft = left + groupWidth * group;
         painter.setPen(Qt::black);
@@ -136,8 +149,11 @@ void paintVertical(QPainter& painter, const QRectF& area, const BarChartData& ch
             const double height = std::max(value, 0.0) / scale * plotHeight;
             const double x = groupLeft + groupWidth * 0.1 + barWidth * bar;
             painter.fillRect(QRectF(x, bottom - height, barWidth * 0.9, height), series.colour);
+            const QFont groupFont = painter.font();
+            painter.setFont(valueFont);
             painter.drawText(QRectF(x - barWidth, bottom - height - lineHeight, barWidth * 2.9, lineHeight),
                              Qt::AlignHCenter | Qt::AlignBottom, series.texts.value(group));
+            painter.setFont(groupFont);
         }
     }
 

@@ -10,11 +10,15 @@
 #include "widgets/office/office_screen.h"
 #include "widgets/office/screen_stack.h"
 
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTabBar>
 
 namespace morvel {
 namespace {
@@ -399,6 +403,45 @@ TEST_F(Office, ABackupFromTheLoginGoesIntoTheStoredFolderOnly)
     ASSERT_EQ(backups().size(), 1);
     const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther;
     EXPECT_FALSE(QFile::permissions(home.filePath("backup/" + backups().front())) & others);
+}
+
+} // namespace
+} // namespace morvel
+
+namespace morvel {
+namespace {
+
+bool tappable(const QWidget* widget)
+{
+    // The inner parts of a spin box or combo box are measured with their box.
+    const QWidget* parent = widget->parentWidget();
+    if (qobject_cast<const QAbstractSpinBox*>(parent) || qobject_cast<const QComboBox*>(parent))
+        return false;
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractButton*>(widget) ||
+           qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget) ||
+           qobject_cast<const QTabBar*>(widget);
+}
+
+TEST_F(Office, OnAWideScreenEveryControlOfEveryScreenIsFingerHigh)
+{
+    login("2222");
+    app->window().resize(1920, 1080);
+    const std::vector<OfficeEntry> entries = officeEntries(*app);
+    OfficeWindow* office = showOffice(entries);
+    for (const OfficeEntry& entry : entries) {
+        office->openScreen(entry);
+        settle();
+        OfficeScreen* screen = topScreen(office);
+        if (!screen)
+            continue; // behind a question
+        for (const QWidget* widget : screen->findChildren<QWidget*>()) {
+            if (widget->isVisibleTo(screen) && tappable(widget)) {
+                EXPECT_GE(widget->height(), 40)
+                    << entry.name.toStdString() << " " << widget->objectName().toStdString();
+            }
+        }
+        ASSERT_TRUE(office->findChild<ScreenStack*>()->clear());
+    }
 }
 
 } // namespace

@@ -114,7 +114,7 @@ TEST_F(ProgramSettings, TheTableFunctionWarnsAndWaitsForEveryRegistersOrders)
 
     openOrderAt("2", 12);
     click(screen, "cmdStyleSave");
-    EXPECT_THAT(dialogs.takePrompts().value(0).toStdString(), HasSubstr("noch 1 offene Bestellung"));
+    EXPECT_THAT(dialogs.takePrompts().value(0).toStdString(), HasSubstr("noch 1 Bestellung(en) offen"));
     EXPECT_EQ(settings.GetINIValue(setting::TischFunktion), "0");
 
     db.execute("DELETE FROM tbl_tische");
@@ -156,7 +156,7 @@ TEST_F(ProgramSettings, TheRegisterDataEndTheSerialNumberReminder)
     openOrderAt("2", 5);
     type(screen, "txtKassenID", "3");
     click(screen, "cmdStyleSave");
-    EXPECT_THAT(dialogs.takePrompts().value(0).toStdString(), HasSubstr("noch 1 offene Bestellung"));
+    EXPECT_THAT(dialogs.takePrompts().value(0).toStdString(), HasSubstr("noch 1 Bestellung(en) offen"));
     EXPECT_EQ(session.strKassenID, "2");
 }
 

@@ -23,16 +23,6 @@ public:
         screen->open();
     }
 
-    /// One closing a day, from 11 March on.
-    void closeDays(const std::vector<double>& takings)
-    {
-        for (const double amount : takings) {
-            bookBill({articleLine("Bankett", 1, amount)});
-            RunZAbschlag(services, ClosingPlace::Register);
-            clock.advance(std::chrono::hours(24));
-        }
-    }
-
     void search(const QString& from, const QString& to)
     {
         control<QLineEdit>(&window, "txtUserDatumVon1")->setText(from);

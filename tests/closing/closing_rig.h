@@ -1,5 +1,6 @@
 #pragma once
 
+#include "closing/closing_run.h"
 #include "support/register/register_rig.h"
 #include "support/widgets/ui.h"
 
@@ -20,6 +21,16 @@ public:
         layout->addWidget(screen);
         screen->show();
         showScreen(&window);
+    }
+
+    /// One closing a day, from the rig's first day on.
+    void closeDays(const std::vector<double>& takings)
+    {
+        for (const double amount : takings) {
+            bookBill({articleLine("Bankett", 1, amount)});
+            RunZAbschlag(services, ClosingPlace::Register);
+            clock.advance(std::chrono::hours(24));
+        }
     }
 
     QWidget window;

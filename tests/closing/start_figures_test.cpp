@@ -60,6 +60,17 @@ TEST_P(StartFiguresTest, AgreeWithTheZReportOnGrossVatAndCash)
     EXPECT_THAT(wordsOf(empty.totals), Contains("Anfangsbestand:|-4,96 EUR"));
 }
 
+TEST_P(StartFiguresTest, TheCategoriesEndWithFreeItemsTipsAndTheDiscountInThatOrder)
+{
+    storeBill(services, {.lines = {{1, 5.95}, {1, 2.38, 19, "FREE"}, {1, 1, 0, "TRG", 0, 0, 3}, {1, -1.19, 19, "KRT"}},
+                         .tip = 1});
+    // The discount keeps its sign here; the free item and the discount are in their category's block too.
+    EXPECT_THAT(wordsOf(FillStartFigures(services).categories),
+                ElementsAre("1|7,14 EUR", "davon MwSt.|1,14 EUR", "Diverse Artikel:|2,38 EUR", "davon MwSt.|0,38 EUR",
+                            "Trinkgeld:|1,00 EUR", "Kundenrabatt:|-1,19 EUR", "davon MwSt.|-0,19 EUR",
+                            "Gesamt brutto:|7,14 EUR", "Gesamt netto:|6,00 EUR", "Gesamt MwSt.:|1,14 EUR"));
+}
+
 TEST_P(StartFiguresTest, TheChartsCountActiveOperatorsAndShowAVoidedSaleAsNothing)
 {
     storeBill(services, {.lines = {{1, 3}}, .date = clock.now().addDays(-4)});

@@ -72,5 +72,35 @@ TEST(BarChartPainting, VerticalGroupsShowEverySeriesWithItsColour)
     snapshot(&chart, "bar_chart_vertical");
 }
 
+TEST(BarChartPainting, NeighbouringValuesLeaveRoomBetweenThem)
+{
+    const QColor left(0, 0, 192), right(0, 192, 0);
+    const BarChartData chart{
+        .direction = BarChartData::Direction::Vertical,
+        .rows = {"heute"},
+        .series = {{"Gesamt", left, {100}, {"1.000.000,00"}}, {"Speisen", right, {100}, {"1.000.000,00"}}}};
+    QImage image(QSize(200, 200), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    paintBarChart(painter, QRectF(image.rect()), chart);
+    painter.end();
+
+    // Between the two bars, from their top up to the title, nothing is written.
+    int top = image.height(), leftEdge = 0, rightEdge = image.width();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == left) {
+                top = std::min(top, y);
+                leftEdge = std::max(leftEdge, x);
+            }
+            if (image.pixelColor(x, y) == right)
+                rightEdge = std::min(rightEdge, x);
+        }
+    ASSERT_LT(leftEdge, rightEdge);
+    const int between = (leftEdge + rightEdge) / 2;
+    for (int y = top - 30; y < top; ++y)
+        EXPECT_NE(image.pixelColor(between, y), QColor(Qt::black)) << y;
+}
+
 } // namespace
 } // namespace morvel

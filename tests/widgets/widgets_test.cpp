@@ -30,6 +30,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace morvel {
 namespace {
 
@@ -94,8 +96,11 @@ TEST(Captions, ShrinkOrBreakToFitTheirKey)
 
 TEST(Captions, DivideLongWordsWhereTheirPartsMeet)
 {
+    // The German patterns find where a compound's parts meet even before a vowel, and leave a word whole rather
+    // than divide it wrongly.
     for (const QString divided : {"Zwiebelrost-braten", "Jäger-schnitzel", "Schweins-haxe", "Rinder-roulade",
-                                  "Curry-wurst", "Räucher-forelle", "KÄSE-SPÄTZLE", "-Radler", "-1.234.567,89"}) {
+                                  "Curry-wurst", "Räucher-forelle", "KÄSE-SPÄTZLE", "Apfel-essig", "Rinder-eintopf",
+                                  "Wein-essig", "Schwarz-wälder", "-Erdbeereis", "-Radler", "-1.234.567,89"}) {
         EXPECT_EQ(hyphenPlace(QString(divided).remove('-')), divided.indexOf('-')) << divided.toStdString();
     }
 }
@@ -235,6 +240,32 @@ TEST_F(Widgets, AKeyGridFillsItsRoomAndReportsTheIndex)
     click(&screen, "cmdCat1(23)");
     EXPECT_THAT(clicked, ElementsAre(23));
     EXPECT_EQ(grid->key(23)->geometry().bottomRight(), grid->rect().bottomRight());
+}
+
+TEST_F(Widgets, AKeyGridShowsItsCaptionsAtOneSizeUnlessThatIsBelowItsFloor)
+{
+    auto* grid = new KeyGrid("cmdArt", 4, 1);
+    screen.layout()->addWidget(grid);
+    grid->setFont(QFont("Liberation Sans", 16));
+    screen.resize(300, 200);
+    grid->showCaptions({"Tee", "Zwiebelrostbraten", "Currywurst mit Pommes", "Kaiserschmarrn"}, 4);
+    const auto sizesWith = [&](int floor) {
+        grid->setEvenCaptions(floor);
+        settle();
+        std::set<int> sizes;
+        for (int index = 0; index < 4; ++index) {
+            grid->key(index)->grab();
+            sizes.insert(grid->key(index)->captionPixels());
+        }
+        return sizes;
+    };
+    const std::set<int> shared = sizesWith(12);
+    ASSERT_EQ(shared.size(), 1u);
+    EXPECT_GE(*shared.begin(), 12);
+    // A shared size below the floor would make every caption small: then each key shows its own, a short one large.
+    const std::set<int> own = sizesWith(*shared.begin() + 1);
+    EXPECT_GT(own.size(), 1u);
+    EXPECT_GT(*own.rbegin(), *shared.begin());
 }
 
 TEST_F(Widgets, TheLanguageFileReplacesOnlyTheCaptionsItHas)

@@ -11,12 +11,12 @@
 
 namespace morvel {
 
-namespace {
-
 std::optional<double> readPrice(const QString& text)
 {
     return text.trimmed().isEmpty() ? 0.0 : parseAmount(text);
 }
+
+namespace {
 
 ArticleProblems problemsOf(const ArticleInput& input)
 {

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace morvel {
@@ -25,6 +26,9 @@ struct ArticleInput {
     StoredColor color;
     bool asksForSideDish = false;
 };
+
+/// A typed price, an empty one as 0; nothing for what is no amount.
+std::optional<double> readPrice(const QString& text);
 
 /// Why an article was not saved.
 enum class ArticleProblem { NoCategory, PluTaken, NameMissing, PluMissing, PriceWrong, HappyHourPriceWrong };

@@ -1,5 +1,6 @@
 #include "backoffice/exchange/article_csv.h"
 
+#include "backoffice/catalogue/article_input.h"
 #include "core/amounts.h"
 #include "core/csv.h"
 #include "core/db/transaction.h"
@@ -72,22 +73,16 @@ std::vector<ImportRow> mappedRows(const CsvPreview& preview, const CsvMapping& m
 
 namespace {
 
-/// An empty field is 0; anything else must read as an amount.
-std::optional<double> amountOf(const QString& text)
-{
-    return text.trimmed().isEmpty() ? std::optional(0.0) : parseAmount(text.trimmed());
-}
-
 /// The article of a row, or nothing when a value cannot be read.
 std::optional<Article> articleOf(Database& db, const ImportRow& row, const ImportVat& vat)
 {
-    const std::optional<double> price = amountOf(row.price);
-    const std::optional<double> happyHourPrice = amountOf(row.happyHourPrice);
-    if (!price || !happyHourPrice || *price < 0 || *happyHourPrice < 0)
+    const std::optional<double> price = readPrice(row.price);
+    const std::optional<double> happyHourPrice = readPrice(row.happyHourPrice);
+    if (!price || !happyHourPrice)
         return std::nullopt;
     Article article{.plu = row.plu, .name = row.name, .price = *price, .happyHourPrice = *happyHourPrice};
     if (vat.fromFile) {
-        const std::optional<double> rate = amountOf(row.rate);
+        const std::optional<double> rate = readPrice(row.rate);
         if (!rate || !TaxRateExists(db, *rate))
             return std::nullopt;
         article.takeAwayVat = article.eatInVat = Vat{0, *rate};
@@ -117,7 +112,7 @@ int saveImportedArticles(const Services& services, const std::vector<ImportRow>&
         QStringList numbers;
         for (const std::size_t row : wrong)
             numbers << QString::number(row + 1);
-        throw Failure(QString("Nichts wurde gespeichert: Preis, HH-Preis oder MwSt. der markierten Zeilen %1 sind "
+        throw Failure(QString("Es wurde nichts gespeichert: Preis, HH-Preis oder MwSt. der markierten Zeilen %1 sind "
                               "keine Zahl oder kein Steuersatz der Kasse.")
                           .arg(numbers.join(", ")));
     }

@@ -255,7 +255,7 @@ private:
         const Column& key = target->columns.front();
         expectWord("JOIN");
         if (table() != target)
-            throw Failure("die Tabelle wird nur mit sich selbst verbunden");
+            throw Failure("eine Tabelle kann nur mit sich selbst verbunden werden");
         expectWord("AS");
         const QString alias = word().toLower();
         expectWord("ON");
@@ -278,7 +278,7 @@ private:
             expectMark("=");
             const Token zero = next();
             if (zero.kind != Token::Number || zero.text.toDouble() != 0)
-                throw Failure("nur Zeilen ohne Nummer (0 oder NULL) bekommen eine");
+                throw Failure("eine neue Nummer bekommen nur Zeilen ohne Nummer (0 oder NULL)");
             statement.keyValue = 0;
         }
         done();
@@ -391,7 +391,7 @@ private:
         QString name = word();
         if (takeMark(".")) { // t.column
             if (name.toLower() != plainName(table.name))
-                throw Failure(QString("%1 ist nicht %2").arg(name, table.name));
+                throw Failure(QString("%1 ist nicht die Tabelle %2").arg(name, table.name));
             name = word();
         }
         return columnNamed(table, name);
@@ -602,6 +602,8 @@ int parseStatementText(const QString& text, StatementScope scope)
 int RunStatementFile(const Services& services, const QString& path, StatementScope scope)
 {
     const std::vector<NumberedStatement> statements = parseAll(decodeText(readFile(path)), scope);
+    if (statements.empty())
+        throw Failure(QString("Die Datei \"%1\" enthält keine Anweisung.").arg(path));
     Database& db = services.db;
     Transaction transaction(db);
     std::set<const Table*> touched;

@@ -32,7 +32,8 @@ enum class StatementScope {
 };
 
 /// Parses the whole file and then runs it as one transaction: everything or, when this throws, nothing. A line that
-/// does not parse or a statement that fails throws a Failure naming the line. Returns the number of statements run.
+/// does not parse or a statement that fails throws a Failure naming the line, and so does a file without a statement.
+/// Returns the number of statements run.
 int RunStatementFile(const Services& services, const QString& path, StatementScope scope);
 
 /// The same for a text already read, for tests and the fuzzer: parses only, throws as above.

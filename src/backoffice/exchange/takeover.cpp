@@ -189,7 +189,7 @@ std::map<qint64, qint64> staff(QStringList& out, OldDatabase& old, TakeoverVaria
             active.push_back(&row);
     }
     if (active.empty())
-        throw Failure("Die alte Datenbank hat keinen aktiven Benutzer; nach der Übernahme bliebe nur \"Training\".");
+        throw Failure("Die alte Datenbank hat keinen aktiven Bediener; nach der Übernahme bliebe nur \"Training\".");
 
     // The login finds an operator by the password alone: one that two share, or the training PIN, is taken as none.
     std::map<QString, int> uses{{defaultTrainingPin, 1}};
@@ -322,7 +322,7 @@ void requireUntradedDatabase(Database& db)
 {
     for (const char* table : {"tbl_tische", "tbl_temp", "tbl_bestellungen", "tbl_vwaren", "TBL_GS", "tbl_zabschlag"}) {
         if (db.exists(QString("SELECT 1 FROM %1 LIMIT 1").arg(table)))
-            throw Failure("Diese Datenbank enthält schon Bestellungen, Rechnungen, Gutscheine oder Abschläge. Eine "
+            throw Failure("Diese Datenbank enthält schon Bestellungen, Rechnungen, Gutscheine oder Z-Abschläge. Eine "
                           "Datenübernahme ist nur vor dem ersten Betrieb möglich: setzen Sie die Datenbank zuerst mit "
                           "\"Erstbetrieb\" in den Datenbank-Einstellungen zurück.");
     }

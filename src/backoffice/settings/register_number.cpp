@@ -98,8 +98,8 @@ QString refusalText(const RegisterNumberCheck& check)
     switch (check.refusal.value_or(RegisterNumberRefusal::NotANumber)) {
     case RegisterNumberRefusal::NotANumber: return "Die Kassennummer muss eine ganze Zahl von 1 bis 99999 sein.";
     case RegisterNumberRefusal::OpenOrders:
-        return QString("Die Kassennummer kann nicht geändert werden, solange an dieser Kasse noch %1 offene "
-                       "Bestellung(en) sind.\n\nBitte schließen Sie zuerst alle offenen Bestellungen ab.")
+        return QString("Die Kassennummer kann nicht geändert werden, solange an dieser Kasse noch %1 "
+                       "Bestellung(en) offen sind.\n\nBitte schließen Sie zuerst alle offenen Bestellungen ab.")
             .arg(check.openOrders);
     case RegisterNumberRefusal::HeldElsewhere:
         return numberInUseWarning(check.number) +

@@ -359,7 +359,7 @@ void FloorPlanScreen::makeAccessPanel()
     setFontSize(LvPersonal->horizontalHeader(), accessListFontSize);
     LvPersonal->setTapTicks(true);
     auto* cmdPersonalSave = key("cmdPersonalSave", "OK", "check", KeyRole::Confirm);
-    auto* cmdPersonalCancel = key("cmdPersonalCancel", "Abbrechen", "close");
+    auto* cmdPersonalCancel = key("cmdPersonalCancel", "abbrechen", "close");
     pbPersonal->body()->addWidget(LvPersonal, 1);
     pbPersonal->body()->addWidget(CheckAlle);
     pbPersonal->body()->addLayout(actionRow({cmdPersonalCancel, cmdPersonalSave}));

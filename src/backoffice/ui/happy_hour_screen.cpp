@@ -37,7 +37,13 @@ QComboBox* makeTimeList(const QString& name, QCheckBox* day)
 } // namespace
 
 HappyHourScreen::HappyHourScreen(const Services& services, QWidget* parent)
-    : OfficeScreen("of_frmHH", services.texts.GetLangText(Text::HappyHourStatus), parent), services(services),
+    : HappyHourScreen(services, HappyHourFlavour{}, parent)
+{
+}
+
+HappyHourScreen::HappyHourScreen(const Services& services, const HappyHourFlavour& flavour, QWidget* parent)
+    : OfficeScreen(flavour.name, services.texts.GetLangText(Text::HappyHourStatus), parent), services(services),
+      yesNoQuestion(flavour.yesNoQuestion),
       TvwBestell(new RowList<Category>("TvwBestell", {{"Warengruppe", &Category::name, SortMode::Text, 1}})),
       chbHHPreis(named<QCheckBox>("chbHHPreis", "Happy-Hour-Preis -")), txtHHRabatt(makeNumberBox("txtHHRabatt")),
       cmdHHDelete(addKey({"cmdHHDelete", "löschen", "delete"}, [this] { remove(); })),
@@ -60,7 +66,8 @@ HappyHourScreen::HappyHourScreen(const Services& services, QWidget* parent)
     connect(TvwBestell, &TouchList::rowChosen, this,
             [this](int row) { runAction(this, [&] { LoadHappyHour(TvwBestell->rows().at(row).id); }); });
     setStatus(services.texts.GetLangText(Text::HappyHourStatus));
-    TranslateForm(this, services.texts);
+    if (flavour.translated)
+        TranslateForm(this, services.texts);
 }
 
 QLayout* HappyHourScreen::makeDays()
@@ -154,8 +161,9 @@ void HappyHourScreen::save()
 
 void HappyHourScreen::remove()
 {
-    if (confirm(this, services.texts.GetLangText(Text::DeleteHappyHourQuestion),
-                services.texts.GetLangText(Text::DeleteHappyHourTitle)))
+    const QString question = services.texts.GetLangText(Text::DeleteHappyHourQuestion);
+    const QString title = services.texts.GetLangText(Text::DeleteHappyHourTitle);
+    if (yesNoQuestion ? ask(this, question, title) : confirm(this, question, title))
         replaceHappyHours(services.db, categoryId, {});
     LoadHappyHour(categoryId);
 }

@@ -14,12 +14,21 @@ class QLineEdit;
 
 namespace morvel {
 
+/// Where a happy-hour screen differs: the back office's is translated, the register office's panel `pbHH` keeps its
+/// captions as designed.
+struct HappyHourFlavour {
+    QString name = "of_frmHH";
+    bool translated = true;
+    bool yesNoQuestion = false; ///< the delete question with "ja" and "nein" in place of "OK" and "Abbrechen"
+};
+
 /// `of_frmHH`: on which days and between which times a category has its happy hour.
 class HappyHourScreen : public OfficeScreen {
     Q_OBJECT
 
 public:
     explicit HappyHourScreen(const Services& services, QWidget* parent = nullptr);
+    HappyHourScreen(const Services& services, const HappyHourFlavour& flavour, QWidget* parent = nullptr);
 
 protected:
     void load() override;
@@ -40,6 +49,7 @@ private:
     void remove();
 
     const Services& services;
+    const bool yesNoQuestion;
     RowList<Category>* TvwBestell;
     QWidget* frameHH;
     std::vector<Day> days;

@@ -18,7 +18,7 @@ constexpr qint64 granted = 1;
 
 } // namespace
 
-RightsPanel::RightsPanel(QWidget* parent)
+RightsPanel::RightsPanel(const RightsPanelLook& look, QWidget* parent)
     : QWidget(parent), CheckOtherUser(named<QCheckBox>("CheckOtherUser", " darf alle besetzte Tische bedienen")),
       CheckOtherUserView(named<QCheckBox>("CheckOtherUserView", " darf alle besetzte Tische ansehen")),
       chbOfficeStart(named<QCheckBox>("chbOfficeStart", " Nach Anmeldung Office starten"))
@@ -31,17 +31,18 @@ RightsPanel::RightsPanel(QWidget* parent)
     grid->setContentsMargins(0, gap, 0, 0);
     grid->setVerticalSpacing(gap);
     grid->addWidget(heading, 0, 0);
-    grid->addLayout(makeRightLists(), 1, 0, 1, 2);
+    grid->addLayout(makeRightLists(look), 1, 0, 1, 2);
     grid->addWidget(CheckOtherUser, 2, 0);
     grid->addWidget(CheckOtherUserView, 3, 0);
     grid->addWidget(chbOfficeStart, 2, 1);
     grid->setColumnStretch(1, 1);
     grid->setHorizontalSpacing(6 * gap);
+    CheckOtherUserView->setVisible(look.viewAllTablesBox);
 
     connect(lists.at(Right::Office), &QComboBox::currentIndexChanged, this, &RightsPanel::applyOfficeRight);
 }
 
-QLayout* RightsPanel::makeRightLists()
+QLayout* RightsPanel::makeRightLists(const RightsPanelLook& look)
 {
     auto* columns = new QHBoxLayout;
     columns->setSpacing(4 * gap);
@@ -54,8 +55,9 @@ QLayout* RightsPanel::makeRightLists()
             column->setSpacing(gap);
         }
         auto* list = named<QComboBox>(entry.comboName);
-        fillCombo(list, {{denied, "nein"}, {granted, "ja"}});
-        column->addWidget(makeLabel("lbl" + list->objectName(), entry.label), row, 0);
+        fillCombo(list, {{denied, look.denied}, {granted, look.granted}});
+        column->addWidget(makeLabel("lbl" + list->objectName(), look.numbered ? entry.label : entry.plainLabel), row,
+                          0);
         column->addWidget(list, row, 1);
         lists[entry.right] = list;
     }
@@ -88,13 +90,15 @@ void RightsPanel::showRightsOf(const Operator& person)
 
 void RightsPanel::writeInto(Operator& person) const
 {
+    const bool viewsAllTables =
+        CheckOtherUserView->isHidden() ? person.has(Right::ViewAllTables) : CheckOtherUserView->isChecked();
     person.rights.clear();
     for (const auto& [right, list] : lists)
         if (currentId(list) == granted)
             person.rights.insert(right);
     if (CheckOtherUser->isChecked())
         person.rights.insert(Right::ServeAllTables);
-    if (CheckOtherUserView->isChecked())
+    if (viewsAllTables)
         person.rights.insert(Right::ViewAllTables);
     person.startsInOffice = chbOfficeStart->isChecked();
 }

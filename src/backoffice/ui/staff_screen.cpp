@@ -2,7 +2,9 @@
 
 #include "backoffice/ui/rights_panel.h"
 #include "core/password.h"
+#include "core/records/staff.h"
 #include "core/services.h"
+#include "core/text_keys.h"
 #include "widgets/dialogs/dialogs.h"
 #include "widgets/dialogs/run_action.h"
 #include "widgets/look/colours.h"
@@ -22,11 +24,11 @@ constexpr int fieldGap = 8;
 constexpr int mostBoxWidth = 280;
 constexpr int colourOfOperatorWithoutOne = 2;
 
-ListEditorSpec spec()
+ListEditorSpec spec(const StaffScreenFlavour& flavour)
 {
-    return {.name = "of_frmPersonal",
+    return {.name = flavour.name,
             .title = screenTitle,
-            .listName = "LvPersonal",
+            .listName = flavour.listName,
             .editorName = "framePersonal",
             .newKey = {"cmdPersonalNew", "neu", "plus"},
             .deleteKey = {"cmdPersonalDelete", "löschen", "delete"},
@@ -34,27 +36,91 @@ ListEditorSpec spec()
             .editorAbove = true};
 }
 
-std::vector<ListColumn<Operator>> columns()
+ListColumn<Operator> markOf(Right right, const QString& heading)
 {
-    std::vector<ListColumn<Operator>> all{
-        {"", [](const Operator& person) { return QString::number(person.id); }, SortMode::Amount},
-        {"Name", &Operator::name},
-        {"Login", &Operator::login}};
-    int number = 0;
-    for (const NumberedRight& entry : numberedRights) {
-        const auto mark = [right = entry.right](const Operator& person) { return person.has(right) ? "X" : "-"; };
-        all.push_back({QString("%1.").arg(++number), mark, SortMode::Text, 0, Qt::AlignHCenter});
-    }
-    return all;
+    return {heading, [right](const Operator& person) { return person.has(right) ? "X" : "-"; }, SortMode::Text, 0,
+            Qt::AlignHCenter};
+}
+
+std::vector<ListColumn<Operator>> columns(const QString& nameHeading, const QString& loginHeading)
+{
+    return {{"", [](const Operator& person) { return QString::number(person.id); }, SortMode::Amount},
+            {nameHeading, &Operator::name},
+            {loginHeading, &Operator::login}};
 }
 
 } // namespace
 
-StaffScreen::StaffScreen(const Services& services, QWidget* parent)
-    : ListEditorScreen(spec(), columns(), parent), services(services), txtPersonalName(makeEntryBox("txtPersonalName")),
+StaffScreenFlavour backOfficeStaff()
+{
+    StaffScreenFlavour flavour{.name = "of_frmPersonal",
+                               .listName = "LvPersonal",
+                               .columns = columns("Name", "Login"),
+                               .rights = {},
+                               .dialogTitle = dialogTitle,
+                               .saved = "Änderungen wurden erfolgreich gespeichert!",
+                               .firstOperator =
+                                   "Änderungen der Zugriffsberechtigungen für Administratorkonto sind nicht möglich. "
+                                   "Administrator hat grundsätzlich Vollzugriff auf alle Kassenfunktionen.",
+                               .notDeletable = "Administrator kann nicht gelöscht werden?",
+                               .deleteQuestion = "Wollen Sie den Bediener wirklich löschen?",
+                               .deleteTitle = {},
+                               .yesNoQuestion = false,
+                               .audit = {}};
+    int number = 0;
+    for (const NumberedRight& entry : numberedRights)
+        flavour.columns.push_back(markOf(entry.right, QString("%1.").arg(++number)));
+    return flavour;
+}
+
+StaffScreenFlavour registerOfficeStaff(const Language& texts)
+{
+    const auto text = [&texts](Text key) { return texts.GetLangText(key); };
+    StaffScreenFlavour flavour{.name = "pbPersonal",
+                               .listName = "lvPersonal",
+                               .columns = columns(text(Text::StaffColumnName), text(Text::StaffColumnLogin)),
+                               .rights = {.numbered = false,
+                                          .denied = text(Text::RightDenied),
+                                          .granted = text(Text::RightGranted),
+                                          .viewAllTablesBox = false},
+                               .dialogTitle = dialogTitle,
+                               .saved = text(Text::OperatorSaved),
+                               .firstOperator = text(Text::FirstOperatorKeepsRights),
+                               .notDeletable = text(Text::FirstOperatorNotDeletable),
+                               .deleteQuestion = text(Text::DeleteOperatorQuestion),
+                               .deleteTitle = text(Text::DeleteOperatorTitle),
+                               .yesNoQuestion = true,
+                               .audit = {.added = text(Text::AuditNewOperator),
+                                         .operatorBefore = text(Text::AuditOperator),
+                                         .changedAfter = text(Text::AuditOperatorChanged),
+                                         .removedAfter = text(Text::AuditOperatorDeleted)}};
+    // Rights 1 to 11 in the order of their numbers, but customers before the office; right 12 has no column.
+    const std::pair<Right, Text> marks[] = {{Right::CancelBill, Text::StaffColumnVoidBill},
+                                            {Right::DayClosing, Text::StaffColumnClosing},
+                                            {Right::HappyHour, Text::StaffColumnHappyHour},
+                                            {Right::Articles, Text::StaffColumnArticles},
+                                            {Right::Settings, Text::StaffColumnSettings},
+                                            {Right::CashInOut, Text::StaffColumnCashMovements},
+                                            {Right::Customers, Text::StaffColumnCustomers},
+                                            {Right::Office, Text::StaffColumnOffice},
+                                            {Right::Vouchers, Text::StaffColumnVouchers},
+                                            {Right::VoidAtOnce, Text::StaffColumnImmediateVoid},
+                                            {Right::VoidAfterSaldo, Text::StaffColumnVoidAfterSending}};
+    for (const auto& [right, heading] : marks)
+        flavour.columns.push_back(markOf(right, text(heading)));
+    return flavour;
+}
+
+StaffScreen::StaffScreen(const Services& services, QWidget* parent) : StaffScreen(services, backOfficeStaff(), parent)
+{
+}
+
+StaffScreen::StaffScreen(const Services& services, StaffScreenFlavour flavourOfScreen, QWidget* parent)
+    : ListEditorScreen(spec(flavourOfScreen), flavourOfScreen.columns, parent), services(services),
+      flavour(std::move(flavourOfScreen)), txtPersonalName(makeEntryBox("txtPersonalName")),
       txtPersonalLogin(makeEntryBox("txtPersonalLogin", longestLogin)),
       txtPersonalPass(makePasswordBox("txtPersonalPass")),
-      cmdTischColor(new TouchButton("cmdTischColor", "Tischfarbe", "colour")), rights(new RightsPanel)
+      cmdTischColor(new TouchButton("cmdTischColor", "Tischfarbe", "colour")), rights(new RightsPanel(flavour.rights))
 {
     txtPersonalPass->setMaxLength(longestPassword);
     auto* row = new QHBoxLayout;
@@ -112,17 +178,15 @@ bool StaffScreen::saveRecord(Operator person)
     person.tableColor = int(colourNumber(cmdTischColor->face()));
     rights->writeInto(person);
     if (person.id == trainingOperatorId)
-        inform(this,
-               "Änderungen der Zugriffsberechtigungen für Administratorkonto sind nicht möglich. Administrator hat "
-               "grundsätzlich Vollzugriff auf alle Kassenfunktionen.",
-               dialogTitle);
+        inform(this, flavour.firstOperator, flavour.dialogTitle);
 
-    if (const std::optional<StaffRefusal> refusal = saveOperator(services, person, txtPersonalPass->text())) {
+    if (const std::optional<StaffRefusal> refusal =
+            saveOperator(services, person, txtPersonalPass->text(), flavour.audit)) {
         showRefusal(*refusal);
         return false;
     }
     if (opened())
-        inform(this, "Änderungen wurden erfolgreich gespeichert!", dialogTitle);
+        inform(this, flavour.saved, flavour.dialogTitle);
     return true;
 }
 
@@ -134,19 +198,20 @@ void StaffScreen::showRefusal(StaffRefusal refusal)
     case StaffRefusal::PasswordMissing: return markMissing(txtPersonalPass);
     case StaffRefusal::PasswordTaken:
         markWrong(txtPersonalPass);
-        return inform(this, "Dieses Passwort kann nicht verwendet werden. Wählen Sie bitte ein anderes.", dialogTitle,
-                      MessageIcon::Warning);
+        return inform(this, passwordTakenMessage, dialogTitle, MessageIcon::Warning);
     }
 }
 
 void StaffScreen::deletePressed()
 {
+    const QString title = flavour.deleteTitle.isEmpty() ? flavour.dialogTitle : flavour.deleteTitle;
     if (opened() && !mayDeleteOperator(opened()->id))
-        return inform(this, "Administrator kann nicht gelöscht werden?", dialogTitle, MessageIcon::Warning);
-    if (confirm(this, "Wollen Sie den Bediener wirklich löschen?", dialogTitle, MessageIcon::Question,
-                cautiousAnswer) &&
-        opened())
-        deleteOperator(services, opened()->id);
+        return inform(this, flavour.notDeletable, title, MessageIcon::Warning);
+    const bool agreed = flavour.yesNoQuestion
+                            ? ask(this, flavour.deleteQuestion, title, cautiousAnswer)
+                            : confirm(this, flavour.deleteQuestion, title, MessageIcon::Question, cautiousAnswer);
+    if (agreed && opened())
+        deleteOperator(services, opened()->id, flavour.audit);
     load();
 }
 

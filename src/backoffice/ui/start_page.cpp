@@ -1,5 +1,6 @@
 #include "backoffice/ui/start_page.h"
 
+#include "backoffice/ui/start_widgets.h"
 #include "backoffice/ui/vat_panel.h"
 #include "closing/report_prints.h"
 #include "closing/revenue/start_figures.h"
@@ -11,11 +12,9 @@
 #include "core/text_keys.h"
 #include "printing/ui/page_documents.h"
 #include "printing/ui/print_warning.h"
-#include "register/order_handling/ui/open_orders_dialog.h"
 #include "widgets/controls.h"
 #include "widgets/dialogs/run_action.h"
 #include "widgets/lists/report_view.h"
-#include "widgets/look/colours.h"
 #include "widgets/translate_form.h"
 
 #include <QBoxLayout>
@@ -24,43 +23,33 @@
 #include <QLocale>
 #include <QResizeEvent>
 
+#include <optional>
+
 namespace morvel {
 namespace {
 
 constexpr int pageMarginTwips = 1400;
-constexpr QSize minimumChart{260, 200};
-constexpr QColor totalColour = colours::accent;
-constexpr QColor foodColour = colours::confirm;
-constexpr QColor drinksColour = colours::warning;
 
-QString chartValue(Sum value)
-{
-    return formatCents(value.cents());
-}
+/// The caption of a panel or list, with the keys that go with it.
+struct Caption {
+    const char* name;
+    QString text;
+    QLayout* keys = nullptr;
+};
 
-BarSeries seriesOf(const QString& label, QColor colour, const std::vector<Sum>& values)
-{
-    BarSeries series{.label = label, .colour = colour, .values = {}, .texts = {}};
-    for (const Sum value : values) {
-        series.values.push_back(value.value());
-        series.texts << chartValue(value);
-    }
-    return series;
-}
-
-/// A panel of the page: a caption over its content.
-QWidget* panelOf(const QString& name, const QString& caption, QWidget* content, QLayout* keys = nullptr)
+/// A panel of the page: its content, under a caption where it has one.
+QWidget* panelOf(const QString& name, QWidget* content, const std::optional<Caption>& caption = std::nullopt)
 {
     auto* panel = named<QWidget>(name);
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(4, 4, 4, 4);
-    if (!caption.isEmpty() || keys) {
+    if (caption) {
         auto* head = new QHBoxLayout;
-        QLabel* label = makeLabel(name + "Caption", caption);
+        QLabel* label = makeLabel(caption->name, caption->text);
         setFontSize(label, 12, QFont::Bold);
         head->addWidget(label, 1);
-        if (keys)
-            head->addLayout(keys);
+        if (caption->keys)
+            head->addLayout(caption->keys);
         column->addLayout(head);
     }
     column->addWidget(content, 1);
@@ -69,57 +58,18 @@ QWidget* panelOf(const QString& name, const QString& caption, QWidget* content, 
 
 } // namespace
 
-BarChartData operatorChartData(const std::vector<OperatorTaking>& takings, const QString& title)
-{
-    BarChartData chart{
-        .direction = BarChartData::Direction::Vertical, .title = title, .unit = {}, .rows = {}, .series = {}};
-    std::vector<Sum> values;
-    for (const OperatorTaking& taking : takings) {
-        chart.rows << taking.login;
-        values.push_back(taking.revenue);
-    }
-    chart.series.push_back(seriesOf({}, totalColour, values));
-    return chart;
-}
-
-BarChartData daysChartData(const std::array<DayTaking, 5>& days, const QString& title, const QStringList& series)
-{
-    BarChartData chart{
-        .direction = BarChartData::Direction::Vertical, .title = title, .unit = {}, .rows = {}, .series = {}};
-    std::vector<Sum> totals, food, drinks;
-    for (const DayTaking& day : days) {
-        chart.rows << formatDate(day.day);
-        totals.push_back(day.total);
-        food.push_back(day.food);
-        drinks.push_back(day.drinks);
-    }
-    chart.series = {seriesOf(series.value(0), totalColour, totals), seriesOf(series.value(1), foodColour, food),
-                    seriesOf(series.value(2), drinksColour, drinks)};
-    return chart;
-}
-
-BarChartData paidChartData(Sum paid, Sum open, const QString& label)
-{
-    BarChartData chart{
-        .direction = BarChartData::Direction::Vertical, .title = {}, .unit = {}, .rows = {}, .series = {}};
-    chart.rows << label;
-    chart.series = {seriesOf("bezahlt", totalColour, {paid}), seriesOf("offen", drinksColour, {open})};
-    return chart;
-}
-
 StartPage::StartPage(const Services& services, Devices& devices, PagePrinter& pagePrinter, QWidget* parent)
     : OfficeScreen("of_frm_Start", {}, parent), services(services), devices(devices), pagePrinter(pagePrinter),
       lblDateTime(makeLabel("lblDateTime", "Datum")), lblIP(makeLabel("lblIP")), lvStat1(new ReportView("lvStat1")),
-      lvStat2(new ReportView("lvStat2", ReportView::Columns::WithCategory)), MSChart1(new BarChart("MSChart1")),
-      MSChart2(new BarChart("MSChart2")),
-      lvOpenOrder(new RowList<ListedOrder>("lvOpenOrder", openOrderColumns(services.texts))),
-      MSChart3(new BarChart("MSChart3"))
+      lvStat2(new ReportView("lvStat2", ReportView::Columns::WithCategory)),
+      MSChart1(new OperatorChart("MSChart1", startPageTexts(services.texts).operatorTitle)),
+      MSChart2(new DaysChart("MSChart2", startPageTexts(services.texts))),
+      openOrders(new OpenOrdersView(services, {.scope = OrderScope::ThisRegister,
+                                               .holder = OrderHolder::Number,
+                                               .paidLabel = startPageTexts(services.texts).paidLabel}))
 {
-    for (const auto& [name, caption] : {std::pair{"cmdStat1", "Abrechnung"},
-                                        {"cmdStat2", "Bediener"},
-                                        {"cmdStat3", "Tagesumsätze"},
-                                        {"cmdStat5", "Offene Bestellungen"}})
-        tabKeys.push_back(addTab({name, caption, {}}));
+    for (const char* name : {"cmdStat1", "cmdStat2", "cmdStat3", "cmdStat5"})
+        tabKeys.push_back(addTab({name, ">", {}}));
     connect(this, &OfficeScreen::tabChosen, this, &StartPage::showPanel);
     // In training the panel would change the live register's settings file with the copy's rates.
     if (!services.session.blnTrainingMode) {
@@ -127,7 +77,7 @@ StartPage::StartPage(const Services& services, Devices& devices, PagePrinter& pa
         cmdStat4 = addKey({"cmdStat4", "MwSt Tool", "euro"}, [this] { pbUpdate->open(); });
         connect(pbUpdate, &VatPanel::changed, this, [this] { reload(); });
     }
-    addKey({"cmdReload", "Aktualisieren", "refresh"}, [this] { reload(); });
+    addKey({"cmdReload", {}, "refresh"}, [this] { reload(); });
 
     // Figures: the totals and the categories side by side, each with its two prints.
     const QString totalsTitle = services.texts.GetLangText(Text::StartTotalsTitle);
@@ -146,29 +96,27 @@ StartPage::StartPage(const Services& services, Devices& devices, PagePrinter& pa
     auto* figures = new QWidget;
     auto* lists = new QHBoxLayout(figures);
     lists->setContentsMargins(0, 0, 0, 0);
-    lists->addWidget(panelOf(
-        "Label10", totalsTitle, lvStat1,
-        printKeys(
-            "ImageUserStatPrint11", "ImageUserStatPrint12",
-            [this, totalsTitle] { warnIfRefused(this, printFigures(this->devices, totalsTitle, lvStat1->rows())); },
-            [this, totalsTitle] { printOnPage(*lvStat1, totalsTitle); })));
-    lists->addWidget(panelOf("Label11", categoriesTitle, lvStat2,
-                             printKeys(
-                                 "ImageUserStatPrint21", "ImageUserStatPrint22",
-                                 [this, categoriesTitle] {
-                                     warnIfRefused(
-                                         this, printCategoryReport(this->devices, categoriesTitle, lvStat2->rows()));
-                                 },
-                                 [this, categoriesTitle] { printOnPage(*lvStat2, categoriesTitle); })));
+    lists->addWidget(panelOf("pbTotals", lvStat1,
+                             Caption{"Label10", "Gesamt - Abrechnung",
+                                     printKeys(
+                                         "ImageUserStatPrint11", "ImageUserStatPrint12",
+                                         [this, totalsTitle] {
+                                             warnIfRefused(this,
+                                                           printFigures(this->devices, totalsTitle, lvStat1->rows()));
+                                         },
+                                         [this, totalsTitle] { printOnPage(*lvStat1, totalsTitle); })}));
+    lists->addWidget(panelOf("pbCategories", lvStat2,
+                             Caption{"Label11", "Warengruppen - Abrechnung",
+                                     printKeys(
+                                         "ImageUserStatPrint21", "ImageUserStatPrint22",
+                                         [this, categoriesTitle] {
+                                             warnIfRefused(this, printCategoryReport(this->devices, categoriesTitle,
+                                                                                     lvStat2->rows()));
+                                         },
+                                         [this, categoriesTitle] { printOnPage(*lvStat2, categoriesTitle); })}));
 
-    auto* orders = new QWidget;
-    auto* ordersRow = new QHBoxLayout(orders);
-    ordersRow->setContentsMargins(0, 0, 0, 0);
-    ordersRow->addWidget(lvOpenOrder, 3);
-    ordersRow->addWidget(MSChart3, 2);
-
-    panels = {panelOf("pbUmsatz", {}, figures), panelOf("pbStat1", {}, MSChart1), panelOf("pbStat2", {}, MSChart2),
-              panelOf("pbStat3", "Im Moment sind folgende Bestellungen noch offen.", orders)};
+    panels = {panelOf("pbUmsatz", figures), panelOf("pbStat1", MSChart1), panelOf("pbStat2", MSChart2),
+              panelOf("pbStat3", openOrders, Caption{"Label2", "Im Moment sind folgende Bestellungen noch offen."})};
 
     auto* info = new QHBoxLayout;
     info->addWidget(makeLabel("Label9", "Heute ist der"));
@@ -180,8 +128,6 @@ StartPage::StartPage(const Services& services, Devices& devices, PagePrinter& pa
     grid->addWidget(panels[1], 0, 1);
     grid->addWidget(panels[3], 1, 0);
     grid->addWidget(panels[2], 1, 1);
-    for (BarChart* chart : {MSChart1, MSChart2, MSChart3})
-        chart->setMinimumSize(minimumChart);
     body()->addLayout(grid, 1);
 }
 
@@ -196,12 +142,12 @@ void StartPage::load()
 
 void StartPage::reload()
 {
-    fillFigures();
+    // A list or chart that fails keeps what it showed; the others are still filled.
+    runAction(this, [this] { fillFigures(); });
     fillDateAndAddress();
-    // A chart that fails keeps what it showed; the others are still filled.
-    for (void (StartPage::*fill)() :
-         {&StartPage::fillOperatorChart, &StartPage::fillDaysChart, &StartPage::fillOpenOrders})
-        runAction(this, [&] { (this->*fill)(); });
+    runAction(this, [this] { MSChart1->fill(services); });
+    runAction(this, [this] { MSChart2->fill(services); });
+    runAction(this, [this] { openOrders->fill(dblBezahlt); });
 }
 
 void StartPage::fillFigures()
@@ -220,33 +166,6 @@ void StartPage::fillDateAndAddress()
                          QLocale(QLocale::German).dayName(today.dayOfWeek()) + ", " +
                          QString::number(weekFromSunday(today)) + '.' + services.texts.GetLangText(Text::CalendarWeek));
     lblIP->setText("IP-Adresse: " + thisComputersAddress().value_or(QString()));
-}
-
-void StartPage::fillOperatorChart()
-{
-    const std::vector<OperatorTaking> takings = operatorTakings(services.db);
-    if (!takings.empty())
-        MSChart1->setChart(operatorChartData(takings, services.texts.GetLangText(Text::OperatorChartTitle)));
-}
-
-void StartPage::fillDaysChart()
-{
-    const QDate today = services.clock.now().date();
-    const Language& texts = services.texts;
-    MSChart2->setChart(daysChartData(lastFiveDays(services.db, today),
-                                     texts.GetLangText(Text::DaysChartTitle) + u' ' + formatDate(today.addDays(-4)),
-                                     {texts.GetLangText(Text::DaysChartTotal), texts.GetLangText(Text::DaysChartFood),
-                                      texts.GetLangText(Text::DaysChartDrinks)}));
-}
-
-void StartPage::fillOpenOrders()
-{
-    std::vector<ListedOrder> orders = LoadOpenOrderList(services, OrderScope::ThisRegister);
-    Cents open = 0;
-    for (const ListedOrder& order : orders)
-        open += order.total;
-    lvOpenOrder->setRows(std::move(orders));
-    MSChart3->setChart(paidChartData(dblBezahlt, Sum(fromCents(open)), " bezahlt     |       offen  "));
 }
 
 void StartPage::showPanel(int tab)

@@ -18,7 +18,7 @@
 namespace morvel {
 namespace {
 
-constexpr QSize designSize{560, 0};
+constexpr QSize designSize{620, 0};
 
 constexpr const char* warningText = "WARNUNG!\n\nHaben Sie den Z-Abschlag ausgeführt?\n\nWenn Sie auf 'OK' klicken, "
                                     "wird die Mehrwertsteuer gleich geändert.";
@@ -30,6 +30,7 @@ VatPanel::VatPanel(const Services& services, QWidget* host)
       CheckUpdate1(named<QCheckBox>("CheckUpdate1", "Meldung nicht mehr anzeigen"))
 {
     setTitle("Umstellung der Mehrwertsteuer");
+    findChild<QLabel*>("lblTitle")->setObjectName("lblKundenText");
     setCardSize(designSize);
     QLabel* Label1 =
         makeLabel("Label1", "Vor der Umstellung der Mehrwertsteuer führen Sie UNBEDINGT den Z-Abschlag aus.");
@@ -43,17 +44,16 @@ VatPanel::VatPanel(const Services& services, QWidget* host)
         connect(key, &TouchButton::clicked, this, [this, operation, storesChoice] { change(operation, storesChoice); });
         return key;
     };
-    auto* rates = new QHBoxLayout;
-    rates->addWidget(addKey(
-        "cmdTaxUpdate1", "MwSt ändern: 19% -> 16%, 7% -> 5%", [this] { lowerTaxRates(this->services); }, true));
-    rates->addWidget(addKey("cmdTaxUpdate2", "MwSt ändern: 16% -> 19%, 5% -> 7%",
-                            [this] { whileWaiting(this, [this] { switchVatBack(this->services); }); }));
-    body()->addLayout(rates);
-    auto* eatIn = new QHBoxLayout;
+    // One key a row: the captions are spaced for a line of their own.
+    body()->addWidget(addKey(
+        "cmdTaxUpdate1", "    MwSt ändern:             19%  -> 16%        7%  -> 5% ",
+        [this] { lowerTaxRates(this->services); }, true));
+    body()->addWidget(addKey("cmdTaxUpdate2", "    MwSt ändern:            16%  -> 19%      5%  -> 7%",
+                             [this] { whileWaiting(this, [this] { switchVatBack(this->services); }); }));
     for (const auto& [name, percent] : {std::pair{"cmdUpdate11", 5}, {"cmdUpdate12", 7}, {"cmdUpdate13", 19}})
-        eatIn->addWidget(addKey(name, QString("Alle Speisen im Haus auf %1% umstellen").arg(percent),
-                                [this, percent] { setEatInVatOfFood(this->services, percent); }));
-    body()->addLayout(eatIn);
+        body()->addWidget(addKey(name,
+                                 QString("       Alle Speisen          im Haus auf %1%  umstellen   ").arg(percent),
+                                 [this, percent] { setEatInVatOfFood(this->services, percent); }));
 
     auto* cmdUpdateCansel = new TouchButton("cmdUpdateCansel", "abbrechen", "close");
     connect(cmdUpdateCansel, &TouchButton::clicked, this, [this] {

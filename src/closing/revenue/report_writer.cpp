@@ -82,7 +82,7 @@ void ReportWriter::block(const QString& label, const Block& block, Text vatLabel
     amount(text(Text::BlockVoidVat), -block.voided.vat);
 }
 
-void ReportWriter::categoryBlocks(Database& db, const Revenue& revenue)
+void ReportWriter::categoryBlocks(Database& db, const Revenue& revenue, Sum tips)
 {
     constexpr int nameWidth = 24;
     std::map<Id, Block> blocks = revenue.categories;
@@ -96,6 +96,8 @@ void ReportWriter::categoryBlocks(Database& db, const Revenue& revenue)
     }
     if (!revenue.freeItems.all.gross.isZero())
         this->block(text(Text::FreeItems), revenue.freeItems, Text::VatShare);
+    if (!tips.isZero())
+        amount(text(Text::Tips), tips);
     if (!revenue.discounts.all.gross.isZero())
         this->block(text(Text::CustomerDiscount), revenue.discounts, Text::VatShare);
 }

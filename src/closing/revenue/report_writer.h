@@ -47,8 +47,9 @@ public:
     void block(const QString& label, const Block& block, Text vatLabel, const QString& category = {});
 
     /// A block per category in number order, each with its VAT and voids, then those of the free items and of the
-    /// customer discount. Lines without a category get a block only when there is no other.
-    void categoryBlocks(Database& db, const Revenue& revenue);
+    /// customer discount, with the tips between them where they are given. Lines without a category get a block only
+    /// when there is no other.
+    void categoryBlocks(Database& db, const Revenue& revenue, Sum tips = {});
 
     /// The gross, emphasised, then the net and the VAT, which is rounded to the cent first.
     void grossNetAndVat(const Revenue& revenue, Text gross, Text net, Text vat);

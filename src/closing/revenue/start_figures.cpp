@@ -40,9 +40,7 @@ private:
     ReportRows categories() const
     {
         ReportWriter out(services);
-        out.categoryBlocks(services.db, revenue);
-        if (!revenue.tips.isZero())
-            out.amount(out.text(Text::Tips), revenue.tips);
+        out.categoryBlocks(services.db, revenue, revenue.tips);
         out.dashes(44, 20);
         out.grossNetAndVat(revenue, Text::CategoriesGross, Text::CategoriesNet, Text::CategoriesVat);
         return out.take();

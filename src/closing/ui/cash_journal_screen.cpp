@@ -14,12 +14,42 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 
 namespace morvel {
+
+/// What a search's lines add up to, as the totals show them, each with its currency.
+struct JournalTotals {
+    QString gross;
+    QString vat;
+    QString net;
+};
+
+/// Where the register office's journal departs from the back office's.
+struct CashJournalFlavour {
+    const char* name;
+    bool translated;
+    const char* operatorChoice;
+    const char* operatorLabel;
+    bool sortChoice; ///< the order comes from a choice; else from a tap on a header
+    KeySpec printKey;
+    KeySpec exportKey;
+    std::vector<ListColumn<JournalLine>> (*columns)();
+    bool totalsAsList;
+    bool printsFirstColumn; ///< else the first column is a hidden empty one
+    int pageMarginTwips;
+    bool fileWithoutFirstColumn;
+    const char* exportedBeforePath; ///< null: the language file's
+    const char* exportedAfterPath;
+};
+
 namespace {
 
-constexpr int pageMarginTwips = 1400;
+QString lineTotal(const JournalLine& line)
+{
+    return formatCents(Bucket::ofLine(line.quantity, line.price, 0).gross.cents());
+}
 
 std::vector<ListColumn<JournalLine>> journalColumns()
 {
@@ -33,39 +63,121 @@ std::vector<ListColumn<JournalLine>> journalColumns()
          Qt::AlignCenter},
         {"MwSt.", [](const JournalLine& line) { return formatNumber(line.rate) + u'%'; }, SortMode::Text, 0,
          Qt::AlignCenter},
-        {"Gesamt",
-         [](const JournalLine& line) {
-             return formatCents(Bucket::ofLine(line.quantity, line.price, 0).gross.cents());
-         },
-         SortMode::Amount},
+        {"Gesamt", lineTotal, SortMode::Amount},
         {"Bediener", &JournalLine::login},
         {"Bon Nr.", &JournalLine::receiptNumber, SortMode::Text, 0, Qt::AlignRight},
     };
+}
+
+/// The register office's columns; "Gesamt" sorts by what it shows, the line total.
+std::vector<ListColumn<JournalLine>> officeJournalColumns()
+{
+    return {
+        {"Datum", [](const JournalLine& line) { return formatDateTime(line.time); }, SortMode::Date},
+        {"ID", &JournalLine::plu, SortMode::Text, 0, Qt::AlignCenter},
+        {"Artikel", &JournalLine::name, SortMode::Text, 1},
+        {"Preis", [](const JournalLine& line) { return formatAmount(line.price); }, SortMode::Amount},
+        {"Menge", [](const JournalLine& line) { return formatNumber(line.quantity); }, SortMode::Amount, 0,
+         Qt::AlignCenter},
+        {"MwSt.%", [](const JournalLine& line) { return formatNumber(line.rate); }, SortMode::Amount, 0,
+         Qt::AlignCenter},
+        {"Gesamt", lineTotal, SortMode::Amount},
+        {"Bediener", &JournalLine::login, SortMode::Text, 0, Qt::AlignRight},
+        {"Bonnr.", &JournalLine::receiptNumber, SortMode::Text, 0, Qt::AlignRight},
+        {"Zahlung", &JournalLine::method, SortMode::Text, 0, Qt::AlignRight},
+    };
+}
+
+std::vector<ListColumn<JournalTotals>> totalsColumns()
+{
+    const auto fixed = [](const char* text) { return [text](const JournalTotals&) { return QString(text); }; };
+    return {{{}, fixed("")},
+            {{}, fixed("Gesamt: "), SortMode::Text, 0, Qt::AlignRight},
+            {{}, &JournalTotals::gross, SortMode::Text, 0, Qt::AlignRight},
+            {{}, fixed("inkl. Mwst: "), SortMode::Text, 0, Qt::AlignRight},
+            {{}, &JournalTotals::vat, SortMode::Text, 0, Qt::AlignRight},
+            {{}, fixed("ohne MwSt.: "), SortMode::Text, 0, Qt::AlignRight},
+            {{}, &JournalTotals::net, SortMode::Text, 0, Qt::AlignRight}};
 }
 
 const std::vector<ComboEntry> sortChoices{{0, "Datum"},    {1, "ID"},        {2, "Artikel"},
                                           {3, "Preis"},    {4, "Menge"},     {5, "Steuer"},
                                           {6, "Bediener"}, {7, "Bonnummer"}, {8, "Zahlungsmethode"}};
 
+const CashJournalFlavour backOffice{.name = "of_frmKassenjournal",
+                                    .translated = true,
+                                    .operatorChoice = "cmbPersonal",
+                                    .operatorLabel = "Label1",
+                                    .sortChoice = true,
+                                    .printKey = {"cmdKJPrint", "A4", "print"},
+                                    .exportKey = {"cmdKJExportXLS", "CSV", "export"},
+                                    .columns = journalColumns,
+                                    .totalsAsList = false,
+                                    .printsFirstColumn = false,
+                                    .pageMarginTwips = 1400,
+                                    .fileWithoutFirstColumn = false,
+                                    .exportedBeforePath = nullptr,
+                                    .exportedAfterPath = nullptr};
+
+const CashJournalFlavour registerOffice{.name = "pbKassenJournal",
+                                        .translated = false,
+                                        .operatorChoice = "cmbPersonalForm",
+                                        .operatorLabel = "Label3",
+                                        .sortChoice = false,
+                                        .printKey = {"cmdKJPrint", "drucken", "print"},
+                                        .exportKey = {"cmdKJExportXLS", "Export", "export"},
+                                        .columns = officeJournalColumns,
+                                        .totalsAsList = true,
+                                        .printsFirstColumn = true,
+                                        .pageMarginTwips = 500,
+                                        .fileWithoutFirstColumn = true,
+                                        .exportedBeforePath = "Ihre Daten wurden erfolgreich in der",
+                                        .exportedAfterPath = "exportiert."};
+
 } // namespace
 
 CashJournalScreen::CashJournalScreen(const Services& services, PagePrinter& pagePrinter, QWidget* parent)
-    : ReportScreen(services, "of_frmKassenjournal", {}, parent), pagePrinter(pagePrinter),
-      cmbPersonal(named<QComboBox>("cmbPersonal")), cmbSortieren(named<QComboBox>("cmbSortieren")),
-      LvKJ(new RowList<JournalLine>("LvKJ", journalColumns())), lblKJTotal(makeLabel("lblKJTotal", "Gesamt: ")),
-      lblKJTax(makeLabel("lblKJTax", "inkl. Mwst.: ")), lblKJohneTax(makeLabel("lblKJohneTax", "ohne Mwst.: "))
+    : CashJournalScreen(services, pagePrinter, parent, backOffice)
+{
+}
+
+CashJournalScreen* CashJournalScreen::forRegisterOffice(const Services& services, Devices&, PagePrinter& pagePrinter,
+                                                        QWidget* parent)
+{
+    return new CashJournalScreen(services, pagePrinter, parent, registerOffice);
+}
+
+CashJournalScreen::CashJournalScreen(const Services& services, PagePrinter& pagePrinter, QWidget* parent,
+                                     const CashJournalFlavour& flavour)
+    : ReportScreen(services, flavour.name, {}, parent), flavour(flavour), pagePrinter(pagePrinter),
+      cmbPersonal(named<QComboBox>(flavour.operatorChoice)), LvKJ(new RowList<JournalLine>("LvKJ", flavour.columns()))
 {
     addTool(makeLabel("Label2", "Zeitraum:"));
     addPeriodFields("cmdKJSearch");
-    findChild<TouchButton*>("cmdKJSearch")->setToolTip("nächster Monat");
-    addKey({"cmdKJPrint", "A4", "print"}, [this] { printOnPage(); });
-    addKey({"cmdKJExportXLS", "CSV", "export"}, [this] { exportLines(); });
+    findChild<TouchButton*>("cmdKJSearch")->setToolTip(flavour.sortChoice ? "nächster Monat" : "suchen");
+    addKey(flavour.printKey, [this] { printOnPage(); });
+    addKey(flavour.exportKey, [this] { exportLines(); });
 
-    addChoiceRow(body(), {{"Label1", "Bediener:", cmbPersonal}, {"Label3", "Sortieren nach", cmbSortieren}});
+    std::vector<LabelledChoice> choices{{flavour.operatorLabel, "Bediener:", cmbPersonal}};
+    if (flavour.sortChoice) {
+        cmbSortieren = named<QComboBox>("cmbSortieren");
+        choices.push_back({"Label3", "Sortieren nach", cmbSortieren});
+    }
+    addChoiceRow(body(), choices);
 
     LvKJ->setSortable(true);
-    LvKJ->setColumnHidden(0, true);
+    LvKJ->setColumnHidden(0, !flavour.printsFirstColumn);
     body()->addWidget(LvKJ, 1);
+    if (flavour.totalsAsList) {
+        LvKJTotal = new RowList<JournalTotals>("LvKJTotal", totalsColumns());
+        LvKJTotal->horizontalHeader()->hide();
+        LvKJTotal->setFixedHeight(LvKJTotal->verticalHeader()->defaultSectionSize() + 2 * LvKJTotal->frameWidth());
+        body()->addWidget(LvKJTotal);
+        return;
+    }
+    lblKJTotal = makeLabel("lblKJTotal", "Gesamt: ");
+    lblKJTax = makeLabel("lblKJTax", "inkl. Mwst.: ");
+    lblKJohneTax = makeLabel("lblKJohneTax", "ohne Mwst.: ");
     auto* Frame2 = new QHBoxLayout;
     for (QLabel* total : {lblKJTotal, lblKJTax, lblKJohneTax}) {
         setFontSize(total, 11, QFont::DemiBold);
@@ -78,10 +190,12 @@ CashJournalScreen::CashJournalScreen(const Services& services, PagePrinter& page
 
 void CashJournalScreen::load()
 {
-    TranslateForm(this, services.texts);
+    if (flavour.translated)
+        TranslateForm(this, services.texts);
     fillCombo(cmbPersonal, operatorChoices(services.db, OperatorLabel::IdAndName),
               services.texts.GetLangText(Text::CashJournalAllOperators));
-    fillCombo(cmbSortieren, sortChoices);
+    if (cmbSortieren)
+        fillCombo(cmbSortieren, sortChoices);
     setPeriod(sinceYesterday(services.clock.now()));
     setStatus(services.texts.GetLangText(Text::CashJournalStatus), " ");
     search();
@@ -92,19 +206,26 @@ void CashJournalScreen::fill(const Period& period)
     BillSelection selection{.from = period.from, .to = period.to, .toInclusive = true};
     if (const qint64 personalId = currentId(cmbPersonal); personalId != 0)
         selection.personalId = personalId;
-    std::vector<JournalLine> lines = cashJournalLines(services.db, selection, JournalOrder(currentId(cmbSortieren)));
+    const JournalOrder order = cmbSortieren ? JournalOrder(currentId(cmbSortieren)) : JournalOrder::Date;
+    std::vector<JournalLine> lines = cashJournalLines(services.db, selection, order);
     const Bucket total = journalTotal(lines);
     LvKJ->setRows(std::move(lines));
     searched = period;
 
     const QString currency = u' ' + services.settings.GetINIValue(setting::smCurrency);
     const Sum vat = total.vat.rounded(2);
-    const QString gross = "Gesamt: " + formatCents(total.gross.cents()) + currency;
-    const QString withVat = "inkl. Mwst " + formatCents(vat.cents()) + currency;
-    const QString net = "ohne MwSt.: " + formatCents((total.gross - vat).cents()) + currency;
-    lblKJTotal->setText(gross);
-    lblKJTax->setText(withVat);
-    lblKJohneTax->setText(net);
+    const JournalTotals totals{formatCents(total.gross.cents()) + currency, formatCents(vat.cents()) + currency,
+                               formatCents((total.gross - vat).cents()) + currency};
+    const QString gross = "Gesamt: " + totals.gross;
+    const QString withVat = "inkl. Mwst " + totals.vat;
+    const QString net = "ohne MwSt.: " + totals.net;
+    if (LvKJTotal) {
+        LvKJTotal->setRows({totals});
+    } else {
+        lblKJTotal->setText(gross);
+        lblKJTax->setText(withVat);
+        lblKJohneTax->setText(net);
+    }
     footer = gross + QString(5, u' ') + withVat + QString(5, u' ') + net;
 }
 
@@ -115,16 +236,24 @@ void CashJournalScreen::printOnPage()
     const Language& texts = services.texts;
     const QString title = texts.GetLangText(Text::CashJournalTitleFrom) + u' ' + formatDateTime(searched.from) + u' ' +
                           texts.GetLangText(Text::CashJournalTitleTo) + u' ' + formatDateTime(searched.to);
-    PrintListViewA4(pagePrinter, withoutFirstColumn(pageListOf(*LvKJ->table())),
-                    {.title = title, .footer = std::exchange(footer, {}), .leftMargin = pageMarginTwips});
+    PageList list = pageListOf(*LvKJ->table());
+    if (!flavour.printsFirstColumn)
+        list = withoutFirstColumn(std::move(list));
+    PrintListViewA4(pagePrinter, std::move(list),
+                    {.title = title, .footer = std::exchange(footer, {}), .leftMargin = flavour.pageMarginTwips});
 }
 
 void CashJournalScreen::exportLines()
 {
     const Language& texts = services.texts;
-    exportCsv(
-        {"Kassenjournal", texts.GetLangText(Text::ExportDoneBeforePath), texts.GetLangText(Text::ExportDoneAfterPath)},
-        [this](const QString& path) { ExportListViewCSV(path, *LvKJ); });
+    const ExportTexts confirmation{"Kassenjournal",
+                                   flavour.exportedBeforePath ? QString(flavour.exportedBeforePath)
+                                                              : texts.GetLangText(Text::ExportDoneBeforePath),
+                                   flavour.exportedAfterPath ? QString(flavour.exportedAfterPath)
+                                                             : texts.GetLangText(Text::ExportDoneAfterPath)};
+    exportCsv(confirmation, [this](const QString& path) {
+        ExportListViewCSV(path, *LvKJ, {.withoutFirstColumn = flavour.fileWithoutFirstColumn});
+    });
 }
 
 } // namespace morvel

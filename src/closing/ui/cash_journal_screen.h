@@ -9,7 +9,10 @@ class QLabel;
 
 namespace morvel {
 
+class Devices;
 class PagePrinter;
+struct CashJournalFlavour;
+struct JournalTotals;
 
 /// `of_frmKassenjournal`: every sold line of a period's bills, with what they add up to, for paper and for a file.
 class CashJournalScreen : public ReportScreen {
@@ -18,21 +21,31 @@ class CashJournalScreen : public ReportScreen {
 public:
     CashJournalScreen(const Services& services, PagePrinter& pagePrinter, QWidget* parent);
 
+    /// `pbKassenJournal` of the register office: ten columns with the payment, sorted by a tap on a header, the
+    /// totals in a list of one row, and a file without the date.
+    static CashJournalScreen* forRegisterOffice(const Services& services, Devices& devices, PagePrinter& pagePrinter,
+                                                QWidget* parent);
+
 protected:
     void load() override;
     void fill(const Period& period) override;
 
 private:
+    CashJournalScreen(const Services& services, PagePrinter& pagePrinter, QWidget* parent,
+                      const CashJournalFlavour& flavour);
+
     void printOnPage();
     void exportLines();
 
+    const CashJournalFlavour& flavour;
     PagePrinter& pagePrinter;
     QComboBox* cmbPersonal;
-    QComboBox* cmbSortieren;
+    QComboBox* cmbSortieren = nullptr;
     RowList<JournalLine>* LvKJ;
-    QLabel* lblKJTotal;
-    QLabel* lblKJTax;
-    QLabel* lblKJohneTax;
+    QLabel* lblKJTotal = nullptr;
+    QLabel* lblKJTax = nullptr;
+    QLabel* lblKJohneTax = nullptr;
+    RowList<JournalTotals>* LvKJTotal = nullptr;
     Period searched;
     QString footer; ///< txtHiddenFooter: the totals of the last search, until a print uses them
 };

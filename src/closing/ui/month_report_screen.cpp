@@ -14,6 +14,16 @@
 #include <QBoxLayout>
 
 namespace morvel {
+
+/// Where the register office's monthly revenue departs from the back office's.
+struct MonthReportFlavour {
+    const char* name;
+    bool translated;
+    KeySpec receiptKey;
+    KeySpec pageKey;
+    bool toggleKeepsCaption; ///< and computes the month anew when it goes up too
+};
+
 namespace {
 
 constexpr int pageMarginTwips = 2000;
@@ -25,11 +35,35 @@ std::vector<ListColumn<QDate>> monthColumns()
             {{}, [](const QDate& month) { return QString::number(month.year()); }}};
 }
 
+const MonthReportFlavour backOffice{.name = "of_frmMonatsumsatz",
+                                    .translated = true,
+                                    .receiptKey = {"cmdMonatUmsPrintBon", "Bon", "receipt"},
+                                    .pageKey = {"cmdMonatUmsPrint", "A4", "print"},
+                                    .toggleKeepsCaption = false};
+
+const MonthReportFlavour registerOffice{.name = "pbMonatUmz",
+                                        .translated = false,
+                                        .receiptKey = {"cmdMonatUmsPrint", "Bon drucken", "receipt"},
+                                        .pageKey = {"cmdMonatUmsPrintA4", "A4 drucken", "print"},
+                                        .toggleKeepsCaption = true};
+
 } // namespace
 
 MonthReportScreen::MonthReportScreen(const Services& services, Devices& devices, PagePrinter& pagePrinter,
                                      QWidget* parent)
-    : ReportScreen(services, "of_frmMonatsumsatz", {}, parent), devices(devices), pagePrinter(pagePrinter),
+    : MonthReportScreen(services, devices, pagePrinter, parent, backOffice)
+{
+}
+
+MonthReportScreen* MonthReportScreen::forRegisterOffice(const Services& services, Devices& devices,
+                                                        PagePrinter& pagePrinter, QWidget* parent)
+{
+    return new MonthReportScreen(services, devices, pagePrinter, parent, registerOffice);
+}
+
+MonthReportScreen::MonthReportScreen(const Services& services, Devices& devices, PagePrinter& pagePrinter,
+                                     QWidget* parent, const MonthReportFlavour& flavour)
+    : ReportScreen(services, flavour.name, {}, parent), flavour(flavour), devices(devices), pagePrinter(pagePrinter),
       chbWGAbrechnung(new TouchButton("chbWGAbrechnung", "ohne Warengruppenabrechnung")),
       lvMonate(new RowList<QDate>("lvMonate", monthColumns())),
       lvMonatsumsatz(new ReportView("lvMonatsumsatz", ReportView::Columns::WithCategory))
@@ -38,9 +72,9 @@ MonthReportScreen::MonthReportScreen(const Services& services, Devices& devices,
     addTool(chbWGAbrechnung);
     onTap(chbWGAbrechnung, this, [this] { toggleCategories(); });
     const QString title = services.texts.GetLangText(Text::MonthReportTitle);
-    addKey({"cmdMonatUmsPrintBon", "Bon", "receipt"},
+    addKey(flavour.receiptKey,
            [this, title] { warnIfRefused(this, printZReport(this->devices, lvMonatsumsatz->rows(), title)); });
-    addKey({"cmdMonatUmsPrint", "A4", "print"}, [this] { printOnPage(); });
+    addKey(flavour.pageKey, [this] { printOnPage(); });
 
     lvMonate->horizontalHeader()->hide();
     lvMonate->setMaximumWidth(260);
@@ -56,7 +90,8 @@ MonthReportScreen::MonthReportScreen(const Services& services, Devices& devices,
 
 void MonthReportScreen::load()
 {
-    TranslateForm(this, services.texts);
+    if (flavour.translated)
+        TranslateForm(this, services.texts);
     const QDate today = services.clock.now().date();
     const QString installed = services.settings.GetINIValue(setting::InstallDatum).trimmed();
     lvMonate->setRows(monthsSince(QDateTime::fromString(installed, Qt::ISODate).date(), today));
@@ -78,13 +113,15 @@ void MonthReportScreen::showMonth(QDate month)
     lvMonatsumsatz->showReport(FillMonatsReport(services, month, blocks));
 }
 
-/// Pressed down, the report is computed again with its categories; released, it stays as it is until the next month.
+/// Pressed down, the report is computed again with its categories; released, the back office's stays as it is until
+/// the next month, the register office's is computed again without them.
 void MonthReportScreen::toggleCategories()
 {
     const bool down = chbWGAbrechnung->isChecked();
-    chbWGAbrechnung->setText(
-        services.texts.GetLangText(down ? Text::MonthWithCategories : Text::MonthWithoutCategories));
-    if (down)
+    if (!flavour.toggleKeepsCaption)
+        chbWGAbrechnung->setText(
+            services.texts.GetLangText(down ? Text::MonthWithCategories : Text::MonthWithoutCategories));
+    if (down || flavour.toggleKeepsCaption)
         showMonth(shownMonth);
 }
 

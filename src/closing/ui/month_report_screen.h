@@ -9,6 +9,7 @@ namespace morvel {
 class Devices;
 class PagePrinter;
 class ReportView;
+struct MonthReportFlavour;
 
 /// `of_frmMonatsumsatz`: the months since the installation and the revenue of the one chosen, with or without its
 /// categories, for the receipt printer and for paper.
@@ -18,15 +19,23 @@ class MonthReportScreen : public ReportScreen {
 public:
     MonthReportScreen(const Services& services, Devices& devices, PagePrinter& pagePrinter, QWidget* parent);
 
+    /// `pbMonatUmz` of the register office: its toggle computes the month anew both ways and keeps its caption.
+    static MonthReportScreen* forRegisterOffice(const Services& services, Devices& devices, PagePrinter& pagePrinter,
+                                                QWidget* parent);
+
 protected:
     void load() override;
     void fill(const Period& period) override;
 
 private:
+    MonthReportScreen(const Services& services, Devices& devices, PagePrinter& pagePrinter, QWidget* parent,
+                      const MonthReportFlavour& flavour);
+
     void showMonth(QDate month);
     void toggleCategories();
     void printOnPage();
 
+    const MonthReportFlavour& flavour;
     Devices& devices;
     PagePrinter& pagePrinter;
     TouchButton* chbWGAbrechnung;

@@ -18,45 +18,93 @@
 #include <QComboBox>
 
 namespace morvel {
+
+/// Where the register office's operator statement departs from the back office's report.
+struct OperatorReportFlavour {
+    const char* name;
+    bool translated;
+    const char* operatorChoice;
+    PeriodOptions period;
+    bool pickRefillsClosings; ///< a period picked in the calendar refills the closing choice
+    bool closingKeepsOperator;
+    const char* receiptKeys[2]; ///< of the totals and of the categories
+    const char* pageKeys[2];
+    const char* receiptCaption;
+    const char* pageCaption;
+    bool pageKeysAlways; ///< else only where a page printer is set up
+};
+
 namespace {
 
 constexpr int pageMarginTwips = 1400;
 constexpr int widestReport = 560; // wider, and the eye loses the line between label and value
 
+const OperatorReportFlavour backOffice{.name = "of_frmBedienerbericht",
+                                       .translated = true,
+                                       .operatorChoice = "ComboBediener2",
+                                       .period = {.searchKeyName = "imgBBerichtSuche", .checkOrder = false},
+                                       .pickRefillsClosings = true,
+                                       .closingKeepsOperator = false,
+                                       .receiptKeys = {"ImageUserStatPrint11", "ImageUserStatPrint21"},
+                                       .pageKeys = {"ImageUserStatPrint12", "ImageUserStatPrint22"},
+                                       .receiptCaption = "Bon",
+                                       .pageCaption = "A4",
+                                       .pageKeysAlways = false};
+
+const OperatorReportFlavour registerOffice{
+    .name = "pbUserStatistik",
+    .translated = false,
+    .operatorChoice = "cmbPersonalForm2",
+    .period = {.searchKeyName = "cmdUserStatSuche", .firstNumber = 3, .checkOrder = false, .pickSearches = false},
+    .pickRefillsClosings = false,
+    .closingKeepsOperator = true,
+    .receiptKeys = {"cmdUserStatPrint1", "cmdUserStatPrint2"},
+    .pageKeys = {"cmdUserStatPrint12", "cmdUserStatPrint22"},
+    .receiptCaption = "Bon drucken",
+    .pageCaption = "A4 drucken",
+    .pageKeysAlways = true};
+
 } // namespace
 
 OperatorReportScreen::OperatorReportScreen(const Services& services, Devices& devices, PagePrinter& pagePrinter,
                                            QWidget* parent)
-    : ReportScreen(services, "of_frmBedienerbericht", {}, parent), devices(devices), pagePrinter(pagePrinter),
-      ComboBediener2(named<QComboBox>("ComboBediener2")), ComboZAbschlag2(named<QComboBox>("ComboZAbschlag2")),
+    : OperatorReportScreen(services, devices, pagePrinter, parent, backOffice)
+{
+}
+
+OperatorReportScreen* OperatorReportScreen::forRegisterOffice(const Services& services, Devices& devices,
+                                                              PagePrinter& pagePrinter, QWidget* parent)
+{
+    return new OperatorReportScreen(services, devices, pagePrinter, parent, registerOffice);
+}
+
+OperatorReportScreen::OperatorReportScreen(const Services& services, Devices& devices, PagePrinter& pagePrinter,
+                                           QWidget* parent, const OperatorReportFlavour& flavour)
+    : ReportScreen(services, flavour.name, {}, parent), flavour(flavour), devices(devices), pagePrinter(pagePrinter),
+      ComboBediener2(named<QComboBox>(flavour.operatorChoice)), ComboZAbschlag2(named<QComboBox>("ComboZAbschlag2")),
       lvUserStat1(new ReportView("lvUserStat1")),
       lvUserStat2(new ReportView("lvUserStat2", ReportView::Columns::WithCategory)),
-      ImageUserStatPrint12(new TouchButton("ImageUserStatPrint12", "A4", "print")),
-      ImageUserStatPrint22(new TouchButton("ImageUserStatPrint22", "A4", "print"))
+      ImageUserStatPrint12(new TouchButton(flavour.pageKeys[0], flavour.pageCaption, "print")),
+      ImageUserStatPrint22(new TouchButton(flavour.pageKeys[1], flavour.pageCaption, "print"))
 {
     addChoiceRow(body(), {{"Label1", "Bediener:", ComboBediener2}, {"Label24", "Z-Abschlag:", ComboZAbschlag2}});
     addTool(makeLabel("Label2", "Zeitraum:"));
-    addPeriodBar({.searchKeyName = "imgBBerichtSuche", .checkOrder = false, .afterPick = [this](int) {
-                      fillClosingChoice(ComboZAbschlag2, this->services.db, periodOf(periodBar()).value_or(Period{}));
-                  }});
+    PeriodOptions period = flavour.period;
+    if (flavour.pickRefillsClosings) {
+        period.afterPick = [this](int) {
+            fillClosingChoice(ComboZAbschlag2, this->services.db, periodOf(periodBar()).value_or(Period{}));
+        };
+    }
+    addPeriodBar(period);
 
     const Language& texts = services.texts;
-    const auto column = [&](ReportView* list, TouchButton* receiptKey, TouchButton* pageKey) {
-        auto* keys = new QHBoxLayout;
-        keys->addStretch();
-        keys->addWidget(receiptKey);
-        keys->addWidget(pageKey);
-        list->setMaximumWidth(widestReport);
-        auto* layout = new QVBoxLayout;
-        layout->addWidget(list, 1);
-        layout->addLayout(keys);
-        return layout;
-    };
-    auto* ImageUserStatPrint11 = new TouchButton("ImageUserStatPrint11", "Bon", "receipt");
-    auto* ImageUserStatPrint21 = new TouchButton("ImageUserStatPrint21", "Bon", "receipt");
+    auto* ImageUserStatPrint11 = new TouchButton(flavour.receiptKeys[0], flavour.receiptCaption, "receipt");
+    auto* ImageUserStatPrint21 = new TouchButton(flavour.receiptKeys[1], flavour.receiptCaption, "receipt");
+    lvUserStat1->setMaximumWidth(widestReport);
+    lvUserStat2->setMaximumWidth(widestReport);
     auto* lists = new QHBoxLayout;
-    lists->addLayout(column(lvUserStat1, ImageUserStatPrint11, ImageUserStatPrint12), 1);
-    lists->addLayout(column(lvUserStat2, ImageUserStatPrint21, ImageUserStatPrint22), 1);
+    lists->addWidget(withKeysBelow(lvUserStat1, {ImageUserStatPrint11, ImageUserStatPrint12}), 1);
+    lists->addWidget(withKeysBelow(lvUserStat2, {ImageUserStatPrint21, ImageUserStatPrint22}), 1);
     lists->addStretch();
     body()->addLayout(lists);
 
@@ -74,8 +122,10 @@ OperatorReportScreen::OperatorReportScreen(const Services& services, Devices& de
 
 void OperatorReportScreen::load()
 {
-    TranslateForm(this, services.texts);
-    const bool hasPagePrinter = !services.settings.GetINIValue(setting::FormularPrinter).trimmed().isEmpty();
+    if (flavour.translated)
+        TranslateForm(this, services.texts);
+    const bool hasPagePrinter =
+        flavour.pageKeysAlways || !services.settings.GetINIValue(setting::FormularPrinter).trimmed().isEmpty();
     ImageUserStatPrint12->setVisible(hasPagePrinter);
     ImageUserStatPrint22->setVisible(hasPagePrinter);
     fillCombo(ComboBediener2, operatorChoices(services.db, OperatorLabel::Name),
@@ -90,10 +140,14 @@ void OperatorReportScreen::load()
 void OperatorReportScreen::fill(const Period& period)
 {
     BillSelection selection{.from = period.from, .to = period.to};
-    if (const std::optional<Closing> closing = chosenClosing(ComboZAbschlag2, services.db)) {
-        selection = {.from = closing->DatumVon, .to = closing->DatumBis};
-    } else if (const qint64 personalId = currentId(ComboBediener2); personalId != 0) {
+    const qint64 personalId = currentId(ComboBediener2);
+    if (personalId != 0)
         selection.personalId = personalId;
+    if (const std::optional<Closing> closing = chosenClosing(ComboZAbschlag2, services.db)) {
+        selection.from = closing->DatumVon;
+        selection.to = closing->DatumBis;
+        if (!flavour.closingKeepsOperator)
+            selection.personalId.reset();
     }
     OperatorReport report = FillBedienerReport(services, selection, ComboBediener2->currentText());
     lvUserStat1->showReport(std::move(report.totals));

@@ -4,6 +4,7 @@
 #include "core/failure.h"
 #include "core/records/staff.h"
 #include "widgets/controls.h"
+#include "widgets/keys/touch_button.h"
 #include "widgets/office/period_bar.h"
 
 #include <QBoxLayout>
@@ -35,6 +36,21 @@ void addChoiceRow(QVBoxLayout* body, const std::vector<LabelledChoice>& choices)
     }
     row->addStretch(1);
     body->addLayout(row);
+}
+
+QWidget* withKeysBelow(QWidget* list, const std::vector<TouchButton*>& keys)
+{
+    auto* column = new QWidget;
+    column->setMaximumWidth(list->maximumWidth());
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins({});
+    layout->addWidget(list, 1);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (TouchButton* key : keys)
+        row->addWidget(key);
+    layout->addLayout(row);
+    return column;
 }
 
 std::vector<ComboEntry> operatorChoices(Database& db, OperatorLabel label)

@@ -36,6 +36,10 @@ struct LabelledChoice {
 /// Adds the row of choices above the lists, where they leave the strip room for the period at 800 pixels.
 void addChoiceRow(QVBoxLayout* body, const std::vector<LabelledChoice>& choices);
 
+/// A list with its keys in a row below it, on the right, no wider than the list may be.
+class TouchButton;
+QWidget* withKeysBelow(QWidget* list, const std::vector<TouchButton*>& keys);
+
 /// The active operators, in PersonalID order, each with its own ID.
 std::vector<ComboEntry> operatorChoices(Database& db, OperatorLabel label);
 

@@ -30,9 +30,9 @@ void emptyJournalTable(Database& db, const QString& table)
 void refuseOnceSealed(Database& db)
 {
     if (db.exists("SELECT 1 FROM tbl_zabschlag"))
-        throw Failure("Die Datenbank enthält schon einen Z-Abschlag. Rechnungen und Abschlüsse müssen für die "
-                      "Betriebsprüfung aufbewahrt werden, deshalb kann sie nicht mehr für den Erstbetrieb vorbereitet "
-                      "werden.");
+        throw Failure("Die Datenbank enthält schon einen Z-Abschlag. Rechnungen und Z-Abschläge müssen für die "
+                      "Betriebsprüfung aufbewahrt werden, deshalb kann die Datenbank nicht mehr für den Erstbetrieb "
+                      "vorbereitet werden.");
 }
 
 } // namespace

@@ -78,6 +78,10 @@ void hashPasswordsInClear(const Services& services);
 /// Who logs in with this password.
 std::optional<Operator> findOperatorByPassword(const Services& services, const QString& password);
 
+/// Why a password that another operator has is refused, without saying whose it is.
+inline constexpr const char* passwordTakenMessage =
+    "Dieses Passwort kann nicht verwendet werden. Bitte wählen Sie ein anderes.";
+
 /// Stores the password's salted hash, keyed with the program folder's secret.
 void setPassword(const Services& services, Id personalId, const QString& password);
 

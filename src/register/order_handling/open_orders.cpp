@@ -3,11 +3,14 @@
 #include "core/db/transaction.h"
 #include "core/records/floor_plans.h"
 #include "core/records/order_total.h"
+#include "core/records/staff.h"
 #include "core/records/table_names.h"
 #include "core/text_keys.h"
 #include "register/order_entry/register.h"
 #include "register/order_entry/table_map.h"
 #include "register/order_entry/whole_order_payment.h"
+
+#include <map>
 
 namespace morvel {
 namespace {
@@ -17,7 +20,9 @@ std::vector<OpenTable> ordersIn(const Services& services, OrderScope scope)
     if (scope == OrderScope::ThisRegister)
         return openOrdersOfRegister(services);
     std::vector<OpenTable> orders = allOpenTables(services.db);
-    std::erase_if(orders, [](const OpenTable& row) { return row.isReservation() || !row.active; });
+    std::erase_if(orders, [scope](const OpenTable& row) {
+        return row.isReservation() || (scope == OrderScope::AllRegisters && !row.active);
+    });
     return orders;
 }
 
@@ -53,11 +58,16 @@ void settleOrder(const Till& till, const ListedOrder& listed)
 
 std::vector<ListedOrder> LoadOpenOrderList(const Services& services, OrderScope scope)
 {
+    std::map<Id, QString> logins;
+    for (const Operator& person : allOperators(services.db))
+        logins.emplace(person.id, person.login);
     std::vector<ListedOrder> list;
     for (const OpenTable& order : ordersIn(services, scope)) {
         const auto [area, table] = placeOf(services, order);
         const Cents total = totalOfOrder(services.db, order.orderNumber).totalCents();
-        list.push_back({order, int(list.size()) + 1, area, table, total});
+        const auto holder = logins.find(order.holderPersonalId());
+        list.push_back(
+            {order, int(list.size()) + 1, area, table, total, holder != logins.end() ? holder->second : QString()});
     }
     return list;
 }

@@ -12,16 +12,18 @@ namespace morvel {
 struct Register;
 struct Services;
 
-/// Whose open orders are listed.
-enum class OrderScope { ThisRegister, AllRegisters };
+/// Whose open orders are listed. The first two take the orders that have lines; `EveryOrder` also those opened
+/// without any, of every register.
+enum class OrderScope { ThisRegister, AllRegisters, EveryOrder };
 
-/// An order that has lines, named for the list of open orders.
+/// An open order, named for the list of open orders.
 struct ListedOrder {
     OpenTable order;
     int position = 0; ///< in its list, from 1
     QString area;
     QString table;
     Cents total = 0;
+    QString holderLogin; ///< of the operator who holds it, whichever register that is on
 };
 
 /// Oldest first.

@@ -48,7 +48,7 @@ void PaymentChooser::FillZahlungButtons(const std::vector<PaymentMethod>& offere
 const PaymentMethod& PaymentChooser::selected() const
 {
     if (methods.empty())
-        throw Failure("Es ist keine Zahlungsmethode eingeschaltet.");
+        throw Failure("Es ist keine Zahlungsmethode aktiv.");
     return methods[chosen];
 }
 

@@ -40,6 +40,8 @@ public:
     void setCaptionPixels(int smallest, int largest);
     /// The largest size in pixels, within those bounds, at which a caption without a drawing fits the key as it is.
     int fittingCaptionPixels();
+    /// The size in pixels at which the caption was drawn last.
+    int captionPixels() const { return fittedCaption.pixelSize(); }
 
     /// The colours and drawing that the key shows at rest.
     QColor face() const;

@@ -1,5 +1,6 @@
 #include "widgets/lists/table_model.h"
 
+#include "core/amounts.h"
 #include "widgets/look/colours.h"
 
 #include <QCollator>
@@ -63,6 +64,8 @@ std::vector<int> orderBy(const QStringList& texts, Qt::SortOrder direction, KeyO
 
 std::vector<int> sortedOrder(const QStringList& texts, SortMode mode, Qt::SortOrder order)
 {
+    if (mode == SortMode::TypedAmount)
+        return orderBy(texts, order, [](const QString& text) { return parseAmount(text).value_or(noValue); });
     if (mode != SortMode::Text)
         return orderBy(texts, order, mode == SortMode::Amount ? amountIn : momentIn);
     QCollator collator{QLocale(QLocale::German, QLocale::Germany)};
@@ -165,6 +168,8 @@ QVariant TableModelBase::headerData(int section, Qt::Orientation orientation, in
         return {};
     if (role == Qt::TextAlignmentRole)
         return int(heads[section].alignment);
+    if (role == Qt::InitialSortOrderRole)
+        return int(firstSortDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
     return role == Qt::DisplayRole ? QVariant(heads[section].text) : QVariant();
 }
 
@@ -181,7 +186,8 @@ void TableModelBase::sort(int column, Qt::SortOrder order)
 void TableModelBase::addHeading(Heading heading)
 {
     if (!heading.alignment)
-        heading.alignment = heading.mode == SortMode::Amount ? Qt::AlignRight : Qt::AlignLeft;
+        heading.alignment =
+            heading.mode == SortMode::Amount || heading.mode == SortMode::TypedAmount ? Qt::AlignRight : Qt::AlignLeft;
     heading.alignment |= Qt::AlignVCenter;
     heads.push_back(std::move(heading));
 }

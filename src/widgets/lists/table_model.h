@@ -9,7 +9,12 @@
 namespace morvel {
 
 /// How `SortListView` compares the texts of a column. Amounts are also right-aligned.
-enum class SortMode { Text, Amount, Date };
+enum class SortMode {
+    Text,
+    Amount,
+    Date,
+    TypedAmount, ///< an amount as somebody typed it, read as `parseAmount` reads it: "3.5" is 3,5
+};
 
 /// A column of a list whose rows are `Row` structs.
 template <typename Row>
@@ -60,6 +65,9 @@ public:
     void setChecked(int row, bool on);
     void setAllChecked(bool on);
 
+    /// Makes the first tap on a header sort its column descending; the next tap sorts it the other way.
+    void setFirstSortDescending(bool on) { firstSortDescending = on; }
+
     /// Moves one row to another place; the selection follows.
     void moveRowTo(int from, int to);
 
@@ -87,6 +95,7 @@ private:
     std::vector<Heading> heads;
     std::vector<bool> checks;
     bool checkable = false;
+    bool firstSortDescending = false;
 };
 
 /// Shows a vector of structs in a list view; `rows()` is always in the order shown.

@@ -4,6 +4,7 @@
 #include "widgets/look/icons.h"
 #include "widgets/look/painting.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPainter>
 #include <QStyleOption>
@@ -13,6 +14,7 @@ namespace morvel {
 namespace {
 
 constexpr int controlHeight = 34;
+constexpr int fingerHeight = 40; ///< of every control where the type has grown, as a wide screen lets it
 constexpr int markSize = 22;
 constexpr int textInset = 6;
 constexpr int arrowSize = 16;
@@ -159,22 +161,27 @@ QSize FlatStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
         return sizeFromContents(type, &plain, contents, widget);
     }
     const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
-    // A larger font, as a wide screen gives, makes controls taller too: twice the line is finger-high.
-    const int fingerHeight =
-        std::max(controlHeight, 2 * (widget ? widget->fontMetrics() : option->fontMetrics).height());
+    // A larger font, as a wide screen gives, makes controls taller too: twice the line is finger-high. A control that
+    // is tapped is then at least finger-high, even a tick box; the smallest screen needs each pixel and keeps its
+    // sizes.
+    const int lineHeight = std::max(controlHeight, 2 * (widget ? widget->fontMetrics() : option->fontMetrics).height());
+    const bool grown = widget && widget->font().pointSizeF() > QApplication::font().pointSizeF();
     const auto atLeast = [&](int extraWidth, int height) {
         return QSize(size.width() + extraWidth, std::max(size.height(), height));
+    };
+    const auto tapped = [&](int extraWidth, int height) {
+        return atLeast(extraWidth, grown ? std::max(height, fingerHeight) : height);
     };
     switch (type) {
     case CT_LineEdit:
     case CT_ComboBox:
     case CT_SpinBox:
-    case CT_PushButton: return atLeast(2 * textInset, fingerHeight);
-    case CT_ItemViewItem: return atLeast(0, fingerHeight);
+    case CT_PushButton: return tapped(2 * textInset, lineHeight);
+    case CT_ItemViewItem: return atLeast(0, lineHeight);
     case CT_HeaderSection: return atLeast(0, controlHeight);
     case CT_CheckBox:
-    case CT_RadioButton: return atLeast(0, markSize + textInset);
-    case CT_TabBarTab: return atLeast(textInset, controlHeight + 4);
+    case CT_RadioButton: return tapped(0, markSize + textInset);
+    case CT_TabBarTab: return tapped(textInset, controlHeight + 4);
     case CT_MenuBarItem: {
         const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
         const int width =

@@ -20,4 +20,10 @@ constexpr double layoutScale(int frameWidth)
     return frameWidth > designWidth ? frameWidth / designWidth : 1.0;
 }
 
+/// How much captions grow where their keys grow by `layoutScale`: half as fast, so that they stay in proportion.
+constexpr double captionScale(double layoutScale)
+{
+    return (1 + layoutScale) / 2;
+}
+
 } // namespace morvel

@@ -35,10 +35,11 @@ PeriodBar::PeriodBar(const Clock& clock, const PeriodOptions& options, QWidget* 
     : clock(clock), options(options), pbCalendUser2(new DatePanel(options.end, screen))
 {
     setObjectName("pbPeriod");
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred); // wider, the fields would drift apart
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(gap);
-    for (int pair = 1; pair <= options.pairs; ++pair) {
+    for (int pair = options.firstNumber; pair < options.firstNumber + options.pairs; ++pair) {
         QLineEdit* from = addField(QString("txtUserDatumVon%1").arg(pair), "von");
         QLineEdit* to = addField(QString("txtUserDatumBis%1").arg(pair), "bis");
         row->addWidget(from);

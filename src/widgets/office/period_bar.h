@@ -21,6 +21,7 @@ struct PeriodOptions {
     QString searchKeyName = "cmdSearch"; ///< "" for a bar without a search key
     PeriodEnd end = PeriodEnd::StartOfMinute;
     int pairs = 1;            ///< pair n's fields are "txtUserDatumVon" n and "txtUserDatumBis" n
+    int firstNumber = 1;      ///< the n of the first pair
     bool checkOrder = true;   ///< a period whose start lies after its end is refused
     bool pickSearches = true; ///< a pick in the calendar searches, unless the period ends with a whole minute
     /// Runs after a pick has filled pair `pair` (from 0), before any search.

@@ -8,6 +8,13 @@
 
 namespace morvel {
 
+int officePointSize(int width)
+{
+    const double ordinary = QApplication::font().pointSizeF();
+    const double growth = std::clamp((width - 1024) / 896.0, 0.0, 1.0);
+    return qRound(ordinary * (1 + 0.25 * growth));
+}
+
 ScreenStack::ScreenStack(QWidget* parent) : QStackedWidget(parent)
 {
     setObjectName("pbScreens");
@@ -16,9 +23,7 @@ ScreenStack::ScreenStack(QWidget* parent) : QStackedWidget(parent)
 void ScreenStack::resizeEvent(QResizeEvent* event)
 {
     QStackedWidget::resizeEvent(event);
-    const double ordinary = QApplication::font().pointSizeF();
-    const double growth = std::clamp((width() - 1024) / 896.0, 0.0, 1.0);
-    const int points = qRound(ordinary * (1 + 0.25 * growth));
+    const int points = officePointSize(width());
     if (font().pointSize() != points)
         setFontSize(this, points);
 }

@@ -122,22 +122,26 @@ TEST_P(ArticleCsv, StoresRowsAtTheEndOfTheCategoryWithTheirRecords)
                                             {{"7", "Tee", "2.50", "", "7"},
                                              {"8", "", "1", "", "7"}, // no name: nothing
                                              {"9", "Menü", "1.234,50", "1.000,00", "19"},
-                                             {"", "Wasser", "", "0,5", "5,5"}},
+                                             {"", "Wasser", "", "0,5", "5,5"},
+                                             {"99", "Pfand zurück", "-0,15", "", "19"}},
                                             1, {});
-    EXPECT_EQ(stored, 3);
+    EXPECT_EQ(stored, 4);
     EXPECT_EQ(articlesOf(1).mid(5),
-              QStringList({"6|7|Tee|2.5|0|7|0|7|0", "7|9|Menü|1234.5|1000|19|0|19|0", "8||Wasser|0|0.5|5.5|0|5.5|0"}));
+              QStringList({"6|7|Tee|2.5|0|7|0|7|0", "7|9|Menü|1234.5|1000|19|0|19|0", "8||Wasser|0|0.5|5.5|0|5.5|0",
+                           "9|99|Pfand zurück|-0.15|0|19|0|19|0"}));
     // every new article has its own stable number and its check value
-    EXPECT_EQ(query("SELECT COUNT(*) FROM tbl_artikel WHERE oID = ID"), QStringList({"8"}));
+    EXPECT_EQ(query("SELECT COUNT(*) FROM tbl_artikel WHERE oID = ID"), QStringList({"9"}));
     const Row menu = *db.row("SELECT Checkprotocol FROM tbl_artikel WHERE PLU = '9'");
     EXPECT_EQ(menu.at(0).text(), services.cipher.checkValue("Menü" + QString("1.234,50"), CipherKey::MasterData));
-    EXPECT_THAT(services.audit.actions().mid(auditBefore), ElementsAre("Import Artikel: Tee | PLU: 7 | Preis: 2,5",
-                                                                       "Import Artikel: Menü | PLU: 9 | Preis: 1234,5",
-                                                                       "Import Artikel: Wasser | PLU:  | Preis: 0"));
+    EXPECT_THAT(services.audit.actions().mid(auditBefore),
+                ElementsAre("Import Artikel: Tee | PLU: 7 | Preis: 2,5",
+                            "Import Artikel: Menü | PLU: 9 | Preis: 1234,5",
+                            "Import Artikel: Wasser | PLU:  | Preis: 0",
+                            "Import Artikel: Pfand zurück | PLU: 99 | Preis: -0,15"));
     EXPECT_EQ(query("SELECT P_AKTION, P_DESCR, PN_NAME, PA_NAME, PN_PRICE, PA_PRICE FROM TBL_PPROTOKOLL "
                     "WHERE P_DESCR = 'Import' ORDER BY ID"),
               QStringList({"neuer Artikel|Import|Tee||2,5|0", "neuer Artikel|Import|Menü||1234,5|0",
-                           "neuer Artikel|Import|Wasser||0|0"}));
+                           "neuer Artikel|Import|Wasser||0|0", "neuer Artikel|Import|Pfand zurück||-0,15|0"}));
 }
 
 TEST_P(ArticleCsv, TakesOneChosenRateForAll)
@@ -153,8 +157,9 @@ TEST_P(ArticleCsv, RefusesTheWholeSaveForARowThatCannotBeRead)
         ImportRow bad;
         ImportVat vat;
     } cases[] = {
-        {{"1", "Brot", "zwei", "", "7"}, {}}, {{"1", "Brot", "2", "1,234,50", "7"}, {}},
-        {{"1", "Brot", "-2", "", "7"}, {}},   {{"1", "Brot", "2", "", "sieben"}, {}},
+        {{"1", "Brot", "zwei", "", "7"}, {}},
+        {{"1", "Brot", "2", "1,234,50", "7"}, {}},
+        {{"1", "Brot", "2", "", "sieben"}, {}},
         {{"1", "Brot", "2", "", "16"}, {}}, // a rate the register lacks would be booked "nicht ermittelbar"
     };
     for (const auto& c : cases) {

@@ -5,6 +5,7 @@
 #include "core/files.h"
 #include "core/records/articles.h"
 #include "support/core/rows_as_text.h"
+#include "widgets/look/colours.h"
 
 #include <QMouseEvent>
 #include <QTest>
@@ -44,6 +45,11 @@ TEST_F(ArticleExport, WritesTheTickedRowsOfASlotAndTheWholeCatalogue)
     EXPECT_EQ(lines[0], "PLU;Artikelname;VK-Preis;HH-Preis;MwSt.;Warengruppe;");
     EXPECT_EQ(lines[1] + "|", salads[0].mid(1).replace('|', ';').append(";|"));
 
+    dialogs.answerPath(home.filePath("fehlt/SQL_exportdaten.sql"));
+    click(screen, "cmdExportAllSQL");
+    EXPECT_THAT(dialogs.last().prompt.toStdString(), HasSubstr("kann nicht"));
+    EXPECT_EQ(dialogs.last().icon, MessageIcon::Error);
+
     const QString sql = home.filePath("SQL_exportdaten.sql");
     dialogs.answerPath(sql);
     click(screen, "cmdExportAllSQL");
@@ -61,12 +67,19 @@ protected:
     {
         const QString path = home.filePath("Artikel.csv");
         replaceFile(path, content);
+        readFile(path, shot);
+    }
+
+    void readFile(const QString& path, const QString& shot = {})
+    {
         dialogs.answerPath(path);
         click(screen, "cmdCVSGroupSearch");
         ASSERT_TRUE(isShown(screen, "of_frmCSVOrder"));
+        EXPECT_THAT(screen->statusTitle().toStdString(), testing::MatchesRegex("[0-9]+ Spalten   [0-9]+ Zeilen"));
         if (!shot.isEmpty())
             snapshot(screen, shot);
         click(screen, "cmdImport");
+        EXPECT_EQ(screen->statusTitle(), "Artikel importieren");
     }
 
     QStringList articlesIn(Id category)
@@ -74,6 +87,17 @@ protected:
         return rowsAsText(db, QString("SELECT SortID, PLU, ProdName, Price, PriceHH, ProdTax FROM tbl_artikel "
                                       "WHERE CatID = %1 ORDER BY SortID")
                                   .arg(category));
+    }
+
+    /// Drags a row to another place of the list.
+    void dragRow(int from, int to)
+    {
+        auto* list = control<TouchList>(screen, "LvArtikel");
+        const QPoint start = list->visualRect(list->model()->index(from, 1)).center();
+        const QPoint end = list->visualRect(list->model()->index(to, 1)).center();
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, start);
+        QTest::mouseMove(list->viewport(), end);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, end);
     }
 
     /// Drags the first ticked row out of the list onto the slot's row of the tree.
@@ -127,6 +151,87 @@ TEST_F(ArticleImportScreen, ImportsTheMappedRowsIntoTheChosenSlotByKeyAndByDragg
     EXPECT_THAT(rowsOf(screen, "LvArtikel"), ElementsAre());
 }
 
+TEST_F(ArticleImportScreen, SortsDescendingOnTheFirstTapAndPricesAsTheSaveReadsThem)
+{
+    open();
+    readFileIn("PLU;Name;Preis;\r\n1;Tee 9;3.5;\r\n2;Tee 10;1.000,00;\r\n3;Saft;2,50;\r\n4;Wasser;10;\r\n");
+    clickHeader(screen, "LvArtikel", 2);
+    EXPECT_THAT(columnOf(screen, "LvArtikel", 1), ElementsAre("Tee 10", "Wasser", "Tee 9", "Saft"));
+    clickHeader(screen, "LvArtikel", 2);
+    EXPECT_THAT(columnOf(screen, "LvArtikel", 1), ElementsAre("Saft", "Tee 9", "Wasser", "Tee 10"));
+    clickHeader(screen, "LvArtikel", 1); // natural order: 10 after 9
+    EXPECT_THAT(columnOf(screen, "LvArtikel", 1), ElementsAre("Wasser", "Tee 10", "Tee 9", "Saft"));
+
+    // a dragged row moves, its tick with it
+    tickRow(screen, "LvArtikel", 0);
+    dragRow(0, 2);
+    EXPECT_THAT(columnOf(screen, "LvArtikel", 1), ElementsAre("Tee 10", "Tee 9", "Wasser", "Saft"));
+    EXPECT_TRUE(control<TouchList>(screen, "LvArtikel")->table()->isChecked(2));
+
+    // a drop that is not confirmed stores nothing and keeps the rows
+    dialogs.answer("Abbrechen");
+    dragOntoSlot(0);
+    EXPECT_EQ(db.value("SELECT COUNT(*) FROM tbl_artikel").integer(), 0);
+    EXPECT_EQ(rowsOf(screen, "LvArtikel").size(), 4);
+}
+
+TEST_F(ArticleImportScreen, AFreshInstallationTakesCategoriesAsCsvAndTheWholeCatalogueAsStatements)
+{
+    OfficeScreenRig<of_frmExportArtikel> sample;
+    sample.loadSample();
+    sample.db.execute("UPDATE tbl_artikel SET Price = 1234.5 WHERE ID = (SELECT MIN(a.ID) FROM tbl_artikel a INNER "
+                      "JOIN tbl_kategorien c ON c.ID = a.CatID WHERE c.Catname = 'Hauptgerichte')");
+    sample.open();
+    const QString listed = "SELECT a.PLU, a.ProdName, a.Price, a.PriceHH, a.ProdTax FROM tbl_artikel a INNER JOIN "
+                           "tbl_kategorien c ON c.ID = a.CatID WHERE c.Catname = '%1' ORDER BY a.SortID, a.ID";
+    const QStringList categories{"Salate", "Cocktails", "Hauptgerichte"};
+    for (const QString& category : categories) {
+        clickRow(sample.screen, "TvwBestell", category);
+        setChecked(sample.screen, "CheckAlle", true);
+        sample.dialogs.answerPath(sample.home.filePath(category + ".csv"));
+        click(sample.screen, "cmdExportAll");
+    }
+    const QString statements = sample.home.filePath("SQL_exportdaten.sql");
+    sample.dialogs.answerPath(statements);
+    click(sample.screen, "cmdExportAllSQL");
+
+    // Into slots 1 to 3 of a fresh installation: the first two with the key, the last by dragging.
+    open();
+    const QString stored = "SELECT PLU, ProdName, Price, PriceHH, ProdTax FROM tbl_artikel WHERE CatID = %1 "
+                           "ORDER BY SortID, ID";
+    for (int slot = 1; slot <= 3; ++slot) {
+        const QString category = categories[slot - 1];
+        readFile(sample.home.filePath(category + ".csv"), slot == 3 ? "article-import-sample-mapping" : "");
+        setChecked(screen, "CheckAlle", true);
+        if (slot == 3)
+            snapshot(screen, "article-import-sample");
+        dialogs.answer("OK");
+        if (slot < 3) {
+            clickRow(screen, "TvwBestell", slot - 1);
+            click(screen, "cmdSave");
+        } else {
+            dragOntoSlot(slot - 1);
+        }
+        click(screen, "cmdLoadSave");
+        EXPECT_EQ(rowsAsText(db, stored.arg(slot)), rowsAsText(sample.db, listed.arg(category)))
+            << category.toStdString();
+    }
+    EXPECT_THAT(rowsAsText(db, stored.arg(3)).join("\n").toStdString(), HasSubstr("|1234.5|"));
+
+    dialogs.answerPath(statements);
+    click(screen, "cmdImportSQL");
+    EXPECT_EQ(dialogs.takePrompts().last(), "Artikeldaten wurden erfolgreich importiert.");
+    for (const char* catalogue :
+         {"SELECT ID, Catname, Catcolor FROM tbl_kategorien ORDER BY ID",
+          "SELECT oID, PLU, ProdName, CatID, Price, PriceHH, ProdTaxID, ProdTax, ProdTaxID2, ProdTax2, SortID, "
+          "Beilage FROM tbl_artikel ORDER BY oID",
+          "SELECT bOrID, Beilage, SortID FROM tbl_beilage ORDER BY bOrID",
+          // an ingredient's price never set travels as 0, as the file's number form has no "none"
+          "SELECT zOrID, Zutaten, COALESCE(NULLIF(Preis1, ''), '0,00'), COALESCE(NULLIF(Preis2, ''), '0,00'), "
+          "COALESCE(NULLIF(Preis3, ''), '0,00'), COALESCE(NULLIF(Preis4, ''), '0,00') FROM tbl_zutaten ORDER BY zOrID"})
+        EXPECT_EQ(rowsAsText(db, catalogue), rowsAsText(sample.db, catalogue)) << catalogue;
+}
+
 TEST_F(ArticleImportScreen, ABadPriceStoresNothingAndNamesItsRow)
 {
     open();
@@ -136,8 +241,12 @@ TEST_F(ArticleImportScreen, ABadPriceStoresNothingAndNamesItsRow)
     clickRow(screen, "TvwBestell", 0);
     dialogs.answer("OK");
     click(screen, "cmdSave");
-    EXPECT_THAT(dialogs.last().prompt.toStdString(), HasSubstr("Nichts wurde gespeichert"));
+    EXPECT_THAT(dialogs.last().prompt.toStdString(), HasSubstr("Es wurde nichts gespeichert"));
     EXPECT_THAT(dialogs.last().prompt.toStdString(), HasSubstr(": 2"));
+    const QAbstractItemModel* list = control<TouchList>(screen, "LvArtikel")->model();
+    EXPECT_EQ(list->index(1, 1).data(Qt::BackgroundRole).value<QColor>(), colours::wrongValue);
+    EXPECT_FALSE(list->index(0, 1).data(Qt::BackgroundRole).isValid());
+    snapshot(screen, "article-import-bad-price");
     EXPECT_EQ(db.value("SELECT COUNT(*) FROM tbl_artikel").integer(), 0);
     EXPECT_EQ(rowsOf(screen, "LvArtikel").size(), 2);
 }
@@ -160,13 +269,22 @@ TEST_F(ArticleImportScreen, AStatementFileWithAnUnreadableLastLineChangesNothing
     open();
     const QStringList before = rowsAsText(db, "SELECT oID, ProdName FROM tbl_artikel ORDER BY oID");
     const QString path = home.filePath("daten.sql");
-    replaceFile(path,
-                "DELETE FROM TBL_ARTIKEL\r\nINSERT INTO tbl_artikel (ProdName) VALUES ('Tee')\r\nDROP TABLE x\r\n");
-    dialogs.answerPath(path);
-    click(screen, "cmdImportSQL");
-    EXPECT_THAT(dialogs.takePrompts(), ElementsAre("Zeile 3 der Datei: hier darf keine Tabelle neu angelegt werden.",
-                                                   "Beim Import ist ein Fehler aufgetreten."));
-    EXPECT_EQ(rowsAsText(db, "SELECT oID, ProdName FROM tbl_artikel ORDER BY oID"), before);
+    const struct {
+        QString lastLine;
+        QString says;
+    } cases[] = {
+        {"DROP TABLE x", "Zeile 3 der Datei: hier darf keine Tabelle neu angelegt werden."},
+        {"INSERT INTO tbl_artikel (ProdName) VALUES ('Br", "Zeile 3 der Datei: ein Text ist nicht geschlossen."},
+    };
+    for (const auto& c : cases) {
+        replaceFile(
+            path,
+            ("DELETE FROM TBL_ARTIKEL\r\nINSERT INTO tbl_artikel (ProdName) VALUES ('Tee')\r\n" + c.lastLine).toUtf8());
+        dialogs.answerPath(path);
+        click(screen, "cmdImportSQL");
+        EXPECT_THAT(dialogs.takePrompts(), ElementsAre(c.says, "Beim Import ist ein Fehler aufgetreten."));
+        EXPECT_EQ(rowsAsText(db, "SELECT oID, ProdName FROM tbl_artikel ORDER BY oID"), before);
+    }
 
     replaceFile(path, "DELETE FROM TBL_ARTIKEL\r\nINSERT INTO tbl_artikel (ProdName) VALUES ('Tee')\r\n");
     dialogs.answerPath(path);

@@ -177,6 +177,8 @@ TEST_P(StatementFile, RefusesAnyOtherLineAndChangesNothing)
     }
     EXPECT_EQ(failureOf(first + "UPDATE tbl_artikel SET Price = 'x' WHERE oID = 1\r\n"),
               "Zeile 3 der Datei: keine Zahl für die Spalte price.");
+    // a file without a statement imports nothing, and says so
+    EXPECT_THAT(failureOf("\r\n  \r\n").toStdString(), HasSubstr("enthält keine Anweisung"));
 }
 
 TEST_P(StatementFile, TakeoverRecreatesATableWhoseKeysStartAgain)

@@ -187,7 +187,7 @@ TEST_P(Takeover, AMissingTableOrColumnIsNamedAndNothingIsBuilt)
     MemoryDatabase nobody = oldRestaurant(TakeoverVariant::Release34);
     for (Values& row : nobody.content["tbl_personal"].rows)
         row[5] = 0;
-    EXPECT_THAT(messageOf(nobody, TakeoverVariant::Release34), HasSubstr("keinen aktiven Benutzer"));
+    EXPECT_THAT(messageOf(nobody, TakeoverVariant::Release34), HasSubstr("keinen aktiven Bediener"));
 }
 
 TEST_P(Takeover, IsRefusedOnADatabaseThatHasTraded)

@@ -115,6 +115,15 @@ TEST_F(CheckoutScreen, ListsTheOrderWithExtrasAndDiscountAndTotalsWhatIsMarked)
     tap("txtBar");
     keys("20");
     snapshot(screen, "checkout");
+    // The lines grow with a wide screen as the keys beside them do.
+    const QSize before = screen->window()->size();
+    std::vector<double> points;
+    for (const QSize size : {QSize(800, 600), QSize(1920, 1080), before}) {
+        screen->window()->resize(size);
+        settle();
+        points.push_back(control(screen, grid)->font().pointSizeF());
+    }
+    EXPECT_GT(points[1], points[0]);
 
     tapCell(5, Article);
     pressKey(screen, Qt::Key_Space);

@@ -51,12 +51,19 @@ TEST_P(Functions, TablesGoToAColleagueWithTheOperatorsOwnLines)
     EXPECT_FALSE(isShown(screen, "ComboKasse"));
     EXPECT_FALSE(isEnabled(screen, "cmdTUebergeben"));
 
-    clickRow(screen, "lvTischUser", 0, 1);
-    clickRow(screen, "lvTischUser", 2, 1);
+    // A tap marks a table or takes its mark back, without a key held down.
+    for (const int row : {0, 1, 2, 1})
+        clickRow(screen, "lvTischUser", row, 1);
     choose(screen, "ComboUser", "Jonas Keller");
     snapshot(screen, "transfer");
+    const auto pointsOf = [&](const char* name) { return control(screen, name)->font().pointSizeF(); };
+    screen->window()->resize(1920, 1080);
+    settle();
+    const std::pair wide{pointsOf("lvTischUser"), pointsOf("cmdTischUebergeben")};
     screen->window()->resize(800, 600);
     settle();
+    EXPECT_GT(wide.first, pointsOf("lvTischUser")) << "a wide screen gives the panel larger type";
+    EXPECT_GT(wide.second, pointsOf("cmdTischUebergeben"));
     const QWidget* chooser = control(screen, "ComboUser");
     EXPECT_GE(chooser->width(), chooser->sizeHint().width()) << "the chooser is whole on a small screen";
     click(screen, "cmdTUebergeben");

@@ -10,6 +10,8 @@
 #include "widgets/keys/touch_button.h"
 #include "widgets/look/colours.h"
 
+#include <map>
+
 namespace morvel {
 namespace {
 
@@ -193,6 +195,24 @@ TEST_F(TableMap, FloorPlanShowsHoldersAndOpensOnTheLevelsTerms)
     EXPECT_EQ(order.intOrderMode, OrderKind::TakeAway);
     EXPECT_EQ(faceOf("btnPic3"), colours::accent);
     EXPECT_EQ(services.audit.actions().last(), "neue Bestellung: Biergarten\r\n" + name);
+}
+
+TEST_F(TableMap, AWideScreenGrowsTheFloorPlansCaptionsFromTheLevelsFont)
+{
+    settings.SetINIValue(setting::TischFunktion, "1");
+    db.execute("UPDATE TBL_TISCH_EBENE SET E_TEXT = 'Arial|#|10|#|True|#|False|#|False|#|False|#|0' WHERE E_OID = 1");
+    logIn(lena);
+    std::map<int, std::pair<double, double>> seen; // width → points of a table's and a level key's caption
+    for (const int width : {800, 1920}) {
+        screen->window()->resize(width, width * 9 / 16);
+        settle();
+        seen[width] = {control(screen, "btn(1)")->font().pointSizeF(),
+                       control(screen, "btnEbene(0)")->font().pointSizeF()};
+    }
+    EXPECT_EQ(seen[800].first, 10);
+    EXPECT_TRUE(control(screen, "btn(1)")->font().bold());
+    EXPECT_GT(seen[1920].first, 12);
+    EXPECT_GT(seen[1920].second, seen[800].second * 1.2);
 }
 
 TEST_F(TableMap, ALevelsPictureIsStretchedOrShownAtItsSizeOnWhite)

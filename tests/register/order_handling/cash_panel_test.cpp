@@ -33,6 +33,12 @@ TEST_F(CashFunctions, ADepositIsTappedInBookedAndPrinted)
     snapshot(screen, "cash_panel");
     click(screen, "cmdEinAusSave");
 
+    // The pad lies as every other pad of the register: 7 8 9 on top, 1 2 3 below them.
+    const auto place = [&](int key) { return control(screen, indexedName("imgEA", key))->geometry().topLeft(); };
+    EXPECT_LT(place(6).y(), place(0).y());
+    EXPECT_EQ(place(6).x(), place(0).x());
+    EXPECT_LT(place(6).x(), place(8).x());
+
     EXPECT_THAT(dialogs.takePrompts(), ElementsAre("Die Einlage wurde erfolgreich gebucht."));
     EXPECT_EQ(expectedCash(db), 10050);
     EXPECT_EQ(db.value("SELECT ProdTax FROM tbl_vwaren").number(), 5.5);

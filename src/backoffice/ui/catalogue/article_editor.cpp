@@ -24,7 +24,7 @@ namespace {
 constexpr int nameLength = 50;
 constexpr int pluLength = 20;
 constexpr int padding = 8;
-constexpr int fieldHeight = 34;
+constexpr int fingerHeight = 42;
 constexpr int leastPluWidth = 125;
 
 } // namespace
@@ -85,8 +85,10 @@ void ArticleEditor::arrange(QWidget* keys)
     for (QLineEdit* box : {txtPrice, txtPreisHH, txtBestand})
         box->setMaximumWidth(QWIDGETSIZE_MAX);
     txtPLU->setMinimumWidth(leastPluWidth);
-    imgEANgenerieren->setFixedSize(fieldHeight, fieldHeight);
-    cmdProdColor->setFixedHeight(fieldHeight);
+    // Finger-high, and as tall as the boxes beside them once a wide screen makes those taller.
+    imgEANgenerieren->setFixedWidth(fingerHeight);
+    for (TouchButton* key : {imgEANgenerieren, cmdProdColor})
+        key->setSizePolicy(key->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     QFont bold;
     bold.setBold(true);
     lblState->setFont(bold);

@@ -14,6 +14,7 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 
 namespace morvel {
@@ -22,6 +23,7 @@ namespace {
 constexpr int compactFontSize = 10;
 constexpr int roomyFontSize = 11;
 constexpr int roomyWidth = 1200;
+constexpr int fingerHeight = 40;
 constexpr int gap = 6;
 constexpr int leastCategoryWidth = 160;
 constexpr int mostCategoryWidth = 320;
@@ -51,7 +53,14 @@ of_frmMain::of_frmMain(const Services& services, QWidget* parent)
 
 void of_frmMain::resizeEvent(QResizeEvent*)
 {
-    setFontSize(this, width() < roomyWidth ? compactFontSize : roomyFontSize);
+    const bool roomy = width() >= roomyWidth;
+    setFontSize(this, roomy ? roomyFontSize : compactFontSize);
+    // A wide screen has room for finger-high boxes and ticks; the smallest one needs each pixel. The type stays, so
+    // that the screen can be made small again.
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if (qobject_cast<QLineEdit*>(control) || qobject_cast<QComboBox*>(control) || qobject_cast<QCheckBox*>(control))
+            control->setMinimumHeight(roomy ? fingerHeight : 0);
+    }
 }
 
 void of_frmMain::buildStrip()

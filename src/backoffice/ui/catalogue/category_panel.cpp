@@ -22,7 +22,7 @@ namespace {
 
 constexpr int nameLength = 36;
 constexpr int gap = 4;
-constexpr int keyHeight = 38;
+constexpr int keyHeight = 42; ///< finger-high
 constexpr int swatchWidth = 22;
 constexpr QSize slotSwatch{10, 20};
 constexpr QColor dropColour = colourFromNumber(33023);
@@ -96,7 +96,8 @@ QLayout* CategoryPanel::arrangeHeader()
 
     auto* row = new QHBoxLayout;
     for (QWidget* control : QWidgetList{cmdNewWG, imgFarbe, lblFarbe, imgSaveGW}) {
-        control->setFixedHeight(keyHeight);
+        control->setMinimumHeight(keyHeight);
+        control->setSizePolicy(control->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
         row->addWidget(control);
     }
     connect(txtWGName, &QLineEdit::returnPressed, imgSaveGW, &TouchButton::click);

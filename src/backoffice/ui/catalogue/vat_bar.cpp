@@ -23,7 +23,8 @@ VatBar::VatBar(QWidget* parent)
       CheckTaxIH(named<QCheckBox>("CheckTaxIH", "MwSt. im Haus:")), cmbTaxIH(new VatCombo("cmbTaxIH"))
 {
     setObjectName("Frame2");
-    setFixedHeight(barHeight);
+    setMinimumHeight(barHeight);
+    setSizePolicy(sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(gap);

@@ -62,7 +62,7 @@ QLayout* CsvOrderOverlay::makeMappingFrame()
         grid->addWidget(comboFeld[i], places[i].row, places[i].column * 2 + 1);
     }
     chbKopf->setChecked(true);
-    grid->addWidget(chbKopf, 1, 4, 1, 2);
+    grid->addWidget(chbKopf, 0, 6);
     row->addWidget(frame, 1);
     lblResult->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     row->addWidget(lblResult);
@@ -72,7 +72,7 @@ QLayout* CsvOrderOverlay::makeMappingFrame()
 void CsvOrderOverlay::showPreview(const CsvPreview& preview)
 {
     shown = preview;
-    std::vector<ListColumn<QStringList>> columns{{"", [](const QStringList&) { return QString(); }}};
+    std::vector<ListColumn<QStringList>> columns;
     for (int i = 0; i < preview.columns; ++i)
         columns.push_back({QString::number(i + 1), [i](const QStringList& fields) { return fields.value(i); }});
     auto* list = new RowList<QStringList>("ListView1", std::move(columns));

@@ -24,7 +24,7 @@ std::vector<ListColumn<ExportArticle>> exportColumns(const Language& texts)
 {
     const auto field = [](int i) { return [i](const ExportArticle& article) { return exportFields(article)[i]; }; };
     return {{"", [](const ExportArticle&) { return QString(); }}, // the check box
-            {texts.GetLangText(Text::ExportColumnPlu), field(0), SortMode::Text, 1},
+            {texts.GetLangText(Text::ExportColumnPlu), field(0), SortMode::Text},
             {texts.GetLangText(Text::ExportColumnName), field(1), SortMode::Text, 3},
             {texts.GetLangText(Text::ExportColumnPrice), field(2), SortMode::Amount},
             {texts.GetLangText(Text::ExportColumnHappyHourPrice), field(3), SortMode::Amount},

@@ -105,7 +105,7 @@ void of_frmImportDB::takeOver()
     }
     QString message = succeeded;
     if (!withoutPassword.isEmpty())
-        message += "\n\nDiese Benutzer teilten ein Passwort und haben nun keines; vergeben Sie ihnen in der "
+        message += "\n\nDiese Bediener teilten ein Passwort und haben nun keines; vergeben Sie ihnen in der "
                    "Personalverwaltung ein eigenes: " +
                    withoutPassword.join(", ");
     inform(this, message, "Datenimport");

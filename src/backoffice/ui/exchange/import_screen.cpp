@@ -37,11 +37,12 @@ std::vector<ListColumn<ImportListRow>> importColumns(const Language& texts)
         return ListColumn<ImportListRow>{
             texts.GetLangText(title), [field](const ImportListRow& row) { return row.values.*field; }, mode, stretch};
     };
+    // The prices and the rate as the file has them, sorted as the save will read them.
     return {column(Text::ImportColumnPlu, &ImportRow::plu, SortMode::Text, 1),
             column(Text::ImportColumnName, &ImportRow::name, SortMode::Text, 3),
-            column(Text::ImportColumnPrice, &ImportRow::price, SortMode::Amount, 0),
-            column(Text::ImportColumnHappyHourPrice, &ImportRow::happyHourPrice, SortMode::Amount, 0),
-            column(Text::ImportColumnVat, &ImportRow::rate, SortMode::Amount, 0)};
+            column(Text::ImportColumnPrice, &ImportRow::price, SortMode::TypedAmount, 0),
+            column(Text::ImportColumnHappyHourPrice, &ImportRow::happyHourPrice, SortMode::TypedAmount, 0),
+            column(Text::ImportColumnVat, &ImportRow::rate, SortMode::TypedAmount, 0)};
 }
 
 } // namespace
@@ -51,6 +52,7 @@ std::vector<ListColumn<ImportListRow>> importColumns(const Language& texts)
 ImportList::ImportList(const Language& texts) : RowList<ImportListRow>("LvArtikel", importColumns(texts))
 {
     makeTickList(this);
+    rowModel().setFirstSortDescending(true);
     setRowsMovable(true);
     rowModel().setRowLook([](const ImportListRow& row) {
         return row.wrong ? RowLook{colours::wrongValue, colours::black} : RowLook{};
@@ -126,7 +128,8 @@ of_frmImport::of_frmImport(const Services& services, QWidget* parent)
     connect(cmdLoadSave, &TouchButton::clicked, picLoad, &Overlay::dismiss);
 
     connect(frmCSVOrder, &CsvOrderOverlay::mapped, this, [this] { runAction(this, [this] { takeMappedRows(); }); });
-    connect(frmCSVOrder, &Overlay::closed, this, [this] { setStatus(statusTitle(), " "); });
+    connect(frmCSVOrder, &Overlay::closed, this,
+            [this] { setStatus(this->services.texts.GetLangText(Text::ImportStatus), " "); });
     connect(TvwBestell, &SlotTree::slotChosen, this, [this] { markStep(lblStep4); });
     connect(CheckAlle, &QCheckBox::clicked, this, [this](bool on) { LvArtikel->rowModel().setAllChecked(on); });
     connect(&LvArtikel->rowModel(), &TableModelBase::checkChanged, this, [this] { markStep(lblStep2); });
@@ -211,8 +214,11 @@ void of_frmImport::LoadCategoryTree(Id selected)
 
 void of_frmImport::markStep(QLabel* step)
 {
-    if (step != lblStep4)
-        setTextColour(step, stepDone);
+    if (step == lblStep4)
+        return;
+    // Where the bright green cannot be read on the screen, a darker one.
+    const QColor face = palette().color(QPalette::Window);
+    setTextColour(step, contrastOf(face, stepDone) >= textContrast ? stepDone : colours::confirm);
 }
 
 void of_frmImport::chooseFile()
@@ -229,7 +235,7 @@ void of_frmImport::chooseFile()
     txtCVS->setText(path);
     strImportFile = path;
     frmCSVOrder->showPreview(preview);
-    setStatus(statusTitle(), frmCSVOrder->statusText());
+    setStatus(frmCSVOrder->statusText(), " ");
 }
 
 void of_frmImport::takeMappedRows()
@@ -280,11 +286,12 @@ void of_frmImport::save(Id target, bool dropped)
         // The ticks stay as they were, so the rows can be mended in the file or left unticked.
         for (std::size_t row = 0; row < listed.size(); ++row)
             LvArtikel->rowModel().setRow(int(row), listed[row]);
+        LvArtikel->setSelectedRow(-1); // else the selection hides the mark of the row tapped last
         QStringList numbers;
         for (const std::size_t row : unreadable)
             numbers << QString::number(ticked[row] + 1);
         return inform(this,
-                      "Nichts wurde gespeichert. Preis, HH-Preis oder MwSt. dieser Zeilen sind keine Zahl oder kein "
+                      "Es wurde nichts gespeichert. Preis, HH-Preis oder MwSt. dieser Zeilen sind keine Zahl oder kein "
                       "Steuersatz der Kasse: " +
                           numbers.join(", "),
                       texts.GetLangText(Text::ImportTitle), MessageIcon::Warning);

@@ -355,7 +355,7 @@ bool ProgramSettingsScreen::saveAppearance()
         if (const int open = openOrdersOfAllRegisters(services.db); open > 0) {
             inform(this,
                    QString("Die Tisch-Funktion kann nicht umgeschaltet werden, solange an den Kassen noch %1 "
-                           "offene Bestellung(en) sind.\n\nBitte schließen Sie zuerst alle offenen Bestellungen ab.")
+                           "Bestellung(en) offen sind.\n\nBitte schließen Sie zuerst alle offenen Bestellungen ab.")
                        .arg(open),
                    settingsTitle, MessageIcon::Warning);
             return false;

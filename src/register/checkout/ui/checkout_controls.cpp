@@ -13,6 +13,7 @@
 #include "widgets/keys/key_grid.h"
 #include "widgets/keys/touch_button.h"
 #include "widgets/look/appearance.h"
+#include "widgets/look/twips.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>
@@ -180,9 +181,9 @@ void CheckoutControls::load(const Settings& settings)
 
 void CheckoutControls::setFonts(const Appearance& look, double scale)
 {
-    // Captions grow half as fast as their keys.
-    const auto grown = [scale](int points) { return qRound(points * (1 + scale) / 2); };
+    const auto grown = [scale](int points) { return qRound(points * captionScale(scale)); };
     setFontSize(lblTischSplitten, grown(look.intKassenTextFont), QFont::Bold);
+    grid->growType(captionScale(scale));
     setFontSize(keypad, grown(look.intKassenBtnFont + 2), QFont::Bold);
     for (QWidget* part : QWidgetList{cmdTitleZahlung, pbZahlungsmethode, cmdBonPrint, cmdBBonPrint})
         setFontSize(part, grown(look.intKassenFormFont), QFont::Bold);

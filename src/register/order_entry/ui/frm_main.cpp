@@ -45,7 +45,8 @@ void frmMain::connectMenu()
     onTap(menu->btnPic3, this, [this] { showCategories(PrinterGroup::Counter); });
     onTap(menu->btnPic5, this, [this] { showFunctionPanel(); });
     onTap(menu->btnPic6, this, [this] { openCheckout(SplitMode::WholeBill); });
-    onTap(menu->btnOffice, this, [this] { openOffice(); });
+    onTap(menu->btnOffice, this, [this] { openOffice(&frmMain::officeRequested); });
+    onTap(menu->btnKassenOffice, this, [this] { openOffice(&frmMain::registerOfficeRequested); });
     onTap(menu->btnLogoff, this, [this] { btnLogoff_Click(); });
     onTap(menu->btnPicExit, this, [this] { btnPicExit_Click(); });
     onTap(title->btnParkingTheke, this, [this] { showParkedOrders(OrderKind::Counter); });

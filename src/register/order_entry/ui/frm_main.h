@@ -73,6 +73,7 @@ signals:
     void openOrdersAtExitRequested();
 
     void officeRequested();
+    void registerOfficeRequested();
     void loggedOff();
     void restartRequired();
     /// The exit was confirmed and no order is open.
@@ -105,7 +106,8 @@ private:
     void leaveScreen();
     bool restartAtLimit();
     void logOff();
-    void openOffice();
+    /// Leaves the order screen for the back office or the register office.
+    void openOffice(void (frmMain::*request)());
 
     Register& reg;
     FrameGeometry geometryNow;

@@ -60,7 +60,7 @@ void frmMain::loadForOperator()
     const Settings& settings = reg.settings;
     look = appearanceOf(settings);
     // Whatever fails below must not leave the last operator's office key or tables on the screen.
-    menu->btnOffice->hide();
+    menu->showOfficeKeys(false);
     menu->btnLogoff->setVisible(asksForPassword(settings));
     title->setOperator({});
     frameM4->load(settings);
@@ -71,7 +71,7 @@ void frmMain::loadForOperator()
 
     title->setOperator(reg.texts.GetLangText(Text::OperatorLabel) + GetPersonalLogin(reg));
     title->setTraining(reg.session.blnTrainingMode);
-    menu->btnOffice->setVisible(mayOpenOffice(reg));
+    menu->showOfficeKeys(mayOpenOffice(reg));
 }
 
 void frmMain::runCommand(ScreenCommand command)
@@ -217,11 +217,11 @@ void frmMain::logOff()
     emit loggedOff();
 }
 
-void frmMain::openOffice()
+void frmMain::openOffice(void (frmMain::*request)())
 {
     leaveScreen();
     runAction(this, [this] { DeleteExpiredReservations(reg); });
-    emit officeRequested();
+    emit(this->*request)();
 }
 
 void frmMain::btnPicExit_Click()

@@ -23,6 +23,7 @@ MainMenu::MainMenu(QWidget* parent)
       btnPic2(new TouchButton("btnPic2", "Speisen", "food")), btnPic3(new TouchButton("btnPic3", "Theke", "drink")),
       btnPic6(new TouchButton("btnPic6", "Rechnung", "receipt")),
       btnPic5(new TouchButton("btnPic5", "Funktionen", "grid")),
+      btnKassenOffice(new TouchButton("btnKassenOffice", "Kassen-Office", "office", KeyRole::Quiet)),
       btnOffice(new TouchButton("btnOffice", "Office", "office", KeyRole::Quiet)),
       btnLogoff(new TouchButton("btnLogoff", "Abmelden", "logout", KeyRole::Quiet)),
       btnPicExit(new TouchButton("btnPicExit", "Beenden", "power", KeyRole::Quiet))
@@ -39,7 +40,7 @@ MainMenu::MainMenu(QWidget* parent)
     for (TouchButton* key : {btnPic1, btnPic2, btnPic3, btnPic6, btnPic5})
         add(key, viewKeyHeight);
     column->addStretch(1);
-    for (TouchButton* key : {btnOffice, btnLogoff, btnPicExit})
+    for (TouchButton* key : {btnKassenOffice, btnOffice, btnLogoff, btnPicExit})
         add(key, leaveKeyHeight);
 
     QLabel* lblVersion = makeLabel("lblVersion", QString("Version: ") + programVersion);
@@ -67,8 +68,14 @@ void MainMenu::setScale(double scale)
     const double growth = std::min(scale, 1.35);
     for (TouchButton* key : {btnPic1, btnPic2, btnPic3, btnPic5, btnPic6})
         key->setMaximumHeight(qRound(viewKeyHeight * growth));
-    for (TouchButton* key : {btnOffice, btnLogoff, btnPicExit})
+    for (TouchButton* key : {btnKassenOffice, btnOffice, btnLogoff, btnPicExit})
         key->setMaximumHeight(qRound(leaveKeyHeight * growth));
+}
+
+void MainMenu::showOfficeKeys(bool shown)
+{
+    btnKassenOffice->setVisible(shown);
+    btnOffice->setVisible(shown);
 }
 
 } // namespace morvel

@@ -19,12 +19,15 @@ public:
     void highlight(TouchButton* key);
     /// Lets the keys grow with a wide frame.
     void setScale(double scale);
+    /// The register office and the back office are offered together.
+    void showOfficeKeys(bool shown);
 
-    TouchButton* const btnPic1; ///< tables
-    TouchButton* const btnPic2; ///< food
-    TouchButton* const btnPic3; ///< drinks
-    TouchButton* const btnPic6; ///< bill
-    TouchButton* const btnPic5; ///< function panel
+    TouchButton* const btnPic1;         ///< tables
+    TouchButton* const btnPic2;         ///< food
+    TouchButton* const btnPic3;         ///< drinks
+    TouchButton* const btnPic6;         ///< bill
+    TouchButton* const btnPic5;         ///< function panel
+    TouchButton* const btnKassenOffice; ///< the register office
     TouchButton* const btnOffice;
     TouchButton* const btnLogoff;
     TouchButton* const btnPicExit;

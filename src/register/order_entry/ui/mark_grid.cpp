@@ -197,10 +197,17 @@ void MarkGrid::load(const Settings& settings)
     setColumnHidden(int(MarkColumn::Seat), !settings.isOn(setting::SitzVisible));
     setColumnHidden(int(MarkColumn::Course), !settings.isOn(setting::GangVisible));
     setColours(this, look.listBackColor, look.lngForeColor);
-    setFontSize(this, look.intKassenTextFont);
+    textPoints = look.intKassenTextFont;
+    growType(1);
+    cells->forgetSort();
+}
+
+void MarkGrid::growType(double scale)
+{
+    setFontSize(this, qRound(textPoints * scale));
+    // The heading keeps its size: the narrow columns are as wide as their headings are at it.
     setFontSize(horizontalHeader(), headingSize, QFont::Bold);
     setRowPixels(std::max(rowHeightForFingers, fontMetrics().height() + 2 * cellPadding));
-    cells->forgetSort();
 }
 
 void MarkGrid::showNewRows()

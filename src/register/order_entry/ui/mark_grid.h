@@ -24,6 +24,8 @@ public:
 
     /// Reads font, colours and whether seat and course are shown, and forgets the last sort.
     void load(const Settings& settings);
+    /// The rows' type, grown by `scale` over the settings' size, as a wide frame grows it.
+    void growType(double scale);
     /// Call it after the rows were filled anew.
     void showNewRows();
     /// Call it after marks or cells were changed; selection and scroll position stay.
@@ -46,6 +48,7 @@ private:
     MarkedRows& rows;
     MarkGridModel* cells;
     bool keyIsDown = false; ///< the arrow keys choose rows as a tap does, but must not toggle them
+    int textPoints = 0;     ///< of the settings
 };
 
 } // namespace morvel

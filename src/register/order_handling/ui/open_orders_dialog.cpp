@@ -33,11 +33,13 @@ QLayout* warningRow()
 
 } // namespace
 
-std::vector<ListColumn<ListedOrder>> openOrderColumns(const Language& texts)
+std::vector<ListColumn<ListedOrder>> openOrderColumns(const Language& texts, OrderHolder shownHolder)
 {
     const auto position = [](const ListedOrder& row) { return QString::number(row.position); };
     const auto total = [](const ListedOrder& row) { return formatCents(row.total); };
-    const auto holder = [](const ListedOrder& row) { return QString::number(row.order.holder); };
+    const auto holder = [shownHolder](const ListedOrder& row) {
+        return shownHolder == OrderHolder::Login ? row.holderLogin : QString::number(row.order.holder);
+    };
     return {{"", position},
             {texts.GetLangText(Text::OpenOrdersColumnArea), &ListedOrder::area, SortMode::Text, 3},
             {texts.GetLangText(Text::OpenOrdersColumnTable), &ListedOrder::table, SortMode::Text, 3},

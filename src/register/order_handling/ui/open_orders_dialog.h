@@ -8,8 +8,11 @@ namespace morvel {
 
 class Language;
 
+/// How the list names the operator who holds an order.
+enum class OrderHolder { Number, Login };
+
 /// Number, area, table, total and holder of each open order.
-std::vector<ListColumn<ListedOrder>> openOrderColumns(const Language& texts);
+std::vector<ListColumn<ListedOrder>> openOrderColumns(const Language& texts, OrderHolder holder = OrderHolder::Number);
 
 /// Warns of the orders that are still open and settles one or all of them in cash. Whoever needs it adds the ways out:
 /// further keys in `body()`, or a close key.

@@ -54,13 +54,14 @@ void FunctionPanel::addPanel(QWidget* panel)
     panel->setParent(this);
     panel->hide();
     panel->setGeometry(panelArea);
-    panels.push_back(panel);
+    panels.push_back({panel, panel->font().pointSizeF()});
+    growType();
 }
 
 void FunctionPanel::showPanel(QWidget* panel)
 {
-    for (QWidget* candidate : panels)
-        candidate->setVisible(candidate == panel);
+    for (const Panel& candidate : panels)
+        candidate.widget->setVisible(candidate.widget == panel);
 }
 
 void FunctionPanel::ResetFunktionButtons()
@@ -80,9 +81,21 @@ void FunctionPanel::load(const Settings& settings)
     key(XReport)->setVisible(settings.isOn(setting::XUmsatzKellner));
     key(MonthReport)->setVisible(settings.isOn(setting::MonatsUmsatzKellner));
     key(FunctionKey::Voucher)->setVisible(offersVouchers(settings));
-    const int fontSize = appearanceOf(settings).intKassenFormFont;
-    for (TouchButton* button : keys)
-        button->setFontSize(fontSize);
+    keyPoints = appearanceOf(settings).intKassenFormFont;
+    growType();
+}
+
+void FunctionPanel::growType()
+{
+    for (TouchButton* button : keys) {
+        if (keyPoints > 0)
+            button->setFontSize(qRound(keyPoints * typeGrowth));
+    }
+    for (const Panel& panel : panels) {
+        QFont font = panel.widget->font();
+        font.setPointSizeF(panel.points * typeGrowth);
+        panel.widget->setFont(font);
+    }
 }
 
 void FunctionPanel::open()
@@ -110,8 +123,12 @@ void FunctionPanel::arrange(const FrameGeometry& frame)
 
     const int top = 2 * margin + size.height();
     panelArea = {margin, top, lastBill.left() - 2 * margin, height() - top - margin};
-    for (QWidget* panel : panels)
-        panel->setGeometry(panelArea);
+    if (const double growth = captionScale(frame.dblLayoutScale); growth != typeGrowth) {
+        typeGrowth = growth;
+        growType();
+    }
+    for (const Panel& panel : panels)
+        panel.widget->setGeometry(panelArea);
 }
 
 void FunctionPanel::arrangeColumn(const QRect& topKey, int margin, int gap)

@@ -49,7 +49,7 @@ public:
     void load(const Settings& settings);
     /// Starts afresh, with no key marked and no sub-panel, and sends `opened`.
     void open();
-    /// Places keys and sub-panels, after the panel got its size.
+    /// Places keys and sub-panels, after the panel got its size; a wide frame gives them larger type.
     void arrange(const FrameGeometry& frame);
 
 signals:
@@ -59,9 +59,17 @@ signals:
 private:
     void arrangeColumn(const QRect& topKey, int margin, int gap);
 
+    void growType();
+
     std::array<TouchButton*, std::size_t(FunctionKey::Voucher) + 1> keys{};
-    std::vector<QWidget*> panels;
+    struct Panel {
+        QWidget* widget;
+        double points; ///< of its own type, which a wide frame makes larger
+    };
+    std::vector<Panel> panels;
     QRect panelArea;
+    int keyPoints = 0;
+    double typeGrowth = 1;
 };
 
 } // namespace morvel

@@ -12,6 +12,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -20,6 +21,7 @@ namespace {
 
 constexpr auto nothingChosen = " -- auswählen -- ";
 constexpr int boxHeight = 44;
+constexpr int hintSmaller = 3; ///< points below the panel's type
 
 RowList<HeldOrder>* makeList(const QString& name, std::vector<ListColumn<HeldOrder>> columns)
 {
@@ -88,6 +90,13 @@ TransferPanel::TransferPanel(Register& reg, QWidget* screen)
     exclude(ComboKasse, ComboUser);
 }
 
+void TransferPanel::changeEvent(QEvent* event)
+{
+    Card::changeEvent(event);
+    if (event->type() == QEvent::FontChange && hint)
+        setFontSize(hint, font().pointSize() - hintSmaller);
+}
+
 QLayout* TransferPanel::makeLists()
 {
     auto* toggles = new QHBoxLayout;
@@ -103,8 +112,8 @@ QLayout* TransferPanel::makeLists()
         lists->addWidget(list, 1);
         connect(&list->rowModel(), &TableModelBase::checkChanged, this, &TransferPanel::updateControls);
     }
-    QLabel* hint = makeLabel("Label12", "mit Taste \"Strg\"(Ctrl) können Sie mehrere Tische markieren");
-    setFontSize(hint, 9);
+    hint = makeLabel("Label12", "mit Taste \"Strg\"(Ctrl) können Sie mehrere Tische markieren");
+    setFontSize(hint, font().pointSize() - hintSmaller);
     hint->setWordWrap(true);
     lists->addWidget(hint);
     return lists;

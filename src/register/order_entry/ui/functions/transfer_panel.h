@@ -25,6 +25,10 @@ public:
 signals:
     void handedOver();
 
+protected:
+    /// The hint under the lists stays a little smaller than the panel's type, as that grows with the screen.
+    void changeEvent(QEvent* event) override;
+
 private:
     using OrderList = RowList<HeldOrder>;
 
@@ -52,6 +56,7 @@ private:
     QLineEdit* txtAKasseUser;
     TouchButton* keyboardKey;
     TouchButton* cmdTUebergeben;
+    QLabel* hint = nullptr;
 };
 
 } // namespace morvel

@@ -52,14 +52,20 @@ void FloorPlanView::BuildEbene(const Level& level)
     connect(panel, &LevelPanel::tableTapped, this, &FloorPlanView::tableTapped);
     FrameTischEbene.push_back(panel);
 
+    panel->setCaptionScale(captionGrowth);
     auto* key = new TouchButton(indexedName("btnEbene", int(index)), level.name, FrameBtnEbene);
-    key->setFontSize(appearanceOf(services.settings).intKassenBtnFont);
+    sizeLevelKey(key);
     key->show();
     connect(key, &TouchButton::clicked, this, [this, index] {
         showLevel(index);
         runAction(this, [this] { refresh(); });
     });
     btnEbene.push_back(key);
+}
+
+void FloorPlanView::sizeLevelKey(TouchButton* key) const
+{
+    key->setFontSize(qRound(appearanceOf(services.settings).intKassenBtnFont * captionGrowth));
 }
 
 void FloorPlanView::showLevel(std::size_t index)
@@ -90,6 +96,11 @@ void FloorPlanView::arrange(const FrameGeometry& frame)
     planArea = {0, 0, width() - columnWidth - frame.scaled(90), height()};
     FrameBtnEbene->setGeometry(width() - columnWidth, 0, columnWidth, height());
     lblNoLevel->setGeometry(rect());
+    captionGrowth = captionScale(frame.dblLayoutScale);
+    for (LevelPanel* panel : FrameTischEbene)
+        panel->setCaptionScale(captionGrowth);
+    for (TouchButton* key : btnEbene)
+        sizeLevelKey(key);
     placeLevels();
 }
 

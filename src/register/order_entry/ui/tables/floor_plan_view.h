@@ -40,6 +40,7 @@ private:
     void BuildEbene(const Level& level);
     void showLevel(std::size_t index);
     void placeLevels();
+    void sizeLevelKey(TouchButton* key) const;
 
     const Services& services;
     QWidget* FrameBtnEbene;
@@ -48,6 +49,7 @@ private:
     std::vector<LevelPanel*> FrameTischEbene;
     std::size_t intEbeneIndex = 0;
     QRect planArea;
+    double captionGrowth = 1; ///< of the captions, as the frame's width gives it
 };
 
 } // namespace morvel

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <utility>
+
 namespace morvel {
 QFont tableFontOf(const TableFont& stored, QFont font)
 {
@@ -74,9 +76,26 @@ LevelPanel::LevelPanel(const Services& services, Level level, QWidget* parent)
 TouchButton* LevelPanel::makeKey(Id table)
 {
     auto* key = new TouchButton(QString("btn(%1)").arg(table), {}, this);
-    applyLevelFont(key, shownLevel);
+    applyCaptionFont(key);
     connect(key, &TouchButton::clicked, this, [this, table, key] { emit tableTapped(table, key->text()); });
     return key;
+}
+
+void LevelPanel::applyCaptionFont(TouchButton* key) const
+{
+    QFont caption = shownLevel.font ? tableFontOf(*shownLevel.font, font()) : font();
+    caption.setPointSizeF(caption.pointSizeF() * shownCaptionScale);
+    key->setFont(caption);
+    if (shownLevel.font)
+        key->setTextColour(colourFromNumber(shownLevel.font->color));
+}
+
+void LevelPanel::setCaptionScale(double scale)
+{
+    if (std::exchange(shownCaptionScale, scale) == scale)
+        return;
+    for (const TableKey& entry : keys)
+        applyCaptionFont(entry.key);
 }
 
 void LevelPanel::RefreshTischButtons()

@@ -39,6 +39,8 @@ public:
     const Level& level() const { return shownLevel; }
     /// Places, captions and colours the keys as the database has them now.
     void RefreshTischButtons();
+    /// Grows the table captions by `scale` over the level's font, as a wide frame grows its keys' captions.
+    void setCaptionScale(double scale);
 
 signals:
     void tableTapped(morvel::Id table, const QString& caption);
@@ -55,6 +57,7 @@ private:
     };
 
     TouchButton* makeKey(Id table);
+    void applyCaptionFont(TouchButton* key) const;
     void showTables(const std::vector<PlanTable>& tables);
     void placeKeys();
 
@@ -62,6 +65,7 @@ private:
     Level shownLevel;
     QPixmap picture;
     std::vector<TableKey> keys;
+    double shownCaptionScale = 1;
 };
 
 } // namespace morvel
