@@ -71,9 +71,13 @@ void readStoredCustomer(Database& db, OpenOrder& order)
 
 PrinterGroup openNumberedTable(Register& reg, Id table)
 {
+    return openNumberedTable(reg, table, findOpenOrder(reg.db, table));
+}
+
+PrinterGroup openNumberedTable(Register& reg, Id table, const std::optional<OpenTable>& row)
+{
     const QString name = GetTischName(reg.db, table);
     const QString caption = name.isEmpty() ? QString("Tisch: %1").arg(table) : name;
-    const std::optional<OpenTable> row = findOpenOrder(reg.db, table);
     if (row)
         showTotalOnDisplay(reg, table, caption);
     else
@@ -84,8 +88,13 @@ PrinterGroup openNumberedTable(Register& reg, Id table)
 
 PrinterGroup openPlacedTable(Register& reg, const Level& level, Id table, const QString& keyCaption)
 {
+    return openPlacedTable(reg, level, table, keyCaption, findOpenOrder(reg.db, table));
+}
+
+PrinterGroup openPlacedTable(Register& reg, const Level& level, Id table, const QString& keyCaption,
+                             const std::optional<OpenTable>& row)
+{
     const QString caption = QString(level.name + u'\n' + keyCaption).replace(u'\n', "\r\n");
-    const std::optional<OpenTable> row = findOpenOrder(reg.db, table);
     if (!row)
         reg.devices.display().showGreeting();
     reg.order =
