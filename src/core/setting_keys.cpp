@@ -12,7 +12,7 @@ constexpr SettingKey ZRBonFormulaMany{
 // clang-format off
 constexpr SettingKey withDefaults[] = {
     // [GLOBAL]: the installation and its database
-    Language, DBConn, DBPath, DBSource, DBUser, DBPassword, DBNetzwerk, KassenID, KassenStatus, Currency,
+    Language, DBConn, DBPath, DBSource, DBUser, DBPassword, TrainingPIN, DBNetzwerk, KassenID, KassenStatus, Currency,
     smCurrency,
     // [GLOBAL]: numbers and VAT
     Bonnummer, StartBonNummer, DefaultKundenNr, TaxChange, UpdateMassage1,

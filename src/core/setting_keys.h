@@ -14,6 +14,8 @@ inline constexpr SettingKey DBPath{"GLOBAL", "DBPath", "data\\db_source.posdb"};
 inline constexpr SettingKey DBSource{"GLOBAL", "DBSource", ""}; // ODBC data source
 inline constexpr SettingKey DBUser{"GLOBAL", "DBUser", ""};
 inline constexpr SettingKey DBPassword{"GLOBAL", "DBPassword", ""}; // enciphered
+// The password that "Training" gets when the previous release's data are taken over; enciphered, empty for "3859".
+inline constexpr SettingKey TrainingPIN{"GLOBAL", "TrainingPIN", ""};
 // The administrator's password hash, so that the database settings can ask for it while the database is away.
 inline constexpr SettingKey AdminCheck{"GLOBAL", "AdminCheck", ""};
 // When the audit log was found missing; the administrator is told at the next office login.

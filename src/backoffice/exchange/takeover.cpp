@@ -8,6 +8,7 @@
 #include "core/failure.h"
 #include "core/password.h"
 #include "core/services.h"
+#include "core/setting_keys.h"
 
 #include <QFile>
 
@@ -165,10 +166,20 @@ void sideDishesAndIngredients(QStringList& out, OldDatabase& old)
     out << stableNumberFixUps("tbl_zutaten", "zOrID");
 }
 
-/// Returns the old operator numbers by their new ones' order: old number → new number.
-std::map<qint64, qint64> staff(QStringList& out, OldDatabase& old, TakeoverVariant variant,
-                               QStringList& withoutPassword, const QByteArray& key)
+/// The password "Training" gets: the setting's, or the default.
+QString trainingPin(const Services& services)
 {
+    const QString stored = services.settings.GetINIValue(setting::TrainingPIN);
+    return stored.isEmpty() ? QString(defaultTrainingPin)
+                            : services.cipher.CryptString(stored, CipherKey::Secret, CipherDirection::Decipher);
+}
+
+/// Returns the old operator numbers by their new ones' order: old number → new number.
+std::map<qint64, qint64> staff(QStringList& out, const Services& services, OldDatabase& old, TakeoverVariant variant,
+                               QStringList& withoutPassword)
+{
+    const QByteArray key = services.cipher.passwordKey();
+    const QString pin = trainingPin(services);
     out << "DROP TABLE TBL_PERSONAL"
         << "CREATE TABLE TBL_PERSONAL (PersonalID autoincrement, [Login] VARCHAR(20), [Password] VARCHAR(100), "
            "UserName VARCHAR(100), [Status] INT, [aktiv] INT, TischColor VARCHAR(24), tischFree INT, "
@@ -192,7 +203,7 @@ std::map<qint64, qint64> staff(QStringList& out, OldDatabase& old, TakeoverVaria
         throw Failure("Die alte Datenbank hat keinen aktiven Bediener; nach der Übernahme bliebe nur \"Training\".");
 
     // The login finds an operator by the password alone: one that two share, or the training PIN, is taken as none.
-    std::map<QString, int> uses{{defaultTrainingPin, 1}};
+    std::map<QString, int> uses{{pin, 1}};
     for (const Values* row : active)
         ++uses[table.at(*row, "PASSWORD").text()];
 
@@ -201,8 +212,7 @@ std::map<qint64, qint64> staff(QStringList& out, OldDatabase& old, TakeoverVaria
                          "UserSetting5, UserSetting6, UserSetting7, UserSetting8, UserSetting9, UserSetting10, "
                          "UserSetting11, UserSetting12, UserSetting13, Checkprotocol) ";
     QStringList training{
-        "'Training'", "'" + hashPassword(defaultTrainingPin, key) + "'", "'Training'", "0", "1", "'16744448'", "1", "1",
-        "1"};
+        "'Training'", "'" + hashPassword(pin, key) + "'", "'Training'", "0", "1", "'16744448'", "1", "1", "1"};
     for (int i = 1; i <= 13; ++i)
         training << "1";
     out << insert(head, training << "''");
@@ -310,8 +320,7 @@ TakeoverScript BuildTakeoverScript(const Services& services, OldDatabase& old, T
     articles(out, services.db, old);
     customers(out, old);
     sideDishesAndIngredients(out, old);
-    const std::map<qint64, qint64> numbers =
-        staff(out, old, variant, script.withoutPassword, services.cipher.passwordKey());
+    const std::map<qint64, qint64> numbers = staff(out, services, old, variant, script.withoutPassword);
     if (variant == TakeoverVariant::Release35)
         floorPlan(out, old, numbers);
     tablesAndHappyHours(out, old);

@@ -4,10 +4,12 @@
 #include "backoffice/ui/exchange/import_screen.h"
 #include "core/files.h"
 #include "core/records/articles.h"
+#include "support/core/old_restaurant.h"
 #include "support/core/rows_as_text.h"
 #include "widgets/look/colours.h"
 
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace morvel {
@@ -324,6 +326,27 @@ TEST_F(DatabaseTakeover, AFileThatIsNoJetDatabaseChangesNothing)
     EXPECT_EQ(textOf(screen, "txtDBImport"), path);
 }
 
+TEST_F(DatabaseTakeover, TakesAnOldFileOverNamesWhoLostTheirPasswordAndLogsOff)
+{
+    loadSample();
+    open();
+    const QSignalSpy logOff(screen, &OfficeScreen::logOffNeeded);
+    click(screen, "cmdDBImport2");
+    const QString path = home.filePath("alt.mdb");
+    writeJetDatabase(path, oldRestaurant(true));
+    dialogs.answerPath(path);
+    click(screen, "cmdDBImportsearch");
+    click(screen, "cmdDBImportDone");
+    const QStringList prompts = dialogs.takePrompts();
+    ASSERT_EQ(prompts.size(), 1);
+    EXPECT_THAT(prompts[0].toStdString(), testing::StartsWith("Daten wurden erfolgreich importiert."));
+    EXPECT_THAT(prompts[0].toStdString(), HasSubstr("Anna, Ben, Cem"));
+    EXPECT_EQ(logOff.count(), 1);
+    EXPECT_FALSE(isShown(screen, "pbKImport"));
+    EXPECT_EQ(rowsAsText(db, "SELECT Login FROM tbl_personal ORDER BY PersonalID"),
+              QStringList({"Training", "Chef", "Anna", "Ben", "Cem"}));
+}
+
 TEST_F(DatabaseTakeover, IsRefusedOnceTheDatabaseHasTraded)
 {
     open();
@@ -334,6 +357,11 @@ TEST_F(DatabaseTakeover, IsRefusedOnceTheDatabaseHasTraded)
     dialogs.answerPath(path);
     click(screen, "cmdDBImportsearch");
     click(screen, "cmdDBImportDone");
+    EXPECT_THAT(dialogs.takePrompts().join("\n").toStdString(), HasSubstr("\"Erstbetrieb\""));
+    // a statement file may re-create staff and catalogue as well
+    replaceFile(path, "DELETE FROM TBL_BEILAGE\r\n");
+    dialogs.answerPath(path);
+    click(screen, "cmdImportSQL");
     EXPECT_THAT(dialogs.takePrompts().join("\n").toStdString(), HasSubstr("\"Erstbetrieb\""));
 }
 

@@ -4,8 +4,10 @@
 #include "core/audit_log.h"
 #include "core/failure.h"
 #include "core/files.h"
+#include "core/password.h"
 #include "core/records/ingredients.h"
 #include "core/records/side_dishes.h"
+#include "core/records/staff.h"
 #include "support/core/core_rig.h"
 #include "support/core/rows_as_text.h"
 
@@ -195,6 +197,22 @@ TEST_P(StatementFile, TakeoverRecreatesATableWhoseKeysStartAgain)
               QStringList({"1|Suppen|255|1|1"}));
     EXPECT_THAT(failureOf("DROP TABLE TBL_KATEGORIEN\r\n", StatementScope::Takeover).toStdString(),
                 HasSubstr("CREATE TABLE fehlt"));
+}
+
+TEST_P(StatementFile, ATakeoverFileNeverStoresAPasswordInClear)
+{
+    loadSample();
+    EXPECT_EQ(
+        failureOf("INSERT INTO TBL_PERSONAL (Login, Password, UserName, aktiv) VALUES ('Eva', '9876', 'Eva', 1)\r\n"
+                  "INSERT INTO TBL_TISCH_SETTINGS (t_Nr, t_name, t_color) VALUES (77, 'Ecke', '')\r\n",
+                  StatementScope::Takeover),
+        "");
+    const Row eva = *db.row("SELECT Password, Checkprotocol FROM tbl_personal WHERE Login = 'Eva'");
+    EXPECT_TRUE(isPasswordHash(eva.at(0).text()));
+    EXPECT_EQ(eva.at(1).text(), services.cipher.checkValue("Eva", CipherKey::Staff));
+    EXPECT_EQ(findOperatorByPassword(services, "9876").value_or(Operator{}).login, "Eva");
+    // an empty text in a number column takes the column's default
+    EXPECT_EQ(query("SELECT t_color FROM tbl_tisch_settings WHERE t_Nr = 77"), QStringList({"0"}));
 }
 
 } // namespace

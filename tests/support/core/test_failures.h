@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/failure.h"
+
 #include <gtest/gtest-spi.h>
 
 #include <string>
@@ -21,6 +23,18 @@ std::vector<std::string> failuresOf(Statement statement)
     for (int index = 0; index < reported.size(); ++index)
         messages.push_back(reported.GetTestPartResult(index).message());
     return messages;
+}
+
+/// The message of the Failure that the operation throws; empty when it throws none.
+template <typename Operation>
+std::string failureMessageOf(Operation operation)
+{
+    try {
+        operation();
+    } catch (const Failure& failure) {
+        return failure.message().toStdString();
+    }
+    return {};
 }
 
 } // namespace morvel
