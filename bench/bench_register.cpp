@@ -4,6 +4,7 @@
 #include "core/records/staff.h"
 #include "core/setting_keys.h"
 #include "fiscal/tse/counter_file.h"
+#include "relay.h"
 #include "support/core/sample.h"
 #include "support/widgets/ui.h"
 #include "widgets/controls.h"
@@ -65,12 +66,40 @@ TapCost BenchRegister::tap(const QString& key)
     QWidget* target = findControl(window(), key);
     std::cerr << (tracing ? "tap " + key.toStdString() + '\n' : "");
     spooled.reset();
+    serverMark = countingWrites ? Floor::serverMark(db()) : 0;
     beforeTap = {syncsSoFar(), signaturesSoFar()};
     trafficBeforeTap = db().traffic();
+    networkTripsBeforeTap = Relay::roundTripsSoFar();
+    PaintMeter::instance().restart(window());
     tapped = instantNow();
     click(target);
-    const double milliseconds = millisecondsBetween(tapped, instantNow());
-    return {milliseconds, DurableWork{syncsSoFar(), signaturesSoFar()} - beforeTap, db().traffic() - trafficBeforeTap};
+    TapCost cost{millisecondsBetween(tapped, instantNow()), DurableWork{syncsSoFar(), signaturesSoFar()} - beforeTap,
+                 db().traffic() - trafficBeforeTap, Relay::roundTripsSoFar() - networkTripsBeforeTap,
+                 PaintMeter::instance().sinceRestart()};
+    if (countingWrites) {
+        const DurableWork written = Floor::writtenSince(db(), serverMark);
+        for (DurableWork* work : {&cost.work, spooled ? &spooled->work : nullptr}) {
+            if (work) {
+                work->rows = written.rows;
+                work->bytes = written.bytes;
+            }
+        }
+    }
+    if (tracing)
+        tracePainting(cost.painting);
+    return cost;
+}
+
+void BenchRegister::tracePainting(const Painting& painting)
+{
+    std::vector<std::pair<qint64, QString>> widgets;
+    for (const auto& [name, pixels] : painting.pixels)
+        widgets.emplace_back(pixels, name);
+    std::ranges::sort(widgets, std::greater());
+    std::cerr << "  painted " << int(painting.share * 100) << "% in " << painting.milliseconds << " ms:";
+    for (const auto& [pixels, name] : widgets)
+        std::cerr << ' ' << name.toStdString() << ' ' << pixels;
+    std::cerr << '\n';
 }
 
 bool BenchRegister::submit(const QString& printer, const QByteArray& job)
@@ -78,8 +107,11 @@ bool BenchRegister::submit(const QString& printer, const QByteArray& job)
     const bool taken = spooler.submit(printer, job);
     if (taken && !spooled) {
         const double milliseconds = millisecondsBetween(tapped, instantNow());
-        spooled = {milliseconds, DurableWork{syncsSoFar(), signaturesSoFar()} - beforeTap,
-                   db().traffic() - trafficBeforeTap};
+        spooled = {milliseconds,
+                   DurableWork{syncsSoFar(), signaturesSoFar()} - beforeTap,
+                   db().traffic() - trafficBeforeTap,
+                   Relay::roundTripsSoFar() - networkTripsBeforeTap,
+                   {}};
     }
     return taken;
 }
@@ -109,6 +141,7 @@ TapCost BenchRegister::book(int line)
 void BenchRegister::traceStatements()
 {
     tracing = true;
+    PaintMeter::instance().nameWidgets(true);
     db().observe(
         [](const QString& sql, const Values&) { std::cerr << "  " << sql.simplified().toStdString() << '\n'; });
 }

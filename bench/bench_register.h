@@ -4,6 +4,7 @@
 #include "core/db/database.h"
 #include "figures.h"
 #include "floor.h"
+#include "painting.h"
 #include "printing/devices/system_ports.h"
 #include "printing/devices/system_spooler.h"
 #include "support/core/test_clock.h"
@@ -19,7 +20,9 @@ inline constexpr const char* administratorPin = "2222";
 struct TapCost {
     double milliseconds = 0;
     DurableWork work;
-    Traffic traffic; ///< what the register asked of its database
+    Traffic traffic;         ///< what the register asked of its database
+    qint64 networkTrips = 0; ///< what the relay saw of it, if there is one
+    Painting painting;
 };
 
 /// The whole program on a lasting program folder, with its real TSE and spooler; only clock and dialogs are the
@@ -46,8 +49,11 @@ public:
     /// Books one of the starters as the order's line of that number, from 1.
     TapCost book(int line);
 
-    /// Writes each statement to standard error from now on, the taps' names between them.
+    /// Writes each statement to standard error from now on, the taps' names and what they painted between them.
     void traceStatements();
+
+    /// On a server, each tap from now on also counts the rows it writes there, for its floor; that takes a while.
+    void countWrites(bool counting) { countingWrites = counting; }
 
     /// Expects that many messages since the last call.
     void expectMessages(int count);
@@ -64,13 +70,17 @@ public:
 private:
     bool submit(const QString& printer, const QByteArray& job) override;
     qint64 signaturesSoFar();
+    static void tracePainting(const Painting& painting);
 
     SystemSpooler spooler;
     SystemPorts ports;
     Instant tapped;
     DurableWork beforeTap;
     Traffic trafficBeforeTap;
+    qint64 networkTripsBeforeTap = 0;
+    qint64 serverMark = 0;
     bool tracing = false;
+    bool countingWrites = false;
     std::optional<TapCost> spooled;
 
 public:

@@ -1,5 +1,6 @@
 #include "floor.h"
 
+#include "core/db/database.h"
 #include "figures.h"
 
 #include <sys/syscall.h>
@@ -11,6 +12,10 @@
 namespace {
 
 std::atomic<qint64> syncCount = 0;
+
+constexpr const char* floorTable = "bench_floor";
+/// What PostgreSQL adds to each row of a table beside its columns, as `pg_column_size` counts it.
+constexpr qint64 rowOverhead = 28;
 
 } // namespace
 
@@ -34,18 +39,35 @@ qint64 syncsSoFar()
     return syncCount;
 }
 
-Floor::Floor(const QString& path) : file(path)
+Floor::Floor(const QString& path, Database* server) : file(path), server(server)
 {
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error("cannot create " + path.toStdString());
-    commit(); // from now on the file does not grow
+    sync(); // from now on the file does not grow
+    if (!server)
+        return;
+    // Called by a SELECT, the insert is a statement of its own that the database layer neither wraps in a
+    // transaction nor locks for: its one round trip commits it.
+    server->executeOnce(QString("CREATE TABLE IF NOT EXISTS %1 (payload TEXT)").arg(floorTable));
+    server->executeOnce(QString("CREATE OR REPLACE FUNCTION %1_write(width INTEGER, count INTEGER) RETURNS INTEGER "
+                                "AS 'INSERT INTO %1 (payload) SELECT repeat(''x'', width) FROM generate_series(1, "
+                                "count) RETURNING 0' LANGUAGE sql")
+                            .arg(floorTable));
 }
 
-void Floor::commit()
+void Floor::sync()
 {
     const char record[64] = "the cheapest durable write there is";
     if (::pwrite(file.handle(), record, sizeof record, 0) != sizeof record || ::fdatasync(file.handle()) != 0)
         throw std::runtime_error("cannot write " + file.fileName().toStdString());
+}
+
+void Floor::commitRows(qint64 rows, qint64 bytes)
+{
+    // Outside a transaction the statement commits by itself and waits for the server's disk. Its text stays the
+    // same, so that it is prepared once, as the register's statements are.
+    const qint64 width = std::max<qint64>(bytes / rows - rowOverhead, 1);
+    server->value(QString("SELECT %1_write(CAST(? AS INTEGER), CAST(? AS INTEGER))").arg(floorTable), {width, rows});
 }
 
 double Floor::millisecondsFor(const DurableWork& work)
@@ -55,8 +77,38 @@ double Floor::millisecondsFor(const DurableWork& work)
         for (qint64 done = 0; done < work.signatures; ++done)
             key.sign(message);
         for (qint64 done = 0; done < work.syncs; ++done)
-            commit();
+            sync();
+        if (server && work.rows > 0)
+            commitRows(work.rows, work.bytes);
     });
+}
+
+qint64 Floor::serverMark(Database& db)
+{
+    if (db.source().engine != Engine::PostgreSql)
+        return 0;
+    // The first transaction number not yet given out: every row the tap writes carries a later one.
+    return db.value("SELECT CAST(CAST(pg_snapshot_xmax(pg_current_snapshot()) AS TEXT) AS BIGINT)").integer();
+}
+
+DurableWork Floor::writtenSince(Database& db, qint64 mark)
+{
+    if (db.source().engine != Engine::PostgreSql)
+        return {};
+    // Row versions carry the transaction's number without its epoch.
+    QStringList counts;
+    Values marks;
+    for (const QString& table : db.tableNames()) {
+        if (table == floorTable)
+            continue;
+        counts << QString("SELECT COUNT(*) AS n, COALESCE(SUM(pg_column_size(t.*)), 0) AS b FROM %1 t "
+                          "WHERE CAST(CAST(t.xmin AS TEXT) AS BIGINT) >= CAST(? AS BIGINT)")
+                      .arg(table);
+        marks.push_back(mark % (qint64(1) << 32));
+    }
+    const std::optional<Row> sums = db.row(
+        "SELECT CAST(SUM(n) AS BIGINT), CAST(SUM(b) AS BIGINT) FROM (" + counts.join(" UNION ALL ") + ") s", marks);
+    return {0, 0, sums->at(0).integer(), sums->at(1).integer()};
 }
 
 } // namespace morvel

@@ -3,6 +3,7 @@
 #include "bench_register.h"
 #include "core/files.h"
 #include "support/widgets/ui.h"
+#include "tills.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -103,6 +104,8 @@ void measureMemory(const QString& history)
 
 void runChildTask(const QString& task, const QString& home)
 {
+    if (task == "till")
+        return serveTill(home);
     BenchRegister reg(home);
     reg.start();
     std::cout << (task == "export" ? exportJournal(reg) : task == "serve" ? serveTables(reg) : 0) << std::endl;

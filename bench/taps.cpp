@@ -1,6 +1,7 @@
 #include "taps.h"
 
 #include "bench_register.h"
+#include "relay.h"
 #include "support/widgets/ui.h"
 #include "trade.h"
 
@@ -20,11 +21,13 @@ struct FloorSamples {
     Samples milliseconds;
     Samples syncs;
     Samples signatures;
+    Samples rows;
+    Samples networkTrips;
 };
 
 class TapRun {
 public:
-    TapRun(BenchRegister& plain, BenchRegister& history, Floor* floor) : plain(plain), history(history), floor(floor) {}
+    TapRun(BenchRegister& plain, BenchRegister& history, Floor& floor) : plain(plain), history(history), floor(floor) {}
 
     void playRound()
     {
@@ -54,8 +57,10 @@ public:
             reg->tap("cmdRechnung");
             reg->tap("cmdBonPrint");
             const TapCost cost = reg->untilSpooled();
-            if (reg == &plain)
+            if (reg == &plain) {
                 trips["pay30"].add(double(cost.traffic.roundTrips));
+                networkTrips["pay30"].add(double(cost.networkTrips));
+            }
             reg->expectMessages(0);
             reg->tap("btnPic1");
         }
@@ -68,14 +73,28 @@ public:
             printFigure(name + "_floor_ms", bare.milliseconds.median());
             printFigure(name + "_floor_syncs", bare.syncs.median());
             printFigure(name + "_floor_signatures", bare.signatures.median());
+            if (plain.db().source().engine == Engine::PostgreSql)
+                printFigure(name + "_floor_rows", bare.rows.median());
         }
         for (const auto& [name, samples] : with)
             printWithHistory(name, samples, without.at(name));
         printFigure("book_p99_ms", with.at("book").quantile(0.99));
         for (const char* name : {"open_table", "book", "saldo", "pay", "pay30"})
             printFigure(std::string(name) + "_round_trips", trips.at(name).median());
+        if (networkTrips.at("pay").median() > 0) {
+            for (const char* name : {"open_table", "book", "saldo", "pay", "pay30"})
+                printFigure(std::string(name) + "_network_round_trips", networkTrips.at(name).median());
+            for (const auto& [name, bare] : floors)
+                printFigure(name + "_floor_network_round_trips", bare.networkTrips.median());
+        }
         printFigure("book_statements", statements.at("book").median());
         printFigure("pay_statements", statements.at("pay").median());
+        for (const auto& [name, samples] : paintMilliseconds) {
+            if (name == "pay")
+                continue; // its tap is pay_view's
+            printFigure(name + "_paint_ms", samples.median());
+            printFigure(name + "_paint_share", paintShare.at(name).median());
+        }
     }
 
 private:
@@ -98,7 +117,10 @@ private:
         const TapCost cost = step(plain);
         without[name].add(cost.milliseconds);
         trips[name].add(double(cost.traffic.roundTrips));
+        networkTrips[name].add(double(cost.networkTrips));
         statements[name].add(double(cost.traffic.statements));
+        paintMilliseconds[name].add(cost.painting.milliseconds);
+        paintShare[name].add(cost.painting.share);
         if (!historyFirst)
             with[name].add(step(history).milliseconds);
         plain.expectMessages(0);
@@ -113,23 +135,27 @@ private:
 
     void timeFloor(const std::string& name, const TapCost& cost)
     {
-        if (!floor)
-            return;
         FloorSamples& bare = floors[name];
-        bare.milliseconds.add(floor->millisecondsFor(cost.work));
+        const qint64 tripsBefore = Relay::roundTripsSoFar();
+        bare.milliseconds.add(floor.millisecondsFor(cost.work));
+        bare.networkTrips.add(double(Relay::roundTripsSoFar() - tripsBefore));
         bare.syncs.add(double(cost.work.syncs));
         bare.signatures.add(double(cost.work.signatures));
+        bare.rows.add(double(cost.work.rows));
     }
 
     BenchRegister& plain;
     BenchRegister& history;
-    Floor* floor;
+    Floor& floor;
     std::map<std::string, int> turns;
     std::map<std::string, Samples> with;
     std::map<std::string, Samples> without;
     std::map<std::string, FloorSamples> floors;
-    std::map<std::string, Samples> trips;      ///< of the register without the history
-    std::map<std::string, Samples> statements; ///< likewise
+    std::map<std::string, Samples> trips;             ///< of the register without the history
+    std::map<std::string, Samples> statements;        ///< likewise
+    std::map<std::string, Samples> networkTrips;      ///< likewise, seen by the relay
+    std::map<std::string, Samples> paintMilliseconds; ///< likewise
+    std::map<std::string, Samples> paintShare;        ///< likewise
 };
 
 } // namespace
@@ -146,11 +172,13 @@ void prepareEvening(BenchRegister& reg)
     }
 }
 
-void measureTaps(BenchRegister& plain, BenchRegister& history, Floor* floor, int rounds)
+void measureTaps(BenchRegister& plain, BenchRegister& history, Floor& floor, int rounds)
 {
     TapRun run(plain, history, floor);
+    plain.countWrites(true);
     for (int round = 0; round < rounds; ++round)
         run.playRound();
+    plain.countWrites(false);
     for (int bill = 0; bill < longBills; ++bill)
         run.payLongBill();
     run.print();

@@ -9,6 +9,7 @@
 #include "core/setting_keys.h"
 
 #include <algorithm>
+#include <map>
 #include <tuple>
 
 namespace morvel {
@@ -20,16 +21,31 @@ void recordOpenTables(Database& db, ClosingPlace place)
     std::ranges::sort(orders, {},
                       [](const OpenTable& order) { return std::tuple(order.level, order.table, order.id); });
 
-    db.execute("DELETE FROM TBL_ZAB_OTISCHE WHERE ZID = ?", {PendingZNr});
+    // Every open line belongs to an open order, so the lines and the levels are read once for all of them.
+    std::map<Id, OrderTotal> totals;
+    for (const OpenTable& order : orders)
+        totals.try_emplace(order.orderNumber, order.discountPercent);
+    db.forEach("SELECT tpBonID, tpPLU, tpProdVol, tpProdPrice FROM tbl_temp", {}, [&](const Row& line) {
+        if (const auto total = totals.find(line["tpBonID"].integer()); total != totals.end())
+            total->second.add(lineKindOf(line["tpPLU"].text()), line["tpProdVol"].number(),
+                              line["tpProdPrice"].number());
+    });
+    std::map<Id, QString> levelNames;
+    db.forEach("SELECT E_OID, E_NAME FROM TBL_TISCH_EBENE ORDER BY E_ID", {},
+               [&](const Row& level) { levelNames.try_emplace(level["E_OID"].integer(), level["E_NAME"].text()); });
+
+    std::vector<Fields> rows;
     for (const OpenTable& order : orders) {
-        const OrderTotal total = totalOfOrder(db, order.orderNumber);
+        const OrderTotal& total = totals.at(order.orderNumber);
         const Cents amount = place == ClosingPlace::Office ? total.totalCents() : total.linesCents();
-        db.insert("TBL_ZAB_OTISCHE", {{"ZID", PendingZNr},
-                                      {"E_NAME", order.level == 0 ? QString() : GetEbeneName(db, order.level)},
-                                      {"T_NAME", QString::number(order.table)},
-                                      {"T_SUM", fromCents(amount)},
-                                      {"T_USER", order.holder}});
+        rows.push_back({{"ZID", PendingZNr},
+                        {"E_NAME", order.level == 0 ? QString() : levelNames[order.level]},
+                        {"T_NAME", QString::number(order.table)},
+                        {"T_SUM", fromCents(amount)},
+                        {"T_USER", order.holder}});
     }
+    db.execute("DELETE FROM TBL_ZAB_OTISCHE WHERE ZID = ?", {PendingZNr});
+    db.insertRows("TBL_ZAB_OTISCHE", rows);
 }
 
 std::vector<RecordedTable> tablesOpenAt(const Services& services, qint64 closingNumber)

@@ -129,9 +129,11 @@ void paintVertical(QPainter& painter, const QRectF& area, const BarChartData& ch
     for (const BarSeries& series : chart.series)
         for (const QString& text : series.texts)
             widestValue = std::max(widestValue, metrics.horizontalAdvance(text));
+    // A fifth of the bar's width stays free, so that the values read apart.
+    const double valueRoom = barWidth * 0.8;
     QFont valueFont = painter.font();
-    if (bars > 1 && widestValue > barWidth * 0.95) {
-        const double shrink = std::max(barWidth * 0.95 / widestValue, 0.6);
+    if (bars > 1 && widestValue > valueRoom) {
+        const double shrink = std::max(valueRoom / widestValue, 0.6);
         if (valueFont.pointSizeF() > 0)
             valueFont.setPointSizeF(valueFont.pointSizeF() * shrink);
         else

@@ -243,13 +243,14 @@ TEST_F(RegisterOffice, AHappyHourUntilMidnightSurvivesASave)
     EXPECT_THAT(rowsAsText(db(), "SELECT Wochentag, Zeitvon, Zeitbis FROM tbl_happyhour WHERE Zeitbis = '23:59'"),
                 ElementsAre("5|22:00|23:59"));
 
-    // Deleting asks with "ja" and "nein", as the staff panel does.
+    // Deleting asks with "ja" and "nein", and a hasty tap keeps the rules, as in the staff panel.
     const auto untilMidnight = [this] {
         return db().value("SELECT COUNT(*) FROM tbl_happyhour WHERE Zeitbis = '23:59'").number();
     };
     dialogs.answer("nein");
     click(window(), "cmdHHDelete");
     EXPECT_THAT(dialogs.last().buttons, ElementsAre("ja", "nein"));
+    EXPECT_EQ(dialogs.last().defaultButton, cautiousAnswer);
     EXPECT_EQ(untilMidnight(), 1);
     dialogs.answer("ja");
     click(window(), "cmdHHDelete");

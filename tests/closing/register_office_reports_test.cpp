@@ -15,6 +15,7 @@
 
 #include <QCalendarWidget>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace morvel {
 namespace {
@@ -81,6 +82,9 @@ TEST_P(OfficeReports, TheJournalShowsThePaymentTotalsInARowAndSortsGesamtByTheLi
     EXPECT_EQ(columnOf(&window, "LvKJ", 5), (QStringList{"19", "7", "0"}));
     EXPECT_EQ(rowsOf(&window, "LvKJTotal"),
               QStringList{"|Gesamt: |48,00 EUR|inkl. Mwst: |2,12 EUR|ohne MwSt.: |45,88 EUR"});
+    // The first entry of the operators is worded anew by the first search, which the panel makes at once.
+    EXPECT_THAT(entriesOf(&window, "cmbPersonalForm"), Contains("  --  alle  --"));
+    EXPECT_THAT(entriesOf(&window, "cmbPersonalForm"), Contains("2 - Administrator"));
     snapshot(&window, "office_cash_journal");
 
     // The closings' own list sorts apart from the journal.
@@ -94,8 +98,8 @@ TEST_P(OfficeReports, TheJournalShowsThePaymentTotalsInARowAndSortsGesamtByTheLi
     } cases[] = {
         {6, {"8,00", "10,00", "30,00"}}, // by the line total, not the price of 5,00
         {6, {"30,00", "10,00", "8,00"}},
+        {-1, {"8,00", "10,00", "30,00"}}, // a search keeps the column, ascending
         {3, {"10,00", "8,00", "30,00"}},
-        {-1, {"10,00", "8,00", "30,00"}}, // as they were booked
     };
     for (const auto& entry : cases) {
         if (entry.header < 0)
@@ -181,9 +185,9 @@ TEST_P(OfficeReports, TheClosingsListEveryClosingOldestFirstUntilTheSearchApplie
     dialogs.answerPath(pdfPath("office_closing"));
     click(&window, "cmdZPrint");
     EXPECT_THAT(pdfPages(pdfPath("office_closing")).value(0), Contains("Umsatz brutto: 119,00 EUR"));
-    dialogs.answerPath(home.filePath("leer.csv"));
+    // Nor is there a file of no closing.
     click(&window, "cmdZAExportXLS");
-    EXPECT_EQ(fileLines(home.filePath("leer.csv")).size(), 2) << "the headers alone";
+    EXPECT_TRUE(dialogs.takePrompts().isEmpty());
 }
 
 TEST_P(OfficeReports, AClosingsFileHasItsOwnHeadersAndTheReportEveryRateOfTheTable)
@@ -220,16 +224,17 @@ TEST_P(OfficeReports, TheStatementKeepsTheOperatorOfAClosingAndWaitsForTheSearch
         EXPECT_TRUE(isShown(&window, key)) << key;
     snapshot(&window, "office_statement");
 
-    const QString all = entriesOf(&window, "cmbPersonalForm2").value(0);
+    const QString all = "  -- Alle --  ";
+    EXPECT_EQ(entriesOf(&window, "cmbPersonalForm2").value(0), all);
     const struct {
         QString person;
         const char* closing;
         const char* gross;
     } cases[] = {
         {all, "Alle", "114,90"},
-        {"Administrator", "Alle", "111,90"},
+        {"2 - Administrator", "Alle", "111,90"},
         {all, "1", "14,90"},
-        {"Administrator", "1", "11,90"},
+        {"2 - Administrator", "1", "11,90"},
     };
     for (const auto& entry : cases) {
         choose(&window, "cmbPersonalForm2", entry.person);
@@ -247,6 +252,39 @@ TEST_P(OfficeReports, TheStatementKeepsTheOperatorOfAClosingAndWaitsForTheSearch
     choose(&window, "ComboZAbschlag2", "Alle");
     click(&window, "cmdUserStatSuche");
     EXPECT_THAT(rowsOf(&window, "lvUserStat1"), Contains("Umsatz brutto:|0,00 EUR"));
+
+    // Each list prints under its own title, on a slip and on paper.
+    const struct {
+        const char *key, *title;
+        bool onPaper;
+    } prints[] = {{"cmdUserStatPrint1", "Gesamt-Abrechnung", false},
+                  {"cmdUserStatPrint2", "WG-Abrechnung", false},
+                  {"cmdUserStatPrint12", "Gesamt-Abrechnung", true},
+                  {"cmdUserStatPrint22", "WG-Abrechnung", true}};
+    for (const auto& print : prints) {
+        if (print.onPaper)
+            dialogs.answerPath(pdfPath(print.key));
+        click(&window, print.key);
+        EXPECT_THAT(print.onPaper ? pdfPages(pdfPath(print.key)).value(0) : spooler.last().lines(),
+                    Contains(print.title))
+            << print.key;
+    }
+}
+
+TEST_P(OfficeReports, TheCalendarCoversTheWholeOfficeNotOnlyThePanel)
+{
+    // The register office's keys beside the panel, which scrolls on a small screen.
+    QWidget office;
+    auto* row = new QHBoxLayout(&office);
+    row->addWidget(new QPushButton("Kasse"));
+    CashJournalScreen* screen = CashJournalScreen::forRegisterOffice(services, devices, pagePrinter, &office);
+    row->addWidget(screen, 1);
+    showScreen(&office);
+    screen->open();
+    click(screen, "txtUserDatumVon1");
+    const auto* calendar = control<QWidget>(&office, "pbCalendUser2");
+    EXPECT_TRUE(calendar->isVisible());
+    EXPECT_EQ(calendar->geometry(), office.rect());
 }
 
 TEST_P(OfficeReports, TheMonthToggleComputesAnewBothWaysUnderOneCaption)

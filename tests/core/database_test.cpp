@@ -70,7 +70,7 @@ TEST_P(DatabaseTest, AnInnerTransactionUndoesOnlyItsOwnWork)
     Transaction outer(db);
     addLine("außen");
     {
-        const Transaction abandoned(db);
+        const Transaction abandoned(db, Nesting::UndoesItsOwn);
         addLine("verworfen");
         db.afterCommit([&] { events << "never"; });
         db.afterRollback([&] { events << "undone"; });
@@ -83,6 +83,61 @@ TEST_P(DatabaseTest, AnInnerTransactionUndoesOnlyItsOwnWork)
     outer.commit();
     EXPECT_EQ(events, (QStringList{"undone", "done"}));
     EXPECT_EQ(names(), (QStringList{"außen", "innen"}));
+}
+
+TEST_P(DatabaseTest, AnInnerTransactionWithoutSavepointTakesTheOuterWithIt)
+{
+    const Traffic before = db.traffic();
+    {
+        Transaction outer(db);
+        addLine("außen");
+        {
+            const Transaction abandoned(db);
+            addLine("verworfen");
+        }
+        EXPECT_THROW(addLine("danach"), DatabaseFailure);
+        EXPECT_THROW(outer.commit(), DatabaseFailure);
+    }
+    // The lock, two inserts and the rollback: no savepoint went to the engine.
+    EXPECT_EQ((db.traffic() - before).roundTrips, 4);
+    EXPECT_EQ(names(), QStringList());
+    addLine("wieder");
+    EXPECT_EQ(names(), QStringList{"wieder"});
+}
+
+TEST_P(DatabaseTest, AnInnerTransactionThatOnlyReadIsGivenUpWithoutHarm)
+{
+    Transaction outer(db);
+    addLine("außen");
+    {
+        const Transaction lookedOnly(db);
+        EXPECT_EQ(names(), QStringList{"außen"});
+    }
+    addLine("danach");
+    outer.commit();
+    EXPECT_EQ(names(), (QStringList{"außen", "danach"}));
+}
+
+TEST_P(DatabaseTest, ASteadyValueIsReadOncePerTransactionAndAgainAfterAWriteOrARollback)
+{
+    const auto count = [&] { return db.steadyValue("tbl_temp", "SELECT COUNT(*) FROM tbl_temp").integer(); };
+    Transaction transaction(db);
+    addLine("eins");
+    const Traffic before = db.traffic();
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ((db.traffic() - before).roundTrips, 1);
+    addLine("zwei");
+    EXPECT_EQ(count(), 2);
+    {
+        const Transaction undone(db, Nesting::UndoesItsOwn);
+        addLine("drei");
+        EXPECT_EQ(count(), 3);
+    }
+    EXPECT_EQ(count(), 2);
+    transaction.commit();
+    addLine("vier");
+    EXPECT_EQ(count(), 3);
 }
 
 TEST_P(DatabaseTest, ATransactionWithAFailedStatementCannotCommit)

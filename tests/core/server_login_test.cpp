@@ -33,7 +33,7 @@ TEST(ServerLogin, ANamedSourceTakesAnyPassword)
     Transaction outer(rig.db);
     rig.db.insert("tbl_temp", {{"tpProdName", "außen"}});
     {
-        const Transaction abandoned(rig.db);
+        const Transaction abandoned(rig.db, Nesting::UndoesItsOwn);
         rig.db.insert("tbl_temp", {{"tpProdName", "verworfen"}});
     }
     outer.commit();

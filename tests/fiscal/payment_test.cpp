@@ -257,5 +257,22 @@ TEST_F(PayingCost, OrderingAndPayingCommitOnceSignOnceAndReadNoHistory)
     EXPECT_THAT(historyScansOf(db, trade), IsEmpty());
 }
 
+TEST_F(PayingCost, ThirtyLinesAskNoMoreOfTheDatabaseThanThree)
+{
+    const auto roundTripsToPay = [&](int count) {
+        for (int index = 0; index < count; ++index) {
+            OrderLine line = articleLine("Artikel " + QString::number(index), 1, 2.5 + index);
+            line.articleNumber = index + 1;
+            line.categoryId = index % 3 + 1;
+            addLine(1, line);
+        }
+        const Traffic before = db.traffic();
+        SaveBon(till, paymentOf(1));
+        return (db.traffic() - before).roundTrips;
+    };
+    const qint64 few = roundTripsToPay(3);
+    EXPECT_EQ(roundTripsToPay(30), few);
+}
+
 } // namespace
 } // namespace morvel

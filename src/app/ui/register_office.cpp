@@ -35,8 +35,6 @@ constexpr double columnShare = 2560.0 / 12000.0;
 constexpr int designWidth = 800;
 constexpr int keyTextSize = 12;
 constexpr int startTextSize = 10;
-/// The room the back office gives its screens on the smallest screen; a panel narrower than this scrolls.
-constexpr int screenWidth = 780;
 /// The start panel's keys on the smallest screen; they grow by half as much as the screen.
 constexpr QSize startKeySize{121, 41};
 constexpr int keyGap = 3;
@@ -59,15 +57,15 @@ RegisterOffice::RegisterOffice(const Services& services, Devices& devices, PageP
       lblStartText1(makeLabel("lblStartText1", "Im Moment sind folgende Bestellungen noch offen.")),
       MSChart1(new OperatorChart("MSChart1", startPanelTexts().operatorTitle)),
       MSChart2(new DaysChart("MSChart2", startPanelTexts())),
-      openOrders(new OpenOrdersView(
-          services,
-          {.scope = OrderScope::EveryOrder, .holder = OrderHolder::Login, .paidLabel = startPanelTexts().paidLabel}))
+      openOrders(new OpenOrdersView(services, {.scope = OrderScope::EveryOrder,
+                                               .holder = OrderHolder::Login,
+                                               .paidLabel = startPanelTexts().paidLabel,
+                                               .widths = {1800, 1800, 1200, 1350}}))
 {
     setObjectName("frmAdminOffice");
     setWindowTitle("Kassen-Office");
     setAttribute(Qt::WA_DeleteOnClose);
     setColours(picCommandBtn, colours::chrome, colours::white);
-    screens->setMinimumWidth(screenWidth);
     screenArea->setObjectName("pbPanels");
 
     const auto report = [this](ReportPanel which) {

@@ -58,8 +58,10 @@ public:
     explicit JetDatabase(MdbHandle* handle) : mdb(handle)
     {
         mdb_set_date_fmt(mdb, "%Y-%m-%d %H:%M:%S");
-        if (!mdb_read_catalog(mdb, MDB_TABLE))
-            throw Failure("Keine Verbindung mit der Datenbank.");
+        if (!mdb_read_catalog(mdb, MDB_TABLE)) {
+            mdb_close(mdb); // the destructor does not run for a constructor that throws
+            throw Failure(noOldDatabase);
+        }
     }
     ~JetDatabase() override { mdb_close(mdb); }
     JetDatabase(const JetDatabase&) = delete;
@@ -148,10 +150,10 @@ private:
 std::unique_ptr<OldDatabase> openJetDatabase(const QString& path)
 {
     if (!QFile::exists(path))
-        throw Failure("Keine Verbindung mit der Datenbank.\nÜberprüfen Sie Ihre Datenbank-Quelle.");
+        throw Failure(noOldDatabase);
     MdbHandle* mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
     if (!mdb)
-        throw Failure("Keine Verbindung mit der Datenbank.\nÜberprüfen Sie Ihre Datenbank-Quelle.");
+        throw Failure(noOldDatabase);
     return std::make_unique<JetDatabase>(mdb);
 }
 

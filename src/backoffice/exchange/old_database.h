@@ -22,6 +22,10 @@ public:
     virtual std::vector<Values> read(const QString& table, const QStringList& columns) = 0;
 };
 
+/// What the user is told when a file does not open as the old database.
+inline constexpr const char* noOldDatabase =
+    "Keine Verbindung mit der Datenbank.\nÜberprüfen Sie Ihre Datenbank-Quelle.";
+
 /// Opens a Jet file (.mdb) without ever writing it; a password set on it does not guard the reading. Throws a
 /// Failure when the file cannot be opened as such.
 std::unique_ptr<OldDatabase> openJetDatabase(const QString& path);

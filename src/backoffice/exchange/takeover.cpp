@@ -339,14 +339,24 @@ void requireUntradedDatabase(Database& db)
 
 QStringList takeOverOldDatabase(const Services& services, const QString& oldPath, TakeoverVariant variant)
 {
-    requireUntradedDatabase(services.db);
-    const std::unique_ptr<OldDatabase> old = openJetDatabase(oldPath);
-    const TakeoverScript script = BuildTakeoverScript(services, *old, variant);
-    backUpDatabase(services);
-    const QString path = services.folder.path("data\\importDB.ini");
-    writeStatementFile(path, script.statements, FileAccess::OwnerOnly);
-    RunStatementFile(services, path, StatementScope::Takeover);
-    QFile::remove(path);
+    const auto during = [](TakeoverStage stage, const auto& step) {
+        try {
+            return step();
+        } catch (const Failure& failure) {
+            throw TakeoverFailure(failure.message(), stage);
+        }
+    };
+    during(TakeoverStage::Checks, [&] { requireUntradedDatabase(services.db); });
+    const std::unique_ptr<OldDatabase> old = during(TakeoverStage::Opening, [&] { return openJetDatabase(oldPath); });
+    const TakeoverScript script =
+        during(TakeoverStage::Reading, [&] { return BuildTakeoverScript(services, *old, variant); });
+    during(TakeoverStage::Running, [&] {
+        backUpDatabase(services);
+        const QString path = services.folder.path("data\\importDB.ini");
+        writeStatementFile(path, script.statements, FileAccess::OwnerOnly);
+        RunStatementFile(services, path, StatementScope::Takeover);
+        QFile::remove(path);
+    });
     WriteAuswertung(services, "Datenübernahme aus Datenbank");
     return script.withoutPassword;
 }

@@ -53,8 +53,8 @@ HappyHourScreen::HappyHourScreen(const Services& services, const HappyHourFlavou
     frameHH = card;
     card->addRow(makeDays());
     card->addRow(makeDiscount());
-    card->addNote("lblHHNote", "Falls Happy-Hour-Preis nicht existiert (bei Artikel- Verwaltung gespeichert), wird der "
-                               "aktuelle Happy-Hour- Preis durch den eingegebenen Prozentsatz berechnet.");
+    card->addNote("Label15", "Falls Happy-Hour-Preis nicht existiert (bei Artikel- Verwaltung gespeichert), wird der "
+                             "aktuelle Happy-Hour- Preis durch den eingegebenen Prozentsatz berechnet.");
 
     auto* columns = new QHBoxLayout;
     body()->addLayout(columns);
@@ -163,7 +163,8 @@ void HappyHourScreen::remove()
 {
     const QString question = services.texts.GetLangText(Text::DeleteHappyHourQuestion);
     const QString title = services.texts.GetLangText(Text::DeleteHappyHourTitle);
-    if (yesNoQuestion ? ask(this, question, title) : confirm(this, question, title))
+    if (yesNoQuestion ? ask(this, question, title, cautiousAnswer)
+                      : confirm(this, question, title, MessageIcon::Question, cautiousAnswer))
         replaceHappyHours(services.db, categoryId, {});
     LoadHappyHour(categoryId);
 }

@@ -66,7 +66,8 @@ StartPage::StartPage(const Services& services, Devices& devices, PagePrinter& pa
       MSChart2(new DaysChart("MSChart2", startPageTexts(services.texts))),
       openOrders(new OpenOrdersView(services, {.scope = OrderScope::ThisRegister,
                                                .holder = OrderHolder::Number,
-                                               .paidLabel = startPageTexts(services.texts).paidLabel}))
+                                               .paidLabel = startPageTexts(services.texts).paidLabel,
+                                               .widths = {1700, 1700, 1100, 1250}}))
 {
     for (const char* name : {"cmdStat1", "cmdStat2", "cmdStat3", "cmdStat5"})
         tabKeys.push_back(addTab({name, ">", {}}));

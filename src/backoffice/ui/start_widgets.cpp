@@ -12,6 +12,7 @@ namespace morvel {
 namespace {
 
 constexpr QSize minimumChart{260, 200};
+constexpr QSize minimumPaidChart{200, 200};
 constexpr QColor totalColour = colours::accent;
 constexpr QColor foodColour = colours::confirm;
 constexpr QColor drinksColour = colours::warning;
@@ -105,15 +106,16 @@ void DaysChart::fill(const Services& services)
 }
 
 OpenOrdersView::OpenOrdersView(const Services& services, const Options& options, QWidget* parent)
-    : QWidget(parent),
-      lvOpenOrder(new RowList<ListedOrder>("lvOpenOrder", openOrderColumns(services.texts, options.holder))),
+    : QWidget(parent), lvOpenOrder(new RowList<ListedOrder>(
+                           "lvOpenOrder", openOrderColumns(services.texts, options.holder, options.widths))),
       MSChart3(new BarChart("MSChart3")), services(services), options(options)
 {
-    MSChart3->setMinimumSize(minimumChart);
+    // Two bars need less room than the list's five columns.
+    MSChart3->setMinimumSize(minimumPaidChart);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(lvOpenOrder, 3);
-    row->addWidget(MSChart3, 2);
+    row->addWidget(lvOpenOrder, 2);
+    row->addWidget(MSChart3, 1);
 }
 
 void OpenOrdersView::fill(Sum paid)

@@ -66,6 +66,7 @@ public:
         OrderScope scope;
         OrderHolder holder;
         QString paidLabel;
+        OpenOrderWidths widths;
     };
 
     OpenOrdersView(const Services& services, const Options& options, QWidget* parent = nullptr);

@@ -33,6 +33,7 @@ struct CashJournalFlavour {
     const char* operatorChoice;
     const char* operatorLabel;
     bool sortChoice; ///< the order comes from a choice; else from a tap on a header
+    bool calendarOverWindow;
     KeySpec printKey;
     KeySpec exportKey;
     std::vector<ListColumn<JournalLine>> (*columns)();
@@ -40,8 +41,12 @@ struct CashJournalFlavour {
     bool printsFirstColumn; ///< else the first column is a hidden empty one
     int pageMarginTwips;
     bool fileWithoutFirstColumn;
-    const char* exportedBeforePath; ///< null: the language file's
+    const char* exportedBeforePath; ///< null: the language file's, as the others below
     const char* exportedAfterPath;
+    const char* allOperators;      ///< the operator choice's first entry
+    const char* allOperatorsAfter; ///< its first entry after a search; null: as before
+    const char* titleFrom;         ///< of the page print, before its period: "Kassenjournal von"
+    const char* titleTo;
 };
 
 namespace {
@@ -109,6 +114,7 @@ const CashJournalFlavour backOffice{.name = "of_frmKassenjournal",
                                     .operatorChoice = "cmbPersonal",
                                     .operatorLabel = "Label1",
                                     .sortChoice = true,
+                                    .calendarOverWindow = false,
                                     .printKey = {"cmdKJPrint", "A4", "print"},
                                     .exportKey = {"cmdKJExportXLS", "CSV", "export"},
                                     .columns = journalColumns,
@@ -117,13 +123,18 @@ const CashJournalFlavour backOffice{.name = "of_frmKassenjournal",
                                     .pageMarginTwips = 1400,
                                     .fileWithoutFirstColumn = false,
                                     .exportedBeforePath = nullptr,
-                                    .exportedAfterPath = nullptr};
+                                    .exportedAfterPath = nullptr,
+                                    .allOperators = nullptr,
+                                    .allOperatorsAfter = nullptr,
+                                    .titleFrom = nullptr,
+                                    .titleTo = nullptr};
 
 const CashJournalFlavour registerOffice{.name = "pbKassenJournal",
                                         .translated = false,
                                         .operatorChoice = "cmbPersonalForm",
                                         .operatorLabel = "Label3",
                                         .sortChoice = false,
+                                        .calendarOverWindow = true,
                                         .printKey = {"cmdKJPrint", "drucken", "print"},
                                         .exportKey = {"cmdKJExportXLS", "Export", "export"},
                                         .columns = officeJournalColumns,
@@ -132,7 +143,11 @@ const CashJournalFlavour registerOffice{.name = "pbKassenJournal",
                                         .pageMarginTwips = 500,
                                         .fileWithoutFirstColumn = true,
                                         .exportedBeforePath = "Ihre Daten wurden erfolgreich in der",
-                                        .exportedAfterPath = "exportiert."};
+                                        .exportedAfterPath = "exportiert.",
+                                        .allOperators = "  -- Alle --",
+                                        .allOperatorsAfter = "  --  alle  --",
+                                        .titleFrom = "Kassenjournal von",
+                                        .titleTo = "bis"};
 
 } // namespace
 
@@ -153,7 +168,7 @@ CashJournalScreen::CashJournalScreen(const Services& services, PagePrinter& page
       cmbPersonal(named<QComboBox>(flavour.operatorChoice)), LvKJ(new RowList<JournalLine>("LvKJ", flavour.columns()))
 {
     addTool(makeLabel("Label2", "Zeitraum:"));
-    addPeriodFields("cmdKJSearch");
+    addPeriodBar({.searchKeyName = "cmdKJSearch", .calendarOverWindow = flavour.calendarOverWindow});
     findChild<TouchButton*>("cmdKJSearch")->setToolTip(flavour.sortChoice ? "nächster Monat" : "suchen");
     addKey(flavour.printKey, [this] { printOnPage(); });
     addKey(flavour.exportKey, [this] { exportLines(); });
@@ -166,6 +181,8 @@ CashJournalScreen::CashJournalScreen(const Services& services, PagePrinter& page
     addChoiceRow(body(), choices);
 
     LvKJ->setSortable(true);
+    connect(LvKJ->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
+            [this](int column) { sortColumn = column; });
     LvKJ->setColumnHidden(0, !flavour.printsFirstColumn);
     body()->addWidget(LvKJ, 1);
     if (flavour.totalsAsList) {
@@ -193,7 +210,8 @@ void CashJournalScreen::load()
     if (flavour.translated)
         TranslateForm(this, services.texts);
     fillCombo(cmbPersonal, operatorChoices(services.db, OperatorLabel::IdAndName),
-              services.texts.GetLangText(Text::CashJournalAllOperators));
+              flavour.allOperators ? QString(flavour.allOperators)
+                                   : services.texts.GetLangText(Text::CashJournalAllOperators));
     if (cmbSortieren)
         fillCombo(cmbSortieren, sortChoices);
     setPeriod(sinceYesterday(services.clock.now()));
@@ -211,6 +229,10 @@ void CashJournalScreen::fill(const Period& period)
     const Bucket total = journalTotal(lines);
     LvKJ->setRows(std::move(lines));
     searched = period;
+    if (!cmbSortieren && sortColumn >= 0) // a search keeps the column last tapped, in ascending order
+        LvKJ->sortByColumn(sortColumn, Qt::AscendingOrder);
+    if (flavour.allOperatorsAfter)
+        cmbPersonal->setItemText(0, flavour.allOperatorsAfter);
 
     const QString currency = u' ' + services.settings.GetINIValue(setting::smCurrency);
     const Sum vat = total.vat.rounded(2);
@@ -234,8 +256,9 @@ void CashJournalScreen::printOnPage()
     if (!pagePrinter.ShowPrinterDialog(this))
         return;
     const Language& texts = services.texts;
-    const QString title = texts.GetLangText(Text::CashJournalTitleFrom) + u' ' + formatDateTime(searched.from) + u' ' +
-                          texts.GetLangText(Text::CashJournalTitleTo) + u' ' + formatDateTime(searched.to);
+    const QString from = flavour.titleFrom ? flavour.titleFrom : texts.GetLangText(Text::CashJournalTitleFrom);
+    const QString to = flavour.titleTo ? flavour.titleTo : texts.GetLangText(Text::CashJournalTitleTo);
+    const QString title = from + u' ' + formatDateTime(searched.from) + u' ' + to + u' ' + formatDateTime(searched.to);
     PageList list = pageListOf(*LvKJ->table());
     if (!flavour.printsFirstColumn)
         list = withoutFirstColumn(std::move(list));

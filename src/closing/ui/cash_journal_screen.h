@@ -47,7 +47,8 @@ private:
     QLabel* lblKJohneTax = nullptr;
     RowList<JournalTotals>* LvKJTotal = nullptr;
     Period searched;
-    QString footer; ///< txtHiddenFooter: the totals of the last search, until a print uses them
+    int sortColumn = -1; ///< none: as the lines were booked
+    QString footer;      ///< txtHiddenFooter: the totals of the last search, until a print uses them
 };
 
 } // namespace morvel

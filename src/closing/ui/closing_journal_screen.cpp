@@ -36,6 +36,7 @@ struct ClosingJournalFlavour {
     const char* fileName;           ///< null: the language file's, as the headers and the confirmation
     const QStringList* fileHeaders; ///< one for each field of the file
     const char* exportedBeforePath;
+    const QStringList* columnHeaders; ///< null: the language file's
 };
 
 namespace {
@@ -44,19 +45,27 @@ constexpr int pageMarginTwips = 2000;
 constexpr int widestReport = 560; // wider, and the eye loses the line between label and value
 
 /// The placeholder row, where there is one, is blank in every column.
-std::vector<ListColumn<ListedClosing>> closingColumns(const Language& texts)
+std::vector<ListColumn<ListedClosing>> closingColumns(const QStringList& headers)
 {
     const auto blankForNone = [](QString (*text)(const ListedClosing&)) {
         return [text](const ListedClosing& row) { return row.number == 0 ? QString() : text(row); };
     };
-    return {{texts.GetLangText(Text::ClosingsColumnNumber),
-             blankForNone([](const ListedClosing& row) { return QString::number(row.number); })},
-            {texts.GetLangText(Text::ClosingsColumnDate),
-             blankForNone([](const ListedClosing& row) { return formatDateTime(row.until); }), SortMode::Date, 0,
-             Qt::AlignCenter},
-            {texts.GetLangText(Text::ClosingsColumnGross),
-             blankForNone([](const ListedClosing& row) { return formatAmount(row.gross); }), SortMode::Amount}};
+    return {{headers.value(0), blankForNone([](const ListedClosing& row) { return QString::number(row.number); })},
+            {headers.value(1), blankForNone([](const ListedClosing& row) { return formatDateTime(row.until); }),
+             SortMode::Date, 0, Qt::AlignCenter},
+            {headers.value(2), blankForNone([](const ListedClosing& row) { return formatAmount(row.gross); }),
+             SortMode::Amount}};
 }
+
+QStringList columnHeaders(const ClosingJournalFlavour& flavour, const Language& texts)
+{
+    if (flavour.columnHeaders)
+        return *flavour.columnHeaders;
+    return {texts.GetLangText(Text::ClosingsColumnNumber), texts.GetLangText(Text::ClosingsColumnDate),
+            texts.GetLangText(Text::ClosingsColumnGross)};
+}
+
+const QStringList registerOfficeColumns{"Nr.", "Datum", "Umsatz"};
 
 const QStringList registerOfficeHeaders{
     "Belegnummer", "Datumvon",   "Datumbis",    "PersonalID",   "PersonalName", "MengeRechnung", "MengeWare",
@@ -76,12 +85,13 @@ const ClosingJournalFlavour backOffice{.name = "of_frmZAbschlag",
                                        .report = ZReportKind::Journal,
                                        .fileName = nullptr,
                                        .fileHeaders = nullptr,
-                                       .exportedBeforePath = nullptr};
+                                       .exportedBeforePath = nullptr,
+                                       .columnHeaders = nullptr};
 
 const ClosingJournalFlavour registerOffice{
     .name = "pbZAb",
     .translated = false,
-    .period = {.searchKeyName = "cmdZSearch", .firstNumber = 2, .pickSearches = false},
+    .period = {.searchKeyName = "cmdZSearch", .firstNumber = 2, .pickSearches = false, .calendarOverWindow = true},
     .exportKey = {"cmdZAExportXLS", "Export", "export"},
     .receiptKey = {"cmdZBonPrint", "Bon drucken", "receipt"},
     .pageKey = {"cmdZPrint", "A4 drucken", "print"},
@@ -92,7 +102,8 @@ const ClosingJournalFlavour registerOffice{
     .report = ZReportKind::RegisterOffice,
     .fileName = "ZAbschlag",
     .fileHeaders = &registerOfficeHeaders,
-    .exportedBeforePath = "Ihre Daten wurden erfolgreich in der"};
+    .exportedBeforePath = "Ihre Daten wurden erfolgreich in der",
+    .columnHeaders = &registerOfficeColumns};
 
 } // namespace
 
@@ -111,7 +122,8 @@ ClosingJournalScreen* ClosingJournalScreen::forRegisterOffice(const Services& se
 ClosingJournalScreen::ClosingJournalScreen(const Services& services, Devices& devices, PagePrinter& pagePrinter,
                                            QWidget* parent, const ClosingJournalFlavour& flavour)
     : ReportScreen(services, flavour.name, "Z-Abschläge:", parent), flavour(flavour), devices(devices),
-      pagePrinter(pagePrinter), lvZab(new RowList<ListedClosing>("lvZab", closingColumns(services.texts))),
+      pagePrinter(pagePrinter),
+      lvZab(new RowList<ListedClosing>("lvZab", closingColumns(columnHeaders(flavour, services.texts)))),
       lvZabDetals(new ReportView("lvZabDetals", ReportView::Columns::WithCategory))
 {
     addPeriodBar(flavour.period);
@@ -189,6 +201,8 @@ void ClosingJournalScreen::exportListed()
         if (closing.number != 0)
             numbers.push_back(closing.number);
     }
+    if (numbers.empty() && flavour.placeholderRow) // the empty row stands for no closing, and exports nothing
+        return;
     const Language& texts = services.texts;
     const QStringList headers = flavour.fileHeaders ? *flavour.fileHeaders : closingExportHeaders(texts);
     exportCsv({flavour.fileName ? QString(flavour.fileName) : texts.GetLangText(Text::ClosingsFileName),

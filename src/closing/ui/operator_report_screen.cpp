@@ -32,6 +32,10 @@ struct OperatorReportFlavour {
     const char* receiptCaption;
     const char* pageCaption;
     bool pageKeysAlways; ///< else only where a page printer is set up
+    OperatorLabel operatorLabel;
+    const char* allOperators; ///< the operator choice's first entry; null: the language file's, as the titles
+    const char* totalsTitle;
+    const char* categoriesTitle;
 };
 
 namespace {
@@ -49,20 +53,31 @@ const OperatorReportFlavour backOffice{.name = "of_frmBedienerbericht",
                                        .pageKeys = {"ImageUserStatPrint12", "ImageUserStatPrint22"},
                                        .receiptCaption = "Bon",
                                        .pageCaption = "A4",
-                                       .pageKeysAlways = false};
+                                       .pageKeysAlways = false,
+                                       .operatorLabel = OperatorLabel::Name,
+                                       .allOperators = nullptr,
+                                       .totalsTitle = nullptr,
+                                       .categoriesTitle = nullptr};
 
-const OperatorReportFlavour registerOffice{
-    .name = "pbUserStatistik",
-    .translated = false,
-    .operatorChoice = "cmbPersonalForm2",
-    .period = {.searchKeyName = "cmdUserStatSuche", .firstNumber = 3, .checkOrder = false, .pickSearches = false},
-    .pickRefillsClosings = false,
-    .closingKeepsOperator = true,
-    .receiptKeys = {"cmdUserStatPrint1", "cmdUserStatPrint2"},
-    .pageKeys = {"cmdUserStatPrint12", "cmdUserStatPrint22"},
-    .receiptCaption = "Bon drucken",
-    .pageCaption = "A4 drucken",
-    .pageKeysAlways = true};
+const OperatorReportFlavour registerOffice{.name = "pbUserStatistik",
+                                           .translated = false,
+                                           .operatorChoice = "cmbPersonalForm2",
+                                           .period = {.searchKeyName = "cmdUserStatSuche",
+                                                      .firstNumber = 3,
+                                                      .checkOrder = false,
+                                                      .pickSearches = false,
+                                                      .calendarOverWindow = true},
+                                           .pickRefillsClosings = false,
+                                           .closingKeepsOperator = true,
+                                           .receiptKeys = {"cmdUserStatPrint1", "cmdUserStatPrint2"},
+                                           .pageKeys = {"cmdUserStatPrint12", "cmdUserStatPrint22"},
+                                           .receiptCaption = "Bon drucken",
+                                           .pageCaption = "A4 drucken",
+                                           .pageKeysAlways = true,
+                                           .operatorLabel = OperatorLabel::IdAndName,
+                                           .allOperators = "  -- Alle --  ",
+                                           .totalsTitle = "Gesamt-Abrechnung",
+                                           .categoriesTitle = "WG-Abrechnung"};
 
 } // namespace
 
@@ -108,16 +123,19 @@ OperatorReportScreen::OperatorReportScreen(const Services& services, Devices& de
     lists->addStretch();
     body()->addLayout(lists);
 
-    onTap(ImageUserStatPrint11, this, [this, &texts] {
-        warnIfRefused(this, printFigures(this->devices, texts.GetLangText(Text::OperatorReportTitle),
-                                         lvUserStat1->rows(), WithLogo::No));
+    const auto title = [&texts](const char* literal, Text key) { return literal ? literal : texts.GetLangText(key); };
+    const QString totalsTitle = title(flavour.totalsTitle, Text::OperatorReportTitle);
+    const QString categoriesTitle = title(flavour.categoriesTitle, Text::OperatorReportCategoriesTitle);
+    onTap(ImageUserStatPrint11, this, [this, totalsTitle] {
+        warnIfRefused(this, printFigures(this->devices, totalsTitle, lvUserStat1->rows(), WithLogo::No));
     });
-    onTap(ImageUserStatPrint21, this, [this, &texts] {
-        warnIfRefused(this, printCategoryReport(this->devices, texts.GetLangText(Text::OperatorReportCategoriesTitle),
-                                                lvUserStat2->rows()));
+    onTap(ImageUserStatPrint21, this, [this, categoriesTitle] {
+        warnIfRefused(this, printCategoryReport(this->devices, categoriesTitle, lvUserStat2->rows()));
     });
-    onTap(ImageUserStatPrint12, this, [this] { printOnPage(lvUserStat1); });
-    onTap(ImageUserStatPrint22, this, [this] { printOnPage(lvUserStat2); });
+    // The back office titles both pages as its totals' receipt.
+    const QString categoriesPageTitle = flavour.categoriesTitle ? categoriesTitle : totalsTitle;
+    onTap(ImageUserStatPrint12, this, [this, totalsTitle] { printOnPage(lvUserStat1, totalsTitle); });
+    onTap(ImageUserStatPrint22, this, [this, categoriesPageTitle] { printOnPage(lvUserStat2, categoriesPageTitle); });
 }
 
 void OperatorReportScreen::load()
@@ -128,8 +146,9 @@ void OperatorReportScreen::load()
         flavour.pageKeysAlways || !services.settings.GetINIValue(setting::FormularPrinter).trimmed().isEmpty();
     ImageUserStatPrint12->setVisible(hasPagePrinter);
     ImageUserStatPrint22->setVisible(hasPagePrinter);
-    fillCombo(ComboBediener2, operatorChoices(services.db, OperatorLabel::Name),
-              services.texts.GetLangText(Text::OperatorReportAllOperators));
+    fillCombo(ComboBediener2, operatorChoices(services.db, flavour.operatorLabel),
+              flavour.allOperators ? QString(flavour.allOperators)
+                                   : services.texts.GetLangText(Text::OperatorReportAllOperators));
     const Period start = sinceYesterday(services.clock.now());
     fillClosingChoice(ComboZAbschlag2, services.db, start);
     setPeriod(start);
@@ -154,13 +173,11 @@ void OperatorReportScreen::fill(const Period& period)
     lvUserStat2->showReport(std::move(report.categories));
 }
 
-void OperatorReportScreen::printOnPage(const ReportView* list)
+void OperatorReportScreen::printOnPage(const ReportView* list, const QString& title)
 {
     if (!list->rows().empty() && pagePrinter.ShowPrinterDialog(this))
         PrintListViewA4(pagePrinter, pageListOf(*list->table()),
-                        {.title = services.texts.GetLangText(Text::OperatorReportTitle),
-                         .footer = {},
-                         .leftMargin = pageMarginTwips});
+                        {.title = title, .footer = {}, .leftMargin = pageMarginTwips});
 }
 
 } // namespace morvel

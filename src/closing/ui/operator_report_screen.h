@@ -32,7 +32,7 @@ private:
     OperatorReportScreen(const Services& services, Devices& devices, PagePrinter& pagePrinter, QWidget* parent,
                          const OperatorReportFlavour& flavour);
 
-    void printOnPage(const ReportView* list);
+    void printOnPage(const ReportView* list, const QString& title);
 
     const OperatorReportFlavour& flavour;
     Devices& devices;

@@ -9,6 +9,8 @@
 
 #include <QFileInfo>
 
+#include <map>
+
 namespace morvel {
 
 namespace {
@@ -56,6 +58,8 @@ struct Database::State {
     struct Level {
         Actions afterCommit;
         Actions afterRollback;
+        bool savepoint = false;
+        qint64 writesBefore = 0; ///< how many statements had written when it began
     };
 
     std::optional<DatabaseSource> source;
@@ -69,6 +73,19 @@ struct Database::State {
     bool spoilt = false;
     Observer observer;
     Traffic traffic;
+    qint64 writes = 0; ///< statements other than reads, so that one which only read is given up for free
+
+    struct Steady {
+        QString table;
+        Value value;
+    };
+    std::map<QString, Steady> steady; ///< what the open transaction has read through steadyValue
+
+    /// A write may change what was read of its table; the text names the table whatever the statement.
+    void forgetWrittenTables(const QString& sql)
+    {
+        std::erase_if(steady, [&](const auto& entry) { return sql.contains(entry.second.table, Qt::CaseInsensitive); });
+    }
 
     /// Runs the work on a live connection. What is safe to repeat gets a second try on a new one.
     template <class Work>
@@ -87,6 +104,10 @@ struct Database::State {
             ++traffic.roundTrips;
             if (sql != "COMMIT")
                 ++traffic.statements;
+            if (!onlyReads(sql)) {
+                ++writes;
+                forgetWrittenTables(sql);
+            }
             work(*used);
         } catch (const DatabaseFailure&) {
             spoilt = !levels.empty();
@@ -193,6 +214,7 @@ int Database::execute(const QString& sql, const Values& values)
 
 void Database::executeOnce(const QString& sql)
 {
+    state->steady.clear();
     state->attempt(sql, {}, false, [&](Link& live) { live.runOnce(sql); });
 }
 
@@ -212,6 +234,30 @@ Id Database::insert(const char* table, const Fields& fields)
         return value(sql + " RETURNING " + key, values).integer();
     execute(sql, values);
     return state->link->newKey();
+}
+
+void Database::insertRows(const char* table, const std::vector<Fields>& rows)
+{
+    constexpr std::size_t rowsPerStatement = 32;
+    if (rows.empty())
+        return;
+    QByteArray columns;
+    for (const Field& field : rows.front())
+        columns.append(columns.isEmpty() ? "" : ", ").append(field.column);
+    const QByteArray row = '(' + QByteArray(", ?").repeated(qsizetype(rows.front().size())).mid(2) + ')';
+    for (std::size_t first = 0; first < rows.size(); first += rowsPerStatement) {
+        const std::size_t count = std::min(rowsPerStatement, rows.size() - first);
+        Values values;
+        for (std::size_t index = first; index < first + count; ++index) {
+            if (rows[index].size() != rows.front().size())
+                throw std::logic_error("rows of one insert differ in their columns");
+            for (const Field& field : rows[index])
+                values.push_back(field.value);
+        }
+        execute("INSERT INTO " + QByteArray(table) + " (" + columns + ") VALUES " +
+                    (", " + row).repeated(qsizetype(count)).mid(2),
+                values);
+    }
 }
 
 int Database::update(const char* table, const Fields& fields, const QString& condition, const Values& values)
@@ -262,6 +308,20 @@ Value Database::value(const QString& sql, const Values& values)
     return first ? first->at(0) : Value();
 }
 
+Value Database::steadyValue(const char* table, const QString& sql, const Values& values)
+{
+    if (!inTransaction())
+        return value(sql, values);
+    QString key = sql;
+    for (const Value& bound : values)
+        key += QChar(0x1f) + bound.variant().toString();
+    if (const auto known = state->steady.find(key); known != state->steady.end())
+        return known->second.value;
+    const Value read = value(sql, values);
+    state->steady[key] = {table, read};
+    return read;
+}
+
 QStringList Database::tableNames()
 {
     QStringList names;
@@ -298,30 +358,35 @@ Traffic Database::traffic() const
     return state->traffic;
 }
 
-void Database::begin()
+void Database::begin(Nesting nesting)
 {
-    if (inTransaction())
+    const bool savepoint = inTransaction() && nesting == Nesting::UndoesItsOwn;
+    if (savepoint)
         state->run("SAVEPOINT inner_work", {});
-    else
+    else if (!inTransaction())
         state->attempt("BEGIN", {}, true, [this](Link& live) { state->transaction = live.begin(); });
-    state->levels.emplace_back();
+    state->levels.push_back({.savepoint = savepoint, .writesBefore = state->writes});
 }
 
 void Database::commit()
 {
     try {
-        if (state->levels.size() > 1)
-            state->run("RELEASE SAVEPOINT inner_work", {});
-        else
+        if (state->levels.size() == 1)
             state->commitOutermost();
+        else if (state->levels.back().savepoint)
+            state->run("RELEASE SAVEPOINT inner_work", {});
+        else if (state->spoilt)
+            throw DatabaseFailure("Der Vorgang wurde nach einem Datenbankfehler abgebrochen.");
     } catch (...) {
         rollBack();
         throw;
     }
     const State::Level done = std::move(state->levels.back());
     state->levels.pop_back();
-    if (!inTransaction())
+    if (!inTransaction()) {
+        state->steady.clear();
         return runHooks(done.afterCommit);
+    }
     append(state->levels.back().afterCommit, done.afterCommit);
     append(state->levels.back().afterRollback, done.afterRollback);
 }
@@ -330,6 +395,7 @@ void Database::rollBack() noexcept
 {
     const State::Level undone = std::move(state->levels.back());
     state->levels.pop_back();
+    state->steady.clear(); // a savepoint's rollback may undo what a read saw
     if (!inTransaction()) {
         if (state->link) {
             ++state->traffic.roundTrips;
@@ -337,6 +403,9 @@ void Database::rollBack() noexcept
         }
         if (std::exchange(state->spoilt, false) && state->link && !state->link->answers())
             state->link.reset();
+    } else if (!undone.savepoint) {
+        if (state->writes != undone.writesBefore)
+            state->spoilt = true; // its work stays in the outer transaction, which must not commit it now
     } else if (!state->spoilt) {
         try {
             state->run("ROLLBACK TO SAVEPOINT inner_work", {});
@@ -346,6 +415,21 @@ void Database::rollBack() noexcept
         }
     }
     runHooks(undone.afterRollback);
+}
+
+QString keyListMarks()
+{
+    return '(' + QString(", ?").repeated(keysPerList).mid(2) + ')';
+}
+
+void inKeyLists(const std::vector<Id>& keys, const std::function<void(const Values&)>& use)
+{
+    for (std::size_t first = 0; first < keys.size(); first += keysPerList) {
+        Values list;
+        for (std::size_t index = first; index < first + keysPerList; ++index)
+            list.push_back(index < keys.size() ? keys[index] : Id(-1));
+        use(list);
+    }
 }
 
 QString likeStartingWith(const QString& text)

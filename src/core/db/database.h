@@ -32,6 +32,12 @@ struct Traffic {
     }
 };
 
+/// What the rollback of a transaction inside another undoes.
+enum class Nesting {
+    FailsAll,    ///< the outer one too, which can then only roll back
+    UndoesItsOwn ///< only its own work, through a savepoint
+};
+
 /// One connection. Statements are prepared once and take their values through "?"; a failed one throws
 /// DatabaseFailure. A lost connection is opened again by the next statement outside a transaction.
 ///
@@ -58,6 +64,9 @@ public:
     /// Adds a row to a table of the main database and returns its key.
     Id insert(const char* table, const Fields& fields);
 
+    /// Adds rows with the same columns to a table of the main database, many in one statement.
+    void insertRows(const char* table, const std::vector<Fields>& rows);
+
     /// `update("tbl_temp", {{"tpGang", course}}, "ID = ?", {id})`; returns the number of rows changed.
     int update(const char* table, const Fields& fields, const QString& condition, const Values& values);
 
@@ -73,6 +82,11 @@ public:
     Value value(const QString& sql, const Values& values = {});
 
     bool exists(const QString& sql, const Values& values = {}) { return row(sql, values).has_value(); }
+
+    /// `value` for a read whose answer only a write to `table` changes. Inside a transaction no other register
+    /// writes, so it is read once per transaction, again only after a write that names the table; a rollback
+    /// forgets what was read.
+    Value steadyValue(const char* table, const QString& sql, const Values& values = {});
 
     /// Every row as the struct that `read` makes of it.
     template <class Read>
@@ -111,13 +125,20 @@ public:
 
 private:
     friend class Transaction;
-    void begin();
+    void begin(Nesting nesting);
     void commit();
     void rollBack() noexcept;
 
     struct State;
     std::unique_ptr<State> state;
 };
+
+/// "(?, …, ?)" for `IN`, with room for `keysPerList` keys, so that its statement has one text however many there are.
+inline constexpr std::size_t keysPerList = 32;
+QString keyListMarks();
+
+/// Hands the keys over in lists of `keysPerList`, the last filled up with -1, which no key is.
+void inKeyLists(const std::vector<Id>& keys, const std::function<void(const Values&)>& use);
 
 /// The value for `fold(column) LIKE fold(?) ESCAPE '!'` that finds the text anywhere, or only at the start.
 QString likeContaining(const QString& text);

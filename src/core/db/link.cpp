@@ -60,6 +60,13 @@ QString explained(const QString& detail)
     throw DatabaseFailure("Die Datenbank meldet einen Fehler:\n" + explained(detail.trimmed()));
 }
 
+bool changesSchema(const QString& sql)
+{
+    const QStringView statement = QStringView(sql).trimmed();
+    return statement.startsWith(u"CREATE", Qt::CaseInsensitive) ||
+           statement.startsWith(u"ALTER", Qt::CaseInsensitive) || statement.startsWith(u"DROP", Qt::CaseInsensitive);
+}
+
 std::shared_ptr<const Row::Names> columnNames(const QSqlQuery& query)
 {
     const QSqlRecord record = query.record();
@@ -106,8 +113,8 @@ std::unique_ptr<Link::Statement> Link::takeStatement(const QString& sql)
 {
     if (const auto cached = prepared.find(sql); cached != prepared.end() && cached->second)
         return std::move(cached->second);
-    if (prepared.size() > mostPreparedStatements)
-        prepared.clear();
+    if (prepared.size() > mostPreparedStatements) // the others stay prepared
+        prepared.erase(prepared.begin());
     auto statement = std::make_unique<Statement>(Statement{QSqlQuery(connection), nullptr});
     statement->query.setForwardOnly(true);
     if (!statement->query.prepare(sql))
@@ -149,7 +156,8 @@ int Link::run(const QString& sql, const Values& values, const RowHandler& use)
 
 void Link::runOnce(const QString& sql)
 {
-    prepared.clear(); // they may describe tables as they were before this statement
+    if (changesSchema(sql))
+        prepared.clear(); // they may describe tables as they were before this statement
     QSqlQuery query(connection);
     query.setForwardOnly(true);
     if (!query.exec(sql))

@@ -55,7 +55,7 @@ std::vector<Category> namedCategories(Database& db)
 
 QString GetKategorieName(Database& db, Id id)
 {
-    return db.value("SELECT Catname FROM tbl_kategorien WHERE ID = ?", {id}).text();
+    return db.steadyValue("tbl_kategorien", "SELECT Catname FROM tbl_kategorien WHERE ID = ?", {id}).text();
 }
 
 Id GetFirstKategorieOfMode(Database& db, PrinterGroup group)

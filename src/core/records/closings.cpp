@@ -54,7 +54,7 @@ std::optional<Closing> findClosing(Database& db, Id number)
 
 Id GetNextZAbschlagNr(Database& db)
 {
-    return db.value("SELECT MAX(Nr) FROM tbl_zabschlag").integer() + 1;
+    return db.steadyValue("tbl_zabschlag", "SELECT MAX(Nr) FROM tbl_zabschlag").integer() + 1;
 }
 
 QDateTime GetLastZDate(const Services& services)

@@ -222,13 +222,13 @@ void takeOverTable(const Services& services, Id table)
     transaction.commit();
 }
 
-std::vector<OpenTable> activeOrdersOfOperator(const Services& services, OrderKind kind, OnFloorPlan onPlan)
+std::vector<OpenTable> activeOrdersOfOperator(const Services& services, OnFloorPlan onPlan)
 {
     const QString offThePlan =
         onPlan == OnFloorPlan::LeftOut ? "AND NOT EXISTS (SELECT 1 FROM TBL_EBENE_DETAILS WHERE ED_OID = BonNr)" : "";
-    return services.db.list("SELECT * FROM tbl_tische WHERE aktive = 1 AND settMode = ? AND PersonalID = ? " +
-                                offThePlan + " ORDER BY ID",
-                            {kind, currentOperatorCode(services.session)}, readOpenTable);
+    return services.db.list("SELECT * FROM tbl_tische WHERE aktive = 1 AND PersonalID = ? " + offThePlan +
+                                " ORDER BY ID",
+                            {currentOperatorCode(services.session)}, readOpenTable);
 }
 
 } // namespace morvel

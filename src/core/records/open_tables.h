@@ -109,7 +109,7 @@ void takeOverTable(const Services& services, Id table);
 
 enum class OnFloorPlan { Included, LeftOut };
 
-/// The logged-in operator's orders of one kind that have lines, oldest first.
-std::vector<OpenTable> activeOrdersOfOperator(const Services& services, OrderKind kind, OnFloorPlan onPlan);
+/// The logged-in operator's orders that have lines, oldest first.
+std::vector<OpenTable> activeOrdersOfOperator(const Services& services, OnFloorPlan onPlan);
 
 } // namespace morvel

@@ -85,7 +85,7 @@ std::vector<OrderLine> linesOfOrder(Database& db, Id orderNumber)
 
 bool orderHasLines(Database& db, Id orderNumber)
 {
-    return db.exists("SELECT 1 FROM tbl_temp WHERE tpBonID = ? LIMIT 1", {orderNumber});
+    return !db.steadyValue("tbl_temp", "SELECT 1 FROM tbl_temp WHERE tpBonID = ? LIMIT 1", {orderNumber}).isNull();
 }
 
 std::optional<OrderLine> findOrderLine(Database& db, Id id)
@@ -113,6 +113,19 @@ void deleteOrderLine(Database& db, const OrderLine& line)
 {
     db.execute("DELETE FROM tbl_temp WHERE tpBonID = ? AND (ID = ? OR (tpKeyID = ? AND tpKeyID <> 0))",
                {line.orderNumber, line.id, line.id});
+}
+
+void deleteOrderLines(Database& db, Id orderNumber, const std::vector<Id>& lineIds)
+{
+    const QString list = keyListMarks();
+    inKeyLists(lineIds, [&](const Values& ids) {
+        Values values{orderNumber};
+        values.insert(values.end(), ids.begin(), ids.end());
+        values.insert(values.end(), ids.begin(), ids.end());
+        db.execute("DELETE FROM tbl_temp WHERE tpBonID = ? AND (ID IN " + list + " OR (tpKeyID IN " + list +
+                       " AND tpKeyID <> 0))",
+                   values);
+    });
 }
 
 QString GetTempLineText(const OrderLine& line)

@@ -74,6 +74,8 @@ void updateOrderLine(Database& db, const OrderLine& line);
 
 /// Together with its child rows.
 void deleteOrderLine(Database& db, const OrderLine& line);
+/// Those lines of the order and what hangs on them, in few statements however many there are.
+void deleteOrderLines(Database& db, Id orderNumber, const std::vector<Id>& lineIds);
 
 /// Name, PLU and price, for the audit log.
 QString GetTempLineText(const OrderLine& line);

@@ -7,7 +7,9 @@ namespace morvel {
 
 QString GetKasseSeriennr(Database& db)
 {
-    return db.value("SELECT KASSE_SERIENNR FROM Stamm_Kassen WHERE Z_NR = ? ORDER BY ID", {GetNextZAbschlagNr(db)})
+    return db
+        .steadyValue("Stamm_Kassen", "SELECT KASSE_SERIENNR FROM Stamm_Kassen WHERE Z_NR = ? ORDER BY ID",
+                     {GetNextZAbschlagNr(db)})
         .text();
 }
 

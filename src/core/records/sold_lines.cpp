@@ -75,30 +75,43 @@ QDateTime GetFirstVWarenDate(Database& db)
     return db.value("SELECT MIN(Date) FROM tbl_vwaren").dateTime();
 }
 
-Id insertSoldLine(const Services& services, const SoldLine& line)
+namespace {
+
+Fields soldLineFields(const Services& services, const SoldLine& line)
 {
     const QString subject = line.kind() == LineKind::VoucherSaleCancelled ? "Storno Gutschein" : line.name;
     const QString checkValue = services.cipher.checkValue(subject + formatAmount(line.price), CipherKey::SoldLine);
-    return services.db.insert("tbl_vwaren", {{"BonNr", line.billId},
-                                             {"PLU", line.plu},
-                                             {"ProdName", line.name},
-                                             {"ProdPrice", line.price},
-                                             {"ProdVol", line.quantity},
-                                             {"ProdTax", line.vat.percent},
-                                             {"ProdTaxID", line.vat.key},
-                                             {"Date", line.date},
-                                             {"KellnerID", line.personalId},
-                                             {"KassenID", line.registerId},
-                                             {"CatID", line.categoryId},
-                                             {"Mode", line.group},
-                                             {"Storno", line.voided},
-                                             {"StornoID", line.voidReasonId},
-                                             {"KundenRabatt", line.discountPercent},
-                                             {"vZutaten", line.ingredients},
-                                             {"vZutatenText", line.surcharges},
-                                             {"vBeilage", line.sideDishes},
-                                             {"prodEAN", line.voucherNumber},
-                                             {"Checkprotocol", checkValue}});
+    return {{"BonNr", line.billId},
+            {"PLU", line.plu},
+            {"ProdName", line.name},
+            {"ProdPrice", line.price},
+            {"ProdVol", line.quantity},
+            {"ProdTax", line.vat.percent},
+            {"ProdTaxID", line.vat.key},
+            {"Date", line.date},
+            {"KellnerID", line.personalId},
+            {"KassenID", line.registerId},
+            {"CatID", line.categoryId},
+            {"Mode", line.group},
+            {"Storno", line.voided},
+            {"StornoID", line.voidReasonId},
+            {"KundenRabatt", line.discountPercent},
+            {"vZutaten", line.ingredients},
+            {"vZutatenText", line.surcharges},
+            {"vBeilage", line.sideDishes},
+            {"prodEAN", line.voucherNumber},
+            {"Checkprotocol", checkValue}};
+}
+
+} // namespace
+
+void insertSoldLines(const Services& services, const std::vector<SoldLine>& lines)
+{
+    std::vector<Fields> rows;
+    rows.reserve(lines.size());
+    for (const SoldLine& line : lines)
+        rows.push_back(soldLineFields(services, line));
+    services.db.insertRows("tbl_vwaren", rows);
 }
 
 void markSoldLineVoided(Database& db, Id id)

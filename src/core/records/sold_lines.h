@@ -56,8 +56,8 @@ std::vector<SoldLine> LoadBillLines(Database& db, Id billId, VoidedLines voided)
 /// The time of the oldest sold line; invalid when there is none.
 QDateTime GetFirstVWarenDate(Database& db);
 
-/// Writes the check value too, and returns the ID.
-Id insertSoldLine(const Services& services, const SoldLine& line);
+/// Writes their check values too, in as few statements as the engine allows.
+void insertSoldLines(const Services& services, const std::vector<SoldLine>& lines);
 
 void markSoldLineVoided(Database& db, Id id);
 

@@ -9,6 +9,29 @@ void addToStock(Database& db, Id articleNumber, double quantity)
     db.execute("UPDATE tbl_artikel SET bestand = COALESCE(bestand, 0) + ? WHERE oID = ?", {quantity, articleNumber});
 }
 
+void addToStock(Database& db, const std::map<Id, double>& quantities)
+{
+    std::vector<Id> articles;
+    for (const auto& [article, quantity] : quantities)
+        if (quantity != 0)
+            articles.push_back(article);
+    QString cases;
+    for (std::size_t count = 0; count < keysPerList; ++count)
+        cases += " WHEN ? THEN CAST(? AS DOUBLE PRECISION)";
+    inKeyLists(articles, [&](const Values& list) {
+        Values values;
+        for (const Value& article : list) {
+            values.push_back(article);
+            const auto found = quantities.find(article.integer());
+            values.push_back(found == quantities.end() ? 0.0 : found->second);
+        }
+        values.insert(values.end(), list.begin(), list.end());
+        db.execute("UPDATE tbl_artikel SET bestand = COALESCE(bestand, 0) + CASE oID" + cases + " END WHERE oID IN " +
+                       keyListMarks(),
+                   values);
+    });
+}
+
 namespace {
 
 QString orderTerm(StockOrder order)

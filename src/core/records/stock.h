@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,8 @@ class Database;
 
 /// Adds to an article's stock; a sale adds a negative quantity. The stock may fall below 0.
 void addToStock(Database& db, Id articleNumber, double quantity);
+/// By article number, in few statements however many there are.
+void addToStock(Database& db, const std::map<Id, double>& quantities);
 
 /// An article with its stock, as the stock list shows it.
 struct StockRow {

@@ -146,15 +146,26 @@ double printedOfRest(double printed, const PaidLine& paid)
     return std::clamp(withoutNoise(printed - paid.quantity), std::min(left, 0.0), std::max(left, 0.0));
 }
 
-void takeOffOrder(Database& db, const PaidLine& paid)
+/// A line paid in part keeps the rest; the others go with one statement.
+void takeOffOrder(Database& db, const std::vector<PaidLine>& lines)
 {
-    OrderLine rest = paid.line;
-    rest.quantity = quantityLeft(paid);
-    if (rest.quantity == 0)
-        return deleteOrderLine(db, rest);
-    rest.sentQuantity = printedOfRest(rest.sentQuantity, paid);
-    rest.talonQuantity = printedOfRest(rest.talonQuantity, paid);
-    updateOrderLine(db, rest);
+    std::vector<Id> gone;
+    Id orderNumber = 0;
+    for (const PaidLine& paid : lines) {
+        if (paid.line.id == 0)
+            continue;
+        OrderLine rest = paid.line;
+        orderNumber = rest.orderNumber;
+        rest.quantity = quantityLeft(paid);
+        if (rest.quantity == 0) {
+            gone.push_back(rest.id);
+            continue;
+        }
+        rest.sentQuantity = printedOfRest(rest.sentQuantity, paid);
+        rest.talonQuantity = printedOfRest(rest.talonQuantity, paid);
+        updateOrderLine(db, rest);
+    }
+    deleteOrderLines(db, orderNumber, gone);
 }
 
 /// Vouchers may share a number; the one that the line redeemed is the one that waits for this bill.
@@ -168,15 +179,17 @@ void reopenRemainder(Database& db, const QString& number)
         }
 }
 
-void settle(Database& db, const PaidLine& paid)
+void settle(Database& db, const std::vector<PaidLine>& lines)
 {
-    const OrderLine& line = paid.line;
-    if (line.id != 0)
-        takeOffOrder(db, paid);
-    if (line.kind() == LineKind::Article)
-        addToStock(db, line.articleNumber, -paid.quantity);
-    if (line.kind() == LineKind::VoucherRemainder)
-        reopenRemainder(db, line.voucherNumber);
+    takeOffOrder(db, lines);
+    std::map<Id, double> sold;
+    for (const PaidLine& paid : lines) {
+        if (paid.line.kind() == LineKind::Article)
+            sold[paid.line.articleNumber] -= paid.quantity;
+        if (paid.line.kind() == LineKind::VoucherRemainder)
+            reopenRemainder(db, paid.line.voucherNumber);
+    }
+    addToStock(db, sold);
 }
 
 } // namespace
@@ -193,11 +206,14 @@ BookedReceipt SaveBon(const Till& till, const Payment& payment)
 {
     Transaction transaction(till.db);
     const std::vector<PaidLine> lines = checkedLines(till.db, payment);
-    for (const PaidLine& paid : lines)
-        settle(till.db, paid);
-    const BookedReceipt booked = storeReceipt(till, receiptOf(till, payment, lines));
-    if (!orderHasLines(till.db, payment.orderNumber))
-        endOrderJournal(till, payment.orderNumber);
+    settle(till.db, lines);
+    DraftReceipt receipt = receiptOf(till, payment, lines);
+    if (payment.orderNumber != 0)
+        receipt.bill.started = orderJournalStart(till.db, payment.orderNumber);
+    const bool journalOpen = !receipt.bill.started.isEmpty();
+    const BookedReceipt booked = storeReceipt(till, std::move(receipt));
+    if (journalOpen && !orderHasLines(till.db, payment.orderNumber))
+        endOpenOrderJournal(till, payment.orderNumber);
     transaction.commit();
     return booked;
 }

@@ -21,7 +21,7 @@ void complete(const Services& services, DraftReceipt& receipt)
     Bill& bill = receipt.bill;
     bill.date = services.clock.now();
     bill.ended = formatIsoDateTime(bill.date);
-    if (receipt.orderNumber != 0)
+    if (receipt.orderNumber != 0 && bill.started.isEmpty())
         bill.started = orderJournalStart(services.db, receipt.orderNumber);
     if (bill.started.isEmpty())
         bill.started = bill.ended;
@@ -94,10 +94,12 @@ BookedReceipt storeReceipt(const Till& till, DraftReceipt receipt)
     complete(till, receipt);
     journalAndSign(till, receipt);
     const Id billId = insertBill(till, receipt.bill);
+    std::vector<SoldLine> sold;
     for (ReceiptLine& line : receipt.lines) {
         line.sold.billId = billId;
-        insertSoldLine(till, line.sold);
+        sold.push_back(line.sold);
     }
+    insertSoldLines(till, sold);
     noteCounterAfterCommit(till, setting::StartBonNummer, receipt.bill.number);
     return {billId, receipt.bill.number};
 }

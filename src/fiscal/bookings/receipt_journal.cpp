@@ -28,14 +28,16 @@ JournalPosition positionOf(const Services& services, const DraftReceipt& receipt
     return position;
 }
 
-/// Moves the open order's position to the receipt. There is none for a line that was moved in from another table or
-/// booked before the last closing.
-bool takeOverPosition(Database& db, const JournalRecord& record, Id orderNumber, const JournalPosition& position)
+/// The open order's positions of the lines paid in full go over to the receipt, which writes them anew with the rest.
+/// There is none for a line that was moved in from another table or booked before the last closing.
+void takeOverPositions(Database& db, Id orderNumber, const std::vector<Id>& numbers)
 {
-    Fields fields = positionFields(record, position);
-    fields.push_back({"BON_ID", record.bonId});
-    return db.update("Bonpos", fields, "BON_ID = ? AND POS_ZEILE = ? AND GV_TYP <> ?",
-                     {QString::number(orderNumber), QString::number(position.number), business_case::discount}) > 0;
+    inKeyLists(numbers, [&](const Values& list) {
+        Values values{QString::number(orderNumber), business_case::discount};
+        for (const Value& number : list)
+            values.push_back(QString::number(number.integer()));
+        db.execute("DELETE FROM Bonpos WHERE BON_ID = ? AND GV_TYP <> ? AND POS_ZEILE IN " + keyListMarks(), values);
+    });
 }
 
 std::map<int, TaxedAmount> writePositions(const Services& services, const JournalRecord& record,
@@ -46,21 +48,28 @@ std::map<int, TaxedAmount> writePositions(const Services& services, const Journa
         lastNumber = std::max(lastNumber, line.orderLineId);
 
     std::map<int, TaxedAmount> byVatKey;
+    std::vector<Id> takenOver;
+    std::vector<Fields> positions;
+    std::vector<Fields> vatRows;
     for (const ReceiptLine& line : receipt.lines) {
         if (line.sold.quantity == 0)
             continue;
         JournalPosition position = positionOf(services, receipt, line.sold);
         position.number = line.orderLineId != 0 ? line.orderLineId : ++lastNumber;
-        if (!line.paidInFull || !takeOverPosition(services.db, record, receipt.orderNumber, position))
-            InsertBonpos(services.db, record, position);
-        insertRecordRow(services.db, "Bonpos_USt", record,
-                        {{"POS_ZEILE", QString::number(position.number)},
-                         {"UST_SCHLUESSEL", position.vatKey},
-                         {"POS_BRUTTO", position.amount.grossValue()},
-                         {"POS_NETTO", position.amount.netValue()},
-                         {"POS_UST", position.amount.vatValue()}});
+        if (line.paidInFull && line.orderLineId != 0)
+            takenOver.push_back(line.orderLineId);
+        positions.push_back(recordRowFields(record, positionFields(record, position)));
+        vatRows.push_back(recordRowFields(record, {{"POS_ZEILE", QString::number(position.number)},
+                                                   {"UST_SCHLUESSEL", position.vatKey},
+                                                   {"POS_BRUTTO", position.amount.grossValue()},
+                                                   {"POS_NETTO", position.amount.netValue()},
+                                                   {"POS_UST", position.amount.vatValue()}}));
         byVatKey[position.vatKey] += position.amount;
     }
+    if (receipt.orderNumber != 0)
+        takeOverPositions(services.db, receipt.orderNumber, takenOver);
+    services.db.insertRows("Bonpos", positions);
+    services.db.insertRows("Bonpos_USt", vatRows);
     return byVatKey;
 }
 

@@ -24,7 +24,9 @@ void insertVatRow(const Services& services, Id period, const Vat& vat, const QSt
 
 Id openPeriodTseId(Database& db, const QString& serial)
 {
-    return db.value("SELECT TSE_ID FROM Stamm_TSE WHERE Z_NR = ? AND TSE_SERIAL = ?", {GetNextZAbschlagNr(db), serial})
+    return db
+        .steadyValue("Stamm_TSE", "SELECT TSE_ID FROM Stamm_TSE WHERE Z_NR = ? AND TSE_SERIAL = ?",
+                     {GetNextZAbschlagNr(db), serial})
         .integer();
 }
 

@@ -142,6 +142,11 @@ void endOrderJournal(const Services& services, Id orderNumber)
     transaction.commit();
 }
 
+void endOpenOrderJournal(const Services& services, Id orderNumber)
+{
+    giveFinalId(services, openBonId(orderNumber));
+}
+
 void endAllOrderJournals(const Services& services, Id period)
 {
     Transaction transaction(services.db);

@@ -89,10 +89,15 @@ void insertPeriodRow(const Services& services, const char* table, Id period, Fie
     services.db.insert(table, fields);
 }
 
-void insertRecordRow(Database& db, const char* table, const JournalRecord& record, Fields fields)
+Fields recordRowFields(const JournalRecord& record, Fields fields)
 {
     append(fields, {{"Z_KASSE_ID", record.registerId}, {"Z_NR", record.period}, {"BON_ID", record.bonId}});
-    db.insert(table, fields);
+    return fields;
+}
+
+void insertRecordRow(Database& db, const char* table, const JournalRecord& record, Fields fields)
+{
+    db.insert(table, recordRowFields(record, std::move(fields)));
 }
 
 Fields customerFields(Database& db, Id customerId)

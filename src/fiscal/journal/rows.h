@@ -96,6 +96,8 @@ void insertPeriodRow(const Services& services, const char* table, Id period, Fie
 
 /// Adds a row that belongs to one record.
 void insertRecordRow(Database& db, const char* table, const JournalRecord& record, Fields fields);
+/// The fields with those that tie a row to its record, for `Database::insertRows`.
+Fields recordRowFields(const JournalRecord& record, Fields fields);
 
 /// The KUNDE_ columns of a head; empty ones for 0.
 Fields customerFields(Database& db, Id customerId);

@@ -18,16 +18,33 @@ PrinterGroup startGroup(const Settings& settings, const SettingKey& key)
     return settings.isOn(key) ? PrinterGroup::Kitchen : PrinterGroup::Counter;
 }
 
-/// The order under that number, with the customer that is stored on it.
-OpenOrder orderAt(Database& db, Id number, Id level, OrderKind kind, const QString& caption)
+void takeStoredCustomer(Database& db, const std::optional<OpenTable>& row, OpenOrder& order)
+{
+    if (!row)
+        return;
+    if (row->customerId <= 0)
+        return order.forgetCustomer();
+    order.strKundenText = GetKundenAdresse(db, row->customerId);
+    order.lngKundenID = row->customerId;
+    order.dblKRabatt = row->discountPercent;
+}
+
+/// The order under that number, with the customer that is stored on its row.
+OpenOrder orderAt(Database& db, const std::optional<OpenTable>& row, Id number, Id level, OrderKind kind,
+                  const QString& caption)
 {
     OpenOrder order;
     order.lngBonID = order.intTischNr = number;
     order.strEbeneID = level;
     order.intOrderMode = kind;
     order.caption = caption;
-    readStoredCustomer(db, order);
+    takeStoredCustomer(db, row, order);
     return order;
+}
+
+OpenOrder orderAt(Database& db, Id number, Id level, OrderKind kind, const QString& caption)
+{
+    return orderAt(db, findOpenOrder(db, number), number, level, kind, caption);
 }
 
 void showTotalOnDisplay(Register& reg, Id orderNumber, const QString& caption)
@@ -49,34 +66,39 @@ void auditNewOrder(const Register& reg)
 
 void readStoredCustomer(Database& db, OpenOrder& order)
 {
-    const std::optional<OpenTable> row = findOpenOrder(db, order.lngBonID);
-    if (!row)
-        return;
-    if (row->customerId <= 0)
-        return order.forgetCustomer();
-    order.strKundenText = GetKundenAdresse(db, row->customerId);
-    order.lngKundenID = row->customerId;
-    order.dblKRabatt = row->discountPercent;
+    takeStoredCustomer(db, findOpenOrder(db, order.lngBonID), order);
 }
 
 PrinterGroup openNumberedTable(Register& reg, Id table)
 {
+    return openNumberedTable(reg, table, findOpenOrder(reg.db, table));
+}
+
+PrinterGroup openNumberedTable(Register& reg, Id table, const std::optional<OpenTable>& row)
+{
     const QString name = GetTischName(reg.db, table);
     const QString caption = name.isEmpty() ? QString("Tisch: %1").arg(table) : name;
-    if (findOpenOrder(reg.db, table))
+    if (row)
         showTotalOnDisplay(reg, table, caption);
     else
         reg.devices.display().showGreeting();
-    reg.order = orderAt(reg.db, table, 0, OrderKind::Table, caption);
+    reg.order = orderAt(reg.db, row, table, 0, OrderKind::Table, caption);
     return startGroup(reg.settings, setting::StartTisch);
 }
 
 PrinterGroup openPlacedTable(Register& reg, const Level& level, Id table, const QString& keyCaption)
 {
+    return openPlacedTable(reg, level, table, keyCaption, findOpenOrder(reg.db, table));
+}
+
+PrinterGroup openPlacedTable(Register& reg, const Level& level, Id table, const QString& keyCaption,
+                             const std::optional<OpenTable>& row)
+{
     const QString caption = QString(level.name + u'\n' + keyCaption).replace(u'\n', "\r\n");
-    if (!findOpenOrder(reg.db, table))
+    if (!row)
         reg.devices.display().showGreeting();
-    reg.order = orderAt(reg.db, table, level.number, level.takeAway ? OrderKind::TakeAway : OrderKind::Table, caption);
+    reg.order =
+        orderAt(reg.db, row, table, level.number, level.takeAway ? OrderKind::TakeAway : OrderKind::Table, caption);
     auditNewOrder(reg);
     return level.startGroup;
 }
@@ -106,7 +128,7 @@ std::optional<PrinterGroup> reopenParkedOrder(Register& reg, Id orderNumber)
         return std::nullopt;
     const bool counter = row->kind == OrderKind::Counter;
     const QString caption = (counter ? "Tresenverkauf " : "außer Haus  ") + QString::number(row->alias);
-    reg.order = orderAt(reg.db, orderNumber, reg.order.strEbeneID, row->kind, caption);
+    reg.order = orderAt(reg.db, row, orderNumber, reg.order.strEbeneID, row->kind, caption);
     return startGroup(reg.settings, counter ? setting::StartTheke : setting::StartAus);
 }
 

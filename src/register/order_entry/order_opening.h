@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/floor_plans.h"
+#include "core/records/open_tables.h"
 #include "core/records/order_kind.h"
 #include "core/records/printer_group.h"
 
@@ -22,6 +23,11 @@ PrinterGroup openNumberedTable(Register& reg, Id table);
 
 /// Opens a table of a floor plan, whose key shows `keyCaption`.
 PrinterGroup openPlacedTable(Register& reg, const Level& level, Id table, const QString& keyCaption);
+
+/// The same two with the table's row as the tap has just read it, the order on it or none.
+PrinterGroup openNumberedTable(Register& reg, Id table, const std::optional<OpenTable>& row);
+PrinterGroup openPlacedTable(Register& reg, const Level& level, Id table, const QString& keyCaption,
+                             const std::optional<OpenTable>& row);
 
 /// Opens a new counter or take-away order under a number of its own. Throws when all numbers are taken.
 PrinterGroup openNewOrder(Register& reg, OrderKind kind);

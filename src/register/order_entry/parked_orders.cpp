@@ -8,10 +8,11 @@
 namespace morvel {
 namespace {
 
-std::vector<OpenTable> parkedRows(const Services& services, OrderKind kind)
+/// Of every kind, so that the counts of both parking keys come with one read.
+std::vector<OpenTable> parkedRows(const Services& services)
 {
     // The tables of a take-away level hold take-away orders too, but are opened on their floor plan.
-    return activeOrdersOfOperator(services, kind,
+    return activeOrdersOfOperator(services,
                                   usesFloorPlan(services.settings) ? OnFloorPlan::LeftOut : OnFloorPlan::Included);
 }
 
@@ -20,14 +21,20 @@ std::vector<OpenTable> parkedRows(const Services& services, OrderKind kind)
 std::vector<ParkedOrder> parkedOrders(const Services& services, OrderKind kind)
 {
     std::vector<ParkedOrder> orders;
-    for (const OpenTable& row : parkedRows(services, kind))
-        orders.push_back({row.orderNumber, row.alias, totalOfOrder(services.db, row.orderNumber).totalCents()});
+    for (const OpenTable& row : parkedRows(services))
+        if (row.kind == kind)
+            orders.push_back({row.orderNumber, row.alias, totalOfOrder(services.db, row.orderNumber).totalCents()});
     return orders;
 }
 
-int CountParkedOrders(const Services& services, OrderKind kind)
+ParkedCounts CountParkedOrders(const Services& services)
 {
-    return int(parkedRows(services, kind).size());
+    ParkedCounts counts;
+    for (const OpenTable& row : parkedRows(services)) {
+        counts.counter += int(row.kind == OrderKind::Counter);
+        counts.takeAway += int(row.kind == OrderKind::TakeAway);
+    }
+    return counts;
 }
 
 } // namespace morvel

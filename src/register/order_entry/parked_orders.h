@@ -19,6 +19,11 @@ struct ParkedOrder {
 
 /// The logged-in operator's parked orders of one kind, oldest first.
 std::vector<ParkedOrder> parkedOrders(const Services& services, OrderKind kind);
-int CountParkedOrders(const Services& services, OrderKind kind);
+
+struct ParkedCounts {
+    int counter = 0;
+    int takeAway = 0;
+};
+ParkedCounts CountParkedOrders(const Services& services);
 
 } // namespace morvel

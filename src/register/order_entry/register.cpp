@@ -19,11 +19,15 @@ void closeOrder(Register& reg)
 
 void ReleaseTischIfEmpty(const Services& services, Id orderNumber)
 {
-    if (orderNumber != 0) {
+    // An order seen with lines is left without waiting for the other registers: a register that takes its last line
+    // away frees it then, or on leaving it.
+    const auto mayBeEmpty = [&] { return services.db.inTransaction() || !orderHasLines(services.db, orderNumber); };
+    if (orderNumber != 0 && mayBeEmpty()) {
         Transaction transaction(services.db);
-        deleteOrderIfEmpty(services.db, orderNumber);
-        if (!orderHasLines(services.db, orderNumber))
+        if (!orderHasLines(services.db, orderNumber)) {
+            deleteOrderIfEmpty(services.db, orderNumber);
             endOrderJournal(services, orderNumber);
+        }
         transaction.commit();
     }
     if (services.session.intKassenStatus == RegisterRole::Main && !services.session.blnTrainingMode)

@@ -10,7 +10,11 @@ namespace morvel {
 TableAccess accessToTable(const Services& services, Id table)
 {
     // By the order's number and not by level: an order keeps its holder when the tables change between grid and plan.
-    const std::optional<OpenTable> order = findOpenOrder(services.db, table);
+    return accessToOrder(services, findOpenOrder(services.db, table));
+}
+
+TableAccess accessToOrder(const Services& services, const std::optional<OpenTable>& order)
+{
     if (!order)
         return TableAccess::Open;
     const bool ownRegister = order->registerId == services.session.strKassenID;
@@ -22,7 +26,7 @@ TableAccess accessToTable(const Services& services, Id table)
         return TableAccess::Refused;
     if (ownRegister)
         return TableAccess::Open;
-    return IsTerminalOnline(services, table) ? TableAccess::AfterTakeOver : TableAccess::Refused;
+    return IsTerminalOnline(services, order->orderNumber) ? TableAccess::AfterTakeOver : TableAccess::Refused;
 }
 
 } // namespace morvel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/db/value.h"
+#include "core/records/open_tables.h"
 
 namespace morvel {
 
@@ -16,5 +16,8 @@ enum class TableAccess {
 
 /// The one decision whether the logged-in operator may open a table. Reservations lock nothing.
 TableAccess accessToTable(const Services& services, Id table);
+
+/// The same for the row that the tap found: the table's order, or none.
+TableAccess accessToOrder(const Services& services, const std::optional<OpenTable>& order);
 
 } // namespace morvel

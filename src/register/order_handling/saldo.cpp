@@ -50,19 +50,40 @@ Slips printSlips(Register& reg, const std::vector<OrderLine>& lines)
     return printed;
 }
 
-/// Only what the slips were made from counts as sent: another register may have booked more since.
+/// Only what the slips were made from counts as sent: another register may have booked more since. So each line
+/// counts as sent what it held then, or what it holds now if that is less; a line gone meanwhile is left alone.
 void markAsSent(Database& db, const std::vector<OrderLine>& lines, const Slips& slips)
 {
-    Transaction transaction(db);
+    std::vector<Id> marked;
+    std::map<Id, double> sendable;
     for (const OrderLine& printed : lines) {
         const auto slip = slips.find(printed.group);
         if (unsentQuantity(printed) == 0 || (slip != slips.end() && slip->second.result.refused()))
             continue;
-        if (std::optional<OrderLine> line = findOrderLine(db, printed.id)) {
-            line->sentQuantity = std::min(sendableQuantity(printed), sendableQuantity(*line));
-            updateOrderLine(db, *line);
-        }
+        marked.push_back(printed.id);
+        sendable[printed.id] = sendableQuantity(printed);
     }
+    const QString now = "CASE WHEN tpPLU = ? THEN 1 ELSE tpProdVol END";
+    QString then;
+    for (std::size_t count = 0; count < keysPerList; ++count)
+        then += " WHEN ? THEN CAST(? AS DOUBLE PRECISION)";
+    Transaction transaction(db);
+    inKeyLists(marked, [&](const Values& ids) {
+        Values printed;
+        for (const Value& id : ids) {
+            printed.push_back(id);
+            printed.push_back(sendable.contains(id.integer()) ? sendable.at(id.integer()) : 0.0);
+        }
+        Values values{lineKindCode(LineKind::FreeText)};
+        values.insert(values.end(), printed.begin(), printed.end());
+        values.push_back(lineKindCode(LineKind::FreeText));
+        values.insert(values.end(), printed.begin(), printed.end());
+        values.insert(values.end(), ids.begin(), ids.end());
+        // Written out twice: the same text runs on both engines, which name the smaller of two values differently.
+        db.execute("UPDATE tbl_temp SET tpBestellPrint = CASE WHEN " + now + " < CASE ID" + then + " END THEN " + now +
+                       " ELSE CASE ID" + then + " END END WHERE ID IN " + keyListMarks(),
+                   values);
+    });
     transaction.commit();
 }
 

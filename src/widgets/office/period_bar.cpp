@@ -32,8 +32,11 @@ bool readBound(QLineEdit* field, std::optional<QDateTime>& bound)
 } // namespace
 
 PeriodBar::PeriodBar(const Clock& clock, const PeriodOptions& options, QWidget* screen)
-    : clock(clock), options(options), pbCalendUser2(new DatePanel(options.end, screen))
+    : clock(clock), options(options),
+      pbCalendUser2(new DatePanel(options.end, options.calendarOverWindow ? screen->window() : screen))
 {
+    if (options.calendarOverWindow) // the window outlives the bar
+        connect(this, &QObject::destroyed, pbCalendUser2, &QObject::deleteLater);
     setObjectName("pbPeriod");
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred); // wider, the fields would drift apart
     auto* row = new QHBoxLayout(this);

@@ -24,6 +24,9 @@ struct PeriodOptions {
     int firstNumber = 1;      ///< the n of the first pair
     bool checkOrder = true;   ///< a period whose start lies after its end is refused
     bool pickSearches = true; ///< a pick in the calendar searches, unless the period ends with a whole minute
+    /// The calendar covers the whole window, so that nothing beside the screen can be tapped while it is open and it
+    /// stays in sight where the screen scrolls; else it covers the screen alone.
+    bool calendarOverWindow = false;
     /// Runs after a pick has filled pair `pair` (from 0), before any search.
     std::function<void(int pair)> afterPick = {};
     /// What the fields show when the bar is made; none leaves them empty.
@@ -36,7 +39,7 @@ class PeriodBar : public QWidget {
     Q_OBJECT
 
 public:
-    /// The calendar covers `screen`.
+    /// The calendar covers `screen`, or its window.
     PeriodBar(const Clock& clock, const PeriodOptions& options, QWidget* screen);
 
     /// Every pair's period, or nothing with the wrong fields marked.

@@ -1,3 +1,4 @@
+#include "backoffice/exchange/old_database.h"
 #include "backoffice/office_screen_rig.h"
 #include "backoffice/ui/exchange/export_screen.h"
 #include "backoffice/ui/exchange/import_db_screen.h"
@@ -11,6 +12,8 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 namespace morvel {
 namespace {
@@ -304,26 +307,46 @@ namespace {
 
 using DatabaseTakeover = RigTest<OfficeScreenRig<of_frmImportDB>>;
 
-TEST_F(DatabaseTakeover, AFileThatIsNoJetDatabaseChangesNothing)
+TEST_F(DatabaseTakeover, AnOldFileThatCannotBeTakenOverChangesNothing)
 {
     loadSample();
     open();
     EXPECT_FALSE(isShown(screen, "pbKImport"));
     click(screen, "cmdDBImport2");
     const QString path = home.filePath("alt.mdb");
-    replaceFile(path, "keine Datenbank");
-    dialogs.answerPath(path);
+
+    // a file that does not open for reading is not taken into the path field
+    dialogs.answerPath(home.filePath("fehlt.mdb"));
     click(screen, "cmdDBImportsearch");
-    EXPECT_EQ(dialogs.fileRequests.back().filter, "Microsoft Datenbank (*.mdb);;Alle Dateien (*)");
-    snapshot(screen, "database-takeover");
+    EXPECT_EQ(textOf(screen, "txtDBImport"), "");
+    EXPECT_FALSE(isEnabled(screen, "cmdDBImportDone"));
+
+    std::vector<JetTable> withoutColumn = oldRestaurant(true);
+    renameOldColumn(withoutColumn, "TBL_ARTIKEL", "bestand", "Lager");
+    const struct {
+        const char* what;
+        std::function<void()> write;
+        QStringList prompts;
+    } cases[] = {
+        {"no Jet file", [&] { replaceFile(path, "keine Datenbank"); }, {noOldDatabase}},
+        {"a Jet file without a column",
+         [&] { writeJetDatabase(path, withoutColumn); },
+         {"In der Tabelle TBL_ARTIKEL der alten Datenbank fehlt die Spalte bestand.", noOldDatabase}},
+    };
     const QStringList staff = rowsAsText(db, "SELECT PersonalID, Login FROM tbl_personal ORDER BY PersonalID");
-    click(screen, "cmdDBImportDone");
-    EXPECT_THAT(dialogs.takePrompts(),
-                ElementsAre("Keine Verbindung mit der Datenbank.\nÜberprüfen Sie Ihre Datenbank-Quelle.",
-                            "Beim Import ist ein Fehler aufgetreten."));
-    EXPECT_EQ(rowsAsText(db, "SELECT PersonalID, Login FROM tbl_personal ORDER BY PersonalID"), staff);
-    EXPECT_TRUE(isShown(screen, "pbKImport"));
-    EXPECT_EQ(textOf(screen, "txtDBImport"), path);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.write();
+        dialogs.answerPath(path);
+        click(screen, "cmdDBImportsearch");
+        EXPECT_EQ(dialogs.fileRequests.back().filter, "Microsoft Datenbank (*.mdb);;Alle Dateien (*)");
+        snapshot(screen, "database-takeover");
+        click(screen, "cmdDBImportDone");
+        EXPECT_EQ(dialogs.takePrompts(), c.prompts);
+        EXPECT_EQ(rowsAsText(db, "SELECT PersonalID, Login FROM tbl_personal ORDER BY PersonalID"), staff);
+        EXPECT_TRUE(isShown(screen, "pbKImport"));
+        EXPECT_EQ(textOf(screen, "txtDBImport"), path);
+    }
 }
 
 TEST_F(DatabaseTakeover, TakesAnOldFileOverNamesWhoLostTheirPasswordAndLogsOff)
@@ -357,7 +380,9 @@ TEST_F(DatabaseTakeover, IsRefusedOnceTheDatabaseHasTraded)
     dialogs.answerPath(path);
     click(screen, "cmdDBImportsearch");
     click(screen, "cmdDBImportDone");
-    EXPECT_THAT(dialogs.takePrompts().join("\n").toStdString(), HasSubstr("\"Erstbetrieb\""));
+    const QStringList refusal = dialogs.takePrompts();
+    ASSERT_EQ(refusal.size(), 1); // the refusal alone: nothing was tried
+    EXPECT_THAT(refusal[0].toStdString(), HasSubstr("\"Erstbetrieb\""));
     // a statement file may re-create staff and catalogue as well
     replaceFile(path, "DELETE FROM TBL_BEILAGE\r\n");
     dialogs.answerPath(path);

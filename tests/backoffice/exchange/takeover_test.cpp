@@ -138,6 +138,26 @@ TEST_P(Takeover, IsRefusedOnADatabaseThatHasTraded)
     EXPECT_THROW(requireUntradedDatabase(db), Failure);
 }
 
+TEST_P(Takeover, AScriptThatFailsStaysForInspectionReadableByItsOwnerOnly)
+{
+    loadSample();
+    const QStringList before = contentOf(db);
+    std::vector<JetTable> old = oldRestaurant(false);
+    oldTable(old, "TBL_HAPPYHOUR").rows[0][5] = 12.5; // a discount is a whole percentage here
+    const QString path = oldFile(old);
+    try {
+        takeOverOldDatabase(services, path, TakeoverVariant::Release34);
+        ADD_FAILURE() << "the takeover ran";
+    } catch (const TakeoverFailure& failure) {
+        EXPECT_EQ(failure.stage, TakeoverStage::Running);
+        EXPECT_THAT(failure.message().toStdString(), HasSubstr("keine ganze Zahl für die Spalte rabatt"));
+    }
+    EXPECT_EQ(contentOf(db), before);
+    const QString script = services.folder.path("data\\importDB.ini");
+    ASSERT_TRUE(QFile::exists(script));
+    EXPECT_EQ(QFile::permissions(script) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+}
+
 TEST_P(Takeover, AFailingScriptLeavesStaffAndCatalogueAsTheyWere)
 {
     loadSample();

@@ -91,7 +91,8 @@ QStringList historyScansOf(Database& db, const std::function<void()>& operation)
         for (const Row& step : db.rows("EXPLAIN QUERY PLAN " + sql, values)) {
             const QStringList words = step["detail"].text().split(u' ');
             const bool stopsAtFirstRow = sql.endsWith("LIMIT 1") && !sql.contains("WHERE");
-            if (words.value(0) == "SCAN" && !staysSmall(words.value(1)) && !stopsAtFirstRow)
+            const bool givenRows = words.value(2) == "CONSTANT"; // "SCAN 2 CONSTANT ROWS" of a multi-row VALUES
+            if (words.value(0) == "SCAN" && !staysSmall(words.value(1)) && !stopsAtFirstRow && !givenRows)
                 scans << sql;
         }
     return scans;

@@ -1,5 +1,6 @@
 #include "backoffice/ui/exchange/import_db_screen.h"
 
+#include "backoffice/exchange/old_database.h"
 #include "backoffice/exchange/statement_file.h"
 #include "core/failure.h"
 #include "core/services.h"
@@ -12,6 +13,7 @@
 #include "widgets/translate_form.h"
 
 #include <QBoxLayout>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -86,8 +88,10 @@ void of_frmImportDB::search()
 {
     const QString path = ShowOpenFileDialog(
         this, {"Datenbank wählen", services.folder.root(), "Microsoft Datenbank (*.mdb);;Alle Dateien (*)"});
-    txtDBImport->setText(path);
-    cmdDBImportDone->setEnabled(!path.isEmpty());
+    QFile file(path);
+    const bool readable = !path.isEmpty() && file.open(QIODevice::ReadOnly);
+    txtDBImport->setText(readable ? path : QString());
+    cmdDBImportDone->setEnabled(readable);
 }
 
 void of_frmImportDB::takeOver()
@@ -98,9 +102,13 @@ void of_frmImportDB::takeOver()
     try {
         const WaitWindow wait(this);
         withoutPassword = takeOverOldDatabase(services, txtDBImport->text(), *TakeoverVariant_);
-    } catch (const Failure& failure) {
+    } catch (const TakeoverFailure& failure) {
         inform(this, failure.message(), "Datenimport", MessageIcon::Error);
-        inform(this, failed, "Datenimport", MessageIcon::Error);
+        // An old file that opens but lacks what the variant reads is as unusable as one that does not open.
+        if (failure.stage == TakeoverStage::Reading)
+            inform(this, noOldDatabase, "Datenimport", MessageIcon::Error);
+        if (failure.stage == TakeoverStage::Running)
+            inform(this, failed, "Datenimport", MessageIcon::Error);
         return;
     }
     QString message = succeeded;

@@ -158,8 +158,7 @@ void frmMain::showCaption()
 
 void frmMain::UpdateParkingCounts()
 {
-    const int counter = CountParkedOrders(reg, OrderKind::Counter);
-    const int takeAway = CountParkedOrders(reg, OrderKind::TakeAway);
+    const auto [counter, takeAway] = CountParkedOrders(reg);
     // A floor plan has no parking keys, unless the start view opens orders: they could not be reached again.
     if (tableMap->hasFloorPlan() && !startOrder(reg.settings))
         title->setParkedCounts(0, 0);

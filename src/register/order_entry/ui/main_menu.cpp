@@ -15,6 +15,8 @@ constexpr QColor unselectedFace = colourFromNumber(4276545);
 constexpr int captionSize = 10;
 constexpr int viewKeyHeight = 78;
 constexpr int leaveKeyHeight = 62;
+/// Below this a key puts its caption beside the icon, where a narrow column leaves it too little room.
+constexpr int leastLeaveKeyHeight = 54;
 
 } // namespace
 
@@ -40,8 +42,10 @@ MainMenu::MainMenu(QWidget* parent)
     for (TouchButton* key : {btnPic1, btnPic2, btnPic3, btnPic6, btnPic5})
         add(key, viewKeyHeight);
     column->addStretch(1);
-    for (TouchButton* key : {btnKassenOffice, btnOffice, btnLogoff, btnPicExit})
+    for (TouchButton* key : {btnKassenOffice, btnOffice, btnLogoff, btnPicExit}) {
         add(key, leaveKeyHeight);
+        key->setMinimumHeight(leastLeaveKeyHeight);
+    }
 
     QLabel* lblVersion = makeLabel("lblVersion", QString("Version: ") + programVersion);
     setFontSize(lblVersion, 7);
@@ -69,7 +73,7 @@ void MainMenu::setScale(double scale)
     for (TouchButton* key : {btnPic1, btnPic2, btnPic3, btnPic5, btnPic6})
         key->setMaximumHeight(qRound(viewKeyHeight * growth));
     for (TouchButton* key : {btnKassenOffice, btnOffice, btnLogoff, btnPicExit})
-        key->setMaximumHeight(qRound(leaveKeyHeight * growth));
+        key->setMaximumHeight(std::max(qRound(leaveKeyHeight * growth), leastLeaveKeyHeight));
 }
 
 void MainMenu::showOfficeKeys(bool shown)

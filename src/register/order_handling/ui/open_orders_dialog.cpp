@@ -33,7 +33,8 @@ QLayout* warningRow()
 
 } // namespace
 
-std::vector<ListColumn<ListedOrder>> openOrderColumns(const Language& texts, OrderHolder shownHolder)
+std::vector<ListColumn<ListedOrder>> openOrderColumns(const Language& texts, OrderHolder shownHolder,
+                                                      const OpenOrderWidths& widths)
 {
     const auto position = [](const ListedOrder& row) { return QString::number(row.position); };
     const auto total = [](const ListedOrder& row) { return formatCents(row.total); };
@@ -41,10 +42,10 @@ std::vector<ListColumn<ListedOrder>> openOrderColumns(const Language& texts, Ord
         return shownHolder == OrderHolder::Login ? row.holderLogin : QString::number(row.order.holder);
     };
     return {{"", position},
-            {texts.GetLangText(Text::OpenOrdersColumnArea), &ListedOrder::area, SortMode::Text, 3},
-            {texts.GetLangText(Text::OpenOrdersColumnTable), &ListedOrder::table, SortMode::Text, 3},
-            {texts.GetLangText(Text::OpenOrdersColumnTotal), total, SortMode::Amount, 2},
-            {texts.GetLangText(Text::OpenOrdersColumnOperator), holder, SortMode::Text, 2, Qt::AlignHCenter}};
+            {texts.GetLangText(Text::OpenOrdersColumnArea), &ListedOrder::area, SortMode::Text, widths[0]},
+            {texts.GetLangText(Text::OpenOrdersColumnTable), &ListedOrder::table, SortMode::Text, widths[1]},
+            {texts.GetLangText(Text::OpenOrdersColumnTotal), total, SortMode::Amount, widths[2]},
+            {texts.GetLangText(Text::OpenOrdersColumnOperator), holder, SortMode::Text, widths[3], Qt::AlignHCenter}};
 }
 
 OpenOrdersDialog::OpenOrdersDialog(const QString& name, Register& reg, OrderScope scope, QWidget* host)

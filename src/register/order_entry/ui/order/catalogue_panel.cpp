@@ -77,7 +77,7 @@ void CataloguePanel::showGroup(PrinterGroup group)
     cmdFreiProd->setText(drinks ? "sonstige Getränke" : "sonstige Speisen");
     cmdFreiProd->setIconName(drinks ? "drink" : "food");
     LoadKategorien();
-    LoadArtikelButtons(GetFirstKategorieOfMode(services.db, group));
+    LoadArtikelButtons(categories.empty() ? 0 : categories.front().id);
     showArticles(false);
 }
 

@@ -110,9 +110,11 @@ void TableMapView::scheduleRefresh()
     });
 }
 
-bool TableMapView::mayOpen(Id table)
+/// The row is read once for the check and the opening; taking the table over changes its holder, not what opening
+/// reads of it.
+bool TableMapView::mayOpen(Id table, const std::optional<OpenTable>& order)
 {
-    switch (accessToTable(reg, table)) {
+    switch (accessToOrder(reg, order)) {
     case TableAccess::Open: return true;
     case TableAccess::ViewOnly: emit foreignTableRequested(table); break;
     case TableAccess::AfterTakeOver: return takeOverAfterQuestion(this, reg, table);
@@ -123,14 +125,16 @@ bool TableMapView::mayOpen(Id table)
 
 void TableMapView::openNumbered(Id table)
 {
-    if (mayOpen(table))
-        emit orderOpened(openNumberedTable(reg, table));
+    const std::optional<OpenTable> order = findOpenOrder(reg.db, table);
+    if (mayOpen(table, order))
+        emit orderOpened(openNumberedTable(reg, table, order));
 }
 
 void TableMapView::openPlaced(Id table, const QString& keyCaption)
 {
-    if (mayOpen(table))
-        emit orderOpened(openPlacedTable(reg, *floorPlan->shownLevel(), table, keyCaption));
+    const std::optional<OpenTable> order = findOpenOrder(reg.db, table);
+    if (mayOpen(table, order))
+        emit orderOpened(openPlacedTable(reg, *floorPlan->shownLevel(), table, keyCaption, order));
 }
 
 void TableMapView::openNew(OrderKind kind)

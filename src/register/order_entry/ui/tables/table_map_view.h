@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/value.h"
+#include "core/records/open_tables.h"
 #include "core/records/order_kind.h"
 #include "core/records/printer_group.h"
 #include "register/order_entry/ui/frame_geometry.h"
@@ -54,7 +55,7 @@ private:
     void showFloorPlan(bool shown);
     void refresh();
     void scheduleRefresh();
-    bool mayOpen(Id table);
+    bool mayOpen(Id table, const std::optional<OpenTable>& order);
     void openNumbered(Id table);
     void openPlaced(Id table, const QString& keyCaption);
     void reopen(Id orderNumber);
