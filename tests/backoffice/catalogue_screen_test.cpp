@@ -167,7 +167,7 @@ TEST_F(CatalogueScreen, ANewCategoryOrAnotherGroupLetsGoOfTheSelectedArticle)
     type(screen, "txtArtName", "Reh");
     click(screen, "imgEANgenerieren");
     click(screen, "cmdSave");
-    EXPECT_EQ(findArticleByPlu(db, "0801")->name, "Reh"); // on the sample's first free food key
+    EXPECT_EQ(findArticleByPlu(db, "4701")->name, "Reh");
 
     searchText("Zander");
     clickRow(screen, "LvArtikelSuche", "Zanderfilet");

@@ -181,30 +181,24 @@ TEST_P(Catalogue, ChangesOnlyTheVatThatWasAskedFor)
     EXPECT_THAT(takeRecords(), ElementsAre("MwSt. änderung Suppe", "MwSt.-Änderung |Suppe||1.200,50|1.200,50"));
 }
 
-TEST_P(Catalogue, ANewCategoryTakesTheFirstFreeKeyAndIsDeletedByFreeingItsSlot)
+TEST_P(Catalogue, ACategoryIsAddedAtTheEndAndDeletedByFreeingItsSlot)
 {
     const Id id = createCategory(services, PrinterGroup::Counter, "Wirt's Bier", 255);
     changeCategory(services, id, "Bier", 65280);
     const QString slot = QString("SELECT Catname, Catcolor, \"index\", Mode FROM tbl_kategorien WHERE ID = %1").arg(id);
-    EXPECT_THAT(query(slot), ElementsAre("Bier|65280|1|2"));
+    EXPECT_THAT(query(slot), ElementsAre("Bier|65280|24|2"));
     EXPECT_THAT(takeRecords(), ElementsAre("Neue Warengruppe speichern Wirt's Bier", "Warengruppe ändern: Bier"));
 
     add("Pils", "1", id);
     add("Suppe", "3");
     deleteArticles(services, {add("Alt", "2", id)});
     deleteCategory(services, id);
-    EXPECT_THAT(query(slot), ElementsAre("||1|2"));
+    EXPECT_THAT(query(slot), ElementsAre("||24|2"));
     EXPECT_EQ(CountAllArtikel(db), 1);
     EXPECT_THAT(takeRecords(),
                 ElementsAre("Löschen Artikel: Alt | EAN: 2 | Preis: 1.200,50",
                             "Artikel löschen: Pils | PLU: 1 | Preis: 1.200,50", "Warengruppe löschen: Bier",
                             "Artikel löschen|Alt||0|1.200,50", "Artikel löschen|Pils||0|1200,5"));
-
-    // The freed slot is taken again; only once every key of the group is named does one go after them.
-    for (int n = 1; n <= 24; ++n)
-        createCategory(services, PrinterGroup::Counter, QString("Gruppe %1").arg(n), 0);
-    EXPECT_THAT(query("SELECT Catname, \"index\" FROM tbl_kategorien WHERE Mode = 2 AND \"index\" IN (1, 23, 24)"),
-                ElementsAre("Gruppe 1|1", "Gruppe 23|23", "Gruppe 24|24"));
 }
 
 TEST_P(Catalogue, AFailureLeavesNeitherChangeNorRecord)

@@ -5,8 +5,6 @@
 #include "core/failure.h"
 #include "core/services.h"
 
-#include <algorithm>
-
 namespace morvel {
 
 namespace {
@@ -30,20 +28,8 @@ QString slotCaption(const Category& category)
 Id createCategory(const Services& services, PrinterGroup group, const QString& name, StoredColor color)
 {
     CatalogueChange change(services);
-    // The first free slot keeps its place among the register's keys; a slot after the last one would have no key.
-    const std::vector<Category> groupSlots = categoriesOf(services.db, group);
-    const auto freeSlot = std::ranges::find_if(groupSlots, &Category::isFree);
-    Id id = 0;
-    if (freeSlot != groupSlots.end()) {
-        Category named = *freeSlot;
-        named.name = name;
-        named.color = color;
-        updateCategory(services, named);
-        id = named.id;
-    } else {
-        const int position = int(groupSlots.size()) + 1;
-        id = insertCategory(services, {.name = name, .color = color, .position = position, .group = group});
-    }
+    const int position = int(categoriesOf(services.db, group).size()) + 1;
+    const Id id = insertCategory(services, {.name = name, .color = color, .position = position, .group = group});
     change.audit("Neue Warengruppe speichern " + name);
     change.commit();
     return id;

@@ -12,7 +12,7 @@ Id firstSlotOf(PrinterGroup group);
 /// The name in lists and questions; a row of dots for a free slot.
 QString slotCaption(const Category& category);
 
-/// Names the group's first free slot, or adds one after all others when none is free, and gives its ID.
+/// Adds a slot after all others of the group and gives its ID.
 Id createCategory(const Services& services, PrinterGroup group, const QString& name, StoredColor color);
 
 /// Names and colours a slot, which keeps its group and place.
