@@ -240,6 +240,34 @@ TEST_F(CheckoutScreen, TypingCashKeepsTheMarksChangedAfterASeatSelection)
     EXPECT_EQ(marks() + '|' + shown("lblRest"), "þ þ|6,00");
 }
 
+TEST_F(CheckoutScreen, AfterAMarkTapTheKeypadEditsThatLineInTheModeChosenLast)
+{
+    add("Steak", 1, 20, "1");
+    const OrderLine pils = add("Pils", 2, 4, "2");
+    open();
+    // At opening the grid is in seat mode: unticking a line points the keypad at that line's seat, not the cash.
+    tapCell(1, Mark);
+    keys("10");
+    EXPECT_EQ(marks() + '|' + shown("txtBar"), "þ q|");
+    EXPECT_EQ(rowsOf(screen, grid).at(1), "q|10||Pils|2|2");
+    EXPECT_EQ(findOrderLine(db, pils.id)->seat, "10");
+    snapshot(screen, "checkout_seat_after_untick");
+    // The clear key works on the cash given in grid mode too, and leaves the seat alone.
+    tap("txtBar");
+    keys("5");
+    tapCell(1, Mark);
+    tap("cmd1allClear");
+    EXPECT_EQ(shown("txtBar") + '|' + findOrderLine(db, pils.id)->seat, "|10");
+
+    // Once the quantity to pay was chosen, a mark tap lets the digits set that line's quantity and tick it again.
+    tapCell(0, ToPay);
+    tapCell(1, Mark);
+    keys("1");
+    EXPECT_EQ(marks() + '|' + shown("lblTotal"), "þ þ|24,00");
+    EXPECT_EQ(rowsOf(screen, grid).at(1), "þ|10||Pils|2|1");
+    EXPECT_EQ(findOrderLine(db, pils.id)->seat, "10");
+}
+
 TEST_F(CheckoutScreen, SortsByHeadingAndStillPaysFractionsAndLinesThatCancelOut)
 {
     add("Wein", 0.5, 9);
