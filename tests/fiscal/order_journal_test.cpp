@@ -39,6 +39,19 @@ TEST_P(OrderJournal, EachOrderOfATableHasAHeadOfItsOwnInEachPeriod)
     EXPECT_THAT(positions(), ElementsAre("0000000001|Pils", "0000000001|Brezn", "0000000002|Kaffee"));
 }
 
+TEST_P(OrderJournal, ALineOnAnOpenHeadTakesThePeriodFromTheHeadAndSignsUnderThatPeriodsDevice)
+{
+    addLine(7, articleLine("Pils", 1, 4.2));
+    closePeriod();
+    addLine(7, articleLine("Brezn", 1, 2));
+    const QStringList second = statementsOf(db, [&] { addLine(7, articleLine("Kaffee", 1, 3)); });
+
+    EXPECT_THAT(second.filter("tbl_zabschlag"), testing::IsEmpty());
+    EXPECT_THAT(rowsAsText(db, "SELECT t.Z_NR, t.BON_ID, s.Z_NR FROM TSE_Transaktionen t "
+                               "JOIN Stamm_TSE s ON s.Z_NR = t.Z_NR AND s.TSE_ID = t.TSE_ID ORDER BY t.ID"),
+                ElementsAre("1|0000000001|1", "2|7|2", "2|7|2"));
+}
+
 TEST_P(OrderJournal, RemovingTheCustomerTouchesOnlyTheOpenOrder)
 {
     journalOrderCustomer(till, 7, addCustomer("Früher"), 7.5);

@@ -308,18 +308,34 @@ Value Database::value(const QString& sql, const Values& values)
     return first ? first->at(0) : Value();
 }
 
+namespace {
+
+QString steadyKey(const QString& sql, const Values& values)
+{
+    QString key = sql;
+    for (const Value& bound : values)
+        key += QChar(0x1f) + bound.variant().toString();
+    return key;
+}
+
+} // namespace
+
 Value Database::steadyValue(const char* table, const QString& sql, const Values& values)
 {
     if (!inTransaction())
         return value(sql, values);
-    QString key = sql;
-    for (const Value& bound : values)
-        key += QChar(0x1f) + bound.variant().toString();
+    const QString key = steadyKey(sql, values);
     if (const auto known = state->steady.find(key); known != state->steady.end())
         return known->second.value;
     const Value read = value(sql, values);
     state->steady[key] = {table, read};
     return read;
+}
+
+void Database::knowSteadyValue(const char* table, const QString& sql, const Values& values, const Value& known)
+{
+    if (inTransaction())
+        state->steady[steadyKey(sql, values)] = {table, known};
 }
 
 QStringList Database::tableNames()

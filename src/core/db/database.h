@@ -87,6 +87,8 @@ public:
     /// writes, so it is read once per transaction, again only after a write that names the table; a rollback
     /// forgets what was read.
     Value steadyValue(const char* table, const QString& sql, const Values& values = {});
+    /// Tells the open transaction what `steadyValue` would read, when another read has already given it.
+    void knowSteadyValue(const char* table, const QString& sql, const Values& values, const Value& known);
 
     /// Every row as the struct that `read` makes of it.
     template <class Read>

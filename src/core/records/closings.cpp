@@ -52,9 +52,20 @@ std::optional<Closing> findClosing(Database& db, Id number)
     return db.find("SELECT * FROM tbl_zabschlag WHERE Nr = ?", {number}, readClosing);
 }
 
+namespace {
+
+constexpr const char* lastClosingNumber = "SELECT MAX(Nr) FROM tbl_zabschlag";
+
+} // namespace
+
 Id GetNextZAbschlagNr(Database& db)
 {
-    return db.steadyValue("tbl_zabschlag", "SELECT MAX(Nr) FROM tbl_zabschlag").integer() + 1;
+    return db.steadyValue("tbl_zabschlag", lastClosingNumber).integer() + 1;
+}
+
+void knowOpenPeriod(Database& db, Id period)
+{
+    db.knowSteadyValue("tbl_zabschlag", lastClosingNumber, {}, period - 1);
 }
 
 QDateTime GetLastZDate(const Services& services)

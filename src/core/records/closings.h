@@ -66,6 +66,8 @@ std::optional<Closing> findClosing(Database& db, Id number);
 
 /// The number of the open period, which its closing will get: one above the highest so far.
 Id GetNextZAbschlagNr(Database& db);
+/// For a transaction that has read the open period's number from a row that only the open period holds.
+void knowOpenPeriod(Database& db, Id period);
 
 /// The start of the open period: the last closing, else the oldest open bill, else now.
 QDateTime GetLastZDate(const Services& services);

@@ -25,8 +25,11 @@ JournalRecord openRecord(const Services& services, Id orderNumber)
     Database& db = services.db;
     JournalRecord record{services.session.strKassenID, 0, openBonId(orderNumber)};
     record.period = db.value("SELECT Z_NR FROM Bonkopf WHERE BON_ID = ?", {record.bonId}).integer();
-    if (record.period != 0)
+    if (record.period != 0) {
+        // A closing gives every open head its final number, so a head under the bare number is the open period's.
+        knowOpenPeriod(db, record.period);
         return record;
+    }
 
     record.period = GetNextZAbschlagNr(db);
     JournalHead head;

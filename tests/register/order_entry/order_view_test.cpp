@@ -1,6 +1,9 @@
+#include "core/records/articles.h"
+#include "core/records/categories.h"
 #include "core/records/staff.h"
 #include "core/setting_keys.h"
 #include "register/order_entry/order_rows.h"
+#include "register/order_entry/ui/order/catalogue_panel.h"
 #include "register/order_entry/ui/order/free_item_form.h"
 #include "register/order_entry/ui/order/number_dialogs.h"
 #include "register/order_entry/ui/order/order_view.h"
@@ -368,6 +371,22 @@ TEST_F(OrderEntry, SettingsDecideWhichKeysThereAre)
     press({"cmdArtikel(4)", "cmdCat1(2)", "cmdArtikel(1)"});
     EXPECT_THAT(rows(), ElementsAre("||Cola 0,3 l|1|3,60", "||Pils 0,3 l|1|3,60"));
     snapshot(screen, "order-stacked");
+}
+
+TEST_F(OrderEntry, AKeyWithoutACategoryBringsUpTheFirstCategorysArticlesReadOnlyThen)
+{
+    logIn(sample::anna);
+    std::vector<Category> categories = categoriesOf(db, PrinterGroup::Counter);
+    ASSERT_GT(categories.size(), 1u);
+    db.execute("DELETE FROM tbl_kategorien WHERE ID = ?", {categories.back().id});
+    categories.pop_back();
+    EXPECT_THAT(statementsOf(db, [&] { openTable(3); }).filter("tbl_artikel"), IsEmpty());
+    ASSERT_EQ(screen->findChild<CataloguePanel*>()->group(), PrinterGroup::Counter);
+    const std::vector<Article> first = articlesOf(db, categories.front().id);
+    ASSERT_FALSE(first.empty());
+    press({indexedName("cmdCat1", int(categories.size()) + 1)});
+    EXPECT_TRUE(isShown(screen, "cmdArtikel(1)"));
+    EXPECT_EQ(textOf(screen, "cmdArtikel(1)"), first.front().name);
 }
 
 TEST_F(OrderEntry, EveryKeyIsThereOnASmallScreen)

@@ -77,7 +77,12 @@ void CataloguePanel::showGroup(PrinterGroup group)
     cmdFreiProd->setText(drinks ? "sonstige Getränke" : "sonstige Speisen");
     cmdFreiProd->setIconName(drinks ? "drink" : "food");
     LoadKategorien();
-    LoadArtikelButtons(categories.empty() ? 0 : categories.front().id);
+    const Id first = categories.empty() ? 0 : categories.front().id;
+    // Sharing their place, the article keys stay hidden until a category key is tapped, which mostly reads its own.
+    if (stacked)
+        LoadArtikelButtons(first);
+    else
+        hiddenCategory = first;
     showArticles(false);
 }
 
@@ -92,6 +97,7 @@ void CataloguePanel::LoadKategorien()
 void CataloguePanel::LoadArtikelButtons(Id categoryId)
 {
     const std::vector<Article> found = articlesOf(services.db, categoryId);
+    hiddenCategory.reset();
     articles.clear();
     for (const Article& article : found)
         articles.push_back({article.number, article.name, article.color});
@@ -100,6 +106,7 @@ void CataloguePanel::LoadArtikelButtons(Id categoryId)
 
 void CataloguePanel::ClearArtikelButtons()
 {
+    hiddenCategory.reset();
     articles.clear();
     label(pbCat1Prod, articles, firstArticleSlot());
 }
@@ -126,8 +133,12 @@ void CataloguePanel::label(KeyGrid* grid, const std::vector<Entry>& entries, int
 void CataloguePanel::pressCategory(int slot)
 {
     const std::size_t place = slot - firstCategorySlot;
-    if (place >= categories.size())
+    if (place >= categories.size()) {
+        // A key without a category brings up the articles of the group's first one.
+        if (hiddenCategory && !runAction(this, [&] { LoadArtikelButtons(*hiddenCategory); }))
+            return;
         return showArticles(true);
+    }
     const Id category = categories[place].id;
     if (!runAction(this, [&] { LoadArtikelButtons(category); }))
         return;

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 namespace morvel {
@@ -26,7 +27,7 @@ public:
     /// Builds the grids that the settings ask for, with empty keys.
     void load(const Appearance& appearance);
 
-    /// Shows the group's categories, and the articles of its first one.
+    /// Shows the group's categories, and the articles of its first one once they are in view.
     void showGroup(PrinterGroup group);
     PrinterGroup group() const { return intKategorieMode; }
 
@@ -63,6 +64,8 @@ private:
     TouchButton* cmdBack;
     std::vector<Entry> categories;
     std::vector<Entry> articles;
+    /// The category whose articles the hidden article keys stand for but have not read yet.
+    std::optional<Id> hiddenCategory;
 };
 
 } // namespace morvel
