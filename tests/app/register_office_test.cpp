@@ -60,11 +60,16 @@ TEST_F(RegisterOffice, IsOfferedWhereTheOfficeIsAndEachKeyAsksTheRightOfItsJob)
         EXPECT_EQ(isShown(window(), "btnOffice"), offered) << pin << oneOperator;
         if (isShown(window(), "btnKassenOffice")) {
             click(window(), "btnKassenOffice");
-            // Staff and happy hours want the settings right, as in the back office; customers are not here yet.
-            const bool settingsRight = QString(pin) == "2222";
-            EXPECT_EQ(isEnabled(window(), "cmdPersonal"), settingsRight) << pin;
-            EXPECT_EQ(isEnabled(window(), "cmdHH"), settingsRight) << pin;
-            EXPECT_FALSE(isEnabled(window(), "cmdKunden"));
+            // Staff and happy hours want the settings right, customers the customers' right, as in the back office;
+            // of these two only the administrator holds them.
+            const bool administrator = QString(pin) == "2222";
+            EXPECT_EQ(isEnabled(window(), "cmdPersonal"), administrator) << pin;
+            EXPECT_EQ(isEnabled(window(), "cmdHH"), administrator) << pin;
+            EXPECT_EQ(isEnabled(window(), "cmdKunden"), administrator) << pin;
+            if (administrator) {
+                click(window(), "cmdKunden");
+                EXPECT_TRUE(isShown(window(), "LvKunden"));
+            }
             for (const char* key : {"cmdJournal", "cmdZAbschlag", "cmdUserAbrechnung", "cmdMonats", "cmdStatistik"})
                 EXPECT_TRUE(isEnabled(window(), key)) << key;
             click(window(), "cmdKasse");
@@ -139,6 +144,7 @@ TEST_F(RegisterOffice, EachPanelOpensBesideTheKeys)
                                                           {"cmdPersonal", "pbPersonal"},
                                                           {"cmdHH", "pbHH"},
                                                           {"cmdMonats", "pbPanels"},
+                                                          {"cmdKunden", "of_frmKundenliste"},
                                                           {"cmdStatistik", "pbStart"}};
     for (const auto& [key, panel] : panels) {
         click(window(), key);

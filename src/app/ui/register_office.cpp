@@ -8,6 +8,7 @@
 #include "core/dates.h"
 #include "core/records/staff.h"
 #include "core/services.h"
+#include "vouchers_customers/ui/customer_screens.h"
 #include "widgets/controls.h"
 #include "widgets/dialogs/run_action.h"
 #include "widgets/input/popup_keyboard.h"
@@ -82,6 +83,11 @@ RegisterOffice::RegisterOffice(const Services& services, Devices& devices, PageP
         return new HappyHourScreen(this->services, {.name = "pbHH", .translated = false, .yesNoQuestion = true},
                                    parent);
     };
+    // The customer list, with a customer's record on top of it.
+    const auto customers = [this](QWidget* parent) -> OfficeScreen* {
+        requireRight(this->services, Right::Customers);
+        return new CustomerListScreen(this->services, {this->devices, this->pagePrinter}, false, parent);
+    };
     const auto panelKey = [this](const QString& name, const QString& caption,
                                  std::function<OfficeScreen*(QWidget*)> make) {
         TouchButton* key = addKey(name, caption);
@@ -103,9 +109,7 @@ RegisterOffice::RegisterOffice(const Services& services, Devices& devices, PageP
     TouchButton* cmdPersonal = panelKey("cmdPersonal", "Personal", staff);
     TouchButton* cmdHH = panelKey("cmdHH", "Happy - Hour", happyHour);
     panelKey("cmdMonats", "Monatsumsatz", report(ReportPanel::MonthRevenue));
-    // The customers' panels come with the back office's customer screens.
-    TouchButton* cmdKunden = addKey("cmdKunden", "Kundenverwaltung");
-    panelKeys.push_back(cmdKunden);
+    TouchButton* cmdKunden = panelKey("cmdKunden", "Kundenverwaltung", customers);
     TouchButton* cmdStatistik = plainKey("cmdStatistik", "Statistik", [this] { showStartPanel(); });
     panelKeys.push_back(cmdStatistik);
     plainKey("cmdSettings", "Einstellungen", [this] { leaveFor(&RegisterOffice::officeRequested); });
@@ -114,7 +118,7 @@ RegisterOffice::RegisterOffice(const Services& services, Devices& devices, PageP
     const bool mayChangeSettings = GetUserSetting(services, Right::Settings);
     cmdPersonal->setEnabled(mayChangeSettings);
     cmdHH->setEnabled(mayChangeSettings);
-    cmdKunden->setEnabled(false);
+    cmdKunden->setEnabled(GetUserSetting(services, Right::Customers));
 
     auto* column = new QVBoxLayout(picCommandBtn);
     column->setContentsMargins(keyGap, keyGap, keyGap, keyGap);
