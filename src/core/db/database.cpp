@@ -212,6 +212,16 @@ int Database::execute(const QString& sql, const Values& values)
     return changed;
 }
 
+void Database::executeLater(const QString& sql, const Values& values)
+{
+    execute(sql, values);
+}
+
+void Database::insertLater(const char* table, const Fields& fields)
+{
+    insert(table, fields);
+}
+
 void Database::executeOnce(const QString& sql)
 {
     state->steady.clear();

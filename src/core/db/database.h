@@ -58,13 +58,22 @@ public:
     /// Returns the number of rows changed.
     int execute(const QString& sql, const Values& values = {});
 
+    /// For a write whose count of changed rows nobody reads. Inside a transaction on a server it waits and goes with
+    /// the next statement, or with the commit, in the same round trip; elsewhere it runs at once. Its failure is
+    /// reported by that next statement or by the commit, and spoils the transaction as any failure does.
+    void executeLater(const QString& sql, const Values& values = {});
+
+    /// `insert` for a row whose key nobody needs; it waits as `executeLater` does.
+    void insertLater(const char* table, const Fields& fields);
+
     /// For a statement without values that is not worth keeping prepared: schema changes and scripts.
     void executeOnce(const QString& sql);
 
     /// Adds a row to a table of the main database and returns its key.
     Id insert(const char* table, const Fields& fields);
 
-    /// Adds rows with the same columns to a table of the main database, many in one statement.
+    /// Adds rows with the same columns to a table of the main database, many in one statement. They wait as
+    /// `executeLater` does.
     void insertRows(const char* table, const std::vector<Fields>& rows);
 
     /// `update("tbl_temp", {{"tpGang", course}}, "ID = ?", {id})`; returns the number of rows changed.
