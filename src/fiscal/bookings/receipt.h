@@ -23,10 +23,11 @@ struct DraftReceipt {
     Bill bill;
     std::vector<ReceiptLine> lines;
     PaymentMethod method;
-    Id orderNumber = 0;            ///< the order during which it was made; 0 for none
-    QString name;                  ///< BON_NAME
-    QString cashMovementCase;      ///< the GV_TYP of a deposit or withdrawal
-    std::optional<Bill> takesBack; ///< the bill that a cancellation refers to
+    Id orderNumber = 0;                   ///< the order during which it was made; 0 for none
+    QString name;                         ///< BON_NAME
+    QString cashMovementCase;             ///< the GV_TYP of a deposit or withdrawal
+    std::optional<Bill> takesBack;        ///< the bill that a cancellation refers to
+    std::optional<QString> operatorLogin; ///< of the bill's operator; read when not given
 };
 
 /// An empty receipt of the logged-in operator at this register.

@@ -82,8 +82,7 @@ PaidBill PayBon(Register& reg, const Checkout& checkout, const BillChoices& choi
 
 PrintResult printPaidBill(Register& reg, const PaidBill& paid, ReceiptLayout layout)
 {
-    const PrintResult receipt =
-        printStoredBill(reg, paid.receipt.billId, {layout, Drawer::Opens, Copies::AsConfigured});
+    const PrintResult receipt = printBookedBill(reg, paid.receipt, {layout, Drawer::Opens, Copies::AsConfigured});
     reg.devices.display().showFarewell();
     return receipt;
 }
