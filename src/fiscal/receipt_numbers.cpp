@@ -9,37 +9,53 @@ namespace morvel {
 
 namespace {
 
-/// Of the texts that the query finds, the one with the highest value; "" when none is a number.
-QString highestNumber(Database& db, const QString& query)
+struct Highest {
+    QString number; ///< "" when no text is a number
+    bool foundRows = false;
+};
+
+/// Of the texts that the query finds, the one with the highest value.
+Highest highestNumber(Database& db, const QString& query)
 {
-    QString highest;
+    Highest highest;
     db.forEach(query, {}, [&](const Row& row) {
+        highest.foundRows = true;
         const QString text = row.at(0).text().trimmed();
         bool isNumber = false;
         const qint64 value = text.toLongLong(&isNumber);
-        if (isNumber && (highest.isEmpty() || value > highest.toLongLong()))
-            highest = text;
+        if (isNumber && (highest.number.isEmpty() || value > highest.number.toLongLong()))
+            highest.number = text;
     });
     return highest;
+}
+
+/// The last number, and whether the counter has its row.
+std::pair<QString, bool> lastNumber(Database& db)
+{
+    const Highest counter = highestNumber(db, "SELECT BonNr FROM tbl_BonNr");
+    QString last = counter.number;
+    if (last.isEmpty())
+        last = highestNumber(db, "SELECT Rechnungsnr FROM tbl_bestellungen").number;
+    return {last.isEmpty() ? setting::StartBonNummer.initial : last, counter.foundRows};
 }
 
 } // namespace
 
 QString lastReceiptNumber(Database& db)
 {
-    QString last = highestNumber(db, "SELECT BonNr FROM tbl_BonNr");
-    if (last.isEmpty())
-        last = highestNumber(db, "SELECT Rechnungsnr FROM tbl_bestellungen");
-    return last.isEmpty() ? setting::StartBonNummer.initial : last;
+    return lastNumber(db).first;
 }
 
 QString GetNextBonNr(Database& db)
 {
     Transaction transaction(db);
-    const QString last = lastReceiptNumber(db);
+    const auto [last, counterHasRow] = lastNumber(db);
     const QString next = QString::number(last.toLongLong() + 1).rightJustified(last.size(), u'0');
-    if (db.execute("UPDATE tbl_BonNr SET BonNr = ?", {next}) == 0)
-        db.insert("tbl_BonNr", {{"BonNr", next}});
+    // Read under the lock, the counter's row is known to be there or not.
+    if (counterHasRow)
+        db.executeLater("UPDATE tbl_BonNr SET BonNr = ?", {next});
+    else
+        db.insertLater("tbl_BonNr", {{"BonNr", next}});
     transaction.commit();
     return next;
 }

@@ -83,9 +83,20 @@ std::vector<OrderLine> linesOfOrder(Database& db, Id orderNumber)
                    {orderNumber}, readOrderLine);
 }
 
+namespace {
+
+constexpr const char* anyLineOfOrder = "SELECT 1 FROM tbl_temp WHERE tpBonID = ? LIMIT 1";
+
+} // namespace
+
 bool orderHasLines(Database& db, Id orderNumber)
 {
-    return !db.steadyValue("tbl_temp", "SELECT 1 FROM tbl_temp WHERE tpBonID = ? LIMIT 1", {orderNumber}).isNull();
+    return !db.steadyValue("tbl_temp", anyLineOfOrder, {orderNumber}).isNull();
+}
+
+void knowOrderHasLines(Database& db, Id orderNumber, bool hasLines)
+{
+    db.knowSteadyValue("tbl_temp", anyLineOfOrder, {orderNumber}, hasLines ? Value(1) : Value());
 }
 
 std::optional<OrderLine> findOrderLine(Database& db, Id id)
@@ -122,9 +133,9 @@ void deleteOrderLines(Database& db, Id orderNumber, const std::vector<Id>& lineI
         Values values{orderNumber};
         values.insert(values.end(), ids.begin(), ids.end());
         values.insert(values.end(), ids.begin(), ids.end());
-        db.execute("DELETE FROM tbl_temp WHERE tpBonID = ? AND (ID IN " + list + " OR (tpKeyID IN " + list +
-                       " AND tpKeyID <> 0))",
-                   values);
+        db.executeLater("DELETE FROM tbl_temp WHERE tpBonID = ? AND (ID IN " + list + " OR (tpKeyID IN " + list +
+                            " AND tpKeyID <> 0))",
+                        values);
     });
 }
 

@@ -63,6 +63,8 @@ struct OrderLine {
 std::vector<OrderLine> linesOfOrder(Database& db, Id orderNumber);
 
 bool orderHasLines(Database& db, Id orderNumber);
+/// Tells the open transaction what orderHasLines would read, when the lines read under its lock already say it.
+void knowOrderHasLines(Database& db, Id orderNumber, bool hasLines);
 
 std::optional<OrderLine> findOrderLine(Database& db, Id id);
 

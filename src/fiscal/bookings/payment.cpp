@@ -6,11 +6,13 @@
 #include "core/records/vouchers.h"
 #include "fiscal/bookings/receipt.h"
 #include "fiscal/journal/order_journal.h"
+#include "fiscal/journal/rows.h"
 #include "fiscal/receipt_numbers.h"
 #include "fiscal/vat.h"
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace morvel {
 
@@ -41,26 +43,49 @@ PaidLine claim(std::map<Id, OrderLine>& unclaimed, const PaidLine& wanted)
 }
 
 /// The booking list, checked against the order as it stands inside the transaction.
-std::vector<PaidLine> checkedLines(Database& db, const Payment& payment)
+struct CheckedLines {
+    std::vector<PaidLine> paid;
+    bool orderKeepsLines = false; ///< once the paid ones are taken off
+};
+
+/// Whether a line stays when those paid in full go, each with the lines that hang on it.
+bool keepsLines(const std::vector<OrderLine>& unpaid, const std::vector<PaidLine>& paid)
+{
+    std::set<Id> gone;
+    for (const PaidLine& line : paid)
+        if (line.line.id != 0 && quantityLeft(line) == 0)
+            gone.insert(line.line.id);
+    const auto stays = [&](const OrderLine& line) {
+        return !gone.contains(line.id) && (line.parentId == 0 || !gone.contains(line.parentId));
+    };
+    return std::ranges::any_of(unpaid, stays) ||
+           std::ranges::any_of(paid, [&](const PaidLine& line) { return line.line.id != 0 && stays(line.line); });
+}
+
+CheckedLines checkedLines(Database& db, const Payment& payment)
 {
     std::map<Id, OrderLine> unclaimed;
     for (const OrderLine& line : linesOfOrder(db, payment.orderNumber))
         unclaimed.emplace(line.id, line);
 
-    std::vector<PaidLine> lines;
+    CheckedLines checked;
     for (const PaidLine& wanted : payment.lines) {
         const LineKind kind = wanted.line.kind();
         if (isExtra(kind) && wanted.line.id == 0) {
-            lines.push_back({wanted.line, 0});
+            checked.paid.push_back({wanted.line, 0});
         } else if (kind != LineKind::CustomerDiscount) {
             const PaidLine paid = claim(unclaimed, wanted);
             if (paid.quantity != 0 || paid.line.quantity == 0)
-                lines.push_back(paid);
+                checked.paid.push_back(paid);
         }
     }
-    if (lines.empty())
+    if (checked.paid.empty())
         throw Failure("Es ist nichts zum Bezahlen ausgewählt.");
-    return lines;
+    std::vector<OrderLine> unpaid;
+    for (const auto& [id, line] : unclaimed)
+        unpaid.push_back(line);
+    checked.orderKeepsLines = keepsLines(unpaid, checked.paid);
+    return checked;
 }
 
 ReceiptLine receiptLineOf(Database& db, const Payment& payment, const PaidLine& paid)
@@ -205,15 +230,20 @@ std::vector<PaidLine> paidInFull(const std::vector<OrderLine>& lines)
 BookedReceipt SaveBon(const Till& till, const Payment& payment)
 {
     Transaction transaction(till.db);
-    const std::vector<PaidLine> lines = checkedLines(till.db, payment);
-    settle(till.db, lines);
-    DraftReceipt receipt = receiptOf(till, payment, lines);
-    if (payment.orderNumber != 0)
+    const CheckedLines lines = checkedLines(till.db, payment);
+    settle(till.db, lines.paid);
+    DraftReceipt receipt = receiptOf(till, payment, lines.paid);
+    if (payment.orderNumber != 0) {
+        knowOrderHasLines(till.db, payment.orderNumber, lines.orderKeepsLines);
         receipt.bill.started = orderJournalStart(till.db, payment.orderNumber);
-    const bool journalOpen = !receipt.bill.started.isEmpty();
-    const BookedReceipt booked = storeReceipt(till, std::move(receipt));
-    if (journalOpen && !orderHasLines(till.db, payment.orderNumber))
-        endOpenOrderJournal(till, payment.orderNumber);
+    }
+    // The order's rows that the receipt leaves get their final id with the receipt's, drawn after it.
+    const bool endsJournal = !receipt.bill.started.isEmpty() && !lines.orderKeepsLines;
+    const QStringList journalIds = nextFinalBonIds(till.db, endsJournal ? 2 : 1);
+    receipt.bill.journalId = journalIds.front();
+    BookedReceipt booked = storeReceipt(till, std::move(receipt));
+    if (endsJournal)
+        endOpenOrderJournal(till, payment.orderNumber, journalIds.back());
     transaction.commit();
     return booked;
 }

@@ -30,7 +30,8 @@ void complete(const Services& services, DraftReceipt& receipt)
         receipt.operatorLogin = GetPersonalName(services.db, bill.personalId, NameForm::Login);
     bill.paymentMethod = receipt.method.name;
     bill.cash = receipt.method.cash;
-    bill.journalId = nextFinalBonId(services.db);
+    if (bill.journalId.isEmpty())
+        bill.journalId = nextFinalBonId(services.db);
 
     Cents total = 0;
     Cents tip = 0;

@@ -18,7 +18,8 @@ struct ReceiptLine {
     bool paidInFull = false; ///< it takes over that line's position
 };
 
-/// A receipt before it is stored. The bill's sums, times, payment columns and TSE values are filled in from the rest.
+/// A receipt before it is stored. The bill's sums, times, payment columns and TSE values are filled in from the rest,
+/// and its journal id is drawn unless the booking has drawn it already.
 struct DraftReceipt {
     Bill bill;
     std::vector<ReceiptLine> lines;

@@ -78,14 +78,18 @@ JournalPosition discountPosition(Id orderNumber, double percent)
     return position;
 }
 
-void giveFinalId(const Services& services, const QString& bonId)
+void giveFinalId(const Services& services, const QString& bonId, const QString& finalId)
 {
     Database& db = services.db;
-    const QString finalId = nextFinalBonId(db);
-    db.update("Bonkopf", {{"BON_ID", finalId}, {"BON_ENDE", formatIsoDateTime(services.clock.now())}}, "BON_ID = ?",
-              {bonId});
-    for (const char* table : {"Bonpos", "TSE_Transaktionen"})
-        db.update(table, {{"BON_ID", finalId}}, "BON_ID = ?", {bonId});
+    db.executeLater("UPDATE Bonkopf SET BON_ID = ?, BON_ENDE = ? WHERE BON_ID = ?",
+                    {finalId, formatIsoDateTime(services.clock.now()), bonId});
+    db.executeLater("UPDATE Bonpos SET BON_ID = ? WHERE BON_ID = ?", {finalId, bonId});
+    db.executeLater("UPDATE TSE_Transaktionen SET BON_ID = ? WHERE BON_ID = ?", {finalId, bonId});
+}
+
+void giveFinalId(const Services& services, const QString& bonId)
+{
+    giveFinalId(services, bonId, nextFinalBonId(services.db));
 }
 
 } // namespace
@@ -145,9 +149,9 @@ void endOrderJournal(const Services& services, Id orderNumber)
     transaction.commit();
 }
 
-void endOpenOrderJournal(const Services& services, Id orderNumber)
+void endOpenOrderJournal(const Services& services, Id orderNumber, const QString& finalId)
 {
-    giveFinalId(services, openBonId(orderNumber));
+    giveFinalId(services, openBonId(orderNumber), finalId);
 }
 
 void endAllOrderJournals(const Services& services, Id period)

@@ -35,8 +35,8 @@ void journalOrderCustomerRemoved(const Till& till, Id orderNumber);
 /// without rows is left alone, at the cost of one query.
 void endOrderJournal(const Services& services, Id orderNumber);
 
-/// The same inside a transaction that has found the order's journal open.
-void endOpenOrderJournal(const Services& services, Id orderNumber);
+/// The same inside a transaction that has found the order's journal open and drawn its final BON_ID.
+void endOpenOrderJournal(const Services& services, Id orderNumber, const QString& finalId);
 
 /// The same for all orders of the period, before it is sealed. Those that go on get a new head with their next row.
 void endAllOrderJournals(const Services& services, Id period);

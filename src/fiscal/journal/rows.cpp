@@ -75,12 +75,22 @@ JournalPosition describedPosition(const Services& services, const QString& plu, 
     return position;
 }
 
+QStringList nextFinalBonIds(Database& db, int count)
+{
+    Id last = db.value("UPDATE tbl_BonID SET LastBonID = LastBonID + ? RETURNING LastBonID", {count}).integer();
+    if (last == 0) { // the first ones
+        last = count;
+        db.insertLater("tbl_BonID", {{"LastBonID", last}});
+    }
+    QStringList ids;
+    for (Id next = last - count + 1; next <= last; ++next)
+        ids << QString::number(next).rightJustified(bonIdDigits, u'0');
+    return ids;
+}
+
 QString nextFinalBonId(Database& db)
 {
-    Id next = db.value("UPDATE tbl_BonID SET LastBonID = LastBonID + 1 RETURNING LastBonID").integer();
-    if (next == 0)
-        db.insert("tbl_BonID", {{"LastBonID", ++next}});
-    return QString::number(next).rightJustified(bonIdDigits, u'0');
+    return nextFinalBonIds(db, 1).front();
 }
 
 void insertPeriodRow(const Services& services, const char* table, Id period, Fields fields)
@@ -97,7 +107,7 @@ Fields recordRowFields(const JournalRecord& record, Fields fields)
 
 void insertRecordRow(Database& db, const char* table, const JournalRecord& record, Fields fields)
 {
-    db.insert(table, recordRowFields(record, std::move(fields)));
+    db.insertLater(table, recordRowFields(record, std::move(fields)));
 }
 
 Fields customerFields(Database& db, Id customerId)
