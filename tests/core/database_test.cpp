@@ -57,13 +57,20 @@ TEST_P(DatabaseTest, WritesThatWaitGoWithTheNextStatementAndTheirFailureSpoilsTh
     const Traffic before = db.traffic();
     {
         Transaction transaction(db);
-        db.insertLater("tbl_temp", {{"tpProdName", name}, {"tpProdPrice", 0.1 + 0.2}, {"tpBonID", 5'000'000'000}});
+        db.insertLater("tbl_temp", {{"tpProdName", name},
+                                    {"tpProdPrice", 0.1 + 0.2},
+                                    {"tpBonID", 5'000'000'000},
+                                    {"tpDate", clock.now()},
+                                    {"tpZutaten", std::nullopt}});
         db.executeLater("UPDATE tbl_temp SET tpProdVol = ? WHERE tpProdName = ?", {2.5, name});
-        const Row row = db.row("SELECT tpProdName, tpProdPrice, tpBonID, tpProdVol FROM tbl_temp").value();
+        const Row row =
+            db.row("SELECT tpProdName, tpProdPrice, tpBonID, tpProdVol, tpDate, tpZutaten FROM tbl_temp").value();
         EXPECT_EQ(row.at(0).text(), name);
         EXPECT_EQ(row.at(1).number(), 0.1 + 0.2);
         EXPECT_EQ(row.at(2).integer(), 5'000'000'000);
         EXPECT_EQ(row.at(3).number(), 2.5);
+        EXPECT_EQ(row.at(4).dateTime(), clock.now());
+        EXPECT_TRUE(row.at(5).isNull());
         db.executeLater("DELETE FROM tbl_temp WHERE tpBonID = ?", {5'000'000'000});
         addLine("bleibt");
         transaction.commit();
