@@ -2,6 +2,7 @@
 
 #include "core/db/transaction.h"
 #include "core/failure.h"
+#include "core/records/categories.h"
 
 namespace morvel {
 
@@ -81,6 +82,19 @@ std::vector<OrderLine> linesOfOrder(Database& db, Id orderNumber)
     return db.list("SELECT * FROM tbl_temp WHERE tpBonID = ? "
                    "ORDER BY COALESCE(tpGang, ''), COALESCE(tpSitzplatz, ''), tpDate NULLS FIRST, ID",
                    {orderNumber}, readOrderLine);
+}
+
+std::vector<OrderLine> linesOfOrderNamingCategories(Database& db, Id orderNumber)
+{
+    return db.list(
+        "SELECT t.*, c.Catname AS CategoryName FROM tbl_temp t LEFT JOIN tbl_kategorien c ON c.ID = t.tpCatID "
+        "WHERE t.tpBonID = ? "
+        "ORDER BY COALESCE(t.tpGang, ''), COALESCE(t.tpSitzplatz, ''), t.tpDate NULLS FIRST, t.ID",
+        {orderNumber}, [&](const Row& row) {
+            OrderLine line = readOrderLine(row);
+            knowKategorieName(db, line.categoryId, row["CategoryName"]);
+            return line;
+        });
 }
 
 namespace {

@@ -5,12 +5,20 @@
 
 namespace morvel {
 
+namespace {
+
+constexpr const char* registerSerial = "SELECT KASSE_SERIENNR FROM Stamm_Kassen WHERE Z_NR = ? ORDER BY ID";
+
+} // namespace
+
 QString GetKasseSeriennr(Database& db)
 {
-    return db
-        .steadyValue("Stamm_Kassen", "SELECT KASSE_SERIENNR FROM Stamm_Kassen WHERE Z_NR = ? ORDER BY ID",
-                     {GetNextZAbschlagNr(db)})
-        .text();
+    return db.steadyValue("Stamm_Kassen", registerSerial, {GetNextZAbschlagNr(db)}).text();
+}
+
+void knowKasseSeriennr(Database& db, const Value& serial)
+{
+    db.knowSteadyValue("Stamm_Kassen", registerSerial, {GetNextZAbschlagNr(db)}, serial);
 }
 
 } // namespace morvel

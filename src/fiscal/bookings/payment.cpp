@@ -1,10 +1,15 @@
 #include "fiscal/bookings/payment.h"
 
 #include "core/db/transaction.h"
+#include "core/records/closings.h"
+#include "core/records/operator_code.h"
 #include "core/records/order_total.h"
+#include "core/records/register_data.h"
 #include "core/records/stock.h"
 #include "core/records/vouchers.h"
+#include "core/setting_keys.h"
 #include "fiscal/bookings/receipt.h"
+#include "fiscal/journal/master_data.h"
 #include "fiscal/journal/order_journal.h"
 #include "fiscal/journal/rows.h"
 #include "fiscal/receipt_numbers.h"
@@ -65,7 +70,7 @@ bool keepsLines(const std::vector<OrderLine>& unpaid, const std::vector<PaidLine
 CheckedLines checkedLines(Database& db, const Payment& payment)
 {
     std::map<Id, OrderLine> unclaimed;
-    for (const OrderLine& line : linesOfOrder(db, payment.orderNumber))
+    for (const OrderLine& line : linesOfOrderNamingCategories(db, payment.orderNumber))
         unclaimed.emplace(line.id, line);
 
     CheckedLines checked;
@@ -149,10 +154,46 @@ void describeBill(Bill& bill, const Payment& payment)
     bill.eatIn = payment.eatIn;
 }
 
+/// What the payment needs of the data that no register changes while this one holds the write turn.
+struct SteadyValues {
+    PaymentMethod method;
+    QString operatorLogin;
+};
+
+/// Reads it in one statement, which also tells the transaction what journalling and signing are going to read: the
+/// order's journal start, the period, the TSE's id and the register's serial.
+SteadyValues readSteadyValues(const Services& services, const Payment& payment, Id personalId)
+{
+    Database& db = services.db;
+    // The first method of that name with the lone values beside it; the aggregates keep to the tables' indexes.
+    static const QString sql =
+        QString("SELECT TBL_ZAHLUNG.*, (SELECT MAX(Nr) FROM tbl_zabschlag) AS LastClosing, "
+                "(SELECT MIN(BON_START) FROM Bonkopf WHERE BON_ID = ?) AS OrderStart, "
+                "(SELECT Login FROM tbl_personal WHERE PersonalID = ?) AS OperatorLogin, "
+                "(SELECT MIN(TSE_ID) FROM Stamm_TSE WHERE Z_NR = %1 AND TSE_SERIAL = ?) AS TseId, "
+                "(SELECT KASSE_SERIENNR FROM Stamm_Kassen WHERE ID = "
+                "(SELECT MIN(ID) FROM Stamm_Kassen WHERE Z_NR = %1)) AS RegisterSerial "
+                "FROM TBL_ZAHLUNG WHERE fold(ZMNAME) = fold(?) ORDER BY ZMID LIMIT 1")
+            .arg("COALESCE((SELECT MAX(Nr) FROM tbl_zabschlag), 0) + 1");
+    const QString tseSerial = services.settings.GetINIValue(setting::TSE_SERIAL);
+    const std::optional<Row> row =
+        db.row(sql, {QString::number(payment.orderNumber), personalId, tseSerial, payment.method});
+    if (!row)
+        return {paymentMethodNamed(db, payment.method), {}}; // which says that there is none
+
+    knowOpenPeriod(db, (*row)["LastClosing"].integer() + 1);
+    knowOrderJournalStart(db, payment.orderNumber, (*row)["OrderStart"]);
+    knowOpenPeriodTseId(db, tseSerial, (*row)["TseId"]);
+    knowKasseSeriennr(db, (*row)["RegisterSerial"]);
+    return {readPaymentMethod(*row), (*row)["OperatorLogin"].text()};
+}
+
 DraftReceipt receiptOf(const Services& services, const Payment& payment, const std::vector<PaidLine>& lines)
 {
-    DraftReceipt receipt =
-        newReceipt(services, GetNextBonNr(services.db), paymentMethodNamed(services.db, payment.method));
+    const Id personalId = payment.personalId != 0 ? payment.personalId : currentPersonalId(services.session);
+    const SteadyValues steady = readSteadyValues(services, payment, personalId);
+    DraftReceipt receipt = newReceipt(services, GetNextBonNr(services.db), steady.method);
+    receipt.operatorLogin = steady.operatorLogin;
     receipt.orderNumber = payment.orderNumber;
     describeBill(receipt.bill, payment);
     for (const PaidLine& paid : lines)

@@ -22,12 +22,20 @@ void insertVatRow(const Services& services, Id period, const Vat& vat, const QSt
 
 } // namespace
 
+namespace {
+
+constexpr const char* tseOfPeriod = "SELECT TSE_ID FROM Stamm_TSE WHERE Z_NR = ? AND TSE_SERIAL = ?";
+
+} // namespace
+
 Id openPeriodTseId(Database& db, const QString& serial)
 {
-    return db
-        .steadyValue("Stamm_TSE", "SELECT TSE_ID FROM Stamm_TSE WHERE Z_NR = ? AND TSE_SERIAL = ?",
-                     {GetNextZAbschlagNr(db), serial})
-        .integer();
+    return db.steadyValue("Stamm_TSE", tseOfPeriod, {GetNextZAbschlagNr(db), serial}).integer();
+}
+
+void knowOpenPeriodTseId(Database& db, const QString& serial, const Value& tseId)
+{
+    db.knowSteadyValue("Stamm_TSE", tseOfPeriod, {GetNextZAbschlagNr(db), serial}, tseId);
 }
 
 Id enrolTse(const Services& services, const TseIdentity& identity)

@@ -164,9 +164,20 @@ void endAllOrderJournals(const Services& services, Id period)
     transaction.commit();
 }
 
+namespace {
+
+constexpr const char* journalStart = "SELECT BON_START FROM Bonkopf WHERE BON_ID = ?";
+
+} // namespace
+
 QString orderJournalStart(Database& db, Id orderNumber)
 {
-    return db.value("SELECT BON_START FROM Bonkopf WHERE BON_ID = ?", {openBonId(orderNumber)}).text();
+    return db.steadyValue("Bonkopf", journalStart, {openBonId(orderNumber)}).text();
+}
+
+void knowOrderJournalStart(Database& db, Id orderNumber, const Value& start)
+{
+    db.knowSteadyValue("Bonkopf", journalStart, {openBonId(orderNumber)}, start);
 }
 
 } // namespace morvel

@@ -43,5 +43,7 @@ void endAllOrderJournals(const Services& services, Id period);
 
 /// BON_START of the order's open head; "" when it has none.
 QString orderJournalStart(Database& db, Id orderNumber);
+/// Tells the open transaction what orderJournalStart would read, when another read has given it; Null for none.
+void knowOrderJournalStart(Database& db, Id orderNumber, const Value& start);
 
 } // namespace morvel
