@@ -39,6 +39,17 @@ std::pair<QString, bool> lastNumber(Database& db)
     return {last.isEmpty() ? setting::StartBonNummer.initial : last, counter.foundRows};
 }
 
+/// Read under the lock, the counter's row is known to be there or not.
+QString drawAfter(Database& db, const QString& last, bool counterHasRow)
+{
+    const QString next = QString::number(last.toLongLong() + 1).rightJustified(last.size(), u'0');
+    if (counterHasRow)
+        db.executeLater("UPDATE tbl_BonNr SET BonNr = ?", {next});
+    else
+        db.insertLater("tbl_BonNr", {{"BonNr", next}});
+    return next;
+}
+
 } // namespace
 
 QString lastReceiptNumber(Database& db)
@@ -50,14 +61,16 @@ QString GetNextBonNr(Database& db)
 {
     Transaction transaction(db);
     const auto [last, counterHasRow] = lastNumber(db);
-    const QString next = QString::number(last.toLongLong() + 1).rightJustified(last.size(), u'0');
-    // Read under the lock, the counter's row is known to be there or not.
-    if (counterHasRow)
-        db.executeLater("UPDATE tbl_BonNr SET BonNr = ?", {next});
-    else
-        db.insertLater("tbl_BonNr", {{"BonNr", next}});
+    const QString next = drawAfter(db, last, counterHasRow);
     transaction.commit();
     return next;
+}
+
+QString GetNextBonNrAfter(Database& db, const QString& counter)
+{
+    bool isNumber = false;
+    counter.trimmed().toLongLong(&isNumber);
+    return isNumber ? drawAfter(db, counter.trimmed(), true) : GetNextBonNr(db);
 }
 
 void noteCounterAfterCommit(const Services& services, const SettingKey& key, const QString& value)

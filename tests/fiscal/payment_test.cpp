@@ -315,5 +315,22 @@ TEST_F(PayingCost, ThirtyLinesAskNoMoreOfTheDatabaseThanThree)
     EXPECT_EQ(roundTripsToPay(30), few);
 }
 
+TEST_F(PayingCost, ReadsTheOrderAndOnceWhatStaysPutWhileItHoldsTheLock)
+{
+    bookBill({articleLine("Wasser", 1, 2)}); // the receipt counter has its row now
+    for (const Id category : {1, 2, 1}) {
+        OrderLine line = articleLine("Artikel", 1, 2.5);
+        line.categoryId = category;
+        addLine(1, line);
+    }
+    const Payment payment = paymentOf(1);
+    const QStringList reads = statementsOf(db, [&] {
+                                  EXPECT_EQ(SaveBon(till, payment).number, "00002");
+                              }).filter(QRegularExpression("^SELECT"));
+    ASSERT_EQ(reads.size(), 2) << reads.join(u'\n').toStdString();
+    EXPECT_TRUE(reads[0].contains("FROM tbl_temp") && reads[0].contains("tbl_kategorien"));
+    EXPECT_TRUE(reads[1].contains("FROM TBL_ZAHLUNG") && reads[1].contains("FROM tbl_BonNr"));
+}
+
 } // namespace
 } // namespace morvel

@@ -158,10 +158,11 @@ void describeBill(Bill& bill, const Payment& payment)
 struct SteadyValues {
     PaymentMethod method;
     QString operatorLogin;
+    std::optional<QString> receiptCounter; ///< the counter's row, when it has only one
 };
 
-/// Reads it in one statement, which also tells the transaction what journalling and signing are going to read: the
-/// order's journal start, the period, the TSE's id and the register's serial.
+/// Reads it in one statement, with the receipt counter, and tells the transaction what journalling and signing are
+/// going to read: the order's journal start, the period, the TSE's id and the register's serial.
 SteadyValues readSteadyValues(const Services& services, const Payment& payment, Id personalId)
 {
     Database& db = services.db;
@@ -172,27 +173,32 @@ SteadyValues readSteadyValues(const Services& services, const Payment& payment, 
                 "(SELECT Login FROM tbl_personal WHERE PersonalID = ?) AS OperatorLogin, "
                 "(SELECT MIN(TSE_ID) FROM Stamm_TSE WHERE Z_NR = %1 AND TSE_SERIAL = ?) AS TseId, "
                 "(SELECT KASSE_SERIENNR FROM Stamm_Kassen WHERE ID = "
-                "(SELECT MIN(ID) FROM Stamm_Kassen WHERE Z_NR = %1)) AS RegisterSerial "
+                "(SELECT MIN(ID) FROM Stamm_Kassen WHERE Z_NR = %1)) AS RegisterSerial, "
+                "(SELECT COUNT(*) FROM tbl_BonNr) AS Counters, (SELECT MAX(BonNr) FROM tbl_BonNr) AS Counter "
                 "FROM TBL_ZAHLUNG WHERE fold(ZMNAME) = fold(?) ORDER BY ZMID LIMIT 1")
             .arg("COALESCE((SELECT MAX(Nr) FROM tbl_zabschlag), 0) + 1");
     const QString tseSerial = services.settings.GetINIValue(setting::TSE_SERIAL);
     const std::optional<Row> row =
         db.row(sql, {QString::number(payment.orderNumber), personalId, tseSerial, payment.method});
     if (!row)
-        return {paymentMethodNamed(db, payment.method), {}}; // which says that there is none
+        return {paymentMethodNamed(db, payment.method), {}, {}}; // which says that there is none
 
     knowOpenPeriod(db, (*row)["LastClosing"].integer() + 1);
     knowOrderJournalStart(db, payment.orderNumber, (*row)["OrderStart"]);
     knowOpenPeriodTseId(db, tseSerial, (*row)["TseId"]);
     knowKasseSeriennr(db, (*row)["RegisterSerial"]);
-    return {readPaymentMethod(*row), (*row)["OperatorLogin"].text()};
+    const bool oneCounter = (*row)["Counters"].integer() == 1;
+    return {readPaymentMethod(*row), (*row)["OperatorLogin"].text(),
+            oneCounter ? std::optional((*row)["Counter"].text()) : std::nullopt};
 }
 
 DraftReceipt receiptOf(const Services& services, const Payment& payment, const std::vector<PaidLine>& lines)
 {
     const Id personalId = payment.personalId != 0 ? payment.personalId : currentPersonalId(services.session);
     const SteadyValues steady = readSteadyValues(services, payment, personalId);
-    DraftReceipt receipt = newReceipt(services, GetNextBonNr(services.db), steady.method);
+    const QString number =
+        steady.receiptCounter ? GetNextBonNrAfter(services.db, *steady.receiptCounter) : GetNextBonNr(services.db);
+    DraftReceipt receipt = newReceipt(services, number, steady.method);
     receipt.operatorLogin = steady.operatorLogin;
     receipt.orderNumber = payment.orderNumber;
     describeBill(receipt.bill, payment);
