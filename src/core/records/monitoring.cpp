@@ -41,16 +41,32 @@ double SumMonitoringStorno(Database& db, const QDateTime& from, const QDateTime&
     return fromCents(sum);
 }
 
+namespace {
+
+LoggedVoid readLoggedVoid(const Row& row)
+{
+    return LoggedVoid{.mode = row["M_MODE"].as<MonitoringMode>(),
+                      .description = row["M_DESCR"].text(),
+                      .reason = {row["StornoID"].integer(), row["StornoText"].text()},
+                      .unitPrice = row["StornoPreis"].number(),
+                      .quantity = row["StornoMenge"].number()};
+}
+
+constexpr const char* loggedColumns = "M_MODE, M_DESCR, StornoID, StornoText, StornoPreis, StornoMenge";
+
+} // namespace
+
 std::vector<LoggedVoid> loggedVoids(Database& db, const QDateTime& from, const QDateTime& until, MonitoringMode mode)
 {
-    return db.list(voidsOfPeriod("M_DESCR, StornoID, StornoText, StornoPreis, StornoMenge") + " ORDER BY M_DATUM, MID",
-                   {mode, from, until}, [mode](const Row& row) {
-                       return LoggedVoid{.mode = mode,
-                                         .description = row["M_DESCR"].text(),
-                                         .reason = {row["StornoID"].integer(), row["StornoText"].text()},
-                                         .unitPrice = row["StornoPreis"].number(),
-                                         .quantity = row["StornoMenge"].number()};
-                   });
+    return db.list(voidsOfPeriod(loggedColumns) + " ORDER BY M_DATUM, MID", {mode, from, until}, readLoggedVoid);
+}
+
+std::vector<LoggedVoid> loggedVoids(Database& db, const QDateTime& from, const QDateTime& until)
+{
+    return db.list(QString("SELECT %1 FROM TBL_MONITORING WHERE M_MODE IN (?, ?) AND M_DATUM >= ? AND M_DATUM < ? "
+                           "ORDER BY M_DATUM, MID")
+                       .arg(loggedColumns),
+                   {MonitoringMode::AtOnce, MonitoringMode::AfterSaldo, from, until}, readLoggedVoid);
 }
 
 std::vector<OperatorVoid> voidsOfOperator(Database& db, Id personalId, std::optional<MonitoringMode> mode)

@@ -39,6 +39,8 @@ double SumMonitoringStorno(Database& db, const QDateTime& from, const QDateTime&
 
 /// Those voids themselves, oldest first.
 std::vector<LoggedVoid> loggedVoids(Database& db, const QDateTime& from, const QDateTime& until, MonitoringMode mode);
+/// Those of both modes in one go.
+std::vector<LoggedVoid> loggedVoids(Database& db, const QDateTime& from, const QDateTime& until);
 
 /// A void in the log of its operator.
 struct OperatorVoid {

@@ -8,6 +8,8 @@
 #include "fiscal/journal/rows.h"
 #include "fiscal/tse/tse.h"
 
+#include <set>
+
 namespace morvel {
 
 namespace {
@@ -64,9 +66,11 @@ void InsertStammUSt(const Services& services, const Vat& vat, const QString& des
 
 void completeVatMasterData(const Services& services, Id period)
 {
+    std::set<int> known;
+    services.db.forEach("SELECT UST_SCHLUESSEL FROM Stamm_USt WHERE Z_NR = ?", {period},
+                        [&](const Row& row) { known.insert(row.at(0).toInt()); });
     for (const VatRate& rate : allVatRates(services.db))
-        if (!services.db.exists("SELECT ID FROM Stamm_USt WHERE Z_NR = ? AND UST_SCHLUESSEL = ?",
-                                {period, rate.vat.key}))
+        if (known.insert(rate.vat.key).second)
             insertVatRow(services, period, rate.vat, rate.description);
 }
 
@@ -78,9 +82,9 @@ void carryMasterDataForward(Database& db, Id period)
         for (const Column& column : tableNamed(table).columns)
             if (!notCopied.contains(column.name))
                 columns << column.name;
-        db.execute(QString("INSERT INTO %1 (Z_NR, %2) SELECT Z_NR + 1, %2 FROM %1 WHERE Z_NR = ? ORDER BY ID")
-                       .arg(table, columns.join(", ")),
-                   {period});
+        db.executeLater(QString("INSERT INTO %1 (Z_NR, %2) SELECT Z_NR + 1, %2 FROM %1 WHERE Z_NR = ? ORDER BY ID")
+                            .arg(table, columns.join(", ")),
+                        {period});
     }
 }
 

@@ -97,32 +97,18 @@ void WriteZWaehrungen(const Services& services, Id period, const PaymentTotals& 
                             {{"ZAHLART_WAEH", currency}, {"ZAHLART_BETRAG_WAEH", fromCents(amount)}});
 }
 
-/// The whole period comes to stand under the register that closes it; the heads keep the one that booked.
+/// The whole period comes to stand under the register that closed it; the heads keep the one that booked.
 void SetZErstellung(Database& db, const Closing& closing)
 {
     const QString created = formatIsoDateTime(closing.DatumBis);
-    db.update("Bon_Referenzen", {{"REF_DATUM", created}, {"REF_Z_KASSE_ID", closing.KassenID}},
-              "Z_NR = ? AND REF_Z_NR = Z_NR", {closing.Nr});
+    db.executeLater("UPDATE Bon_Referenzen SET REF_DATUM = ?, REF_Z_KASSE_ID = ? WHERE Z_NR = ? AND REF_Z_NR = Z_NR",
+                    {created, closing.KassenID, closing.Nr});
     for (const Table& table : journalTables())
-        db.update(table.name, {{"Z_ERSTELLUNG", created}, {"Z_KASSE_ID", closing.KassenID}}, "Z_NR = ?", {closing.Nr});
-}
-
-QString bonIdOrZero(const Value& bonId)
-{
-    return bonId.isNull() ? "0" : bonId.text();
+        db.executeLater(QString("UPDATE %1 SET Z_ERSTELLUNG = ?, Z_KASSE_ID = ? WHERE Z_NR = ?").arg(table.name),
+                        {created, closing.KassenID, closing.Nr});
 }
 
 } // namespace
-
-QString GetFirstBonID(Database& db, Id period)
-{
-    return bonIdOrZero(db.value("SELECT MIN(BON_ID) FROM Bonkopf WHERE Z_NR = ?", {period}));
-}
-
-QString GetLastBonID(Database& db, Id period)
-{
-    return bonIdOrZero(db.value("SELECT MAX(BON_ID) FROM Bonkopf WHERE Z_NR = ?", {period}));
-}
 
 void sealPeriod(const Services& services, const Closing& closing)
 {
