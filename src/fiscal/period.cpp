@@ -111,7 +111,8 @@ OpenPeriod readOpenPeriod(const Services& services)
     if (!period.start.isValid())
         period.start = services.clock.now();
     period.startCash = facts["startCash"].number();
-    period.lastReceiptNumber = onlyReceiptNumber(facts).value_or(lastReceiptNumber(db));
+    const std::optional<QString> receipt = onlyReceiptNumber(facts);
+    period.lastReceiptNumber = receipt ? *receipt : lastReceiptNumber(db);
     for (const auto& [column, id] : {std::pair{"firstBonId", &period.firstBonId}, {"lastBonId", &period.lastBonId}})
         if (const Value& found = facts[column]; !found.isNull())
             *id = found.text();
