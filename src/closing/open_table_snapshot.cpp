@@ -4,7 +4,6 @@
 #include "core/records/floor_plans.h"
 #include "core/records/open_tables.h"
 #include "core/records/order_total.h"
-#include "core/records/table_names.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
 
@@ -85,8 +84,17 @@ std::vector<RecordedTable> tablesOpenAt(const Services& services, qint64 closing
     }
     std::vector<RecordedTable> tables = services.db.list(
         "SELECT E_NAME, T_NAME, T_SUM FROM TBL_ZAB_OTISCHE WHERE ZID = ? ORDER BY ID", {closingNumber}, read);
-    for (RecordedTable& table : tables)
-        table.name = GetTischNameOrNr(services.db, table.name.toLongLong());
+    if (tables.empty())
+        return tables;
+    // As GetTischNameOrNr names each: the first row of its number, and the number where that has no name.
+    std::map<Id, QString> names;
+    services.db.forEach("SELECT t_Nr, t_name FROM tbl_tisch_settings ORDER BY tID", {},
+                        [&](const Row& row) { names.try_emplace(row["t_Nr"].integer(), row["t_name"].text()); });
+    for (RecordedTable& table : tables) {
+        const Id number = table.name.toLongLong();
+        const auto named = names.find(number);
+        table.name = named == names.end() || named->second.isEmpty() ? QString::number(number) : named->second;
+    }
     return tables;
 }
 
