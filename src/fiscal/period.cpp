@@ -15,7 +15,8 @@ namespace morvel {
 
 namespace {
 
-/// The smaller or larger of two BON_IDs as the text comparison of the database finds it; "0" when there is neither.
+/// The smallest or the largest of the stored BON_ID and those given, compared as texts like the database does; "0"
+/// when there is none.
 QString bonIdBeyond(const std::optional<QString>& stored, const std::vector<QString>& given, bool largest)
 {
     std::vector<QString> candidates = given;
@@ -88,7 +89,8 @@ OpenPeriod readOpenPeriod(const Services& services)
     Database& db = services.db;
     // The heads of open orders get their final BON_ID from the closing, so they count among the first and last ones
     // only under it.
-    const QString renamed = "MIN(CASE WHEN BON_TYP = ? AND BON_ENDE = '' THEN NULL ELSE BON_ID END)";
+    const QString keptId = "CASE WHEN BON_TYP = ? AND BON_ENDE = '' THEN NULL ELSE BON_ID END";
+    const QString ofPeriod = "FROM Bonkopf WHERE Z_NR = (SELECT COALESCE(MAX(Nr), 0) + 1 FROM tbl_zabschlag)";
     const Row facts =
         db.row(QString("SELECT (SELECT MAX(Nr) FROM tbl_zabschlag) AS lastNumber, "
                        "(SELECT Kassenbestand FROM tbl_zabschlag WHERE ID = (SELECT MAX(ID) FROM tbl_zabschlag)) AS "
@@ -97,11 +99,8 @@ OpenPeriod readOpenPeriod(const Services& services)
                        "(SELECT MIN(Datum) FROM tbl_bestellungen WHERE Zabschlag = 0)) AS periodStart, "
                        "(SELECT MIN(BonNr) FROM tbl_BonNr) AS lowestReceipt, "
                        "(SELECT MAX(BonNr) FROM tbl_BonNr) AS highestReceipt, "
-                       "(SELECT %1 FROM Bonkopf WHERE Z_NR = (SELECT COALESCE(MAX(Nr), 0) + 1 FROM tbl_zabschlag)) "
-                       "AS firstBonId, "
-                       "(SELECT %2 FROM Bonkopf WHERE Z_NR = (SELECT COALESCE(MAX(Nr), 0) + 1 FROM tbl_zabschlag)) "
-                       "AS lastBonId")
-                   .arg(renamed, QString(renamed).replace("MIN", "MAX")),
+                       "(SELECT MIN(%1) %2) AS firstBonId, (SELECT MAX(%1) %2) AS lastBonId")
+                   .arg(keptId, ofPeriod),
                {orderJournalType, orderJournalType})
             .value();
     OpenPeriod period;
