@@ -38,9 +38,10 @@ Closing closingOf(const Services& services, const OpenPeriod& period, const std:
     // As the column keeps it, so that the closing in memory is the one stored.
     closing.DatumBis = Value(services.clock.now()).dateTime();
     closing.PersonalID = currentOperatorCode(services.session);
-    closing.PersonalName = GetPersonalName(services.db, currentPersonalId(services.session), NameForm::UserName);
+    closing.PersonalName = period.operatorName;
     closing.KassenID = services.session.strKassenID;
-    closing.RNummer = period.lastReceiptNumber; // the setting knows this register's receipts only
+    // The setting knows this register's receipts only.
+    closing.RNummer = period.lastReceiptNumber ? *period.lastReceiptNumber : lastReceiptNumber(services.db);
     closing.BNummer = services.settings.GetINIValue(setting::Bonnummer);
     closing.Z_START_ID = bonIdBeyond(period.firstBonId, finalIds, false);
     closing.Z_ENDE_ID = bonIdBeyond(period.lastBonId, finalIds, true);
@@ -99,9 +100,10 @@ OpenPeriod readOpenPeriod(const Services& services)
                        "(SELECT MIN(Datum) FROM tbl_bestellungen WHERE Zabschlag = 0)) AS periodStart, "
                        "(SELECT MIN(BonNr) FROM tbl_BonNr) AS lowestReceipt, "
                        "(SELECT MAX(BonNr) FROM tbl_BonNr) AS highestReceipt, "
-                       "(SELECT MIN(%1) %2) AS firstBonId, (SELECT MAX(%1) %2) AS lastBonId")
+                       "(SELECT MIN(%1) %2) AS firstBonId, (SELECT MAX(%1) %2) AS lastBonId, "
+                       "(SELECT UserName FROM tbl_personal WHERE PersonalID = ?) AS operatorName")
                    .arg(keptId, ofPeriod),
-               {orderJournalType, orderJournalType})
+               {orderJournalType, orderJournalType, currentPersonalId(services.session)})
             .value();
     OpenPeriod period;
     period.number = facts["lastNumber"].integer() + 1;
@@ -110,8 +112,8 @@ OpenPeriod readOpenPeriod(const Services& services)
     if (!period.start.isValid())
         period.start = services.clock.now();
     period.startCash = facts["startCash"].number();
-    const std::optional<QString> receipt = onlyReceiptNumber(facts);
-    period.lastReceiptNumber = receipt ? *receipt : lastReceiptNumber(db);
+    period.lastReceiptNumber = onlyReceiptNumber(facts);
+    period.operatorName = facts["operatorName"].text();
     for (const auto& [column, id] : {std::pair{"firstBonId", &period.firstBonId}, {"lastBonId", &period.lastBonId}})
         if (const Value& found = facts[column]; !found.isNull())
             *id = found.text();

@@ -21,11 +21,12 @@ enum class PendingCashCount { Leave, TakeOver };
 
 /// What a closing needs to know of the open period, read in one go inside its transaction.
 struct OpenPeriod {
-    Id number = 0;                     ///< the number its closing gets
-    QDateTime start;                   ///< as GetLastZDate
-    double startCash = 0;              ///< as GetLastKassenbestand
-    QString lastReceiptNumber;         ///< as lastReceiptNumber
-    std::optional<QString> firstBonId; ///< of its journal records, leaving out the open orders' heads
+    Id number = 0;                            ///< the number its closing gets
+    QDateTime start;                          ///< as GetLastZDate
+    double startCash = 0;                     ///< as GetLastKassenbestand
+    std::optional<QString> lastReceiptNumber; ///< as lastReceiptNumber, when the counter alone tells it
+    QString operatorName;                     ///< of the logged-in operator, as GetPersonalName gives it
+    std::optional<QString> firstBonId;        ///< of its journal records, leaving out the open orders' heads
     std::optional<QString> lastBonId;
 };
 OpenPeriod readOpenPeriod(const Services& services);

@@ -312,8 +312,9 @@ private:
 
     void returns()
     {
-        if (std::ranges::none_of(reasons(),
-                                 [&](const VoidReason& reason) { return revenue.voidReasons.contains(reason.id); }))
+        if (revenue.voidReasons.empty() || std::ranges::none_of(reasons(), [&](const VoidReason& reason) {
+                return revenue.voidReasons.contains(reason.id);
+            }))
             return;
         heading(indented(13, "Warenrückgabe"));
         byReason(reasons(), revenue.voidReasons);

@@ -66,12 +66,18 @@ void InsertStammUSt(const Services& services, const Vat& vat, const QString& des
 
 void completeVatMasterData(const Services& services, Id period)
 {
+    // Each rate with whether the period has its key; two rates may share a key, which gets one row.
     std::set<int> known;
-    services.db.forEach("SELECT UST_SCHLUESSEL FROM Stamm_USt WHERE Z_NR = ?", {period},
-                        [&](const Row& row) { known.insert(row.at(0).toInt()); });
-    for (const VatRate& rate : allVatRates(services.db))
-        if (known.insert(rate.vat.key).second)
-            insertVatRow(services, period, rate.vat, rate.description);
+    std::vector<VatRate> missing;
+    services.db.forEach("SELECT tbl_Tax.*, (SELECT COUNT(*) FROM Stamm_USt WHERE Stamm_USt.Z_NR = ? AND "
+                        "Stamm_USt.UST_SCHLUESSEL = tbl_Tax.UST_SCHLUESSEL) AS periodRows FROM tbl_Tax ORDER BY ID",
+                        {period}, [&](const Row& row) {
+                            const VatRate rate = readVatRate(row);
+                            if (row["periodRows"].integer() == 0 && known.insert(rate.vat.key).second)
+                                missing.push_back(rate);
+                        });
+    for (const VatRate& rate : missing)
+        insertVatRow(services, period, rate.vat, rate.description);
 }
 
 void carryMasterDataForward(Database& db, Id period)

@@ -95,10 +95,15 @@ std::vector<QString> nextFinalBonIds(Database& db, qint64 count)
     return ids;
 }
 
-void insertPeriodRow(const Services& services, const char* table, Id period, Fields fields)
+Fields periodRowFields(const Services& services, Id period, Fields fields)
 {
     append(fields, {{"Z_KASSE_ID", services.session.strKassenID}, {"Z_NR", period}});
-    services.db.insertLater(table, fields);
+    return fields;
+}
+
+void insertPeriodRow(const Services& services, const char* table, Id period, Fields fields)
+{
+    services.db.insertLater(table, periodRowFields(services, period, std::move(fields)));
 }
 
 Fields recordRowFields(const JournalRecord& record, Fields fields)
