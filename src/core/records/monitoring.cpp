@@ -1,6 +1,5 @@
 #include "core/records/monitoring.h"
 
-#include "core/amounts.h"
 #include "core/records/operator_code.h"
 #include "core/services.h"
 
@@ -26,19 +25,6 @@ void WriteMonitoring(const Services& services, const LoggedVoid& entry)
                                           {"StornoID", entry.reason.id},
                                           {"StornoPreis", entry.unitPrice},
                                           {"StornoMenge", entry.quantity}});
-}
-
-int CountMonitoring(Database& db, const QDateTime& from, const QDateTime& until, MonitoringMode mode)
-{
-    return db.value(voidsOfPeriod("COUNT(*)"), {mode, from, until}).toInt();
-}
-
-double SumMonitoringStorno(Database& db, const QDateTime& from, const QDateTime& until, MonitoringMode mode)
-{
-    Cents sum = 0;
-    db.forEach(voidsOfPeriod("StornoPreis, StornoMenge"), {mode, from, until},
-               [&](const Row& row) { sum += toCents(row.at(0).number() * row.at(1).number()); });
-    return fromCents(sum);
 }
 
 namespace {
