@@ -286,7 +286,7 @@ BookedReceipt SaveBon(const Till& till, const Payment& payment)
     }
     // The order's rows that the receipt leaves get their final id with the receipt's, drawn after it.
     const bool endsJournal = !receipt.bill.started.isEmpty() && !lines.orderKeepsLines;
-    const QStringList journalIds = nextFinalBonIds(till.db, endsJournal ? 2 : 1);
+    const std::vector<QString> journalIds = nextFinalBonIds(till.db, endsJournal ? 2 : 1);
     receipt.bill.journalId = journalIds.front();
     BookedReceipt booked = storeReceipt(till, std::move(receipt));
     if (endsJournal)

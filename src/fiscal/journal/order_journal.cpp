@@ -11,8 +11,6 @@ namespace morvel {
 
 namespace {
 
-constexpr const char* orderType = "AVBestellung";
-
 /// An open order's rows go by its bare number, which no final BON_ID equals.
 QString openBonId(Id orderNumber)
 {
@@ -34,7 +32,7 @@ JournalRecord openRecord(const Services& services, Id orderNumber)
     record.period = GetNextZAbschlagNr(db);
     JournalHead head;
     head.number = orderNumber;
-    head.type = orderType;
+    head.type = orderJournalType;
     head.start = formatIsoDateTime(services.clock.now());
     head.personalId = currentPersonalId(services.session);
     head.customerId =
@@ -78,18 +76,16 @@ JournalPosition discountPosition(Id orderNumber, double percent)
     return position;
 }
 
-void giveFinalId(const Services& services, const QString& bonId, const QString& finalId)
+void rename(Database& db, const QString& bonId, const QString& finalId, const QString& ended)
 {
-    Database& db = services.db;
-    db.executeLater("UPDATE Bonkopf SET BON_ID = ?, BON_ENDE = ? WHERE BON_ID = ?",
-                    {finalId, formatIsoDateTime(services.clock.now()), bonId});
-    db.executeLater("UPDATE Bonpos SET BON_ID = ? WHERE BON_ID = ?", {finalId, bonId});
-    db.executeLater("UPDATE TSE_Transaktionen SET BON_ID = ? WHERE BON_ID = ?", {finalId, bonId});
+    db.executeLater("UPDATE Bonkopf SET BON_ID = ?, BON_ENDE = ? WHERE BON_ID = ?", {finalId, ended, bonId});
+    for (const char* table : {"Bonpos", "TSE_Transaktionen"})
+        db.executeLater(QString("UPDATE %1 SET BON_ID = ? WHERE BON_ID = ?").arg(table), {finalId, bonId});
 }
 
 void giveFinalId(const Services& services, const QString& bonId)
 {
-    giveFinalId(services, bonId, nextFinalBonId(services.db));
+    rename(services.db, bonId, nextFinalBonId(services.db), formatIsoDateTime(services.clock.now()));
 }
 
 } // namespace
@@ -151,17 +147,22 @@ void endOrderJournal(const Services& services, Id orderNumber)
 
 void endOpenOrderJournal(const Services& services, Id orderNumber, const QString& finalId)
 {
-    giveFinalId(services, openBonId(orderNumber), finalId);
+    rename(services.db, openBonId(orderNumber), finalId, formatIsoDateTime(services.clock.now()));
 }
 
-void endAllOrderJournals(const Services& services, Id period)
+std::vector<QString> endAllOrderJournals(const Services& services, Id period)
 {
-    Transaction transaction(services.db);
-    for (const Row& head : services.db.rows(
-             "SELECT BON_ID FROM Bonkopf WHERE Z_NR = ? AND BON_TYP = ? AND BON_ENDE = '' ORDER BY BON_START, ID",
-             {period, orderType}))
-        giveFinalId(services, head["BON_ID"].text());
+    Database& db = services.db;
+    Transaction transaction(db);
+    const std::vector<QString> open =
+        db.list("SELECT BON_ID FROM Bonkopf WHERE Z_NR = ? AND BON_TYP = ? AND BON_ENDE = '' ORDER BY BON_START, ID",
+                {period, orderJournalType}, [](const Row& head) { return head["BON_ID"].text(); });
+    const std::vector<QString> finalIds = nextFinalBonIds(db, qint64(open.size()));
+    const QString ended = formatIsoDateTime(services.clock.now());
+    for (std::size_t index = 0; index < open.size(); ++index)
+        rename(db, open[index], finalIds[index], ended);
     transaction.commit();
+    return finalIds;
 }
 
 namespace {

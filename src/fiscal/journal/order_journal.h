@@ -6,12 +6,17 @@
 
 #include <QString>
 
+#include <vector>
+
 // What the journal records of an order before it is paid. Each operation is one transaction, meant to run inside the
 // one that changes the order, and writes the order's head first when it has no open one.
 
 namespace morvel {
 
 struct OrderLine;
+
+/// BON_TYP of an order's head while the order is open.
+inline constexpr const char* orderJournalType = "AVBestellung";
 
 /// Records a line just stored: an article or free item gets its position and is signed, a voucher gets its position,
 /// a text nothing.
@@ -39,7 +44,8 @@ void endOrderJournal(const Services& services, Id orderNumber);
 void endOpenOrderJournal(const Services& services, Id orderNumber, const QString& finalId);
 
 /// The same for all orders of the period, before it is sealed. Those that go on get a new head with their next row.
-void endAllOrderJournals(const Services& services, Id period);
+/// Returns the final BON_IDs given, drawn together.
+std::vector<QString> endAllOrderJournals(const Services& services, Id period);
 
 /// BON_START of the order's open head; "" when it has none.
 QString orderJournalStart(Database& db, Id orderNumber);

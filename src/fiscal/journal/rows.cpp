@@ -75,28 +75,35 @@ JournalPosition describedPosition(const Services& services, const QString& plu, 
     return position;
 }
 
-QStringList nextFinalBonIds(Database& db, int count)
-{
-    Id last = db.value("UPDATE tbl_BonID SET LastBonID = LastBonID + ? RETURNING LastBonID", {count}).integer();
-    if (last == 0) { // the first ones
-        last = count;
-        db.insertLater("tbl_BonID", {{"LastBonID", last}});
-    }
-    QStringList ids;
-    for (Id next = last - count + 1; next <= last; ++next)
-        ids << QString::number(next).rightJustified(bonIdDigits, u'0');
-    return ids;
-}
-
 QString nextFinalBonId(Database& db)
 {
     return nextFinalBonIds(db, 1).front();
 }
 
-void insertPeriodRow(const Services& services, const char* table, Id period, Fields fields)
+std::vector<QString> nextFinalBonIds(Database& db, qint64 count)
+{
+    if (count <= 0)
+        return {};
+    Id last = db.value("UPDATE tbl_BonID SET LastBonID = LastBonID + ? RETURNING LastBonID", {count}).integer();
+    if (last == 0) {
+        last = count;
+        db.insertLater("tbl_BonID", {{"LastBonID", last}});
+    }
+    std::vector<QString> ids;
+    for (Id next = last - count + 1; next <= last; ++next)
+        ids.push_back(QString::number(next).rightJustified(bonIdDigits, u'0'));
+    return ids;
+}
+
+Fields periodRowFields(const Services& services, Id period, Fields fields)
 {
     append(fields, {{"Z_KASSE_ID", services.session.strKassenID}, {"Z_NR", period}});
-    services.db.insert(table, fields);
+    return fields;
+}
+
+void insertPeriodRow(const Services& services, const char* table, Id period, Fields fields)
+{
+    services.db.insertLater(table, periodRowFields(services, period, std::move(fields)));
 }
 
 Fields recordRowFields(const JournalRecord& record, Fields fields)
