@@ -154,6 +154,19 @@ void describeBill(Bill& bill, const Payment& payment)
     bill.eatIn = payment.eatIn;
 }
 
+/// Another register may have attached or removed a customer since the checkout showed its total. Without a customer,
+/// a table row's discount counts for nothing.
+void checkCustomer(const Row& row, const Payment& payment)
+{
+    if (row["TableRow"].isNull())
+        return;
+    const Id customer = std::max<Id>(row["TableCustomer"].integer(), 0);
+    const double discount = customer > 0 ? row["TableDiscount"].number() : 0;
+    if (customer != payment.customerId || discount != payment.discountPercent)
+        throw StaleBooking("Kunde oder Rabatt wurden inzwischen geändert.\n"
+                           "Es wurde nichts gebucht. Bitte prüfen Sie die Bestellung.");
+}
+
 /// What the payment needs of the data that no register changes while this one holds the write turn.
 struct SteadyValues {
     PaymentMethod method;
@@ -174,15 +187,23 @@ SteadyValues readSteadyValues(const Services& services, const Payment& payment, 
                 "(SELECT MIN(TSE_ID) FROM Stamm_TSE WHERE Z_NR = %1 AND TSE_SERIAL = ?) AS TseId, "
                 "(SELECT KASSE_SERIENNR FROM Stamm_Kassen WHERE ID = "
                 "(SELECT MIN(ID) FROM Stamm_Kassen WHERE Z_NR = %1)) AS RegisterSerial, "
-                "(SELECT COUNT(*) FROM tbl_BonNr) AS Counters, (SELECT MAX(BonNr) FROM tbl_BonNr) AS Counter "
+                "(SELECT COUNT(*) FROM tbl_BonNr) AS Counters, (SELECT MAX(BonNr) FROM tbl_BonNr) AS Counter, "
+                "(SELECT MIN(ID) FROM tbl_tische WHERE BonNr = ? AND BonNr <> 0) AS TableRow, "
+                "(SELECT KundenNr FROM tbl_tische WHERE ID = (SELECT MIN(ID) FROM tbl_tische WHERE BonNr = ?)) "
+                "AS TableCustomer, "
+                "(SELECT KundenRabatt FROM tbl_tische WHERE ID = (SELECT MIN(ID) FROM tbl_tische WHERE BonNr = ?)) "
+                "AS TableDiscount "
                 "FROM TBL_ZAHLUNG WHERE fold(ZMNAME) = fold(?) ORDER BY ZMID LIMIT 1")
             .arg("COALESCE((SELECT MAX(Nr) FROM tbl_zabschlag), 0) + 1");
     const QString tseSerial = services.settings.GetINIValue(setting::TSE_SERIAL);
     const std::optional<Row> row =
-        db.row(sql, {QString::number(payment.orderNumber), personalId, tseSerial, payment.method});
+        db.row(sql, {QString::number(payment.orderNumber), personalId, tseSerial, payment.orderNumber,
+                     payment.orderNumber, payment.orderNumber, payment.method});
     if (!row)
         return {paymentMethodNamed(db, payment.method), {}, {}}; // which says that there is none
 
+    if (payment.customerAsShown)
+        checkCustomer(*row, payment);
     knowOpenPeriod(db, (*row)["LastClosing"].integer() + 1);
     knowOrderJournalStart(db, payment.orderNumber, (*row)["OrderStart"]);
     knowOpenPeriodTseId(db, tseSerial, (*row)["TseId"]);
