@@ -98,7 +98,7 @@ OrderLine insertOrderLine(Database& db, OrderLine line)
     line.price = roundTo(line.price, 2);
     Transaction transaction(db);
     line.id = line.terminalLineId = db.insert("tbl_temp", fieldsOf(line));
-    db.execute("UPDATE tbl_temp SET tpTerminalID = ID WHERE ID = ?", {line.id});
+    db.executeLater("UPDATE tbl_temp SET tpTerminalID = ID WHERE ID = ?", {line.id});
     transaction.commit();
     return line;
 }

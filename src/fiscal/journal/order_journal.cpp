@@ -2,8 +2,11 @@
 
 #include "core/dates.h"
 #include "core/db/transaction.h"
+#include "core/records/categories.h"
 #include "core/records/closings.h"
 #include "core/records/order_lines.h"
+#include "core/records/register_data.h"
+#include "fiscal/journal/master_data.h"
 #include "fiscal/journal/rows.h"
 #include "fiscal/tse/signer.h"
 
@@ -19,27 +22,60 @@ QString openBonId(Id orderNumber)
     return QString::number(orderNumber);
 }
 
-/// The order's open record, whose head is written if need be.
-JournalRecord openRecord(const Services& services, Id orderNumber)
-{
-    Database& db = services.db;
-    JournalRecord record{services.session.strKassenID, 0, openBonId(orderNumber)};
-    record.period = db.value("SELECT Z_NR FROM Bonkopf WHERE BON_ID = ?", {record.bonId}).integer();
-    if (record.period != 0) {
-        // A closing gives every open head its final number, so a head under the bare number is the open period's.
-        knowOpenPeriod(db, record.period);
-        return record;
-    }
+/// What the order's head would need, read with the rest.
+struct HeadFacts {
+    Id period = 0; ///< Z_NR of the order's open head; 0 when it has none
+    Id customerId = 0;
+    QString operatorLogin;
+};
 
-    record.period = GetNextZAbschlagNr(db);
+/// Reads in one statement what the order's rows and their signature need and no other register changes while this
+/// one holds the write turn: the open period, the head's period or what a new head needs, the category's name, the
+/// TSE's ID and the register's serial number. The readers of the last three then find them known.
+HeadFacts readSteadyFacts(const Till& till, Id orderNumber, Id categoryId)
+{
+    Database& db = till.db;
+    const QString tseSerial = till.tse.serial();
+    const QString period = "(SELECT COALESCE(MAX(Nr), 0) + 1 FROM tbl_zabschlag)";
+    const Row facts =
+        db.row("SELECT (SELECT Z_NR FROM Bonkopf WHERE BON_ID = ?) AS HeadPeriod, " + period + " AS Period, " +
+                   "(SELECT KundenNr FROM tbl_tische WHERE BonNr = ? AND BonNr <> 0) AS Customer, "
+                   "(SELECT Login FROM tbl_personal WHERE PersonalID = ?) AS Login, "
+                   "(SELECT Catname FROM tbl_kategorien WHERE ID = ?) AS Category, "
+                   "(SELECT TSE_ID FROM Stamm_TSE WHERE Z_NR = " +
+                   period + " AND TSE_SERIAL = ?) AS TseId, " +
+                   "(SELECT KASSE_SERIENNR FROM Stamm_Kassen WHERE Z_NR = " + period +
+                   " ORDER BY ID LIMIT 1) AS Serial",
+               {openBonId(orderNumber), orderNumber, currentPersonalId(till.session), categoryId, tseSerial})
+            .value();
+    knowOpenPeriod(db, facts["Period"].integer());
+    if (categoryId != 0)
+        knowKategorieName(db, categoryId, facts["Category"].text());
+    if (!tseSerial.isEmpty())
+        knowOpenPeriodTseId(db, tseSerial, facts["TseId"].integer());
+    knowKasseSeriennr(db, facts["Serial"].text());
+    return {facts["HeadPeriod"].integer(), facts["Customer"].integer(), facts["Login"].text()};
+}
+
+/// The order's open record, whose head is written if need be. `categoryId` names the category of the line to be
+/// journalled, 0 for none.
+JournalRecord openRecord(const Till& till, Id orderNumber, Id categoryId = 0)
+{
+    JournalRecord record{till.session.strKassenID, 0, openBonId(orderNumber)};
+    const HeadFacts facts = readSteadyFacts(till, orderNumber, categoryId);
+    // A closing gives every open head its final number, so a head under the bare number is the open period's.
+    record.period = facts.period != 0 ? facts.period : GetNextZAbschlagNr(till.db);
+    if (facts.period != 0)
+        return record;
+
     JournalHead head;
     head.number = orderNumber;
     head.type = orderType;
-    head.start = formatIsoDateTime(services.clock.now());
-    head.personalId = currentPersonalId(services.session);
-    head.customerId =
-        db.value("SELECT KundenNr FROM tbl_tische WHERE BonNr = ? AND BonNr <> 0", {orderNumber}).integer();
-    InsertBonkopf(db, record, head);
+    head.start = formatIsoDateTime(till.clock.now());
+    head.personalId = currentPersonalId(till.session);
+    head.operatorLogin = facts.operatorLogin;
+    head.customerId = facts.customerId;
+    InsertBonkopf(till.db, record, head);
     return record;
 }
 
@@ -95,7 +131,7 @@ void journalOrderLine(const Till& till, const OrderLine& line)
     if (line.kind() == LineKind::FreeText)
         return;
     Transaction transaction(till.db);
-    const JournalRecord record = openRecord(till, line.orderNumber);
+    const JournalRecord record = openRecord(till, line.orderNumber, line.categoryId);
     insertPosition(till, record, line);
     if (!paysByVoucher(line.kind()))
         sign(till, record, orderProcess(line.quantity, line.name, line.price));

@@ -52,7 +52,8 @@ OrderLine bookOrdered(Register& reg, OrderLine line, PrinterGroup group, const P
 OrderLine bookChoice(Register& reg, const ArticleChoice& choice)
 {
     const Article& article = choice.article;
-    const BookingPrice priced = bookingPriceOf(reg, article, choice.typedPrice.value_or(article.price));
+    const BookingPrice priced =
+        bookingPriceOf(reg, article, choice.typedPrice.value_or(article.price), choice.happyHour);
     const OrderLine line{.plu = article.plu,
                          .articleNumber = article.number,
                          .name = article.name,
@@ -73,13 +74,17 @@ QString auditText(const OrderLine& line)
 
 } // namespace
 
-ArticleChoice chooseByKey(Database& db, Id articleNumber, PrinterGroup group, EntryState& entry)
+ArticleChoice chooseByKey(const Services& services, Id articleNumber, PrinterGroup group, EntryState& entry)
 {
     const double quantity = entry.quantity();
-    const std::optional<Article> article = findArticle(db, articleNumber);
-    if (!article)
+    const std::optional<ArticleOfDay> found = findArticleOfDay(services.db, articleNumber, services.clock.now().date());
+    if (!found)
         throw Failure("Diesen Artikel gibt es nicht mehr.");
-    return {*article, quantity, group, entry.presets};
+    return {.article = found->article,
+            .quantity = quantity,
+            .group = group,
+            .placement = entry.presets,
+            .happyHour = found->happyHour};
 }
 
 std::optional<ArticleChoice> chooseByPlu(Database& db, const QString& plu, double quantity, const Placement& placement)

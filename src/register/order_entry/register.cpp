@@ -37,17 +37,17 @@ void ReleaseTischIfEmpty(const Services& services, Id orderNumber)
 void registerOpenOrder(Register& reg)
 {
     const OpenOrder& order = reg.order;
-    std::optional<OpenTable> row = findOpenOrder(reg.db, order.lngBonID);
+    const std::optional<OpenTable> row = findOpenOrder(reg.db, order.lngBonID);
     if (row && row->active)
         return;
-    if (!row) {
-        row = InsertTisch(reg, {order.lngBonID, order.intTischNr, order.strEbeneID, order.intOrderMode});
-        // The row may have gone with the order's last line while the customer stayed on the screen.
-        row->customerId = order.lngKundenID;
-        row->discountPercent = order.dblKRabatt;
-    }
-    row->active = true;
-    updateOpenTable(reg.db, *row);
+    if (row)
+        return markOrderActive(reg.db, order.lngBonID);
+    OpenTable opened = newOpenTable(reg, {order.lngBonID, order.intTischNr, order.strEbeneID, order.intOrderMode});
+    opened.active = true;
+    // The row may have gone with the order's last line while the customer stayed on the screen.
+    opened.customerId = order.lngKundenID;
+    opened.discountPercent = order.dblKRabatt;
+    insertOpenTableLater(reg.db, opened);
 }
 
 } // namespace morvel
