@@ -22,50 +22,13 @@ QString openBonId(Id orderNumber)
     return QString::number(orderNumber);
 }
 
-/// What the order's head would need, read with the rest.
-struct HeadFacts {
-    Id period = 0; ///< Z_NR of the order's open head; 0 when it has none
-    Id customerId = 0;
-    QString operatorLogin;
-};
-
-/// Reads in one statement what the order's rows and their signature need and no other register changes while this
-/// one holds the write turn: the open period, the head's period or what a new head needs, the category's name, the
-/// TSE's ID and the register's serial number. The readers of the last three then find them known.
-HeadFacts readSteadyFacts(const Till& till, Id orderNumber, Id categoryId)
-{
-    Database& db = till.db;
-    const QString tseSerial = till.tse.serial();
-    const QString period = "(SELECT COALESCE(MAX(Nr), 0) + 1 FROM tbl_zabschlag)";
-    const Row facts =
-        db.row("SELECT (SELECT Z_NR FROM Bonkopf WHERE BON_ID = ?) AS HeadPeriod, " + period + " AS Period, " +
-                   "(SELECT KundenNr FROM tbl_tische WHERE BonNr = ? AND BonNr <> 0) AS Customer, "
-                   "(SELECT Login FROM tbl_personal WHERE PersonalID = ?) AS Login, "
-                   "(SELECT Catname FROM tbl_kategorien WHERE ID = ?) AS Category, "
-                   "(SELECT TSE_ID FROM Stamm_TSE WHERE Z_NR = " +
-                   period + " AND TSE_SERIAL = ?) AS TseId, " +
-                   "(SELECT KASSE_SERIENNR FROM Stamm_Kassen WHERE Z_NR = " + period +
-                   " ORDER BY ID LIMIT 1) AS Serial",
-               {openBonId(orderNumber), orderNumber, currentPersonalId(till.session), categoryId, tseSerial})
-            .value();
-    knowOpenPeriod(db, facts["Period"].integer());
-    if (categoryId != 0)
-        knowKategorieName(db, categoryId, facts["Category"].text());
-    if (!tseSerial.isEmpty())
-        knowOpenPeriodTseId(db, tseSerial, facts["TseId"].integer());
-    knowKasseSeriennr(db, facts["Serial"].text());
-    return {facts["HeadPeriod"].integer(), facts["Customer"].integer(), facts["Login"].text()};
-}
-
-/// The order's open record, whose head is written if need be. `categoryId` names the category of the line to be
-/// journalled, 0 for none.
-JournalRecord openRecord(const Till& till, Id orderNumber, Id categoryId = 0)
+/// The order's open record, whose head is written if need be.
+JournalRecord openRecord(const Till& till, Id orderNumber, const OrderFacts& facts)
 {
     JournalRecord record{till.session.strKassenID, 0, openBonId(orderNumber)};
-    const HeadFacts facts = readSteadyFacts(till, orderNumber, categoryId);
     // A closing gives every open head its final number, so a head under the bare number is the open period's.
-    record.period = facts.period != 0 ? facts.period : GetNextZAbschlagNr(till.db);
-    if (facts.period != 0)
+    record.period = facts.headPeriod != 0 ? facts.headPeriod : GetNextZAbschlagNr(till.db);
+    if (facts.headPeriod != 0)
         return record;
 
     JournalHead head;
@@ -77,6 +40,11 @@ JournalRecord openRecord(const Till& till, Id orderNumber, Id categoryId = 0)
     head.customerId = facts.customerId;
     InsertBonkopf(till.db, record, head);
     return record;
+}
+
+JournalRecord openRecord(const Till& till, Id orderNumber)
+{
+    return openRecord(till, orderNumber, readOrderFacts(till, orderNumber, 0));
 }
 
 void insertPosition(const Services& services, const JournalRecord& record, const OrderLine& line)
@@ -126,15 +94,56 @@ void giveFinalId(const Services& services, const QString& bonId)
 
 } // namespace
 
+OrderFacts readOrderFacts(const Till& till, Id orderNumber, Id categoryId)
+{
+    Database& db = till.db;
+    const QString tseSerial = till.tse.serial();
+    const QString period = "(SELECT COALESCE(MAX(Nr), 0) + 1 FROM tbl_zabschlag)";
+    const QString table = "FROM tbl_tische WHERE BonNr = ? AND BonNr <> 0";
+    const Row facts =
+        db.row("SELECT (SELECT Z_NR FROM Bonkopf WHERE BON_ID = ?) AS HeadPeriod, " + period + " AS Period, " +
+                   "(SELECT aktive " + table + ") AS TableActive, (SELECT KundenNr " + table + ") AS Customer, " +
+                   "(SELECT Login FROM tbl_personal WHERE PersonalID = ?) AS Login, "
+                   "(SELECT Catname FROM tbl_kategorien WHERE ID = ?) AS Category, "
+                   "(SELECT TSE_ID FROM Stamm_TSE WHERE Z_NR = " +
+                   period + " AND TSE_SERIAL = ?) AS TseId, " +
+                   "(SELECT KASSE_SERIENNR FROM Stamm_Kassen WHERE Z_NR = " + period +
+                   " ORDER BY ID LIMIT 1) AS Serial",
+               {openBonId(orderNumber), orderNumber, orderNumber, currentPersonalId(till.session), categoryId,
+                tseSerial})
+            .value();
+    knowOpenPeriod(db, facts["Period"].integer());
+    if (categoryId != 0)
+        knowKategorieName(db, categoryId, facts["Category"].text());
+    if (!tseSerial.isEmpty())
+        knowOpenPeriodTseId(db, tseSerial, facts["TseId"].integer());
+    knowKasseSeriennr(db, facts["Serial"].text());
+
+    const Value& active = facts["TableActive"];
+    return {.headPeriod = facts["HeadPeriod"].integer(),
+            .tableActive = active.isNull() ? std::nullopt : std::optional(active.flag()),
+            .customerId = facts["Customer"].integer(),
+            .operatorLogin = facts["Login"].text()};
+}
+
+void journalOrderLine(const Till& till, const OrderLine& line, const OrderFacts& facts)
+{
+    if (line.kind() == LineKind::FreeText)
+        return;
+    Transaction transaction(till.db);
+    const JournalRecord record = openRecord(till, line.orderNumber, facts);
+    insertPosition(till, record, line);
+    if (!paysByVoucher(line.kind()))
+        sign(till, record, orderProcess(line.quantity, line.name, line.price));
+    transaction.commit();
+}
+
 void journalOrderLine(const Till& till, const OrderLine& line)
 {
     if (line.kind() == LineKind::FreeText)
         return;
     Transaction transaction(till.db);
-    const JournalRecord record = openRecord(till, line.orderNumber, line.categoryId);
-    insertPosition(till, record, line);
-    if (!paysByVoucher(line.kind()))
-        sign(till, record, orderProcess(line.quantity, line.name, line.price));
+    journalOrderLine(till, line, readOrderFacts(till, line.orderNumber, line.categoryId));
     transaction.commit();
 }
 

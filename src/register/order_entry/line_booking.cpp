@@ -31,9 +31,10 @@ OrderLine bookLine(Register& reg, OrderLine line)
     line.booked = reg.clock.now();
 
     Transaction transaction(reg.db);
-    registerOpenOrder(reg);
+    OrderFacts facts = readOrderFacts(reg, line.orderNumber, line.categoryId);
+    registerOpenOrder(reg, facts);
     line = storeLine(reg, line);
-    journalOrderLine(reg, line);
+    journalOrderLine(reg, line, facts);
     transaction.commit();
     return line;
 }

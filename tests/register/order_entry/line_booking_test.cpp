@@ -96,7 +96,7 @@ TEST_P(Lines, AreStoredWholeOrNotAtAll)
     });
 }
 
-TEST_P(Lines, AKeyCostsFiveRoundTripsOnAServerAndTheTablesFirstOneMore)
+TEST_P(Lines, AKeyCostsFourRoundTripsOnAServerAndTheTablesFirstOneMore)
 {
     const auto roundTripsOf = [&](const QString& plu) {
         const Id key = choice(plu).article.number;
@@ -106,8 +106,8 @@ TEST_P(Lines, AKeyCostsFiveRoundTripsOnAServerAndTheTablesFirstOneMore)
         return (db.traffic() - before).roundTrips;
     };
     // The table's first line writes its table row and the order's journal head.
-    EXPECT_EQ(roundTripsOf("211"), server ? 6 : 12);
-    EXPECT_EQ(roundTripsOf("233"), server ? 5 : 9);
+    EXPECT_EQ(roundTripsOf("211"), server ? 5 : 11);
+    EXPECT_EQ(roundTripsOf("233"), server ? 4 : 8);
     expectSoundJournal(db);
 }
 
