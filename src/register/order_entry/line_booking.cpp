@@ -14,12 +14,12 @@
 namespace morvel {
 namespace {
 
-/// Stores a line under the logged-in operator and this register.
+/// Stores a line under the logged-in operator and this register, as it is given.
 OrderLine storeLine(const Services& services, OrderLine line)
 {
     line.waiter = currentOperatorCode(services.session);
     line.registerId = services.session.strKassenID;
-    return insertOrderLine(services.db, line);
+    return addOrderLine(services.db, line);
 }
 
 /// The one way onto the open order. The line's kind decides what is journalled and signed.
@@ -31,9 +31,12 @@ OrderLine bookLine(Register& reg, OrderLine line)
     line.booked = reg.clock.now();
 
     Transaction transaction(reg.db);
-    OrderFacts facts = readOrderFacts(reg, line.orderNumber, line.categoryId);
-    registerOpenOrder(reg, facts);
+    // On a server the transaction's lock goes with the insert, a statement quick to send as text; the read after it
+    // then goes alone, as a statement prepared once.
     line = storeLine(reg, line);
+    OrderFacts facts = readOrderFacts(reg, line.orderNumber, line.categoryId);
+    copyTerminalLineId(reg.db, line);
+    registerOpenOrder(reg, facts);
     journalOrderLine(reg, line, facts);
     transaction.commit();
     return line;
@@ -149,9 +152,9 @@ OrderLine RedeemGutschein(Register& reg, double amount, const Voucher& voucher, 
 OrderLine restoreLine(const Till& till, const OrderLine& line)
 {
     Transaction transaction(till.db);
-    OrderLine restored = storeLine(till, line);
+    OrderLine restored = line;
     restored.terminalLineId = 0;
-    updateOrderLine(till.db, restored);
+    restored = storeLine(till, restored);
     journalOrderLine(till, restored);
     WriteAuswertung(till, "reaktivieren Artikel: " + auditText(restored));
     transaction.commit();
