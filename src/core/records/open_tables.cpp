@@ -40,6 +40,8 @@ QSet<Id> numbersFrom(Database& db, const QString& sql, const Values& values = {}
     return numbers;
 }
 
+} // namespace
+
 OpenTable readOpenTable(const Row& row)
 {
     return {.id = row["ID"].integer(),
@@ -59,8 +61,6 @@ OpenTable readOpenTable(const Row& row)
             .reservedFor = row["ReservName"].text(),
             .reservedCustomer = row["ReservKID"].text()};
 }
-
-} // namespace
 
 std::vector<OpenTable> allOpenTables(Database& db)
 {

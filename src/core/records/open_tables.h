@@ -42,6 +42,9 @@ struct OpenTable {
     bool operator==(const OpenTable&) const = default;
 };
 
+/// For queries of one's own that select whole rows of tbl_tische.
+OpenTable readOpenTable(const Row& row);
+
 /// The orders and reservations of all registers, oldest first: all that a table map needs, in one query.
 std::vector<OpenTable> allOpenTables(Database& db);
 

@@ -14,8 +14,6 @@ namespace morvel {
 
 namespace {
 
-constexpr const char* orderType = "AVBestellung";
-
 /// An open order's rows go by its bare number, which no final BON_ID equals.
 QString openBonId(Id orderNumber)
 {
@@ -33,7 +31,7 @@ JournalRecord openRecord(const Till& till, Id orderNumber, const OrderFacts& fac
 
     JournalHead head;
     head.number = orderNumber;
-    head.type = orderType;
+    head.type = orderJournalType;
     head.start = formatIsoDateTime(till.clock.now());
     head.personalId = currentPersonalId(till.session);
     head.operatorLogin = facts.operatorLogin;
@@ -82,14 +80,16 @@ JournalPosition discountPosition(Id orderNumber, double percent)
     return position;
 }
 
+void rename(Database& db, const QString& bonId, const QString& finalId, const QString& ended)
+{
+    db.executeLater("UPDATE Bonkopf SET BON_ID = ?, BON_ENDE = ? WHERE BON_ID = ?", {finalId, ended, bonId});
+    for (const char* table : {"Bonpos", "TSE_Transaktionen"})
+        db.executeLater(QString("UPDATE %1 SET BON_ID = ? WHERE BON_ID = ?").arg(table), {finalId, bonId});
+}
+
 void giveFinalId(const Services& services, const QString& bonId)
 {
-    Database& db = services.db;
-    const QString finalId = nextFinalBonId(db);
-    db.update("Bonkopf", {{"BON_ID", finalId}, {"BON_ENDE", formatIsoDateTime(services.clock.now())}}, "BON_ID = ?",
-              {bonId});
-    for (const char* table : {"Bonpos", "TSE_Transaktionen"})
-        db.update(table, {{"BON_ID", finalId}}, "BON_ID = ?", {bonId});
+    rename(services.db, bonId, nextFinalBonId(services.db), formatIsoDateTime(services.clock.now()));
 }
 
 } // namespace
@@ -195,14 +195,19 @@ void endOpenOrderJournal(const Services& services, Id orderNumber)
     giveFinalId(services, openBonId(orderNumber));
 }
 
-void endAllOrderJournals(const Services& services, Id period)
+std::vector<QString> endAllOrderJournals(const Services& services, Id period)
 {
-    Transaction transaction(services.db);
-    for (const Row& head : services.db.rows(
-             "SELECT BON_ID FROM Bonkopf WHERE Z_NR = ? AND BON_TYP = ? AND BON_ENDE = '' ORDER BY BON_START, ID",
-             {period, orderType}))
-        giveFinalId(services, head["BON_ID"].text());
+    Database& db = services.db;
+    Transaction transaction(db);
+    const std::vector<QString> open =
+        db.list("SELECT BON_ID FROM Bonkopf WHERE Z_NR = ? AND BON_TYP = ? AND BON_ENDE = '' ORDER BY BON_START, ID",
+                {period, orderJournalType}, [](const Row& head) { return head["BON_ID"].text(); });
+    const std::vector<QString> finalIds = nextFinalBonIds(db, qint64(open.size()));
+    const QString ended = formatIsoDateTime(services.clock.now());
+    for (std::size_t index = 0; index < open.size(); ++index)
+        rename(db, open[index], finalIds[index], ended);
     transaction.commit();
+    return finalIds;
 }
 
 QString orderJournalStart(Database& db, Id orderNumber)

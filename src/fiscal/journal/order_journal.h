@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // What the journal records of an order before it is paid. Each operation is one transaction, meant to run inside the
 // one that changes the order, and writes the order's head first when it has no open one.
@@ -14,6 +15,9 @@
 namespace morvel {
 
 struct OrderLine;
+
+/// BON_TYP of an order's head while the order is open.
+inline constexpr const char* orderJournalType = "AVBestellung";
 
 /// What booking on an order needs to know of it, read in one statement with what no other register changes while this
 /// one holds the write turn: the open period, the line's category name, the TSE's ID and the register's serial number,
@@ -57,7 +61,8 @@ void endOrderJournal(const Services& services, Id orderNumber);
 void endOpenOrderJournal(const Services& services, Id orderNumber);
 
 /// The same for all orders of the period, before it is sealed. Those that go on get a new head with their next row.
-void endAllOrderJournals(const Services& services, Id period);
+/// Returns the final BON_IDs given, drawn together.
+std::vector<QString> endAllOrderJournals(const Services& services, Id period);
 
 /// BON_START of the order's open head; "" when it has none.
 QString orderJournalStart(Database& db, Id orderNumber);
