@@ -16,6 +16,8 @@ namespace {
 
 constexpr int certificateColumnLength = 1000;
 
+constexpr const char* tseIdQuery = "SELECT TSE_ID FROM Stamm_TSE WHERE Z_NR = ? AND TSE_SERIAL = ?";
+
 void insertVatRow(const Services& services, Id period, const Vat& vat, const QString& description)
 {
     insertPeriodRow(services, "Stamm_USt", period,
@@ -26,10 +28,12 @@ void insertVatRow(const Services& services, Id period, const Vat& vat, const QSt
 
 Id openPeriodTseId(Database& db, const QString& serial)
 {
-    return db
-        .steadyValue("Stamm_TSE", "SELECT TSE_ID FROM Stamm_TSE WHERE Z_NR = ? AND TSE_SERIAL = ?",
-                     {GetNextZAbschlagNr(db), serial})
-        .integer();
+    return db.steadyValue("Stamm_TSE", tseIdQuery, {GetNextZAbschlagNr(db), serial}).integer();
+}
+
+void knowOpenPeriodTseId(Database& db, const QString& serial, Id id)
+{
+    db.knowSteadyValue("Stamm_TSE", tseIdQuery, {GetNextZAbschlagNr(db), serial}, id);
 }
 
 Id enrolTse(const Services& services, const TseIdentity& identity)

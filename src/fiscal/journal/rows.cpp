@@ -114,7 +114,7 @@ Fields recordRowFields(const JournalRecord& record, Fields fields)
 
 void insertRecordRow(Database& db, const char* table, const JournalRecord& record, Fields fields)
 {
-    db.insert(table, recordRowFields(record, std::move(fields)));
+    db.insertLater(table, recordRowFields(record, std::move(fields)));
 }
 
 Fields customerFields(Database& db, Id customerId)
@@ -158,7 +158,8 @@ void InsertBonkopf(Database& db, const JournalRecord& record, const JournalHead&
                      {"BON_START", head.start},
                      {"BON_ENDE", head.end},
                      {"BEDIENER_ID", QString::number(operatorCode(record.registerId, head.personalId))},
-                     {"BEDIENER_NAME", GetPersonalName(db, head.personalId, NameForm::Login)},
+                     {"BEDIENER_NAME",
+                      head.operatorLogin ? *head.operatorLogin : GetPersonalName(db, head.personalId, NameForm::Login)},
                      {"UMS_BRUTTO", fromCents(head.gross)}};
     append(fields, customerFields(db, head.customerId));
     insertRecordRow(db, "Bonkopf", record, fields);

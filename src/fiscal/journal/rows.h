@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The journal's rows as the files of this folder write them. Everybody else uses the operations built on these.
 
 namespace morvel {
@@ -62,6 +64,7 @@ struct JournalHead {
     QString start;
     QString end;
     Id personalId = 0;
+    std::optional<QString> operatorLogin; ///< BEDIENER_NAME when it is known already; else it is looked up
     Cents gross = 0;
     Id customerId = 0;
 };
