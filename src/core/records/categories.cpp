@@ -54,9 +54,7 @@ std::vector<Category> namedCategories(Database& db)
 }
 
 namespace {
-
 constexpr const char* categoryName = "SELECT Catname FROM tbl_kategorien WHERE ID = ?";
-
 } // namespace
 
 QString GetKategorieName(Database& db, Id id)
@@ -64,7 +62,7 @@ QString GetKategorieName(Database& db, Id id)
     return db.steadyValue("tbl_kategorien", categoryName, {id}).text();
 }
 
-void knowKategorieName(Database& db, Id id, const Value& name)
+void knowKategorieName(Database& db, Id id, const QString& name)
 {
     db.knowSteadyValue("tbl_kategorien", categoryName, {id}, name);
 }

@@ -38,8 +38,8 @@ std::vector<Category> namedCategories(Database& db);
 
 /// "" when there is none.
 QString GetKategorieName(Database& db, Id id);
-/// Tells the open transaction what GetKategorieName would read, when another read has given it; Null for none.
-void knowKategorieName(Database& db, Id id, const Value& name);
+/// For a transaction that has read the name along with other things.
+void knowKategorieName(Database& db, Id id, const QString& name);
 
 /// The slot on the group's first key; 0 when there is none.
 Id GetFirstKategorieOfMode(Database& db, PrinterGroup group);

@@ -6,19 +6,17 @@
 namespace morvel {
 
 namespace {
-
-constexpr const char* registerSerial = "SELECT KASSE_SERIENNR FROM Stamm_Kassen WHERE Z_NR = ? ORDER BY ID";
-
+constexpr const char* serialNumber = "SELECT KASSE_SERIENNR FROM Stamm_Kassen WHERE Z_NR = ? ORDER BY ID";
 } // namespace
 
 QString GetKasseSeriennr(Database& db)
 {
-    return db.steadyValue("Stamm_Kassen", registerSerial, {GetNextZAbschlagNr(db)}).text();
+    return db.steadyValue("Stamm_Kassen", serialNumber, {GetNextZAbschlagNr(db)}).text();
 }
 
-void knowKasseSeriennr(Database& db, const Value& serial)
+void knowKasseSeriennr(Database& db, const QString& serial)
 {
-    db.knowSteadyValue("Stamm_Kassen", registerSerial, {GetNextZAbschlagNr(db)}, serial);
+    db.knowSteadyValue("Stamm_Kassen", serialNumber, {GetNextZAbschlagNr(db)}, serial);
 }
 
 } // namespace morvel

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "core/db/value.h"
-
 #include <QString>
 
 namespace morvel {
@@ -10,7 +8,7 @@ class Database;
 
 /// The register's serial number in the open period's master data; "" when none was entered.
 QString GetKasseSeriennr(Database& db);
-/// Tells the open transaction what GetKasseSeriennr would read, when another read has given it; Null for none.
-void knowKasseSeriennr(Database& db, const Value& serial);
+/// For a transaction that has read it along with other things.
+void knowKasseSeriennr(Database& db, const QString& serial);
 
 } // namespace morvel

@@ -7,12 +7,12 @@
 #include "core/records/register_data.h"
 #include "core/records/stock.h"
 #include "core/records/vouchers.h"
-#include "core/setting_keys.h"
 #include "fiscal/bookings/receipt.h"
 #include "fiscal/journal/master_data.h"
 #include "fiscal/journal/order_journal.h"
 #include "fiscal/journal/rows.h"
 #include "fiscal/receipt_numbers.h"
+#include "fiscal/tse/signer.h"
 #include "fiscal/vat.h"
 
 #include <algorithm>
@@ -176,9 +176,9 @@ struct SteadyValues {
 
 /// Reads it in one statement, with the receipt counter, and tells the transaction what journalling and signing are
 /// going to read: the order's journal start, the period, the TSE's id and the register's serial.
-SteadyValues readSteadyValues(const Services& services, const Payment& payment, Id personalId)
+SteadyValues readSteadyValues(const Till& till, const Payment& payment, Id personalId)
 {
-    Database& db = services.db;
+    Database& db = till.db;
     // The first method of that name with the lone values beside it; the aggregates keep to the tables' indexes.
     static const QString sql =
         QString("SELECT TBL_ZAHLUNG.*, (SELECT MAX(Nr) FROM tbl_zabschlag) AS LastClosing, "
@@ -195,7 +195,7 @@ SteadyValues readSteadyValues(const Services& services, const Payment& payment, 
                 "AS TableDiscount "
                 "FROM TBL_ZAHLUNG WHERE fold(ZMNAME) = fold(?) ORDER BY ZMID LIMIT 1")
             .arg("COALESCE((SELECT MAX(Nr) FROM tbl_zabschlag), 0) + 1");
-    const QString tseSerial = services.settings.GetINIValue(setting::TSE_SERIAL);
+    const QString tseSerial = till.tse.serial();
     const std::optional<Row> row =
         db.row(sql, {QString::number(payment.orderNumber), personalId, tseSerial, payment.orderNumber,
                      payment.orderNumber, payment.orderNumber, payment.method});
@@ -206,17 +206,18 @@ SteadyValues readSteadyValues(const Services& services, const Payment& payment, 
         checkCustomer(*row, payment);
     knowOpenPeriod(db, (*row)["LastClosing"].integer() + 1);
     knowOrderJournalStart(db, payment.orderNumber, (*row)["OrderStart"]);
-    knowOpenPeriodTseId(db, tseSerial, (*row)["TseId"]);
-    knowKasseSeriennr(db, (*row)["RegisterSerial"]);
+    knowOpenPeriodTseId(db, tseSerial, (*row)["TseId"].integer());
+    knowKasseSeriennr(db, (*row)["RegisterSerial"].text());
     const bool oneCounter = (*row)["Counters"].integer() == 1;
     return {readPaymentMethod(*row), (*row)["OperatorLogin"].text(),
             oneCounter ? std::optional((*row)["Counter"].text()) : std::nullopt};
 }
 
-DraftReceipt receiptOf(const Services& services, const Payment& payment, const std::vector<PaidLine>& lines)
+DraftReceipt receiptOf(const Till& till, const Payment& payment, const std::vector<PaidLine>& lines)
 {
+    const Services& services = till;
     const Id personalId = payment.personalId != 0 ? payment.personalId : currentPersonalId(services.session);
-    const SteadyValues steady = readSteadyValues(services, payment, personalId);
+    const SteadyValues steady = readSteadyValues(till, payment, personalId);
     const QString number =
         steady.receiptCounter ? GetNextBonNrAfter(services.db, *steady.receiptCounter) : GetNextBonNr(services.db);
     DraftReceipt receipt = newReceipt(services, number, steady.method);

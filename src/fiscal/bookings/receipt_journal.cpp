@@ -85,7 +85,7 @@ void writeHead(Database& db, const JournalRecord& record, const DraftReceipt& re
                    .start = bill.started,
                    .end = bill.ended,
                    .personalId = bill.personalId,
-                   .personalLogin = receipt.operatorLogin,
+                   .operatorLogin = receipt.operatorLogin,
                    .gross = gross,
                    .customerId = bill.customerId});
     const QString table = receipt.takesBack ? receipt.takesBack->tableText : bill.tableText;

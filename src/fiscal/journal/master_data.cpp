@@ -16,6 +16,8 @@ namespace {
 
 constexpr int certificateColumnLength = 1000;
 
+constexpr const char* tseIdQuery = "SELECT TSE_ID FROM Stamm_TSE WHERE Z_NR = ? AND TSE_SERIAL = ?";
+
 void insertVatRow(const Services& services, Id period, const Vat& vat, const QString& description)
 {
     insertPeriodRow(services, "Stamm_USt", period,
@@ -24,20 +26,14 @@ void insertVatRow(const Services& services, Id period, const Vat& vat, const QSt
 
 } // namespace
 
-namespace {
-
-constexpr const char* tseOfPeriod = "SELECT TSE_ID FROM Stamm_TSE WHERE Z_NR = ? AND TSE_SERIAL = ?";
-
-} // namespace
-
 Id openPeriodTseId(Database& db, const QString& serial)
 {
-    return db.steadyValue("Stamm_TSE", tseOfPeriod, {GetNextZAbschlagNr(db), serial}).integer();
+    return db.steadyValue("Stamm_TSE", tseIdQuery, {GetNextZAbschlagNr(db), serial}).integer();
 }
 
-void knowOpenPeriodTseId(Database& db, const QString& serial, const Value& tseId)
+void knowOpenPeriodTseId(Database& db, const QString& serial, Id id)
 {
-    db.knowSteadyValue("Stamm_TSE", tseOfPeriod, {GetNextZAbschlagNr(db), serial}, tseId);
+    db.knowSteadyValue("Stamm_TSE", tseIdQuery, {GetNextZAbschlagNr(db), serial}, id);
 }
 
 Id enrolTse(const Services& services, const TseIdentity& identity)

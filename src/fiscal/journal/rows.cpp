@@ -159,7 +159,7 @@ void InsertBonkopf(Database& db, const JournalRecord& record, const JournalHead&
                      {"BON_ENDE", head.end},
                      {"BEDIENER_ID", QString::number(operatorCode(record.registerId, head.personalId))},
                      {"BEDIENER_NAME",
-                      head.personalLogin ? *head.personalLogin : GetPersonalName(db, head.personalId, NameForm::Login)},
+                      head.operatorLogin ? *head.operatorLogin : GetPersonalName(db, head.personalId, NameForm::Login)},
                      {"UMS_BRUTTO", fromCents(head.gross)}};
     append(fields, customerFields(db, head.customerId));
     insertRecordRow(db, "Bonkopf", record, fields);

@@ -64,7 +64,7 @@ struct JournalHead {
     QString start;
     QString end;
     Id personalId = 0;
-    std::optional<QString> personalLogin; ///< BEDIENER_NAME; read by personalId when not given
+    std::optional<QString> operatorLogin; ///< BEDIENER_NAME when it is known already; else it is looked up
     Cents gross = 0;
     Id customerId = 0;
 };
