@@ -15,6 +15,9 @@
 #include "widgets/look/marks.h"
 
 #include <QComboBox>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableView>
 
 namespace morvel {
@@ -22,6 +25,25 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// What has been painted on a widget since the last look.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* watched) { watched->installEventFilter(this); }
+
+    QRegion take() { return std::exchange(painted, {}); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QRegion painted;
+};
 
 /// A waiter at table 3, with the drinks in view.
 class OrderEntry : public RigTest<OrderScreenRig> {
@@ -119,6 +141,76 @@ TEST_F(OrderEntry, ATapCostsTheSameOnALongOrder)
     EXPECT_EQ(screen->findChildren<QWidget*>().size(), widgets);
     auto* list = control<TouchList>(screen, "LvWare");
     EXPECT_EQ(list->rowAt(list->viewport()->height() - 2), 101);
+}
+
+TEST_F(OrderEntry, ABookingRepaintsItsRowAndTheListShowsWhatAFreshPaintShows)
+{
+    start();
+    auto* list = control<QTableView>(screen, "LvWare");
+    const auto rowsArea = [&](int first, int last) {
+        const int top = list->rowViewportPosition(first);
+        return QRect(0, top, list->viewport()->width(), list->rowViewportPosition(last) + list->rowHeight(last) - top);
+    };
+    // Those rows and nothing else, give or take the pixel that the view adds below a changed cell.
+    const auto paintedJust = [](const QRegion& painted, const QRect& rows) {
+        return QRegion(rows).subtracted(painted).isEmpty() && painted.subtracted(rows.adjusted(0, 0, 0, 1)).isEmpty();
+    };
+    PaintWatch rowsPainted(list->viewport());
+    PaintWatch headingsPainted(list->horizontalHeader()->viewport());
+    tap({"Bier"});
+    for (int line = 0; line < 3; ++line) {
+        settle();
+        rowsPainted.take();
+        click(screen, "cmdArtikel(1)");
+        settle();
+        EXPECT_TRUE(paintedJust(rowsPainted.take(), rowsArea(std::max(line - 1, 0), line))) << line;
+    }
+    press({"cmdMengePlus"});
+    settle();
+    EXPECT_TRUE(paintedJust(rowsPainted.take(), rowsArea(2, 2)));
+    EXPECT_TRUE(headingsPainted.take().isEmpty());
+
+    // Whatever the steps, nothing stale is left: the window shows what painting the list anew shows.
+    QWidget* window = screen->window();
+    const auto expectFresh = [&](const char* step) {
+        settle();
+        const QPoint at = list->mapTo(window, QPoint());
+        const QImage shown =
+            window->screen()->grabWindow(window->winId(), at.x(), at.y(), list->width(), list->height()).toImage();
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+                  list->grab().toImage().convertToFormat(QImage::Format_RGB32))
+            << step;
+    };
+    expectFresh("quantity");
+    order.lngKundenID = 1;
+    order.dblKRabatt = 10;
+    click(screen, "cmdArtikel(2)");
+    expectFresh("discount");
+    digits("2");
+    press({"cmdSitz"});
+    digits("3");
+    press({"cmdGang"});
+    tap({"Radler 0,5 l"});
+    expectFresh("seat and course");
+    press({"cmdExtraText"});
+    typeKeys(screen, "Bitte gut durch, Allergie Nüsse, alles zusammen servieren");
+    press({"cmdSaveFreeText"});
+    expectFresh("text");
+
+    window->resize(800, 600);
+    for (int line = 0; line < 12; ++line)
+        click(screen, "cmdArtikel(1)");
+    expectFresh("scrolled by bookings");
+    // As a finger drags it, down and back a little.
+    QScrollBar* scrolled = list->verticalScrollBar();
+    scrolled->setValue(scrolled->value() - 100);
+    scrolled->setValue(scrolled->value() + 50);
+    expectFresh("scrolled by a finger");
+    press({"cmdWareOben", "cmdWareOben", "cmdMengePlus"});
+    expectFresh("a quantity above");
+    db.execute("DELETE FROM tbl_temp WHERE ID = ?", {linesOfOrder(db, 3).at(1).id});
+    view().showAfterVoid();
+    expectFresh("cancellation");
 }
 
 TEST_F(OrderEntry, NothingIsBookedWithoutTheLinkOrTheDatabase)
