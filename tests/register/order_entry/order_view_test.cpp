@@ -15,8 +15,6 @@
 #include "widgets/look/marks.h"
 
 #include <QComboBox>
-#include <QPaintEvent>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -25,25 +23,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-/// What has been painted on a widget since the last look.
-class PaintWatch : public QObject {
-public:
-    explicit PaintWatch(QWidget* watched) { watched->installEventFilter(this); }
-
-    QRegion take() { return std::exchange(painted, {}); }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-
-private:
-    QRegion painted;
-};
 
 /// A waiter at table 3, with the drinks in view.
 class OrderEntry : public RigTest<OrderScreenRig> {
@@ -171,16 +150,7 @@ TEST_F(OrderEntry, ABookingRepaintsItsRowAndTheListShowsWhatAFreshPaintShows)
     EXPECT_TRUE(headingsPainted.take().isEmpty());
 
     // Whatever the steps, nothing stale is left: the window shows what painting the list anew shows.
-    QWidget* window = screen->window();
-    const auto expectFresh = [&](const char* step) {
-        settle();
-        const QPoint at = list->mapTo(window, QPoint());
-        const QImage shown =
-            window->screen()->grabWindow(window->winId(), at.x(), at.y(), list->width(), list->height()).toImage();
-        EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
-                  list->grab().toImage().convertToFormat(QImage::Format_RGB32))
-            << step;
-    };
+    const auto expectFresh = [&](const char* step) { EXPECT_TRUE(showsAsPaintedAnew(list)) << step; };
     expectFresh("quantity");
     order.lngKundenID = 1;
     order.dblKRabatt = 10;
@@ -197,7 +167,7 @@ TEST_F(OrderEntry, ABookingRepaintsItsRowAndTheListShowsWhatAFreshPaintShows)
     press({"cmdSaveFreeText"});
     expectFresh("text");
 
-    window->resize(800, 600);
+    screen->window()->resize(800, 600);
     for (int line = 0; line < 12; ++line)
         click(screen, "cmdArtikel(1)");
     expectFresh("scrolled by bookings");
