@@ -87,8 +87,14 @@ double payTogether(std::list<TillProcess>& tills, std::size_t count)
     }
     const Instant moment = instantNow() + leadTime;
     const QByteArray told = QByteArray::number(qint64(moment.time_since_epoch().count())) + '\n';
+    // QProcess keeps what is written until its own wait; unsent, the moment would reach each till only once the
+    // one before had answered.
     for (TillProcess& till : paying)
         till.process.write(told);
+    for (TillProcess& till : paying) {
+        if (!till.process.waitForBytesWritten(patienceMilliseconds))
+            throw std::runtime_error("a till does not listen");
+    }
     double slowest = 0;
     for (TillProcess& till : paying) {
         bool answered = false;

@@ -51,6 +51,56 @@ TEST_P(DatabaseTest, ValuesComeBackAsStored)
     EXPECT_GT(addLine("nächste"), id) << "keys are never reused";
 }
 
+TEST_P(DatabaseTest, WritesThatWaitGoWithTheNextStatementAndTheirFailureSpoilsTheTransaction)
+{
+    const QString name = "Bärlauch '; DROP TABLE tbl_temp; -- ? € 🍕\r\n\\ {d 'x'} $1";
+    const Traffic before = db.traffic();
+    {
+        Transaction transaction(db);
+        db.insertLater("tbl_temp", {{"tpProdName", name},
+                                    {"tpProdPrice", 0.1 + 0.2},
+                                    {"tpBonID", 5'000'000'000},
+                                    {"tpDate", clock.now()},
+                                    {"tpZutaten", std::nullopt}});
+        db.executeLater("UPDATE tbl_temp SET tpProdVol = ? WHERE tpProdName = ?", {2.5, name});
+        const Row row =
+            db.row("SELECT tpProdName, tpProdPrice, tpBonID, tpProdVol, tpDate, tpZutaten FROM tbl_temp").value();
+        EXPECT_EQ(row.at(0).text(), name);
+        EXPECT_EQ(row.at(1).number(), 0.1 + 0.2);
+        EXPECT_EQ(row.at(2).integer(), 5'000'000'000);
+        EXPECT_EQ(row.at(3).number(), 2.5);
+        EXPECT_EQ(row.at(4).dateTime(), clock.now());
+        EXPECT_TRUE(row.at(5).isNull());
+        db.executeLater("DELETE FROM tbl_temp WHERE tpBonID = ?", {5'000'000'000});
+        addLine("bleibt");
+        transaction.commit();
+    }
+    // A server gets the lock, the writes and the read in one round trip, and the delete with the last insert.
+    EXPECT_EQ((db.traffic() - before).roundTrips, server ? 3 : 7);
+    EXPECT_EQ(names(), QStringList{"bleibt"});
+
+    // SQLite reports the failure at once.
+    const auto failingWrite = [&] {
+        if (server)
+            db.executeLater("UPDATE tbl_temp SET NoSuchColumn = 1");
+        else
+            EXPECT_THROW(db.executeLater("UPDATE tbl_temp SET NoSuchColumn = 1"), DatabaseFailure);
+    };
+    {
+        Transaction transaction(db);
+        db.executeLater("DELETE FROM tbl_temp");
+        failingWrite();
+        EXPECT_THROW(names(), DatabaseFailure);
+        EXPECT_THROW(transaction.commit(), DatabaseFailure);
+    }
+    {
+        Transaction transaction(db);
+        failingWrite();
+        EXPECT_THROW(transaction.commit(), DatabaseFailure) << "a write that waits for the commit fails it";
+    }
+    EXPECT_EQ(names(), QStringList{"bleibt"});
+}
+
 TEST_P(DatabaseTest, SearchIgnoresCaseAndTakesWildcardsLiterally)
 {
     addLine("ÄPFEL 100%");
@@ -98,8 +148,9 @@ TEST_P(DatabaseTest, AnInnerTransactionWithoutSavepointTakesTheOuterWithIt)
         EXPECT_THROW(addLine("danach"), DatabaseFailure);
         EXPECT_THROW(outer.commit(), DatabaseFailure);
     }
-    // The lock, two inserts and the rollback: no savepoint went to the engine.
-    EXPECT_EQ((db.traffic() - before).roundTrips, 4);
+    // The lock, two inserts and the rollback: no savepoint went to the engine. A server takes the lock with the
+    // first insert.
+    EXPECT_EQ((db.traffic() - before).roundTrips, server ? 3 : 4);
     EXPECT_EQ(names(), QStringList());
     addLine("wieder");
     EXPECT_EQ(names(), QStringList{"wieder"});
@@ -227,6 +278,7 @@ TEST_P(DatabaseTest, ALoneWriteWaitsForAnotherRegistersTransaction)
 {
     std::jthread otherRegister;
     Transaction transaction(db);
+    EXPECT_EQ(db.value("SELECT COUNT(*) FROM tbl_temp").integer(), 0); // the turn is taken with the first statement
     otherRegister = std::jthread([source = db.source()] {
         Database own;
         own.open(source);

@@ -52,6 +52,19 @@ void takingTurns(Database& db, const QString& sql, Work work)
     transaction.commit();
 }
 
+std::pair<QByteArray, Values> insertStatement(const char* table, const Fields& fields)
+{
+    QByteArray columns;
+    Values values;
+    values.reserve(fields.size());
+    for (const Field& field : fields) {
+        columns.append(values.empty() ? "" : ", ").append(field.column);
+        values.push_back(field.value);
+    }
+    const QByteArray marks = QByteArray(", ?").repeated(static_cast<qsizetype>(fields.size())).mid(2);
+    return {"INSERT INTO " + QByteArray(table) + " (" + columns + ") VALUES (" + marks + ')', std::move(values)};
+}
+
 } // namespace
 
 struct Database::State {
@@ -81,57 +94,149 @@ struct Database::State {
     };
     std::map<QString, Steady> steady; ///< what the open transaction has read through steadyValue
 
+    /// Statements of the open transaction that wait to go to the server with the next one, in one round trip.
+    std::vector<Link::Statement> waiting;
+    /// Whether the first of them opens the transaction, which then has not reached the server yet.
+    bool opening = false;
+
     /// A write may change what was read of its table; the text names the table whatever the statement.
     void forgetWrittenTables(const QString& sql)
     {
         std::erase_if(steady, [&](const auto& entry) { return sql.contains(entry.second.table, Qt::CaseInsensitive); });
     }
 
-    /// Runs the work on a live connection. What is safe to repeat gets a second try on a new one.
-    template <class Work>
-    void attempt(const QString& sql, const Values& values, bool repeatable, Work work)
+    void check() const
     {
         if (!source)
             throw DatabaseFailure("Die Datenbank ist nicht geöffnet.");
         if (spoilt)
             throw DatabaseFailure("Der Vorgang wurde nach einem Datenbankfehler abgebrochen.");
+    }
+
+    /// Shows the statement to the observer, which may fail it, and counts it.
+    void announce(const QString& sql, const Values& values)
+    {
+        try {
+            if (observer)
+                observer(sql, values);
+        } catch (const DatabaseFailure&) {
+            spoilt = !levels.empty();
+            throw;
+        }
+        if (sql != "COMMIT")
+            ++traffic.statements;
+        if (!onlyReads(sql)) {
+            ++writes;
+            forgetWrittenTables(sql);
+        }
+    }
+
+    /// Runs the work on a live connection, with the statements that wait before it. What is safe to repeat gets a
+    /// second try on a new one: a statement outside a transaction that only reads, and whatever opens a transaction.
+    template <class Work>
+    void attempt(const QString& sql, const Values& values, bool repeatable, Work work)
+    {
+        check();
+        announce(sql, values);
+        std::vector<Link::Statement> before = std::move(waiting);
+        waiting.clear();
+        const bool opens = std::exchange(opening, false);
+        deliver(before, opens, repeatable || opens, work);
+    }
+
+    template <class Work>
+    void deliver(const std::vector<Link::Statement>& before, bool opens, bool repeatable, Work work)
+    {
         if (!link)
             link = std::make_shared<Link>(*source);
         const std::shared_ptr<Link> used = link; // a row handler may lose or close the connection
         try {
-            if (observer)
-                observer(sql, values);
             ++traffic.roundTrips;
-            if (sql != "COMMIT")
-                ++traffic.statements;
-            if (!onlyReads(sql)) {
-                ++writes;
-                forgetWrittenTables(sql);
-            }
-            work(*used);
+            work(*used, before);
         } catch (const DatabaseFailure&) {
+            if (!opens && !levels.empty()) {
+                spoilt = true;
+                throw;
+            }
+            if (opens)
+                used->rollBack(); // the server answers nothing else inside a failed transaction
+            if (!used->answers()) {
+                link.reset();
+                if (repeatable)
+                    return deliver(before, opens, false, work);
+            }
             spoilt = !levels.empty();
-            if (spoilt || used->answers())
-                throw;
-            link.reset();
-            if (!repeatable)
-                throw;
-            attempt(sql, values, false, work);
+            throw;
         }
     }
 
+    /// Sends what waits, and the statement after it, together.
     int run(const QString& sql, const Values& values, const Link::RowHandler& use = {})
     {
         int changed = 0;
-        attempt(sql, values, onlyReads(sql), [&](Link& live) { changed = live.run(sql, values, use); });
+        attempt(sql, values, onlyReads(sql), [&](Link& live, const std::vector<Link::Statement>& before) {
+            if (before.empty())
+                changed = live.run(sql, values, use);
+            else
+                changed = live.runTogether(withLast(before, {sql, values, use}));
+        });
         return changed;
+    }
+
+    static std::vector<Link::Statement> withLast(std::vector<Link::Statement> before, Link::Statement last)
+    {
+        before.push_back(std::move(last));
+        return before;
+    }
+
+    /// Whether a write may wait for the next statement: only inside a transaction on a server, and not inside one
+    /// whose failure its caller catches, which must see it at once.
+    bool letsWait() const
+    {
+        return dialect.sendsTogether() && !levels.empty() &&
+               std::none_of(levels.begin(), levels.end(), [](const Level& level) { return level.savepoint; });
+    }
+
+    void wait(const QString& sql, const Values& values, Link::RowHandler use = {})
+    {
+        check();
+        announce(sql, values);
+        waiting.push_back({sql, values, std::move(use)});
+    }
+
+    /// Sends what waits, alone.
+    void sendWaiting()
+    {
+        if (waiting.empty())
+            return;
+        Link::Statement last = std::move(waiting.back());
+        waiting.pop_back();
+        std::vector<Link::Statement> before = std::move(waiting);
+        waiting.clear();
+        const bool opens = std::exchange(opening, false);
+        check();
+        deliver(before, opens, opens, [&](Link& live, const std::vector<Link::Statement>& earlier) {
+            live.runTogether(withLast(earlier, last));
+        });
     }
 
     void commitOutermost()
     {
+        if (opening && !spoilt && writes == levels.front().writesBefore) {
+            waiting.clear(); // the transaction has neither read nor written anything: nothing to send
+            opening = false;
+            return;
+        }
+        if (opening)
+            sendWaiting(); // what it knows the transaction by comes back first, should the commit go unheard
         const bool sent = !spoilt;
         try {
-            attempt("COMMIT", {}, false, [](Link& live) { live.commit(); });
+            attempt("COMMIT", {}, false, [](Link& live, const std::vector<Link::Statement>& before) {
+                if (before.empty())
+                    live.commit();
+                else
+                    live.runTogether(withLast(before, {"COMMIT", {}, {}}));
+            });
         } catch (const DatabaseFailure&) {
             if (!sent || link->answers() || !committedUnheard())
                 throw;
@@ -214,32 +319,29 @@ int Database::execute(const QString& sql, const Values& values)
 
 void Database::executeLater(const QString& sql, const Values& values)
 {
-    execute(sql, values);
+    if (state->letsWait())
+        state->wait(sql, values);
+    else
+        execute(sql, values);
 }
 
 void Database::insertLater(const char* table, const Fields& fields)
 {
-    insert(table, fields);
+    const auto [sql, values] = insertStatement(table, fields);
+    executeLater(sql, values);
 }
 
 void Database::executeOnce(const QString& sql)
 {
     state->steady.clear();
-    state->attempt(sql, {}, false, [&](Link& live) { live.runOnce(sql); });
+    state->sendWaiting();
+    state->attempt(sql, {}, false, [&](Link& live, const std::vector<Link::Statement>&) { live.runOnce(sql); });
 }
 
 Id Database::insert(const char* table, const Fields& fields)
 {
-    QByteArray columns;
-    Values values;
-    values.reserve(fields.size());
-    for (const Field& field : fields) {
-        columns.append(values.empty() ? "" : ", ").append(field.column);
-        values.push_back(field.value);
-    }
-    const QByteArray marks = QByteArray(", ?").repeated(static_cast<qsizetype>(fields.size())).mid(2);
+    const auto [sql, values] = insertStatement(table, fields);
     const char* key = tableNamed(table).columns.front().name;
-    const QByteArray sql = "INSERT INTO " + QByteArray(table) + " (" + columns + ") VALUES (" + marks + ')';
     if (!dialect().remembersNewKey())
         return value(sql + " RETURNING " + key, values).integer();
     execute(sql, values);
@@ -264,9 +366,9 @@ void Database::insertRows(const char* table, const std::vector<Fields>& rows)
             for (const Field& field : rows[index])
                 values.push_back(field.value);
         }
-        execute("INSERT INTO " + QByteArray(table) + " (" + columns + ") VALUES " +
-                    (", " + row).repeated(qsizetype(count)).mid(2),
-                values);
+        executeLater("INSERT INTO " + QByteArray(table) + " (" + columns + ") VALUES " +
+                         (", " + row).repeated(qsizetype(count)).mid(2),
+                     values);
     }
 }
 
@@ -286,13 +388,17 @@ void Database::forEach(const QString& sql, const Values& values, const std::func
 {
     // Once rows were handed over, a second try would hand them over again.
     bool started = false;
-    const auto read = [&](Link& live) {
+    const auto handOver = [&](const Row& found) {
+        started = true;
+        use(found);
+    };
+    const auto read = [&](Link& live, const std::vector<Link::Statement>& before) {
         if (started)
             throw DatabaseFailure("Die Verbindung zur Datenbank wurde unterbrochen.");
-        live.run(sql, values, [&](const Row& found) {
-            started = true;
-            use(found);
-        });
+        if (before.empty())
+            live.run(sql, values, handOver);
+        else
+            live.runTogether(State::withLast(before, {sql, values, handOver}));
     };
     takingTurns(*this, sql, [&] { state->attempt(sql, values, onlyReads(sql), read); });
 }
@@ -384,13 +490,28 @@ Traffic Database::traffic() const
     return state->traffic;
 }
 
+/// On a server the transaction goes there with its first statement, in the same round trip.
+void Database::openOnServer()
+{
+    state->check();
+    state->announce("BEGIN", {});
+    const QStringList statements = dialect().beginStatements();
+    for (const QString& statement : statements)
+        state->waiting.push_back({statement, {}, {}});
+    state->waiting.back().use = [this](const Row& row) { state->transaction = row.all(); };
+    state->opening = true;
+}
+
 void Database::begin(Nesting nesting)
 {
     const bool savepoint = inTransaction() && nesting == Nesting::UndoesItsOwn;
     if (savepoint)
         state->run("SAVEPOINT inner_work", {});
+    else if (!inTransaction() && dialect().sendsTogether())
+        openOnServer();
     else if (!inTransaction())
-        state->attempt("BEGIN", {}, true, [this](Link& live) { state->transaction = live.begin(); });
+        state->attempt("BEGIN", {}, true,
+                       [this](Link& live, const std::vector<Link::Statement>&) { state->transaction = live.begin(); });
     state->levels.push_back({.savepoint = savepoint, .writesBefore = state->writes});
 }
 
@@ -423,7 +544,10 @@ void Database::rollBack() noexcept
     state->levels.pop_back();
     state->steady.clear(); // a savepoint's rollback may undo what a read saw
     if (!inTransaction()) {
-        if (state->link) {
+        state->waiting.clear();
+        if (std::exchange(state->opening, false)) {
+            // Nothing of it has reached the server.
+        } else if (state->link) {
             ++state->traffic.roundTrips;
             state->link->rollBack();
         }

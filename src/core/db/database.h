@@ -137,6 +137,7 @@ public:
 private:
     friend class Transaction;
     void begin(Nesting nesting);
+    void openOnServer();
     void commit();
     void rollBack() noexcept;
 

@@ -101,11 +101,11 @@ qint64 Dialect::newKey(const QSqlDatabase& connection) const
     return sqlite3_last_insert_rowid(handleOf(connection));
 }
 
-QString Dialect::lockStatement() const
+QStringList Dialect::beginStatements() const
 {
     if (engine == Engine::Sqlite)
-        return "BEGIN IMMEDIATE";
-    return QString("SELECT txid_current(), %1 FROM pg_advisory_xact_lock(1)").arg(serverStart);
+        return {"BEGIN IMMEDIATE"};
+    return {"BEGIN", QString("SELECT txid_current(), %1 FROM pg_advisory_xact_lock(1)").arg(serverStart)};
 }
 
 QString Dialect::outcomeQuery() const
@@ -118,7 +118,7 @@ QString Dialect::outcomeQuery() const
 
 QString Dialect::snapshotStatement() const
 {
-    return engine == Engine::Sqlite ? "BEGIN" : "SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY";
+    return engine == Engine::Sqlite ? "BEGIN" : "BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY";
 }
 
 QString Dialect::columnType(ColumnType type) const

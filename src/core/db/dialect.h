@@ -31,8 +31,8 @@ public:
     /// Run once, when an empty database gets its tables.
     QStringList creationStatements() const;
 
-    /// Whether transactions go through the driver rather than through statements.
-    bool driverRunsTransactions() const { return engine == Engine::PostgreSql; }
+    /// Whether statements joined by ";" travel to the engine together, in one round trip: those of a server do.
+    bool sendsTogether() const { return engine == Engine::PostgreSql; }
 
     /// Whether a write outside a transaction waits, of itself, for another register's transaction to end.
     bool loneWritesWait() const { return engine == Engine::Sqlite; }
@@ -41,9 +41,9 @@ public:
     bool remembersNewKey() const { return engine == Engine::Sqlite; }
     qint64 newKey(const QSqlDatabase& connection) const;
 
-    /// First in every transaction: waits until no other register is writing, and keeps them out until the end.
-    /// On a server it gives one row, which names the transaction.
-    QString lockStatement() const;
+    /// Open every transaction: they wait until no other register is writing, and keep them out until the end.
+    /// On a server the last gives one row, which names the transaction.
+    QStringList beginStatements() const;
 
     /// Takes the values of that row: 1 when the transaction was committed, 0 when not, Null when nobody can tell.
     QString outcomeQuery() const;

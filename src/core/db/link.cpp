@@ -109,48 +109,94 @@ void Link::release()
 
 // The statement leaves the cache while it runs, so a row handler may run the same one again, and one that has failed
 // is never used twice.
-std::unique_ptr<Link::Statement> Link::takeStatement(const QString& sql)
+std::unique_ptr<Link::Prepared> Link::takeStatement(const QString& sql)
 {
     if (const auto cached = prepared.find(sql); cached != prepared.end() && cached->second)
         return std::move(cached->second);
     if (prepared.size() > mostPreparedStatements) // the others stay prepared
         prepared.erase(prepared.begin());
-    auto statement = std::make_unique<Statement>(Statement{QSqlQuery(connection), nullptr});
+    auto statement = std::make_unique<Prepared>(Prepared{QSqlQuery(connection), nullptr});
     statement->query.setForwardOnly(true);
     if (!statement->query.prepare(sql))
         fail(statement->query.lastError(), sql);
     return statement;
 }
 
-int Link::run(const QString& sql, const Values& values, const RowHandler& use)
+void Link::bindAll(QSqlQuery& query, const Values& values, int& position)
 {
-    std::unique_ptr<Statement> statement = takeStatement(sql);
-    QSqlQuery& query = statement->query;
-    int position = 0;
     for (const Value& value : values) // ODBC would send an untyped Null as binary data
         query.bindValue(position++, value.isNull() ? QVariant(QMetaType::fromType<QString>()) : value.variant());
-    if (!query.exec())
-        fail(query.lastError(), sql);
+}
 
+void Link::handOver(QSqlQuery& query, std::shared_ptr<const Row::Names>& names, const RowHandler& use,
+                    const QString& sql)
+{
     // Always read to the end: SQLite commits an INSERT … RETURNING only there, and reports a failure only there.
     while (query.isSelect() && query.next()) {
         if (!use)
             continue;
-        if (!statement->names)
-            statement->names = columnNames(query);
-        const int count = static_cast<int>(statement->names->size());
+        if (!names)
+            names = columnNames(query);
+        const int count = static_cast<int>(names->size());
         Values cells;
         cells.reserve(count);
         for (int column = 0; column < count; ++column)
             cells.push_back(Value::fromVariant(query.value(column)));
-        use(Row(statement->names, std::move(cells)));
+        use(Row(names, std::move(cells)));
     }
     if (query.lastError().isValid())
         fail(query.lastError(), sql);
+}
 
+int Link::run(const QString& sql, const Values& values, const RowHandler& use)
+{
+    std::unique_ptr<Prepared> statement = takeStatement(sql);
+    QSqlQuery& query = statement->query;
+    int position = 0;
+    bindAll(query, values, position);
+    if (!query.exec())
+        fail(query.lastError(), sql);
+    handOver(query, statement->names, use, sql);
     const int changed = query.numRowsAffected();
     query.finish();
     prepared[sql] = std::move(statement);
+    return changed;
+}
+
+int Link::runTogether(const std::vector<Statement>& statements)
+{
+    if (statements.empty())
+        return 0;
+    if (statements.size() == 1 || !dialect.sendsTogether()) {
+        int changed = 0;
+        for (const Statement& statement : statements)
+            changed = run(statement.sql, statement.values, statement.use);
+        return changed;
+    }
+    // The driver puts the values into the text, quoted as literals, and sends it as one query.
+    QString text;
+    for (const Statement& statement : statements)
+        text += (text.isEmpty() ? "" : "; ") + statement.sql;
+    QSqlQuery query(connection);
+    query.setForwardOnly(true);
+    if (!query.prepare(text))
+        fail(query.lastError(), text);
+    int position = 0;
+    for (const Statement& statement : statements)
+        bindAll(query, statement.values, position);
+    if (!query.exec())
+        fail(query.lastError(), text);
+    int changed = 0;
+    for (std::size_t index = 0; index < statements.size(); ++index) {
+        const Statement& statement = statements[index];
+        if (index > 0 && !query.nextResult())
+            fail(query.lastError().isValid() ? query.lastError() : QSqlError("", "a result is missing"), statement.sql);
+        std::shared_ptr<const Row::Names>& names = togetherNames[statement.sql];
+        handOver(query, names, statement.use, statement.sql);
+        changed = query.numRowsAffected();
+    }
+    if (togetherNames.size() > mostPreparedStatements)
+        togetherNames.clear();
     return changed;
 }
 
@@ -164,13 +210,12 @@ void Link::runOnce(const QString& sql)
         fail(query.lastError(), sql);
 }
 
-Values Link::beginWith(const QString& firstStatement)
+Values Link::beginWith(const QStringList& statements)
 {
-    if (dialect.driverRunsTransactions() && !connection.transaction())
-        fail(connection.lastError());
     Values answer;
     try {
-        run(firstStatement, {}, [&](const Row& row) { answer = row.all(); });
+        for (const QString& statement : statements)
+            run(statement, {}, [&](const Row& row) { answer = row.all(); });
     } catch (const DatabaseFailure&) {
         rollBack();
         throw;
@@ -180,12 +225,12 @@ Values Link::beginWith(const QString& firstStatement)
 
 Values Link::begin()
 {
-    return beginWith(dialect.lockStatement());
+    return beginWith(dialect.beginStatements());
 }
 
 void Link::beginSnapshot()
 {
-    beginWith(dialect.snapshotStatement());
+    beginWith({dialect.snapshotStatement()});
 }
 
 std::optional<bool> Link::wasCommitted(const Values& transaction)
@@ -197,16 +242,28 @@ std::optional<bool> Link::wasCommitted(const Values& transaction)
     return outcome.isNull() ? std::nullopt : std::optional(outcome.flag());
 }
 
+void Link::end(const char* statement)
+{
+    QSqlQuery query(connection);
+    if (!query.exec(statement))
+        fail(query.lastError(), statement);
+}
+
 void Link::commit()
 {
-    if (!connection.commit())
+    if (dialect.sendsTogether())
+        end("COMMIT");
+    else if (!connection.commit())
         fail(connection.lastError());
 }
 
 void Link::rollBack()
 {
     // Fails only when the engine has rolled back by itself or is gone.
-    connection.rollback();
+    if (dialect.sendsTogether())
+        QSqlQuery(connection).exec("ROLLBACK");
+    else
+        connection.rollback();
 }
 
 bool Link::answers()

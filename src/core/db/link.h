@@ -24,6 +24,15 @@ public:
 
     /// Returns the number of rows changed.
     int run(const QString& sql, const Values& values, const RowHandler& use);
+
+    struct Statement {
+        QString sql;
+        Values values;
+        RowHandler use; ///< for the rows it gives, if any
+    };
+    /// Runs them one after the other; on a server that takes them together, in one round trip. Returns the number
+    /// of rows that the last one changed.
+    int runTogether(const std::vector<Statement>& statements);
     void runOnce(const QString& sql);
 
     /// Of the row inserted last, where the dialect remembers it.
@@ -31,6 +40,8 @@ public:
 
     /// Returns what `wasCommitted` knows the transaction by.
     Values begin();
+    /// What `begin` sends, in its order; the last one gives the row that `begin` returns.
+    QStringList beginStatements() const { return dialect.beginStatements(); }
     void commit();
     void rollBack();
 
@@ -43,19 +54,24 @@ public:
     bool answers();
 
 private:
-    struct Statement {
+    struct Prepared {
         QSqlQuery query;
         std::shared_ptr<const Row::Names> names;
     };
 
-    std::unique_ptr<Statement> takeStatement(const QString& sql);
-    Values beginWith(const QString& firstStatement);
+    std::unique_ptr<Prepared> takeStatement(const QString& sql);
+    void handOver(QSqlQuery& query, std::shared_ptr<const Row::Names>& names, const RowHandler& use,
+                  const QString& sql);
+    void bindAll(QSqlQuery& query, const Values& values, int& position);
+    Values beginWith(const QStringList& statements);
+    void end(const char* statement);
     void release();
 
     Dialect dialect;
     QString name;
     QSqlDatabase connection;
-    std::unordered_map<QString, std::unique_ptr<Statement>> prepared;
+    std::unordered_map<QString, std::unique_ptr<Prepared>> prepared;
+    std::unordered_map<QString, std::shared_ptr<const Row::Names>> togetherNames; ///< of reads run together
 };
 
 } // namespace morvel

@@ -4,10 +4,11 @@
 
 namespace morvel {
 
-/// Rolls back unless committed. While it lasts no other register is inside a transaction, on either engine, so what
-/// it has read stays true until it commits. One inside another is durable only with the outermost. Rolled back, it
-/// takes the outermost with it, unless it was opened with `Nesting::UndoesItsOwn` for a caller that catches its
-/// failure and goes on; only that one costs a savepoint. Never process events or ask the operator while one is open.
+/// Rolls back unless committed. From its first statement until it ends no other register is inside a transaction, on
+/// either engine, so what it has read stays true until it commits. One inside another is durable only with the
+/// outermost. Rolled back, it takes the outermost with it, unless it was opened with `Nesting::UndoesItsOwn` for a
+/// caller that catches its failure and goes on; only that one costs a savepoint. Never process events or ask the
+/// operator while one is open.
 class Transaction {
 public:
     explicit Transaction(Database& db, Nesting nesting = Nesting::FailsAll) : db(db) { db.begin(nesting); }
