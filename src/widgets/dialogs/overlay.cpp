@@ -37,7 +37,8 @@ Overlay::Overlay(const QString& name, QWidget* host)
     setObjectName(name);
     hide();
     occluder->hide();
-    occluder->setAutoFillBackground(true);
+    // It paints nothing itself: the card above it paints each of its pixels in the same pass.
+    occluder->setAttribute(Qt::WA_OpaquePaintEvent);
     surface->installEventFilter(this);
     setAttribute(Qt::WA_NoMousePropagation);
     setFocusPolicy(Qt::ClickFocus);
@@ -126,9 +127,6 @@ bool Overlay::event(QEvent* event)
     if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
         placeCard();
     if (event->type() == QEvent::Show && occluder) {
-        QPalette face;
-        face.setColor(QPalette::Window, surface->palette().color(QPalette::Light));
-        occluder->setPalette(face);
         occluder->setGeometry(coveredByCard());
         occluder->stackUnder(this);
         occluder->show();

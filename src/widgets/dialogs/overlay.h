@@ -63,8 +63,8 @@ private:
     QRect coveredByCard() const;
 
     Card* surface;
-    /// An opaque widget of the host just below the overlay, under the card's inside: what the card hides is then
-    /// not painted, however often a key on the card is. The host may delete it first.
+    /// A widget of the host just below the overlay, under the card's inside, that counts as opaque: what the card
+    /// hides is then not painted, however often a key on the card is. The host may delete it first.
     QPointer<QWidget> occluder;
     QWidget* titleRow;
     QLabel* lblTitle;
