@@ -152,6 +152,7 @@ TEST_F(OrderEntry, ABookingRepaintsItsRowAndTheListShowsWhatAFreshPaintShows)
     // Whatever the steps, nothing stale is left: the window shows what painting the list anew shows.
     const auto expectFresh = [&](const char* step) { EXPECT_TRUE(showsAsPaintedAnew(list)) << step; };
     expectFresh("quantity");
+    EXPECT_TRUE(showsAsPaintedAnew(screen->window())); // the keys and what lies under them too
     order.lngKundenID = 1;
     order.dblKRabatt = 10;
     click(screen, "cmdArtikel(2)");
@@ -181,6 +182,10 @@ TEST_F(OrderEntry, ABookingRepaintsItsRowAndTheListShowsWhatAFreshPaintShows)
     db.execute("DELETE FROM tbl_temp WHERE ID = ?", {linesOfOrder(db, 3).at(1).id});
     view().showAfterVoid();
     expectFresh("cancellation");
+    screen->window()->resize(1920, 1080);
+    click(screen, "cmdArtikel(2)");
+    expectFresh("wide");
+    snapshot(screen, "order-repainted");
 }
 
 TEST_F(OrderEntry, NothingIsBookedWithoutTheLinkOrTheDatabase)
