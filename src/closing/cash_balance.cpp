@@ -7,6 +7,7 @@
 #include "core/records/closings.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
+#include "fiscal/period.h"
 
 #include <algorithm>
 
@@ -15,9 +16,10 @@ namespace morvel {
 CashBalance readCashBalance(const Services& services)
 {
     const Revenue revenue = CalcUmsatz(services.db, BillSelection::openPeriod(), rules::drawer);
-    const Sum start(GetLastKassenbestand(services.db));
+    const OpenPeriod period = readOpenPeriod(services);
+    const Sum start(period.startCash);
     const std::optional<CashCount> count = pendingCashCount(services.db);
-    return {.from = GetLastZDate(services),
+    return {.from = period.start,
             .until = services.clock.now(),
             .dblAnfangsbestand = start,
             .cashPayments = revenue.cashPayments.gross,

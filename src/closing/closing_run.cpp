@@ -10,12 +10,18 @@
 
 namespace morvel {
 
-Id RunZAbschlag(const Services& services, ClosingPlace place)
+JustClosedPeriod closeOpenPeriod(const Services& services, ClosingPlace place)
 {
     Transaction transaction(services.db);
     requireRight(services, Right::DayClosing);
+    const OpenPeriod period = readOpenPeriod(services);
     recordOpenTables(services.db, place);
-    const Closing closing = SaveZAbschlag(services, totalsOfOpenPeriod(services.db), PendingCashCount::TakeOver);
+    // The stored totals and the printed report count the same bills under their own rules.
+    std::vector<Revenue> revenues =
+        CalcUmsatz(services.db, BillSelection::openPeriod(), {rules::standard, rules::printedReport});
+    const OpenVouchers vouchers = openVouchers(services.db);
+    const Closing closing = SaveZAbschlag(services, period, closingTotals(revenues[0], vouchers, period.startCash),
+                                          PendingCashCount::TakeOver);
 
     // One row stands for the sealed journal period and one for the closing; both have the same number.
     const QString action = QString("erstellt Z-Abschlag %1: von %2 bis %3")
@@ -24,7 +30,15 @@ Id RunZAbschlag(const Services& services, ClosingPlace place)
     WriteAuswertung(services, action);
     WriteAuswertung(services, action);
     transaction.commit();
-    return closing.Nr;
+    return {.closing = closing,
+            .printed = std::move(revenues[1]),
+            .openVouchers = vouchers,
+            .personalId = currentPersonalId(services.session)};
+}
+
+Id RunZAbschlag(const Services& services, ClosingPlace place)
+{
+    return closeOpenPeriod(services, place).closing.Nr;
 }
 
 } // namespace morvel

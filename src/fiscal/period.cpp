@@ -9,34 +9,64 @@
 #include "fiscal/journal/sealing.h"
 #include "fiscal/receipt_numbers.h"
 
+#include <algorithm>
+
 namespace morvel {
 
 namespace {
 
-Closing closingOf(const Services& services, Id period, const UmsatzTotals& totals)
+/// The smallest or the largest of the stored BON_ID and those given, compared as texts like the database does; "0"
+/// when there is none.
+QString bonIdBeyond(const std::optional<QString>& stored, const std::vector<QString>& given, bool largest)
+{
+    std::vector<QString> candidates = given;
+    if (stored)
+        candidates.push_back(*stored);
+    if (candidates.empty())
+        return "0";
+    const auto [smallest, greatest] = std::ranges::minmax(candidates);
+    return largest ? greatest : smallest;
+}
+
+Closing closingOf(const Services& services, const OpenPeriod& period, const std::vector<QString>& finalIds,
+                  const UmsatzTotals& totals)
 {
     Closing closing;
     static_cast<UmsatzTotals&>(closing) = totals;
-    closing.Nr = period;
-    closing.DatumVon = GetLastZDate(services);
-    closing.DatumBis = services.clock.now();
+    closing.Nr = period.number;
+    closing.DatumVon = period.start;
+    // As the column keeps it, so that the closing in memory is the one stored.
+    closing.DatumBis = Value(services.clock.now()).dateTime();
     closing.PersonalID = currentOperatorCode(services.session);
-    closing.PersonalName = GetPersonalName(services.db, currentPersonalId(services.session), NameForm::UserName);
+    closing.PersonalName = period.operatorName;
     closing.KassenID = services.session.strKassenID;
-    closing.RNummer = lastReceiptNumber(services.db); // the setting knows this register's receipts only
+    // The setting knows this register's receipts only.
+    closing.RNummer = period.lastReceiptNumber ? *period.lastReceiptNumber : lastReceiptNumber(services.db);
     closing.BNummer = services.settings.GetINIValue(setting::Bonnummer);
-    closing.Z_START_ID = GetFirstBonID(services.db, period);
-    closing.Z_ENDE_ID = GetLastBonID(services.db, period);
+    closing.Z_START_ID = bonIdBeyond(period.firstBonId, finalIds, false);
+    closing.Z_ENDE_ID = bonIdBeyond(period.lastBonId, finalIds, true);
     return closing;
 }
 
 void stampTradingRows(Database& db, const Closing& closing, PendingCashCount count)
 {
-    db.execute("UPDATE tbl_zabLastDate SET LastDate = ?", {closing.DatumBis});
-    db.execute("UPDATE tbl_bestellungen SET Zabschlag = ? WHERE Zabschlag = 0", {closing.Nr});
-    db.execute("UPDATE TBL_ZAB_OTISCHE SET ZID = ? WHERE ZID = ?", {closing.Nr, PendingZNr});
+    db.executeLater("UPDATE tbl_zabLastDate SET LastDate = ?", {closing.DatumBis});
+    db.executeLater("UPDATE tbl_bestellungen SET Zabschlag = ? WHERE Zabschlag = 0", {closing.Nr});
+    db.executeLater("UPDATE TBL_ZAB_OTISCHE SET ZID = ? WHERE ZID = ?", {closing.Nr, PendingZNr});
     if (count == PendingCashCount::TakeOver)
-        db.execute("UPDATE TBL_ZPROTOKOLL SET zZNr = ? WHERE zZNr = ?", {closing.Nr, PendingZNr});
+        db.executeLater("UPDATE TBL_ZPROTOKOLL SET zZNr = ? WHERE zZNr = ?", {closing.Nr, PendingZNr});
+}
+
+/// The receipt number that lastReceiptNumber finds, when every row of tbl_BonNr holds the same number.
+std::optional<QString> onlyReceiptNumber(const Row& facts)
+{
+    const Value& lowest = facts["lowestReceipt"];
+    if (lowest.isNull() || lowest.text() != facts["highestReceipt"].text())
+        return std::nullopt;
+    const QString number = lowest.text().trimmed();
+    bool isNumber = false;
+    number.toLongLong(&isNumber);
+    return isNumber ? std::optional(number) : std::nullopt;
 }
 
 } // namespace
@@ -55,20 +85,63 @@ Cents expectedCash(Database& db)
     return toCents(GetLastKassenbestand(db)) + toCents(GetBarUmsatzSeitZ(db));
 }
 
+OpenPeriod readOpenPeriod(const Services& services)
+{
+    Database& db = services.db;
+    // The heads of open orders get their final BON_ID from the closing, so they count among the first and last ones
+    // only under it.
+    const QString keptId = "CASE WHEN BON_TYP = ? AND BON_ENDE = '' THEN NULL ELSE BON_ID END";
+    const QString ofPeriod = "FROM Bonkopf WHERE Z_NR = (SELECT COALESCE(MAX(Nr), 0) + 1 FROM tbl_zabschlag)";
+    const Row facts =
+        db.row(QString("SELECT (SELECT MAX(Nr) FROM tbl_zabschlag) AS lastNumber, "
+                       "(SELECT Kassenbestand FROM tbl_zabschlag WHERE ID = (SELECT MAX(ID) FROM tbl_zabschlag)) AS "
+                       "startCash, "
+                       "COALESCE((SELECT MAX(DatumBis) FROM tbl_zabschlag), "
+                       "(SELECT MIN(Datum) FROM tbl_bestellungen WHERE Zabschlag = 0)) AS periodStart, "
+                       "(SELECT MIN(BonNr) FROM tbl_BonNr) AS lowestReceipt, "
+                       "(SELECT MAX(BonNr) FROM tbl_BonNr) AS highestReceipt, "
+                       "(SELECT MIN(%1) %2) AS firstBonId, (SELECT MAX(%1) %2) AS lastBonId, "
+                       "(SELECT UserName FROM tbl_personal WHERE PersonalID = ?) AS operatorName")
+                   .arg(keptId, ofPeriod),
+               {orderJournalType, orderJournalType, currentPersonalId(services.session)})
+            .value();
+    OpenPeriod period;
+    period.number = facts["lastNumber"].integer() + 1;
+    knowOpenPeriod(db, period.number);
+    period.start = facts["periodStart"].dateTime();
+    if (!period.start.isValid())
+        period.start = services.clock.now();
+    period.startCash = facts["startCash"].number();
+    period.lastReceiptNumber = onlyReceiptNumber(facts);
+    period.operatorName = facts["operatorName"].text();
+    for (const auto& [column, id] : {std::pair{"firstBonId", &period.firstBonId}, {"lastBonId", &period.lastBonId}})
+        if (const Value& found = facts[column]; !found.isNull())
+            *id = found.text();
+    return period;
+}
+
 Closing SaveZAbschlag(const Services& services, const UmsatzTotals& totals, PendingCashCount count)
 {
     Transaction transaction(services.db);
-    const Id period = GetNextZAbschlagNr(services.db);
-    endAllOrderJournals(services, period);
+    const Closing closing = SaveZAbschlag(services, readOpenPeriod(services), totals, count);
+    transaction.commit();
+    return closing;
+}
 
-    Closing closing = closingOf(services, period, totals);
-    closing.ID = insertClosing(services, closing);
+Closing SaveZAbschlag(const Services& services, const OpenPeriod& period, const UmsatzTotals& totals,
+                      PendingCashCount count)
+{
+    Transaction transaction(services.db);
+    const std::vector<QString> finalIds = endAllOrderJournals(services, period.number);
+
+    const Closing closing = closingOf(services, period, finalIds, totals);
+    insertClosing(services, closing);
     stampTradingRows(services.db, closing, count);
     sealPeriod(services, closing);
 
     if (services.settings.isOn(setting::CheckSaldoBonnr))
         noteCounterAfterCommit(services, setting::Bonnummer, "0");
-    WriteAuswertung(services, "ZAbschlag erstellen " + QString::number(period));
+    WriteAuswertung(services, "ZAbschlag erstellen " + QString::number(period.number));
     transaction.commit();
     return closing;
 }

@@ -6,8 +6,11 @@
 #include "closing/revenue/z_report.h"
 #include "core/audit_log.h"
 #include "core/records/closings.h"
+#include "core/records/monitoring.h"
 #include "core/records/open_tables.h"
+#include "core/records/void_reasons.h"
 #include "core/setting_keys.h"
+#include "fiscal/bookings/cancellation.h"
 #include "support/core/database_checks.h"
 #include "support/core/stored_bills.h"
 #include "support/fiscal/journal_check.h"
@@ -121,6 +124,70 @@ TEST_P(ClosingRun, RecordsTheOpenTablesWithTheDiscountOnlyInTheOffice)
     EXPECT_THAT(openTablesOf(close()), ElementsAre("Ebene: Garten", "Tisch: G1|1,00 EUR", "Tisch: G2|2,00 EUR"));
 }
 
+/// A day with something in every section of the Z report, its size growing with `scale`.
+class BusyDay : public ClosingRun {
+public:
+    void trade(int scale)
+    {
+        for (int index = 1; index <= scale; ++index) {
+            OrderLine dish = articleLine("Suppe " + QString::number(index), index, 3.5 + index, reducedVat);
+            dish.categoryId = index;
+            OrderLine drink = articleLine("Pils", 1, 4.20);
+            drink.categoryId = scale + index;
+            Payment terms;
+            if (index % 2 == 0)
+                terms.method = cardMethod();
+            terms.tip = index;
+            const Bill bill = bookBill({dish, drink}, terms);
+            if (index == scale)
+                SaveStornoBon(till, {bill.id, allVoidReasons(db).front().id});
+            openTable(10 * scale + index, 0, 2.5 * index, 5 * index);
+            const VoidReason reason = allVoidReasons(db).at(index % 2);
+            WriteMonitoring(services, {MonitoringMode::AtOnce, "Cola", {}, 2.1, double(index)});
+            WriteMonitoring(services, {MonitoringMode::AfterSaldo, "Wein", reason, 5.3, 1});
+        }
+        sellVoucher(10 * scale);
+        savePendingCashCount(db, {{0, 0, 0, 0, 0, scale, 1}});
+        clock.advance(std::chrono::minutes(1));
+    }
+
+    /// The statements of a closing and its printed report that wait for an answer: on a server, its round trips.
+    qint64 readsOfClosing()
+    {
+        const QStringList statements =
+            statementsOf(db, [&] { FillZReportList(services, closeOpenPeriod(services, ClosingPlace::Register)); });
+        return std::ranges::count_if(statements, [](const QString& sql) {
+            return sql.startsWith("SELECT") || sql.contains(" RETURNING ") || sql == "COMMIT";
+        });
+    }
+};
+ON_BOTH_ENGINES(BusyDay);
+
+TEST_P(BusyDay, PrintsTheReportOfTheClosingAsItWasStored)
+{
+    trade(3);
+    const JustClosedPeriod closed = closeOpenPeriod(services, ClosingPlace::Register);
+    const auto rendered = [](const ReportRows& rows) {
+        QStringList lines;
+        for (const ReportRow& row : rows)
+            lines << QString("%1|%2|%3|%4").arg(row.category, row.label, row.value).arg(int(row.look));
+        return lines;
+    };
+    const QStringList printed = rendered(FillZReportList(services, closed));
+    EXPECT_EQ(printed, rendered(FillZReportList(services, closed.closing.Nr, ZReportKind::JustClosed)));
+    for (const char* section :
+         {"Offene Tische", "Sofort Storno", "Storno nach Saldo", "Warenrückgabe", "Gutscheine", "Zählprotokoll"})
+        EXPECT_TRUE(printed.join(u'\n').contains(section)) << section;
+}
+
+TEST_P(BusyDay, AsksNoMoreOfTheDatabaseForMoreOrdersCategoriesRatesAndVoids)
+{
+    trade(1);
+    const qint64 quiet = readsOfClosing();
+    trade(4);
+    EXPECT_EQ(readsOfClosing(), quiet);
+}
+
 using ClosingCost = RigTest<TillRig>;
 
 TEST_F(ClosingCost, NeitherClosingNorItsReportsReadTheHistory)
@@ -130,7 +197,8 @@ TEST_F(ClosingCost, NeitherClosingNorItsReportsReadTheHistory)
         readCashBalance(services);
         FillXAbschlag(services, OperatorFigures::OpenPeriod);
         FillXAbschlag(services, OperatorFigures::Month);
-        FillZReportList(services, RunZAbschlag(services, ClosingPlace::Register), ZReportKind::JustClosed);
+        FillZReportList(services, closeOpenPeriod(services, ClosingPlace::Register));
+        FillZReportList(services, GetNextZAbschlagNr(db) - 1, ZReportKind::JustClosed);
     };
     EXPECT_THAT(historyScansOf(db, work), ElementsAre());
 }

@@ -4,6 +4,8 @@
 #include "support/core/rows_as_text.h"
 #include "support/fiscal/till_rig.h"
 
+#include <QRegularExpression>
+
 namespace morvel {
 namespace {
 
@@ -46,7 +48,8 @@ TEST_P(OrderJournal, ALineOnAnOpenHeadTakesThePeriodFromTheHeadAndSignsUnderThat
     addLine(7, articleLine("Brezn", 1, 2));
     const QStringList second = statementsOf(db, [&] { addLine(7, articleLine("Kaffee", 1, 3)); });
 
-    EXPECT_THAT(second.filter("tbl_zabschlag"), testing::IsEmpty());
+    // The period, the device and the serial number come with the one read that the booking needs.
+    EXPECT_THAT(second.filter(QRegularExpression("^SELECT")), testing::SizeIs(1));
     EXPECT_THAT(rowsAsText(db, "SELECT t.Z_NR, t.BON_ID, s.Z_NR FROM TSE_Transaktionen t "
                                "JOIN Stamm_TSE s ON s.Z_NR = t.Z_NR AND s.TSE_ID = t.TSE_ID ORDER BY t.ID"),
                 ElementsAre("1|0000000001|1", "2|7|2", "2|7|2"));

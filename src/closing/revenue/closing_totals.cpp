@@ -19,11 +19,8 @@ qint64 wholeQuantity(const Bucket& bucket)
 
 } // namespace
 
-UmsatzTotals totalsOfOpenPeriod(Database& db)
+UmsatzTotals closingTotals(const Revenue& revenue, const OpenVouchers& open, double start)
 {
-    const Revenue revenue = CalcUmsatz(db, BillSelection::openPeriod(), rules::standard);
-    const OpenVouchers open = openVouchers(db);
-    const double start = GetLastKassenbestand(db);
     return {.MengeRechnung = revenue.bills,
             .MengeWare = wholeQuantity(revenue.items),
             .TotalSum = inCents(revenue.sales.gross),

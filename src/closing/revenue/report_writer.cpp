@@ -90,8 +90,12 @@ void ReportWriter::categoryBlocks(Database& db, const Revenue& revenue, Sum tips
         blocks.erase(0);
     else if (revenue.lines > 0)
         blocks.try_emplace(0);
+    std::map<Id, QString> names;
+    if (!blocks.empty())
+        for (const Category& category : allCategories(db))
+            names.emplace(category.id, category.name);
     for (const auto& [id, block] : blocks) {
-        const QString name = GetKategorieName(db, id);
+        const QString name = names.contains(id) ? names.at(id) : QString();
         this->block(name.isEmpty() ? " " : name.left(nameWidth), block, Text::VatShare, QString::number(id));
     }
     if (!revenue.freeItems.all.gross.isZero())

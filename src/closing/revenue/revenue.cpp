@@ -1,10 +1,12 @@
 #include "closing/revenue/revenue.h"
 
 #include "core/db/database.h"
+#include "core/failure.h"
 #include "core/records/bills.h"
 #include "core/records/line_kind.h"
 #include "core/records/printer_group.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace morvel {
@@ -33,6 +35,8 @@ struct LineFacts {
 class Tally {
 public:
     explicit Tally(const RevenueRules& rules) : rules(rules) {}
+    Tally(const Tally&) = delete;
+    Tally(Tally&&) = default;
 
     void addBill(const Row& row);
     void addLine(const Row& row);
@@ -45,7 +49,7 @@ private:
     void addToKind(const LineFacts& line);
     void addToVoids(const LineFacts& line);
 
-    const RevenueRules& rules;
+    RevenueRules rules;
     std::unordered_map<Id, BillFacts> bills;
 };
 
@@ -177,19 +181,38 @@ MethodFigures Revenue::method(const QString& name) const
 
 Revenue CalcUmsatz(Database& db, const BillSelection& selection, const RevenueRules& rules)
 {
+    return std::move(CalcUmsatz(db, selection, {rules}).front());
+}
+
+std::vector<Revenue> CalcUmsatz(Database& db, const BillSelection& selection, std::initializer_list<RevenueRules> rules)
+{
+    if (rules.size() == 0 || std::ranges::any_of(rules, [&](const RevenueRules& each) {
+            return each.skipUnnamedLines != rules.begin()->skipUnnamedLines;
+        }))
+        throw ProgramError("revenue rules read from one query must agree on unnamed lines");
     const BillCondition selected = conditionFor(selection);
-    Tally tally(rules);
+    std::vector<Tally> tallies(rules.begin(), rules.end());
     db.forEach("SELECT ID, Artikel, Eingabe, Ausgabe, CASHNr, Cashmode, Trinkgeld, GastMenge FROM tbl_bestellungen b "
                "WHERE " +
                    selected.sql,
-               selected.values, [&](const Row& bill) { tally.addBill(bill); });
+               selected.values, [&](const Row& bill) {
+                   for (Tally& tally : tallies)
+                       tally.addBill(bill);
+               });
     // The order matters to the counters that are rounded after each line.
     db.forEach(QString("SELECT v.BonNr, v.PLU, v.CatID, v.StornoID, v.Storno, v.Mode, v.ProdVol, v.ProdPrice, "
                        "v.ProdTax") +
-                   linesOfBills + selected.sql + (rules.skipUnnamedLines ? " AND v.ProdName IS NOT NULL" : "") +
+                   linesOfBills + selected.sql +
+                   (rules.begin()->skipUnnamedLines ? " AND v.ProdName IS NOT NULL" : "") +
                    " ORDER BY COALESCE(v.CatID, 0), v.ID",
-               selected.values, [&](const Row& line) { tally.addLine(line); });
-    return std::move(tally.revenue);
+               selected.values, [&](const Row& line) {
+                   for (Tally& tally : tallies)
+                       tally.addLine(line);
+               });
+    std::vector<Revenue> revenues;
+    for (Tally& tally : tallies)
+        revenues.push_back(std::move(tally.revenue));
+    return revenues;
 }
 
 std::vector<Sum> vatRatesOf(Database& db, const BillSelection& selection)

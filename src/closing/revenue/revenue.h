@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <map>
 #include <vector>
 
@@ -66,6 +67,9 @@ struct Revenue {
 
 /// The one revenue computation: reads the selected bills and their lines once, and writes nothing.
 Revenue CalcUmsatz(Database& db, const BillSelection& selection, const RevenueRules& rules);
+/// The same under several rules, one revenue for each, from the one reading; the rules must agree on unnamed lines.
+std::vector<Revenue> CalcUmsatz(Database& db, const BillSelection& selection,
+                                std::initializer_list<RevenueRules> rules);
 
 /// The VAT rates of the selected bills' lines, ascending.
 std::vector<Sum> vatRatesOf(Database& db, const BillSelection& selection);

@@ -19,6 +19,7 @@
 #include "core/text_keys.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace morvel {
 namespace {
@@ -61,10 +62,16 @@ QString indented(int blanks, const QString& text)
 class ZReport {
 public:
     ZReport(const Services& services, const Closing& closing, const Variant& variant)
-        : services(services), db(services.db), closing(closing), variant(variant),
-          revenue(CalcUmsatz(db, {.closing = closing.Nr}, variant.rules)), methods(activePaymentMethods(db)),
-          count(cashCountOf(db, closing.Nr)), out(services)
+        : ZReport(services, closing, variant, CalcUmsatz(services.db, {.closing = closing.Nr}, variant.rules))
     {
+    }
+
+    /// For the closing that has just counted the revenue and the open vouchers.
+    ZReport(const Services& services, const JustClosedPeriod& closed)
+        : ZReport(services, closed.closing, justClosed, closed.printed)
+    {
+        vouchersNow = closed.openVouchers;
+        namedOperator = closed.personalId;
     }
 
     ReportRows write()
@@ -227,9 +234,10 @@ private:
 
     void vouchers()
     {
-        const OpenVouchers open = variant.countsOpenVouchersNow
-                                      ? openVouchers(db)
-                                      : OpenVouchers{qint64(closing.TotalMengeGS), closing.TotalSumGS};
+        const OpenVouchers open = !variant.countsOpenVouchersNow
+                                      ? OpenVouchers{qint64(closing.TotalMengeGS), closing.TotalSumGS}
+                                  : vouchersNow ? *vouchersNow
+                                                : openVouchers(db);
         const Bucket& sold = revenue.vouchersSold;
         const Bucket& cancelled = revenue.vouchersCancelled;
         const Bucket& redeemed = revenue.vouchersRedeemed;
@@ -251,14 +259,35 @@ private:
         }
     }
 
+    /// The period's logged voids of one mode, all read once.
+    std::vector<LoggedVoid> logged(MonitoringMode mode)
+    {
+        if (!loggedOfPeriod)
+            loggedOfPeriod = loggedVoids(db, closing.DatumVon, closing.DatumBis);
+        std::vector<LoggedVoid> ofMode;
+        std::ranges::copy_if(*loggedOfPeriod, std::back_inserter(ofMode),
+                             [mode](const LoggedVoid& entry) { return entry.mode == mode; });
+        return ofMode;
+    }
+
+    const std::vector<VoidReason>& reasons()
+    {
+        if (!voidReasons)
+            voidReasons = allVoidReasons(db);
+        return *voidReasons;
+    }
+
     void immediateVoids()
     {
-        const int voids = CountMonitoring(db, closing.DatumVon, closing.DatumBis, MonitoringMode::AtOnce);
-        if (voids == 0)
+        const std::vector<LoggedVoid> voids = logged(MonitoringMode::AtOnce);
+        if (voids.empty())
             return;
+        Cents total = 0;
+        for (const LoggedVoid& entry : voids)
+            total += toCents(entry.unitPrice * entry.quantity);
         heading(indented(13, "Sofort Storno"));
-        out.number("Anzahl der storn. Waren:", voids);
-        out.amount("Gesamt:", Sum(SumMonitoringStorno(db, closing.DatumVon, closing.DatumBis, MonitoringMode::AtOnce)));
+        out.number("Anzahl der storn. Waren:", int(voids.size()));
+        out.amount("Gesamt:", Sum(fromCents(total)));
     }
 
     void byReason(const std::vector<VoidReason>& reasons, const std::map<Id, Bucket>& voids)
@@ -273,22 +302,22 @@ private:
     void voidsAfterSending()
     {
         std::map<Id, Bucket> voids;
-        for (const LoggedVoid& entry : loggedVoids(db, closing.DatumVon, closing.DatumBis, MonitoringMode::AfterSaldo))
+        for (const LoggedVoid& entry : logged(MonitoringMode::AfterSaldo))
             voids[entry.reason.id].add(Bucket::ofLine(entry.quantity, entry.unitPrice, 0));
         if (voids.empty())
             return;
         heading(indented(11, "Storno nach Saldo"));
-        byReason(allVoidReasons(db), voids);
+        byReason(reasons(), voids);
     }
 
     void returns()
     {
-        const std::vector<VoidReason> reasons = allVoidReasons(db);
-        if (std::ranges::none_of(reasons,
-                                 [&](const VoidReason& reason) { return revenue.voidReasons.contains(reason.id); }))
+        if (revenue.voidReasons.empty() || std::ranges::none_of(reasons(), [&](const VoidReason& reason) {
+                return revenue.voidReasons.contains(reason.id);
+            }))
             return;
         heading(indented(13, "Warenrückgabe"));
-        byReason(reasons, revenue.voidReasons);
+        byReason(reasons(), revenue.voidReasons);
     }
 
     void divisions()
@@ -334,8 +363,10 @@ private:
     /// The code is read with the number of the register that closed, which need not be this one.
     QString operatorName() const
     {
-        const QString name =
-            GetPersonalName(db, StripKassenPrefix(closing.KassenID, closing.PersonalID), NameForm::UserName);
+        const Id personalId = StripKassenPrefix(closing.KassenID, closing.PersonalID);
+        if (namedOperator == personalId)
+            return closing.PersonalName; // read under that number a moment ago
+        const QString name = GetPersonalName(db, personalId, NameForm::UserName);
         return name.isEmpty() ? closing.PersonalName : name;
     }
 
@@ -352,6 +383,12 @@ private:
         out.row();
     }
 
+    ZReport(const Services& services, const Closing& closing, const Variant& variant, Revenue revenue)
+        : services(services), db(services.db), closing(closing), variant(variant), revenue(std::move(revenue)),
+          methods(activePaymentMethods(db)), count(cashCountOf(db, closing.Nr)), out(services)
+    {
+    }
+
     const Services& services;
     Database& db;
     const Closing& closing;
@@ -359,6 +396,10 @@ private:
     const Revenue revenue;
     const std::vector<PaymentMethod> methods;
     const std::optional<CashCount> count;
+    std::optional<OpenVouchers> vouchersNow;
+    std::optional<Id> namedOperator; ///< whose name the closing holds as it was just read
+    std::optional<std::vector<LoggedVoid>> loggedOfPeriod;
+    std::optional<std::vector<VoidReason>> voidReasons;
     ReportWriter out;
 };
 
@@ -373,6 +414,11 @@ ReportRows FillZReportList(const Services& services, qint64 closingNumber, ZRepo
                              : kind == ZReportKind::JustClosed ? justClosed
                                                                : registerOffice;
     return ZReport(services, *closing, variant).write();
+}
+
+ReportRows FillZReportList(const Services& services, const JustClosedPeriod& closed)
+{
+    return ZReport(services, closed).write();
 }
 
 } // namespace morvel

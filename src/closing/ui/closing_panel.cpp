@@ -157,12 +157,10 @@ void ClosingPanel::start()
 
 void ClosingPanel::closePeriod()
 {
-    const qint64 number = whileWaiting(this, [this] { return RunZAbschlag(till, place); });
+    const JustClosedPeriod closed = whileWaiting(this, [this] { return closeOpenPeriod(till, place); });
     cmdStart->setEnabled(false);
     // The closing stands whatever becomes of its report, which the journal can print again.
-    runAction(this, [&] {
-        warnIfRefused(this, printZReport(devices, FillZReportList(till, number, ZReportKind::JustClosed)));
-    });
+    runAction(this, [&] { warnIfRefused(this, printZReport(devices, FillZReportList(till, closed))); });
     confirmClosing();
     emit periodClosed();
 }

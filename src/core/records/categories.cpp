@@ -53,9 +53,18 @@ std::vector<Category> namedCategories(Database& db)
     return categories;
 }
 
+namespace {
+constexpr const char* categoryName = "SELECT Catname FROM tbl_kategorien WHERE ID = ?";
+} // namespace
+
 QString GetKategorieName(Database& db, Id id)
 {
-    return db.steadyValue("tbl_kategorien", "SELECT Catname FROM tbl_kategorien WHERE ID = ?", {id}).text();
+    return db.steadyValue("tbl_kategorien", categoryName, {id}).text();
+}
+
+void knowKategorieName(Database& db, Id id, const QString& name)
+{
+    db.knowSteadyValue("tbl_kategorien", categoryName, {id}, name);
 }
 
 Id GetFirstKategorieOfMode(Database& db, PrinterGroup group)

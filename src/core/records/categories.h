@@ -38,6 +38,8 @@ std::vector<Category> namedCategories(Database& db);
 
 /// "" when there is none.
 QString GetKategorieName(Database& db, Id id);
+/// For a transaction that has read the name along with other things.
+void knowKategorieName(Database& db, Id id, const QString& name);
 
 /// The slot on the group's first key; 0 when there is none.
 Id GetFirstKategorieOfMode(Database& db, PrinterGroup group);

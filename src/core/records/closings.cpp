@@ -81,7 +81,7 @@ double GetLastKassenbestand(Database& db)
     return db.value("SELECT Kassenbestand FROM tbl_zabschlag ORDER BY ID DESC LIMIT 1").number();
 }
 
-Id insertClosing(const Services& services, const Closing& closing)
+void insertClosing(const Services& services, const Closing& closing)
 {
     const QString checked =
         QString::number(closing.Nr) + formatDateTime(closing.DatumBis) + formatAmount(closing.TotalSum);
@@ -122,7 +122,7 @@ Id insertClosing(const Services& services, const Closing& closing)
         {"Kassenbestand", closing.Kassenbestand},
         {"Checkprotocol", services.cipher.checkValue(checked, CipherKey::Closing)},
     };
-    return services.db.insert("tbl_zabschlag", fields);
+    services.db.insertLater("tbl_zabschlag", fields);
 }
 
 } // namespace morvel

@@ -75,7 +75,7 @@ QDateTime GetLastZDate(const Services& services);
 /// The cash left at the last closing; 0 before the first.
 double GetLastKassenbestand(Database& db);
 
-/// The row alone, with its check value; SaveZAbschlag makes a closing. Returns the ID.
-Id insertClosing(const Services& services, const Closing& closing);
+/// The row alone, with its check value; SaveZAbschlag makes a closing. Its key is not read back.
+void insertClosing(const Services& services, const Closing& closing);
 
 } // namespace morvel

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/db/value.h"
+#include "core/records/articles.h"
 
+#include <QDate>
 #include <QTime>
 
 #include <optional>
@@ -29,6 +31,20 @@ struct HappyHour {
 
 /// The category's rule for that day, whatever the time.
 std::optional<HappyHour> findHappyHour(Database& db, Id categoryId, QDate day);
+
+/// A category's rule as it stood for one day, or that it had none.
+struct DaysHappyHour {
+    QDate day;
+    std::optional<HappyHour> rule;
+};
+
+/// An article with its category's rule for one day, read together.
+struct ArticleOfDay {
+    Article article;
+    DaysHappyHour happyHour;
+};
+
+std::optional<ArticleOfDay> findArticleOfDay(Database& db, Id number, QDate day);
 
 /// Monday first.
 std::vector<HappyHour> happyHoursOf(Database& db, Id categoryId);

@@ -1,6 +1,5 @@
 #include "core/records/monitoring.h"
 
-#include "core/amounts.h"
 #include "core/records/operator_code.h"
 #include "core/services.h"
 
@@ -28,29 +27,32 @@ void WriteMonitoring(const Services& services, const LoggedVoid& entry)
                                           {"StornoMenge", entry.quantity}});
 }
 
-int CountMonitoring(Database& db, const QDateTime& from, const QDateTime& until, MonitoringMode mode)
+namespace {
+
+LoggedVoid readLoggedVoid(const Row& row)
 {
-    return db.value(voidsOfPeriod("COUNT(*)"), {mode, from, until}).toInt();
+    return LoggedVoid{.mode = row["M_MODE"].as<MonitoringMode>(),
+                      .description = row["M_DESCR"].text(),
+                      .reason = {row["StornoID"].integer(), row["StornoText"].text()},
+                      .unitPrice = row["StornoPreis"].number(),
+                      .quantity = row["StornoMenge"].number()};
 }
 
-double SumMonitoringStorno(Database& db, const QDateTime& from, const QDateTime& until, MonitoringMode mode)
-{
-    Cents sum = 0;
-    db.forEach(voidsOfPeriod("StornoPreis, StornoMenge"), {mode, from, until},
-               [&](const Row& row) { sum += toCents(row.at(0).number() * row.at(1).number()); });
-    return fromCents(sum);
-}
+constexpr const char* loggedColumns = "M_MODE, M_DESCR, StornoID, StornoText, StornoPreis, StornoMenge";
+
+} // namespace
 
 std::vector<LoggedVoid> loggedVoids(Database& db, const QDateTime& from, const QDateTime& until, MonitoringMode mode)
 {
-    return db.list(voidsOfPeriod("M_DESCR, StornoID, StornoText, StornoPreis, StornoMenge") + " ORDER BY M_DATUM, MID",
-                   {mode, from, until}, [mode](const Row& row) {
-                       return LoggedVoid{.mode = mode,
-                                         .description = row["M_DESCR"].text(),
-                                         .reason = {row["StornoID"].integer(), row["StornoText"].text()},
-                                         .unitPrice = row["StornoPreis"].number(),
-                                         .quantity = row["StornoMenge"].number()};
-                   });
+    return db.list(voidsOfPeriod(loggedColumns) + " ORDER BY M_DATUM, MID", {mode, from, until}, readLoggedVoid);
+}
+
+std::vector<LoggedVoid> loggedVoids(Database& db, const QDateTime& from, const QDateTime& until)
+{
+    return db.list(QString("SELECT %1 FROM TBL_MONITORING WHERE M_MODE IN (?, ?) AND M_DATUM >= ? AND M_DATUM < ? "
+                           "ORDER BY M_DATUM, MID")
+                       .arg(loggedColumns),
+                   {MonitoringMode::AtOnce, MonitoringMode::AfterSaldo, from, until}, readLoggedVoid);
 }
 
 std::vector<OperatorVoid> voidsOfOperator(Database& db, Id personalId, std::optional<MonitoringMode> mode)

@@ -33,12 +33,10 @@ struct LoggedVoid {
 /// Logs a void of the logged-in operator. Call it inside the void's transaction.
 void WriteMonitoring(const Services& services, const LoggedVoid& entry);
 
-/// The number and the value of the voids from `from` up to, but not including, `until`.
-int CountMonitoring(Database& db, const QDateTime& from, const QDateTime& until, MonitoringMode mode);
-double SumMonitoringStorno(Database& db, const QDateTime& from, const QDateTime& until, MonitoringMode mode);
-
-/// Those voids themselves, oldest first.
+/// The voids from `from` up to, but not including, `until`, oldest first.
 std::vector<LoggedVoid> loggedVoids(Database& db, const QDateTime& from, const QDateTime& until, MonitoringMode mode);
+/// Those of both modes in one go.
+std::vector<LoggedVoid> loggedVoids(Database& db, const QDateTime& from, const QDateTime& until);
 
 /// A void in the log of its operator.
 struct OperatorVoid {

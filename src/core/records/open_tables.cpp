@@ -40,6 +40,8 @@ QSet<Id> numbersFrom(Database& db, const QString& sql, const Values& values = {}
     return numbers;
 }
 
+} // namespace
+
 OpenTable readOpenTable(const Row& row)
 {
     return {.id = row["ID"].integer(),
@@ -59,8 +61,6 @@ OpenTable readOpenTable(const Row& row)
             .reservedFor = row["ReservName"].text(),
             .reservedCustomer = row["ReservKID"].text()};
 }
-
-} // namespace
 
 std::vector<OpenTable> allOpenTables(Database& db)
 {
@@ -127,17 +127,22 @@ Id GetFreeBonNrWithPrefix(const Services& services, const QString& prefix)
     return 0;
 }
 
+OpenTable newOpenTable(const Services& services, const OrderPlace& place)
+{
+    return {.orderNumber = place.orderNumber,
+            .level = place.level,
+            .table = place.table,
+            .alias = GetFreeTischAlias(services.db, place.kind),
+            .kind = place.kind,
+            .holder = currentOperatorCode(services.session),
+            .registerId = services.session.strKassenID,
+            .opened = services.clock.now()};
+}
+
 OpenTable InsertTisch(const Services& services, const OrderPlace& place)
 {
     Transaction transaction(services.db);
-    OpenTable order{.orderNumber = place.orderNumber,
-                    .level = place.level,
-                    .table = place.table,
-                    .alias = GetFreeTischAlias(services.db, place.kind),
-                    .kind = place.kind,
-                    .holder = currentOperatorCode(services.session),
-                    .registerId = services.session.strKassenID,
-                    .opened = services.clock.now()};
+    OpenTable order = newOpenTable(services, place);
     order.id = insertOpenTable(services.db, order);
     transaction.commit();
     return order;
@@ -148,6 +153,11 @@ Id insertOpenTable(Database& db, const OpenTable& row)
     return db.insert("tbl_tische", fieldsOf(row));
 }
 
+void insertOpenTableLater(Database& db, const OpenTable& row)
+{
+    db.insertLater("tbl_tische", fieldsOf(row));
+}
+
 void updateOpenTable(Database& db, const OpenTable& row)
 {
     db.update("tbl_tische", fieldsOf(row), "ID = ?", {row.id});
@@ -155,7 +165,7 @@ void updateOpenTable(Database& db, const OpenTable& row)
 
 void markOrderActive(Database& db, Id orderNumber)
 {
-    db.execute("UPDATE tbl_tische SET aktive = 1 WHERE BonNr = ? AND BonNr <> 0", {orderNumber});
+    db.executeLater("UPDATE tbl_tische SET aktive = 1 WHERE BonNr = ? AND BonNr <> 0", {orderNumber});
 }
 
 bool deleteOrderIfEmpty(Database& db, Id orderNumber)

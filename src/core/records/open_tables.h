@@ -42,6 +42,9 @@ struct OpenTable {
     bool operator==(const OpenTable&) const = default;
 };
 
+/// For queries of one's own that select whole rows of tbl_tische.
+OpenTable readOpenTable(const Row& row);
+
 /// The orders and reservations of all registers, oldest first: all that a table map needs, in one query.
 std::vector<OpenTable> allOpenTables(Database& db);
 
@@ -74,16 +77,23 @@ struct OrderPlace {
     OrderKind kind = OrderKind::Table;
 };
 
+/// The row of an order, still without lines, for the logged-in operator on this register, with the first free alias
+/// of its kind; not stored yet.
+OpenTable newOpenTable(const Services& services, const OrderPlace& place);
+
 /// Opens an order, still without lines, for the logged-in operator on this register. Throws when its number is taken.
 OpenTable InsertTisch(const Services& services, const OrderPlace& place);
 
 /// Adds the row as it is given, and returns its ID.
 Id insertOpenTable(Database& db, const OpenTable& row);
 
+/// The same for a row whose ID nobody needs: inside a transaction it goes with the next statement.
+void insertOpenTableLater(Database& db, const OpenTable& row);
+
 /// Writes the whole row, so read it in the same transaction.
 void updateOpenTable(Database& db, const OpenTable& row);
 
-/// The order has lines now.
+/// The order has lines now. Inside a transaction it goes with the next statement.
 void markOrderActive(Database& db, Id orderNumber);
 
 /// Frees the table of an order without lines, on whichever register; its reservations stay. Returns whether it did.

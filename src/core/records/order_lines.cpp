@@ -95,12 +95,25 @@ std::optional<OrderLine> findOrderLine(Database& db, Id id)
 
 OrderLine insertOrderLine(Database& db, OrderLine line)
 {
-    line.price = roundTo(line.price, 2);
     Transaction transaction(db);
-    line.id = line.terminalLineId = db.insert("tbl_temp", fieldsOf(line));
-    db.execute("UPDATE tbl_temp SET tpTerminalID = ID WHERE ID = ?", {line.id});
+    line = addOrderLine(db, line);
+    copyTerminalLineId(db, line);
     transaction.commit();
     return line;
+}
+
+OrderLine addOrderLine(Database& db, OrderLine line)
+{
+    line.price = roundTo(line.price, 2);
+    line.id = db.insert("tbl_temp", fieldsOf(line));
+    return line;
+}
+
+void copyTerminalLineId(Database& db, OrderLine& line)
+{
+    // The key is known only once the row is in.
+    line.terminalLineId = line.id;
+    db.executeLater("UPDATE tbl_temp SET tpTerminalID = ID WHERE ID = ?", {line.id});
 }
 
 void updateOrderLine(Database& db, const OrderLine& line)

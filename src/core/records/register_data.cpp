@@ -5,12 +5,18 @@
 
 namespace morvel {
 
+namespace {
+constexpr const char* serialNumber = "SELECT KASSE_SERIENNR FROM Stamm_Kassen WHERE Z_NR = ? ORDER BY ID";
+} // namespace
+
 QString GetKasseSeriennr(Database& db)
 {
-    return db
-        .steadyValue("Stamm_Kassen", "SELECT KASSE_SERIENNR FROM Stamm_Kassen WHERE Z_NR = ? ORDER BY ID",
-                     {GetNextZAbschlagNr(db)})
-        .text();
+    return db.steadyValue("Stamm_Kassen", serialNumber, {GetNextZAbschlagNr(db)}).text();
+}
+
+void knowKasseSeriennr(Database& db, const QString& serial)
+{
+    db.knowSteadyValue("Stamm_Kassen", serialNumber, {GetNextZAbschlagNr(db)}, serial);
 }
 
 } // namespace morvel

@@ -4,14 +4,17 @@
 
 namespace morvel {
 
+VatRate readVatRate(const Row& row)
+{
+    return VatRate{.id = row["ID"].integer(),
+                   .vat = {row["UST_SCHLUESSEL"].toInt(), row["Tax"].number()},
+                   .label = row["bez"].text(),
+                   .description = row["descr"].text()};
+}
+
 std::vector<VatRate> allVatRates(Database& db)
 {
-    return db.list("SELECT * FROM tbl_Tax ORDER BY ID", {}, [](const Row& row) {
-        return VatRate{.id = row["ID"].integer(),
-                       .vat = {row["UST_SCHLUESSEL"].toInt(), row["Tax"].number()},
-                       .label = row["bez"].text(),
-                       .description = row["descr"].text()};
-    });
+    return db.list("SELECT * FROM tbl_Tax ORDER BY ID", {}, readVatRate);
 }
 
 } // namespace morvel

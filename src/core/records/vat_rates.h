@@ -19,6 +19,9 @@ struct VatRate {
     QString description; ///< descr
 };
 
+/// For queries of one's own that select whole rows of tbl_Tax.
+VatRate readVatRate(const Row& row);
+
 /// In ID order, which is the order of every list and VAT table.
 std::vector<VatRate> allVatRates(Database& db);
 

@@ -8,11 +8,15 @@
 #include "fiscal/journal/rows.h"
 #include "fiscal/tse/tse.h"
 
+#include <set>
+
 namespace morvel {
 
 namespace {
 
 constexpr int certificateColumnLength = 1000;
+
+constexpr const char* tseIdQuery = "SELECT TSE_ID FROM Stamm_TSE WHERE Z_NR = ? AND TSE_SERIAL = ?";
 
 void insertVatRow(const Services& services, Id period, const Vat& vat, const QString& description)
 {
@@ -24,10 +28,12 @@ void insertVatRow(const Services& services, Id period, const Vat& vat, const QSt
 
 Id openPeriodTseId(Database& db, const QString& serial)
 {
-    return db
-        .steadyValue("Stamm_TSE", "SELECT TSE_ID FROM Stamm_TSE WHERE Z_NR = ? AND TSE_SERIAL = ?",
-                     {GetNextZAbschlagNr(db), serial})
-        .integer();
+    return db.steadyValue("Stamm_TSE", tseIdQuery, {GetNextZAbschlagNr(db), serial}).integer();
+}
+
+void knowOpenPeriodTseId(Database& db, const QString& serial, Id id)
+{
+    db.knowSteadyValue("Stamm_TSE", tseIdQuery, {GetNextZAbschlagNr(db), serial}, id);
 }
 
 Id enrolTse(const Services& services, const TseIdentity& identity)
@@ -64,10 +70,18 @@ void InsertStammUSt(const Services& services, const Vat& vat, const QString& des
 
 void completeVatMasterData(const Services& services, Id period)
 {
-    for (const VatRate& rate : allVatRates(services.db))
-        if (!services.db.exists("SELECT ID FROM Stamm_USt WHERE Z_NR = ? AND UST_SCHLUESSEL = ?",
-                                {period, rate.vat.key}))
-            insertVatRow(services, period, rate.vat, rate.description);
+    // Each rate with whether the period has its key; two rates may share a key, which gets one row.
+    std::set<int> known;
+    std::vector<VatRate> missing;
+    services.db.forEach("SELECT tbl_Tax.*, (SELECT COUNT(*) FROM Stamm_USt WHERE Stamm_USt.Z_NR = ? AND "
+                        "Stamm_USt.UST_SCHLUESSEL = tbl_Tax.UST_SCHLUESSEL) AS periodRows FROM tbl_Tax ORDER BY ID",
+                        {period}, [&](const Row& row) {
+                            const VatRate rate = readVatRate(row);
+                            if (row["periodRows"].integer() == 0 && known.insert(rate.vat.key).second)
+                                missing.push_back(rate);
+                        });
+    for (const VatRate& rate : missing)
+        insertVatRow(services, period, rate.vat, rate.description);
 }
 
 void carryMasterDataForward(Database& db, Id period)
@@ -78,9 +92,9 @@ void carryMasterDataForward(Database& db, Id period)
         for (const Column& column : tableNamed(table).columns)
             if (!notCopied.contains(column.name))
                 columns << column.name;
-        db.execute(QString("INSERT INTO %1 (Z_NR, %2) SELECT Z_NR + 1, %2 FROM %1 WHERE Z_NR = ? ORDER BY ID")
-                       .arg(table, columns.join(", ")),
-                   {period});
+        db.executeLater(QString("INSERT INTO %1 (Z_NR, %2) SELECT Z_NR + 1, %2 FROM %1 WHERE Z_NR = ? ORDER BY ID")
+                            .arg(table, columns.join(", ")),
+                        {period});
     }
 }
 

@@ -2,16 +2,17 @@
 
 #include "core/dates.h"
 #include "core/db/transaction.h"
+#include "core/records/categories.h"
 #include "core/records/closings.h"
 #include "core/records/order_lines.h"
+#include "core/records/register_data.h"
+#include "fiscal/journal/master_data.h"
 #include "fiscal/journal/rows.h"
 #include "fiscal/tse/signer.h"
 
 namespace morvel {
 
 namespace {
-
-constexpr const char* orderType = "AVBestellung";
 
 /// An open order's rows go by its bare number, which no final BON_ID equals.
 QString openBonId(Id orderNumber)
@@ -20,27 +21,28 @@ QString openBonId(Id orderNumber)
 }
 
 /// The order's open record, whose head is written if need be.
-JournalRecord openRecord(const Services& services, Id orderNumber)
+JournalRecord openRecord(const Till& till, Id orderNumber, const OrderFacts& facts)
 {
-    Database& db = services.db;
-    JournalRecord record{services.session.strKassenID, 0, openBonId(orderNumber)};
-    record.period = db.value("SELECT Z_NR FROM Bonkopf WHERE BON_ID = ?", {record.bonId}).integer();
-    if (record.period != 0) {
-        // A closing gives every open head its final number, so a head under the bare number is the open period's.
-        knowOpenPeriod(db, record.period);
+    JournalRecord record{till.session.strKassenID, 0, openBonId(orderNumber)};
+    // A closing gives every open head its final number, so a head under the bare number is the open period's.
+    record.period = facts.headPeriod != 0 ? facts.headPeriod : GetNextZAbschlagNr(till.db);
+    if (facts.headPeriod != 0)
         return record;
-    }
 
-    record.period = GetNextZAbschlagNr(db);
     JournalHead head;
     head.number = orderNumber;
-    head.type = orderType;
-    head.start = formatIsoDateTime(services.clock.now());
-    head.personalId = currentPersonalId(services.session);
-    head.customerId =
-        db.value("SELECT KundenNr FROM tbl_tische WHERE BonNr = ? AND BonNr <> 0", {orderNumber}).integer();
-    InsertBonkopf(db, record, head);
+    head.type = orderJournalType;
+    head.start = formatIsoDateTime(till.clock.now());
+    head.personalId = currentPersonalId(till.session);
+    head.operatorLogin = facts.operatorLogin;
+    head.customerId = facts.customerId;
+    InsertBonkopf(till.db, record, head);
     return record;
+}
+
+JournalRecord openRecord(const Till& till, Id orderNumber)
+{
+    return openRecord(till, orderNumber, readOrderFacts(till, orderNumber, 0));
 }
 
 void insertPosition(const Services& services, const JournalRecord& record, const OrderLine& line)
@@ -78,27 +80,70 @@ JournalPosition discountPosition(Id orderNumber, double percent)
     return position;
 }
 
+void rename(Database& db, const QString& bonId, const QString& finalId, const QString& ended)
+{
+    db.executeLater("UPDATE Bonkopf SET BON_ID = ?, BON_ENDE = ? WHERE BON_ID = ?", {finalId, ended, bonId});
+    for (const char* table : {"Bonpos", "TSE_Transaktionen"})
+        db.executeLater(QString("UPDATE %1 SET BON_ID = ? WHERE BON_ID = ?").arg(table), {finalId, bonId});
+}
+
 void giveFinalId(const Services& services, const QString& bonId)
 {
-    Database& db = services.db;
-    const QString finalId = nextFinalBonId(db);
-    db.update("Bonkopf", {{"BON_ID", finalId}, {"BON_ENDE", formatIsoDateTime(services.clock.now())}}, "BON_ID = ?",
-              {bonId});
-    for (const char* table : {"Bonpos", "TSE_Transaktionen"})
-        db.update(table, {{"BON_ID", finalId}}, "BON_ID = ?", {bonId});
+    rename(services.db, bonId, nextFinalBonId(services.db), formatIsoDateTime(services.clock.now()));
 }
 
 } // namespace
+
+OrderFacts readOrderFacts(const Till& till, Id orderNumber, Id categoryId)
+{
+    Database& db = till.db;
+    const QString tseSerial = till.tse.serial();
+    const QString period = "(SELECT COALESCE(MAX(Nr), 0) + 1 FROM tbl_zabschlag)";
+    const QString table = "FROM tbl_tische WHERE BonNr = ? AND BonNr <> 0";
+    const Row facts =
+        db.row("SELECT (SELECT Z_NR FROM Bonkopf WHERE BON_ID = ?) AS HeadPeriod, " + period + " AS Period, " +
+                   "(SELECT aktive " + table + ") AS TableActive, (SELECT KundenNr " + table + ") AS Customer, " +
+                   "(SELECT Login FROM tbl_personal WHERE PersonalID = ?) AS Login, "
+                   "(SELECT Catname FROM tbl_kategorien WHERE ID = ?) AS Category, "
+                   "(SELECT TSE_ID FROM Stamm_TSE WHERE Z_NR = " +
+                   period + " AND TSE_SERIAL = ?) AS TseId, " +
+                   "(SELECT KASSE_SERIENNR FROM Stamm_Kassen WHERE Z_NR = " + period +
+                   " ORDER BY ID LIMIT 1) AS Serial",
+               {openBonId(orderNumber), orderNumber, orderNumber, currentPersonalId(till.session), categoryId,
+                tseSerial})
+            .value();
+    knowOpenPeriod(db, facts["Period"].integer());
+    if (categoryId != 0)
+        knowKategorieName(db, categoryId, facts["Category"].text());
+    if (!tseSerial.isEmpty())
+        knowOpenPeriodTseId(db, tseSerial, facts["TseId"].integer());
+    knowKasseSeriennr(db, facts["Serial"].text());
+
+    const Value& active = facts["TableActive"];
+    return {.headPeriod = facts["HeadPeriod"].integer(),
+            .tableActive = active.isNull() ? std::nullopt : std::optional(active.flag()),
+            .customerId = facts["Customer"].integer(),
+            .operatorLogin = facts["Login"].text()};
+}
+
+void journalOrderLine(const Till& till, const OrderLine& line, const OrderFacts& facts)
+{
+    if (line.kind() == LineKind::FreeText)
+        return;
+    Transaction transaction(till.db);
+    const JournalRecord record = openRecord(till, line.orderNumber, facts);
+    insertPosition(till, record, line);
+    if (!paysByVoucher(line.kind()))
+        sign(till, record, orderProcess(line.quantity, line.name, line.price));
+    transaction.commit();
+}
 
 void journalOrderLine(const Till& till, const OrderLine& line)
 {
     if (line.kind() == LineKind::FreeText)
         return;
     Transaction transaction(till.db);
-    const JournalRecord record = openRecord(till, line.orderNumber);
-    insertPosition(till, record, line);
-    if (!paysByVoucher(line.kind()))
-        sign(till, record, orderProcess(line.quantity, line.name, line.price));
+    journalOrderLine(till, line, readOrderFacts(till, line.orderNumber, line.categoryId));
     transaction.commit();
 }
 
@@ -150,14 +195,19 @@ void endOpenOrderJournal(const Services& services, Id orderNumber)
     giveFinalId(services, openBonId(orderNumber));
 }
 
-void endAllOrderJournals(const Services& services, Id period)
+std::vector<QString> endAllOrderJournals(const Services& services, Id period)
 {
-    Transaction transaction(services.db);
-    for (const Row& head : services.db.rows(
-             "SELECT BON_ID FROM Bonkopf WHERE Z_NR = ? AND BON_TYP = ? AND BON_ENDE = '' ORDER BY BON_START, ID",
-             {period, orderType}))
-        giveFinalId(services, head["BON_ID"].text());
+    Database& db = services.db;
+    Transaction transaction(db);
+    const std::vector<QString> open =
+        db.list("SELECT BON_ID FROM Bonkopf WHERE Z_NR = ? AND BON_TYP = ? AND BON_ENDE = '' ORDER BY BON_START, ID",
+                {period, orderJournalType}, [](const Row& head) { return head["BON_ID"].text(); });
+    const std::vector<QString> finalIds = nextFinalBonIds(db, qint64(open.size()));
+    const QString ended = formatIsoDateTime(services.clock.now());
+    for (std::size_t index = 0; index < open.size(); ++index)
+        rename(db, open[index], finalIds[index], ended);
     transaction.commit();
+    return finalIds;
 }
 
 QString orderJournalStart(Database& db, Id orderNumber)

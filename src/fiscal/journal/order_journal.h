@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <optional>
+#include <vector>
+
 // What the journal records of an order before it is paid. Each operation is one transaction, meant to run inside the
 // one that changes the order, and writes the order's head first when it has no open one.
 
@@ -13,9 +16,28 @@ namespace morvel {
 
 struct OrderLine;
 
+/// BON_TYP of an order's head while the order is open.
+inline constexpr const char* orderJournalType = "AVBestellung";
+
+/// What booking on an order needs to know of it, read in one statement with what no other register changes while this
+/// one holds the write turn: the open period, the line's category name, the TSE's ID and the register's serial number,
+/// whose readers then find them known. Read it inside the booking's transaction.
+struct OrderFacts {
+    Id headPeriod = 0;               ///< Z_NR of the order's open journal head; 0 when it has none
+    std::optional<bool> tableActive; ///< `aktive` of its table row; nothing when it has none
+    Id customerId = 0;               ///< of its table row
+    QString operatorLogin;           ///< of the logged-in operator
+};
+
+OrderFacts readOrderFacts(const Till& till, Id orderNumber, Id categoryId);
+
 /// Records a line just stored: an article or free item gets its position and is signed, a voucher gets its position,
 /// a text nothing.
 void journalOrderLine(const Till& till, const OrderLine& line);
+
+/// The same with the facts read in the same transaction, since when nothing but the line and its table row was
+/// written; the caller keeps their customer up to date with the table row.
+void journalOrderLine(const Till& till, const OrderLine& line, const OrderFacts& facts);
 
 /// Signs a process of the order and records the outcome, also when nothing could be signed.
 void TSESignVorgang(const Till& till, const Process& process, Id orderNumber);
@@ -39,7 +61,8 @@ void endOrderJournal(const Services& services, Id orderNumber);
 void endOpenOrderJournal(const Services& services, Id orderNumber);
 
 /// The same for all orders of the period, before it is sealed. Those that go on get a new head with their next row.
-void endAllOrderJournals(const Services& services, Id period);
+/// Returns the final BON_IDs given, drawn together.
+std::vector<QString> endAllOrderJournals(const Services& services, Id period);
 
 /// BON_START of the order's open head; "" when it has none.
 QString orderJournalStart(Database& db, Id orderNumber);

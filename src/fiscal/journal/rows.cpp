@@ -77,16 +77,33 @@ JournalPosition describedPosition(const Services& services, const QString& plu, 
 
 QString nextFinalBonId(Database& db)
 {
-    Id next = db.value("UPDATE tbl_BonID SET LastBonID = LastBonID + 1 RETURNING LastBonID").integer();
-    if (next == 0)
-        db.insert("tbl_BonID", {{"LastBonID", ++next}});
-    return QString::number(next).rightJustified(bonIdDigits, u'0');
+    return nextFinalBonIds(db, 1).front();
+}
+
+std::vector<QString> nextFinalBonIds(Database& db, qint64 count)
+{
+    if (count <= 0)
+        return {};
+    Id last = db.value("UPDATE tbl_BonID SET LastBonID = LastBonID + ? RETURNING LastBonID", {count}).integer();
+    if (last == 0) {
+        last = count;
+        db.insertLater("tbl_BonID", {{"LastBonID", last}});
+    }
+    std::vector<QString> ids;
+    for (Id next = last - count + 1; next <= last; ++next)
+        ids.push_back(QString::number(next).rightJustified(bonIdDigits, u'0'));
+    return ids;
+}
+
+Fields periodRowFields(const Services& services, Id period, Fields fields)
+{
+    append(fields, {{"Z_KASSE_ID", services.session.strKassenID}, {"Z_NR", period}});
+    return fields;
 }
 
 void insertPeriodRow(const Services& services, const char* table, Id period, Fields fields)
 {
-    append(fields, {{"Z_KASSE_ID", services.session.strKassenID}, {"Z_NR", period}});
-    services.db.insert(table, fields);
+    services.db.insertLater(table, periodRowFields(services, period, std::move(fields)));
 }
 
 Fields recordRowFields(const JournalRecord& record, Fields fields)
@@ -97,7 +114,7 @@ Fields recordRowFields(const JournalRecord& record, Fields fields)
 
 void insertRecordRow(Database& db, const char* table, const JournalRecord& record, Fields fields)
 {
-    db.insert(table, recordRowFields(record, std::move(fields)));
+    db.insertLater(table, recordRowFields(record, std::move(fields)));
 }
 
 Fields customerFields(Database& db, Id customerId)
@@ -141,7 +158,8 @@ void InsertBonkopf(Database& db, const JournalRecord& record, const JournalHead&
                      {"BON_START", head.start},
                      {"BON_ENDE", head.end},
                      {"BEDIENER_ID", QString::number(operatorCode(record.registerId, head.personalId))},
-                     {"BEDIENER_NAME", GetPersonalName(db, head.personalId, NameForm::Login)},
+                     {"BEDIENER_NAME",
+                      head.operatorLogin ? *head.operatorLogin : GetPersonalName(db, head.personalId, NameForm::Login)},
                      {"UMS_BRUTTO", fromCents(head.gross)}};
     append(fields, customerFields(db, head.customerId));
     insertRecordRow(db, "Bonkopf", record, fields);

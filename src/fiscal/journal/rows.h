@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // The journal's rows as the files of this folder write them. Everybody else uses the operations built on these.
 
 namespace morvel {
@@ -62,6 +64,7 @@ struct JournalHead {
     QString start;
     QString end;
     Id personalId = 0;
+    std::optional<QString> operatorLogin; ///< BEDIENER_NAME when it is known already; else it is looked up
     Cents gross = 0;
     Id customerId = 0;
 };
@@ -90,9 +93,13 @@ JournalPosition describedPosition(const Services& services, const QString& plu, 
 
 /// Draws the next final BON_ID. Call it inside a transaction.
 QString nextFinalBonId(Database& db);
+/// Draws so many in one go, in ascending order.
+std::vector<QString> nextFinalBonIds(Database& db, qint64 count);
 
 /// Adds a row that belongs to the whole period.
 void insertPeriodRow(const Services& services, const char* table, Id period, Fields fields);
+/// The fields with those that tie a row to its period, for `Database::insertRows`.
+Fields periodRowFields(const Services& services, Id period, Fields fields);
 
 /// Adds a row that belongs to one record.
 void insertRecordRow(Database& db, const char* table, const JournalRecord& record, Fields fields);

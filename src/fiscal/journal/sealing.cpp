@@ -21,19 +21,34 @@ struct PaymentTotals {
     Cents cash = 0;
 };
 
-PaymentTotals paymentsOf(Database& db, Id period)
+/// What the period's receipts took, and their positions' totals by business case and VAT key, from one read.
+struct PeriodTotals {
+    PaymentTotals payments;
+    std::map<std::pair<QString, int>, TaxedAmount> positions; ///< only the positions of receipts have a VAT key
+};
+
+PeriodTotals totalsOf(Database& db, Id period)
 {
-    PaymentTotals totals;
+    PeriodTotals totals;
+    PaymentTotals& payments = totals.payments;
     db.forEach(
-        "SELECT ZAHLART_TYP, ZAHLART_NAME, ZAHLWAEH_CODE, BASISWAEH_BETRAG FROM Bonkopf_Zahlarten WHERE Z_NR = ?",
-        {period}, [&](const Row& payment) {
-            const QString type = payment["ZAHLART_TYP"].text();
-            const Cents amount = toCents(payment["BASISWAEH_BETRAG"].number());
-            totals.byTypeAndName[{type, payment["ZAHLART_NAME"].text()}] += amount;
-            totals.all += amount;
-            if (type == cashPaymentType) {
-                totals.cashByCurrency[payment["ZAHLWAEH_CODE"].text()] += amount;
-                totals.cash += amount;
+        "SELECT 1 AS payment, ZAHLART_TYP AS kind, ZAHLART_NAME AS name, ZAHLWAEH_CODE AS currency, 0 AS vatKey, "
+        "BASISWAEH_BETRAG AS gross, 0 AS net FROM Bonkopf_Zahlarten WHERE Z_NR = ? UNION ALL "
+        "SELECT 0, GV_TYP, '', '', UST_SCHLUESSEL, POS_BRUTTO, POS_NETTO FROM Bonpos "
+        "WHERE Z_NR = ? AND UST_SCHLUESSEL <> 0",
+        {period, period}, [&](const Row& row) {
+            const QString kind = row["kind"].text();
+            if (!row["payment"].flag()) {
+                totals.positions[{kind, row["vatKey"].toInt()}] +=
+                    {toCents(row["gross"].number()), toUnits(row["net"].number(), journalPlaces)};
+                return;
+            }
+            const Cents amount = toCents(row["gross"].number());
+            payments.byTypeAndName[{kind, row["name"].text()}] += amount;
+            payments.all += amount;
+            if (kind == cashPaymentType) {
+                payments.cashByCurrency[row["currency"].text()] += amount;
+                payments.cash += amount;
             }
         });
     return totals;
@@ -58,79 +73,69 @@ void InsertStammAbschluss(const Services& services, const Closing& closing, cons
                      {"Z_SE_BARZAHLUNGEN", fromCents(payments.cash)}});
 }
 
-void WriteZGVTyp(const Services& services, Id period)
+void WriteZGVTyp(const Services& services, Id period, const std::map<std::pair<QString, int>, TaxedAmount>& totals)
 {
-    // Only the positions of receipts have a VAT key.
-    std::map<std::pair<QString, int>, TaxedAmount> totals;
-    services.db.forEach("SELECT GV_TYP, UST_SCHLUESSEL, POS_BRUTTO, POS_NETTO FROM Bonpos "
-                        "WHERE Z_NR = ? AND UST_SCHLUESSEL <> 0",
-                        {period}, [&](const Row& position) {
-                            totals[{position["GV_TYP"].text(), position["UST_SCHLUESSEL"].toInt()}] +=
-                                {toCents(position["POS_BRUTTO"].number()),
-                                 toUnits(position["POS_NETTO"].number(), journalPlaces)};
-                        });
+    std::vector<Fields> rows;
     for (const auto& [group, total] : totals)
         if (total.gross != 0)
-            insertPeriodRow(services, "Z_GV_Typ", period,
-                            {{"GV_TYP", group.first},
-                             {"UST_SCHLUESSEL", group.second},
-                             {"Z_UMS_BRUTTO", total.grossValue()},
-                             {"Z_UMS_NETTO", total.netValue()},
-                             {"Z_UST", total.vatValue()}});
+            rows.push_back(periodRowFields(services, period,
+                                           {{"GV_TYP", group.first},
+                                            {"UST_SCHLUESSEL", group.second},
+                                            {"Z_UMS_BRUTTO", total.grossValue()},
+                                            {"Z_UMS_NETTO", total.netValue()},
+                                            {"Z_UST", total.vatValue()}}));
+    services.db.insertRows("Z_GV_Typ", rows);
 }
 
 void WriteZZahlart(const Services& services, Id period, const PaymentTotals& payments)
 {
+    std::vector<Fields> rows;
     for (const auto& [method, amount] : payments.byTypeAndName)
         if (amount != 0)
-            insertPeriodRow(services, "Z_Zahlart", period,
-                            {{"ZAHLART_TYP", method.first},
-                             {"ZAHLART_NAME", method.second},
-                             {"Z_ZAHLART_BETRAG", fromCents(amount)}});
+            rows.push_back(periodRowFields(services, period,
+                                           {{"ZAHLART_TYP", method.first},
+                                            {"ZAHLART_NAME", method.second},
+                                            {"Z_ZAHLART_BETRAG", fromCents(amount)}}));
+    services.db.insertRows("Z_Zahlart", rows);
 }
 
 void WriteZWaehrungen(const Services& services, Id period, const PaymentTotals& payments)
 {
+    std::vector<Fields> rows;
     for (const auto& [currency, amount] : payments.cashByCurrency)
         if (amount != 0)
-            insertPeriodRow(services, "Z_Waehrungen", period,
-                            {{"ZAHLART_WAEH", currency}, {"ZAHLART_BETRAG_WAEH", fromCents(amount)}});
+            rows.push_back(periodRowFields(services, period,
+                                           {{"ZAHLART_WAEH", currency}, {"ZAHLART_BETRAG_WAEH", fromCents(amount)}}));
+    services.db.insertRows("Z_Waehrungen", rows);
 }
 
-/// The whole period comes to stand under the register that closes it; the heads keep the one that booked.
+/// The whole period comes to stand under the register that closed it; the heads keep the one that booked. A reference
+/// within the period takes the same date and register.
 void SetZErstellung(Database& db, const Closing& closing)
 {
     const QString created = formatIsoDateTime(closing.DatumBis);
-    db.update("Bon_Referenzen", {{"REF_DATUM", created}, {"REF_Z_KASSE_ID", closing.KassenID}},
-              "Z_NR = ? AND REF_Z_NR = Z_NR", {closing.Nr});
-    for (const Table& table : journalTables())
-        db.update(table.name, {{"Z_ERSTELLUNG", created}, {"Z_KASSE_ID", closing.KassenID}}, "Z_NR = ?", {closing.Nr});
-}
-
-QString bonIdOrZero(const Value& bonId)
-{
-    return bonId.isNull() ? "0" : bonId.text();
+    for (const Table& table : journalTables()) {
+        if (QLatin1StringView(table.name) == QLatin1StringView("Bon_Referenzen")) {
+            db.executeLater("UPDATE Bon_Referenzen SET Z_ERSTELLUNG = ?, Z_KASSE_ID = ?, "
+                            "REF_DATUM = CASE WHEN REF_Z_NR = Z_NR THEN ? ELSE REF_DATUM END, "
+                            "REF_Z_KASSE_ID = CASE WHEN REF_Z_NR = Z_NR THEN ? ELSE REF_Z_KASSE_ID END WHERE Z_NR = ?",
+                            {created, closing.KassenID, created, closing.KassenID, closing.Nr});
+            continue;
+        }
+        db.executeLater(QString("UPDATE %1 SET Z_ERSTELLUNG = ?, Z_KASSE_ID = ? WHERE Z_NR = ?").arg(table.name),
+                        {created, closing.KassenID, closing.Nr});
+    }
 }
 
 } // namespace
 
-QString GetFirstBonID(Database& db, Id period)
-{
-    return bonIdOrZero(db.value("SELECT MIN(BON_ID) FROM Bonkopf WHERE Z_NR = ?", {period}));
-}
-
-QString GetLastBonID(Database& db, Id period)
-{
-    return bonIdOrZero(db.value("SELECT MAX(BON_ID) FROM Bonkopf WHERE Z_NR = ?", {period}));
-}
-
 void sealPeriod(const Services& services, const Closing& closing)
 {
-    const PaymentTotals payments = paymentsOf(services.db, closing.Nr);
-    InsertStammAbschluss(services, closing, payments);
-    WriteZGVTyp(services, closing.Nr);
-    WriteZZahlart(services, closing.Nr, payments);
-    WriteZWaehrungen(services, closing.Nr, payments);
+    const PeriodTotals totals = totalsOf(services.db, closing.Nr);
+    InsertStammAbschluss(services, closing, totals.payments);
+    WriteZGVTyp(services, closing.Nr, totals.positions);
+    WriteZZahlart(services, closing.Nr, totals.payments);
+    WriteZWaehrungen(services, closing.Nr, totals.payments);
     completeVatMasterData(services, closing.Nr);
     carryMasterDataForward(services.db, closing.Nr);
     SetZErstellung(services.db, closing);

@@ -67,6 +67,9 @@ public:
     /// The name under which this register signs: [TSE] ClientID, else its serial number, else its number.
     QString clientId() const;
 
+    /// The serial number of the TSE in use; "" without one.
+    QString serial() const { return identity.serial; }
+
     /// Without a usable TSE, and in training, nothing is started and the finish reports the missing TSE.
     TseTransaction TSEStartTransaction();
 

@@ -2,7 +2,6 @@
 
 #include "core/failure.h"
 #include "core/records/articles.h"
-#include "core/records/happy_hours.h"
 #include "core/records/order_lines.h"
 #include "core/services.h"
 
@@ -26,10 +25,12 @@ HappyHourState happyHourStateOf(const Services& services, Id categoryId)
     return rule->appliesAt(now.time()) ? HappyHourState::Running : HappyHourState::ByHand;
 }
 
-BookingPrice bookingPriceOf(const Services& services, const Article& article, double price)
+BookingPrice bookingPriceOf(const Services& services, const Article& article, double price,
+                            const std::optional<DaysHappyHour>& known)
 {
     const QDateTime now = services.clock.now();
-    const std::optional<HappyHour> rule = findHappyHour(services.db, article.categoryId, now.date());
+    const std::optional<HappyHour> rule =
+        known && known->day == now.date() ? known->rule : findHappyHour(services.db, article.categoryId, now.date());
     if (rule && rule->appliesAt(now.time()))
         return {rule->priceFor(price, article.happyHourPrice)};
     return {price, rule.has_value()};

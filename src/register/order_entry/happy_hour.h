@@ -1,12 +1,12 @@
 #pragma once
 
 #include "core/db/value.h"
+#include "core/records/happy_hours.h"
 
 #include <optional>
 
 namespace morvel {
 
-struct Article;
 struct OrderLine;
 struct Services;
 
@@ -25,8 +25,10 @@ struct BookingPrice {
     bool happyHourOffered = false;
 };
 
-/// The happy-hour rule applied to the article's own or a typed price.
-BookingPrice bookingPriceOf(const Services& services, const Article& article, double price);
+/// The happy-hour rule applied to the article's own or a typed price: the rule read with the article while it is of
+/// today, else the category's rule as it stands.
+BookingPrice bookingPriceOf(const Services& services, const Article& article, double price,
+                            const std::optional<DaysHappyHour>& known = std::nullopt);
 
 /// The base price that the happy-hour key gives a line, whatever the time. Throws when its article is gone.
 double happyHourPriceOf(const Services& services, const OrderLine& line);

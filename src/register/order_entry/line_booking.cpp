@@ -14,12 +14,12 @@
 namespace morvel {
 namespace {
 
-/// Stores a line under the logged-in operator and this register.
+/// Stores a line under the logged-in operator and this register, as it is given.
 OrderLine storeLine(const Services& services, OrderLine line)
 {
     line.waiter = currentOperatorCode(services.session);
     line.registerId = services.session.strKassenID;
-    return insertOrderLine(services.db, line);
+    return addOrderLine(services.db, line);
 }
 
 /// The one way onto the open order. The line's kind decides what is journalled and signed.
@@ -31,9 +31,13 @@ OrderLine bookLine(Register& reg, OrderLine line)
     line.booked = reg.clock.now();
 
     Transaction transaction(reg.db);
-    registerOpenOrder(reg);
+    // On a server the transaction's lock goes with the insert, a statement quick to send as text; the read after it
+    // then goes alone, as a statement prepared once.
     line = storeLine(reg, line);
-    journalOrderLine(reg, line);
+    OrderFacts facts = readOrderFacts(reg, line.orderNumber, line.categoryId);
+    copyTerminalLineId(reg.db, line);
+    registerOpenOrder(reg, facts);
+    journalOrderLine(reg, line, facts);
     transaction.commit();
     return line;
 }
@@ -52,7 +56,8 @@ OrderLine bookOrdered(Register& reg, OrderLine line, PrinterGroup group, const P
 OrderLine bookChoice(Register& reg, const ArticleChoice& choice)
 {
     const Article& article = choice.article;
-    const BookingPrice priced = bookingPriceOf(reg, article, choice.typedPrice.value_or(article.price));
+    const BookingPrice priced =
+        bookingPriceOf(reg, article, choice.typedPrice.value_or(article.price), choice.happyHour);
     const OrderLine line{.plu = article.plu,
                          .articleNumber = article.number,
                          .name = article.name,
@@ -73,13 +78,17 @@ QString auditText(const OrderLine& line)
 
 } // namespace
 
-ArticleChoice chooseByKey(Database& db, Id articleNumber, PrinterGroup group, EntryState& entry)
+ArticleChoice chooseByKey(const Services& services, Id articleNumber, PrinterGroup group, EntryState& entry)
 {
     const double quantity = entry.quantity();
-    const std::optional<Article> article = findArticle(db, articleNumber);
-    if (!article)
+    const std::optional<ArticleOfDay> found = findArticleOfDay(services.db, articleNumber, services.clock.now().date());
+    if (!found)
         throw Failure("Diesen Artikel gibt es nicht mehr.");
-    return {*article, quantity, group, entry.presets};
+    return {.article = found->article,
+            .quantity = quantity,
+            .group = group,
+            .placement = entry.presets,
+            .happyHour = found->happyHour};
 }
 
 std::optional<ArticleChoice> chooseByPlu(Database& db, const QString& plu, double quantity, const Placement& placement)
@@ -143,9 +152,9 @@ OrderLine RedeemGutschein(Register& reg, double amount, const Voucher& voucher, 
 OrderLine restoreLine(const Till& till, const OrderLine& line)
 {
     Transaction transaction(till.db);
-    OrderLine restored = storeLine(till, line);
+    OrderLine restored = line;
     restored.terminalLineId = 0;
-    updateOrderLine(till.db, restored);
+    restored = storeLine(till, restored);
     journalOrderLine(till, restored);
     WriteAuswertung(till, "reaktivieren Artikel: " + auditText(restored));
     transaction.commit();

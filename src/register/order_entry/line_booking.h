@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/articles.h"
+#include "core/records/happy_hours.h"
 #include "core/records/order_lines.h"
 #include "register/order_entry/entry_state.h"
 
@@ -22,13 +23,15 @@ struct ArticleChoice {
     double quantity = 1;
     PrinterGroup group = PrinterGroup::Kitchen;
     Placement placement;
-    std::optional<double> typedPrice; ///< in place of the article's
+    std::optional<double> typedPrice;       ///< in place of the article's
+    std::optional<DaysHappyHour> happyHour; ///< its category's, when it was read with the article
 
     bool needsPrice() const { return article.price == 0 && !typedPrice; }
 };
 
-/// The article behind a key, with the armed quantity and the presets. Throws when it has been deleted.
-ArticleChoice chooseByKey(Database& db, Id articleNumber, PrinterGroup group, EntryState& entry);
+/// The article behind a key, with its category's happy hour of today, the armed quantity and the presets. Throws when
+/// it has been deleted.
+ArticleChoice chooseByKey(const Services& services, Id articleNumber, PrinterGroup group, EntryState& entry);
 
 /// The article with this PLU, in its category's group; nothing for an unknown PLU.
 std::optional<ArticleChoice> chooseByPlu(Database& db, const QString& plu, double quantity, const Placement& placement);

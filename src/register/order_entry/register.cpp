@@ -36,18 +36,29 @@ void ReleaseTischIfEmpty(const Services& services, Id orderNumber)
 
 void registerOpenOrder(Register& reg)
 {
+    const std::optional<OpenTable> row = findOpenOrder(reg.db, reg.order.lngBonID);
+    OrderFacts facts{.tableActive = row ? std::optional(row->active) : std::nullopt};
+    registerOpenOrder(reg, facts);
+}
+
+void registerOpenOrder(Register& reg, OrderFacts& facts)
+{
     const OpenOrder& order = reg.order;
-    std::optional<OpenTable> row = findOpenOrder(reg.db, order.lngBonID);
-    if (row && row->active)
+    if (facts.tableActive == true)
         return;
-    if (!row) {
-        row = InsertTisch(reg, {order.lngBonID, order.intTischNr, order.strEbeneID, order.intOrderMode});
-        // The row may have gone with the order's last line while the customer stayed on the screen.
-        row->customerId = order.lngKundenID;
-        row->discountPercent = order.dblKRabatt;
+    if (facts.tableActive == false) {
+        markOrderActive(reg.db, order.lngBonID);
+        facts.tableActive = true;
+        return;
     }
-    row->active = true;
-    updateOpenTable(reg.db, *row);
+    OpenTable opened = newOpenTable(reg, {order.lngBonID, order.intTischNr, order.strEbeneID, order.intOrderMode});
+    opened.active = true;
+    // The row may have gone with the order's last line while the customer stayed on the screen.
+    opened.customerId = order.lngKundenID;
+    opened.discountPercent = order.dblKRabatt;
+    insertOpenTableLater(reg.db, opened);
+    facts.tableActive = true;
+    facts.customerId = opened.customerId;
 }
 
 } // namespace morvel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fiscal/journal/order_journal.h"
 #include "fiscal/till.h"
 #include "printing/devices.h"
 #include "register/order_entry/open_order.h"
@@ -23,5 +24,8 @@ void ReleaseTischIfEmpty(const Services& services, Id orderNumber);
 /// Stores the open order's `tbl_tische` row unless it has one; call it inside the transaction that adds a line.
 /// Marks the order as holding lines.
 void registerOpenOrder(Register& reg);
+
+/// The same with what was read of the row, which it keeps up to date.
+void registerOpenOrder(Register& reg, OrderFacts& facts);
 
 } // namespace morvel

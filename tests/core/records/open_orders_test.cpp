@@ -128,8 +128,17 @@ TEST_P(OpenOrders, VoidsAreCountedByKindInAHalfOpenPeriod)
     clock.set(start.addSecs(60));
     WriteMonitoring(services, {.unitPrice = 9, .quantity = 1});
 
-    EXPECT_EQ(CountMonitoring(db, start, clock.now(), MonitoringMode::AtOnce), 1);
-    EXPECT_EQ(SumMonitoringStorno(db, start, clock.now(), MonitoringMode::AtOnce), 0.3);
+    const auto modesOf = [](const std::vector<LoggedVoid>& voids) {
+        std::vector<MonitoringMode> modes;
+        for (const LoggedVoid& entry : voids)
+            modes.push_back(entry.mode);
+        return modes;
+    };
+    EXPECT_THAT(modesOf(loggedVoids(db, start, clock.now())),
+                testing::ElementsAre(MonitoringMode::AtOnce, MonitoringMode::AfterSaldo));
+    const std::vector<LoggedVoid> atOnce = loggedVoids(db, start, clock.now(), MonitoringMode::AtOnce);
+    ASSERT_EQ(atOnce.size(), 1);
+    EXPECT_EQ(atOnce.front().unitPrice * atOnce.front().quantity, 0.1 * 3);
 }
 
 TEST(LineExtras, CodesKeepTheirOrderAndTheSurchargeAtTheirPosition)

@@ -96,6 +96,21 @@ TEST_P(Lines, AreStoredWholeOrNotAtAll)
     });
 }
 
+TEST_P(Lines, AKeyCostsFourRoundTripsOnAServerAndTheTablesFirstOneMore)
+{
+    const auto roundTripsOf = [&](const QString& plu) {
+        const Id key = choice(plu).article.number;
+        const Traffic before = db.traffic();
+        EntryState entry;
+        BookArtikel(reg, chooseByKey(services, key, PrinterGroup::Counter, entry));
+        return (db.traffic() - before).roundTrips;
+    };
+    // The table's first line writes its table row and the order's journal head.
+    EXPECT_EQ(roundTripsOf("211"), server ? 5 : 11);
+    EXPECT_EQ(roundTripsOf("233"), server ? 4 : 8);
+    expectSoundJournal(db);
+}
+
 TEST_F(LineRules, AFailingTseStopsNoBooking)
 {
     tse->failingFinishes = {TseCode::NoDevice};
@@ -126,13 +141,26 @@ TEST_F(LineRules, HappyHourPricesInsideItsWindowOnly)
     for (const auto& each : cases) {
         SCOPED_TRACE(each.plu + each.time.toString(" hh:mm:ss").toStdString());
         setTime(each.time);
-        ArticleChoice chosen = choice(each.plu);
-        chosen.typedPrice = each.typed;
-        const OrderLine line = BookArtikel(reg, chosen);
-        EXPECT_EQ(line.price, each.price);
-        EXPECT_EQ(line.basePrice, each.price);
-        EXPECT_EQ(line.happyHourOffered, each.offered);
+        ArticleChoice byPlu = choice(each.plu);
+        // A key reads the category's rule with its article.
+        EntryState entry;
+        ArticleChoice byKey = chooseByKey(services, byPlu.article.number, PrinterGroup::Kitchen, entry);
+        for (ArticleChoice* chosen : {&byPlu, &byKey}) {
+            chosen->typedPrice = each.typed;
+            const OrderLine line = BookArtikel(reg, *chosen);
+            EXPECT_EQ(line.price, each.price);
+            EXPECT_EQ(line.basePrice, each.price);
+            EXPECT_EQ(line.happyHourOffered, each.offered);
+        }
     }
+
+    // A key chosen one day and booked the next goes by the next day's rule, here none.
+    setTime({18, 0, 0});
+    EntryState entry;
+    const ArticleChoice chosen = chooseByKey(services, choice("233").article.number, PrinterGroup::Kitchen, entry);
+    clock.set(clock.now().addDays(1));
+    db.execute("DELETE FROM tbl_happyhour WHERE Wochentag = ?", {clock.now().date().dayOfWeek()});
+    EXPECT_EQ(BookArtikel(reg, chosen).price, 9);
 }
 
 TEST_F(LineRules, HappyHourByHandKeepsSurchargesAndWorksOnce)

@@ -66,7 +66,7 @@ void OrderView::pressArticleKey(Id articleNumber)
     if (!mayChangeOrder())
         return;
     runAction(this, [&] {
-        const ArticleChoice choice = chooseByKey(reg.db, articleNumber, catalogue->group(), entry);
+        const ArticleChoice choice = chooseByKey(reg, articleNumber, catalogue->group(), entry);
         if (choice.needsPrice())
             askPrice(choice);
         else
