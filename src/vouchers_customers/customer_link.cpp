@@ -16,11 +16,15 @@ void SetTischKundenRabatt(Register& reg, Id customerId, double percent)
 {
     const OpenOrder& order = reg.order;
     std::optional<OpenTable> row = findOpenOrder(reg.db, order.lngBonID);
-    if (!row)
-        row = InsertTisch(reg, {order.lngBonID, order.intTischNr, order.strEbeneID, order.intOrderMode});
+    const bool known = row.has_value();
+    if (!known)
+        row = newOpenTable(reg, {order.lngBonID, order.intTischNr, order.strEbeneID, order.intOrderMode});
     row->customerId = customerId;
     row->discountPercent = percent;
-    updateOpenTable(reg.db, *row);
+    if (known)
+        updateOpenTable(reg.db, *row);
+    else
+        insertOpenTableLater(reg.db, *row);
     journalOrderCustomer(reg, order.lngBonID, customerId, percent);
 }
 
