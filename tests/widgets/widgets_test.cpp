@@ -230,6 +230,30 @@ TEST_F(Widgets, AnOverlayKeepsShortcutsFromTheMenusBelow)
     EXPECT_EQ(opened, 1);
 }
 
+TEST_F(Widgets, WhatAnOverlaysCardHidesIsNotPaintedAndShowsAgainWhenItCloses)
+{
+    const auto overlayWithCard = [&](QSize size) {
+        auto* overlay = new Overlay("frmBeilage", &screen);
+        overlay->body()->addWidget(new TouchButton("cmdOK", "OK"), 1);
+        overlay->setCardSize(size);
+        overlay->open();
+        return std::unique_ptr<Overlay>(overlay);
+    };
+    const QImage alone = shownPixels(&screen);
+    const QImage withSmallCard = shownPixels(overlayWithCard({300, 200})->parentWidget());
+
+    const std::unique_ptr<Overlay> overlay = overlayWithCard({900, 700});
+    ASSERT_TRUE(showsAsPaintedAnew(&screen));
+    PaintWatch below(key);
+    findControl(overlay.get(), "cmdOK")->repaint();
+    EXPECT_TRUE(below.take().isEmpty());
+    overlay->setCardSize({300, 200}); // what the card no longer hides is dimmed again
+    EXPECT_EQ(shownPixels(&screen), withSmallCard);
+
+    overlay->dismiss();
+    EXPECT_EQ(shownPixels(&screen), alone);
+}
+
 TEST_F(Widgets, AKeyGridFillsItsRoomAndReportsTheIndex)
 {
     auto* grid = new KeyGrid("cmdCat1", 2, 2);

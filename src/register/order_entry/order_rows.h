@@ -26,6 +26,8 @@ struct OrderRow {
 
     /// The row is a stored line itself.
     bool isLine() const { return !derived; }
+
+    bool operator==(const OrderRow&) const = default;
 };
 
 /// Which rows follow a line's own.

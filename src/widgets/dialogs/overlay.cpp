@@ -31,11 +31,15 @@ QPalette cardPalette()
 } // namespace
 
 Overlay::Overlay(const QString& name, QWidget* host)
-    : QWidget(host), surface(new Card(this)), titleRow(new QWidget), lblTitle(makeHeading("lblTitle")),
-      content(new QVBoxLayout)
+    : QWidget(host), surface(new Card(this)), occluder(new QWidget(host)), titleRow(new QWidget),
+      lblTitle(makeHeading("lblTitle")), content(new QVBoxLayout)
 {
     setObjectName(name);
     hide();
+    occluder->hide();
+    // It paints nothing itself: the card above it paints each of its pixels in the same pass.
+    occluder->setAttribute(Qt::WA_OpaquePaintEvent);
+    surface->installEventFilter(this);
     setAttribute(Qt::WA_NoMousePropagation);
     setFocusPolicy(Qt::ClickFocus);
     host->installEventFilter(this);
@@ -59,6 +63,11 @@ Overlay::Overlay(const QString& name, QWidget* host)
         if (overlay->focusProxy() != inside)
             overlay->setFocusProxy(inside);
     });
+}
+
+Overlay::~Overlay()
+{
+    delete occluder; // it belongs to the host, which may live on
 }
 
 void Overlay::setTitle(const QString& title)
@@ -91,6 +100,8 @@ void Overlay::open()
     show();
     raise();
     placeCard();
+    if (occluder)
+        occluder->stackUnder(this);
     setFocus();
 }
 
@@ -115,6 +126,13 @@ bool Overlay::event(QEvent* event)
 {
     if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
         placeCard();
+    if (event->type() == QEvent::Show && occluder) {
+        occluder->setGeometry(coveredByCard());
+        occluder->stackUnder(this);
+        occluder->show();
+    } else if (event->type() == QEvent::Hide && occluder) {
+        occluder->hide();
+    }
     if (event->type() == QEvent::ShortcutOverride) { // or Alt and a letter would open the menus below
         event->accept();
         return true;
@@ -126,13 +144,15 @@ bool Overlay::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         setGeometry(parentWidget()->rect());
+    if (watched == surface && occluder && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        occluder->setGeometry(coveredByCard());
     return false;
 }
 
 void Overlay::paintEvent(QPaintEvent* event)
 {
     // Blending is slow, and each key on the card would wait for it.
-    const QRect covered = surface->geometry().marginsRemoved(QMargins() + cardRadius);
+    const QRect covered = coveredByCard().translated(-pos());
     QPainter painter(this);
     for (const QRect& piece : event->region() - covered)
         painter.fillRect(piece, colours::veil);
@@ -161,6 +181,11 @@ bool Overlay::focusNextPrevChild(bool next)
         }
     }
     return true;
+}
+
+QRect Overlay::coveredByCard() const
+{
+    return surface->geometry().marginsRemoved(QMargins() + cardRadius).translated(pos());
 }
 
 void Overlay::placeCard()

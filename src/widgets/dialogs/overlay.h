@@ -19,6 +19,7 @@ class Overlay : public QWidget {
 public:
     /// Made hidden; it covers `host` and follows its size.
     Overlay(const QString& name, QWidget* host);
+    ~Overlay() override;
 
     /// Shows the title row, whose label is named "lblTitle".
     void setTitle(const QString& title);
@@ -58,8 +59,13 @@ protected:
 
 private:
     void placeCard();
+    /// The card's inside, where the card's face is sure to cover what lies below.
+    QRect coveredByCard() const;
 
     Card* surface;
+    /// A widget of the host just below the overlay, under the card's inside, that counts as opaque: what the card
+    /// hides is then not painted, however often a key on the card is. The host may delete it first.
+    QPointer<QWidget> occluder;
     QWidget* titleRow;
     QLabel* lblTitle;
     QVBoxLayout* content;

@@ -15,6 +15,7 @@
 #include "widgets/look/marks.h"
 
 #include <QComboBox>
+#include <QScrollBar>
 #include <QTableView>
 
 namespace morvel {
@@ -119,6 +120,72 @@ TEST_F(OrderEntry, ATapCostsTheSameOnALongOrder)
     EXPECT_EQ(screen->findChildren<QWidget*>().size(), widgets);
     auto* list = control<TouchList>(screen, "LvWare");
     EXPECT_EQ(list->rowAt(list->viewport()->height() - 2), 101);
+}
+
+TEST_F(OrderEntry, ABookingRepaintsItsRowAndTheListShowsWhatAFreshPaintShows)
+{
+    start();
+    auto* list = control<QTableView>(screen, "LvWare");
+    const auto rowsArea = [&](int first, int last) {
+        const int top = list->rowViewportPosition(first);
+        return QRect(0, top, list->viewport()->width(), list->rowViewportPosition(last) + list->rowHeight(last) - top);
+    };
+    // Those rows and nothing else, give or take the pixel that the view adds below a changed cell.
+    const auto paintedJust = [](const QRegion& painted, const QRect& rows) {
+        return QRegion(rows).subtracted(painted).isEmpty() && painted.subtracted(rows.adjusted(0, 0, 0, 1)).isEmpty();
+    };
+    PaintWatch rowsPainted(list->viewport());
+    PaintWatch headingsPainted(list->horizontalHeader()->viewport());
+    tap({"Bier"});
+    for (int line = 0; line < 3; ++line) {
+        settle();
+        rowsPainted.take();
+        click(screen, "cmdArtikel(1)");
+        settle();
+        EXPECT_TRUE(paintedJust(rowsPainted.take(), rowsArea(std::max(line - 1, 0), line))) << line;
+    }
+    press({"cmdMengePlus"});
+    settle();
+    EXPECT_TRUE(paintedJust(rowsPainted.take(), rowsArea(2, 2)));
+    EXPECT_TRUE(headingsPainted.take().isEmpty());
+
+    // Whatever the steps, nothing stale is left: the window shows what painting the list anew shows.
+    const auto expectFresh = [&](const char* step) { EXPECT_TRUE(showsAsPaintedAnew(list)) << step; };
+    expectFresh("quantity");
+    EXPECT_TRUE(showsAsPaintedAnew(screen->window())); // the keys and what lies under them too
+    order.lngKundenID = 1;
+    order.dblKRabatt = 10;
+    click(screen, "cmdArtikel(2)");
+    expectFresh("discount");
+    digits("2");
+    press({"cmdSitz"});
+    digits("3");
+    press({"cmdGang"});
+    tap({"Radler 0,5 l"});
+    expectFresh("seat and course");
+    press({"cmdExtraText"});
+    typeKeys(screen, "Bitte gut durch, Allergie Nüsse, alles zusammen servieren");
+    press({"cmdSaveFreeText"});
+    expectFresh("text");
+
+    screen->window()->resize(800, 600);
+    for (int line = 0; line < 12; ++line)
+        click(screen, "cmdArtikel(1)");
+    expectFresh("scrolled by bookings");
+    // As a finger drags it, down and back a little.
+    QScrollBar* scrolled = list->verticalScrollBar();
+    scrolled->setValue(scrolled->value() - 100);
+    scrolled->setValue(scrolled->value() + 50);
+    expectFresh("scrolled by a finger");
+    press({"cmdWareOben", "cmdWareOben", "cmdMengePlus"});
+    expectFresh("a quantity above");
+    db.execute("DELETE FROM tbl_temp WHERE ID = ?", {linesOfOrder(db, 3).at(1).id});
+    view().showAfterVoid();
+    expectFresh("cancellation");
+    screen->window()->resize(1920, 1080);
+    click(screen, "cmdArtikel(2)");
+    expectFresh("wide");
+    snapshot(screen, "order-repainted");
 }
 
 TEST_F(OrderEntry, NothingIsBookedWithoutTheLinkOrTheDatabase)

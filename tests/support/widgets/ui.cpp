@@ -9,7 +9,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
+#include <QPaintEvent>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTableView>
@@ -332,6 +334,34 @@ void settle()
 bool waitUntil(const std::function<bool()>& condition)
 {
     return QTest::qWaitFor(condition);
+}
+
+PaintWatch::PaintWatch(QWidget* watched)
+{
+    watched->installEventFilter(this);
+}
+
+bool PaintWatch::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Paint)
+        painted += static_cast<QPaintEvent*>(event)->region();
+    return false;
+}
+
+QImage shownPixels(QWidget* widget)
+{
+    settle();
+    QWidget* window = widget->window();
+    const QPoint at = widget->mapTo(window, QPoint());
+    return window->screen()
+        ->grabWindow(window->winId(), at.x(), at.y(), widget->width(), widget->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+bool showsAsPaintedAnew(QWidget* widget)
+{
+    return shownPixels(widget) == widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 void snapshot(QWidget* widget, const QString& name)

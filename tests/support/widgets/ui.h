@@ -3,11 +3,14 @@
 #include "support/core/qt_values.h"
 #include "support/widgets/preset_dialogs.h"
 
+#include <QImage>
+#include <QRegion>
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 // Works a screen as a user does: controls are found by name and get real mouse and key events.
 // Whatever a user could not do (the control is missing, hidden, disabled or covered) ends the test.
@@ -72,6 +75,25 @@ void clickHeader(QWidget* root, const QString& name, int column);
 void settle();
 /// Runs events until the condition holds; false after five seconds.
 [[nodiscard]] bool waitUntil(const std::function<bool()>& condition);
+
+/// What has been painted on a widget since the last look.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* watched);
+
+    QRegion take() { return std::exchange(painted, {}); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QRegion painted;
+};
+
+/// The widget's pixels as its window shows them once the pending paints are done.
+QImage shownPixels(QWidget* widget);
+/// Whether the window shows the widget as painting it anew would: nothing is stale.
+[[nodiscard]] bool showsAsPaintedAnew(QWidget* widget);
 
 /// When MORVEL_SCREENSHOTS names a folder, writes pictures of the widget's window at 800 x 600,
 /// 1024 x 768 and 1920 x 1080 there.

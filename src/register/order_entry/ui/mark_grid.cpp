@@ -15,6 +15,8 @@
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 
+#include <map>
+
 namespace morvel {
 namespace {
 
@@ -139,7 +141,8 @@ public:
             ink = colours::black;
         }
         if (column != MarkColumn::Mark)
-            paintText(*painter, option, index, ink, row->isSubRow() && column == MarkColumn::Article);
+            paintText(*painter, captions[{index.row(), index.column()}], option, index, ink,
+                      row->isSubRow() && column == MarkColumn::Article);
         else if (!row->isSubRow())
             paintMark(*painter, option.rect, row->marked, accent);
         painter->restore();
@@ -155,19 +158,19 @@ private:
             paintIcon(painter, "check", box.adjusted(2, 2, -2, -2), colours::white);
     }
 
-    static void paintText(QPainter& painter, const QStyleOptionViewItem& option, const QModelIndex& index,
-                          const QColor& ink, bool indented)
+    static void paintText(QPainter& painter, FittedText& text, const QStyleOptionViewItem& option,
+                          const QModelIndex& index, const QColor& ink, bool indented)
     {
         const QRect room = option.rect.adjusted(cellPadding + (indented ? subRowIndent : 0), 1, -cellPadding, -1);
         QFont font = option.font;
         font.setItalic(indented);
-        FittedText text;
         text.fit(index.data().toString(), font, room.size());
         painter.setPen(ink);
         text.paint(painter, room, Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt()));
     }
 
     const MarkGridModel& cells;
+    mutable std::map<std::pair<int, int>, FittedText> captions; ///< by row and column; a tap measures only its own
 };
 
 } // namespace

@@ -15,6 +15,8 @@ namespace {
 constexpr int designFooterHeight = 34;
 constexpr int totalFontSize = 16;
 constexpr int footerPadding = 9;
+/// The total is given room for this at least, so that a booking that adds a digit lays out nothing around it.
+constexpr const char* widestUsualTotal = "99.999,99";
 
 } // namespace
 
@@ -27,6 +29,7 @@ OrderList::OrderList(Register& reg, QWidget* parent)
     sum->addWidget(makeLabel("lblSumme", "Summe"), 1);
     sum->addWidget(txtTotal);
     sum->addWidget(lblCurrency);
+    txtTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setColours(footer, colours::chrome, colours::white);
 
     auto* column = new QVBoxLayout(this);
@@ -55,6 +58,7 @@ void OrderList::setScale(double scale)
     LvWare->setScale(scale);
     footer->setFixedHeight(qRound(designFooterHeight * growth));
     setFontSize(txtTotal, qRound(totalFontSize * growth), QFont::Bold);
+    txtTotal->setMinimumWidth(txtTotal->fontMetrics().horizontalAdvance(widestUsualTotal));
 }
 
 void OrderList::populateWare(int row)

@@ -151,6 +151,10 @@ protected:
                   alignmentOf(column));
     }
 
+    // The headings show neither the selected row nor the current cell, so a tap on a row need not paint them.
+    void selectionChanged(const QItemSelection&, const QItemSelection&) override {}
+    void currentChanged(const QModelIndex&, const QModelIndex&) override {}
+
 private:
     mutable std::array<FittedText, ColumnCount> captions;
 };
@@ -172,14 +176,37 @@ public:
 
     const OrderListing& listing() const { return content; }
 
-    void change(const std::function<void(OrderListing&)>& change)
+    /// Tells the view only what `change` changed: rows that are equal keep their pixels, so that a booking repaints
+    /// its new row and not the whole list. Gives the first row that changed or came. Should `change` throw, the rows
+    /// stay as they were.
+    int change(const std::function<void(OrderListing&)>& change)
     {
-        beginResetModel();
-        const auto reset = qScopeGuard([this] { endResetModel(); });
-        change(content);
+        OrderListing next = content;
+        change(next);
+        const int before = shown;
+        const int after = int(next.rows().size());
+        if (after < before) {
+            beginRemoveRows({}, after, before - 1);
+            shown = after;
+            endRemoveRows();
+        }
+        std::swap(content, next);
+        int first = std::min(before, after);
+        for (int row = first - 1; row >= 0; --row) {
+            if (content.rows()[row] != next.rows()[row]) {
+                emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+                first = row;
+            }
+        }
+        if (after > before) {
+            beginInsertRows({}, before, after - 1);
+            shown = after;
+            endInsertRows();
+        }
+        return first;
     }
 
-    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : int(content.rows().size()); }
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : shown; }
     int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : ColumnCount; }
 
     QVariant data(const QModelIndex& cell, int role) const override
@@ -195,6 +222,7 @@ public:
 private:
     QStringList headings;
     OrderListing content;
+    int shown = 0; ///< the rows the view knows of; while rows come or go, `content` may already hold more or fewer
 };
 
 OrderTable::OrderTable(const Language& texts, QWidget* parent)
@@ -221,19 +249,40 @@ const OrderListing& OrderTable::listing() const
 
 void OrderTable::change(const std::function<void(OrderListing&)>& change)
 {
-    rows->change(change);
-    fitTextRows();
-    doItemsLayout(); // at once, so that a new last row can be scrolled to
+    executeDelayedItemsLayout(); // what was asked for before lays out and repaints as ever
+    selectionModel()->clear();
+    const int before = rows->rowCount({});
+    fitTextRows(rows->change(change));
+    // At once, so that a new last row can be scrolled to. When rows were only added below the others, the rows
+    // above keep their pixels.
+    if (rows->rowCount({}) > before)
+        addedFrom = before;
+    const auto laidOut = qScopeGuard([this] { addedFrom = -1; });
+    executeDelayedItemsLayout();
 }
 
-void OrderTable::fitTextRows()
+void OrderTable::doItemsLayout()
+{
+    if (addedFrom < 0)
+        return TouchList::doItemsLayout();
+    // Below the last row the list was empty and stays so: only the new rows are painted.
+    updateGeometries();
+    const int last = int(listing().rows().size()) - 1;
+    const int top = rowViewportPosition(addedFrom);
+    viewport()->update(QRect(0, top, viewport()->width(), rowViewportPosition(last) + rowHeight(last) - top));
+    updateScrollMark();
+}
+
+void OrderTable::fitTextRows(int from)
 {
     const std::vector<OrderRow>& all = listing().rows();
     const int normal = verticalHeader()->defaultSectionSize();
-    for (int index = 0; index < int(all.size()); ++index) {
+    for (int index = from; index < int(all.size()); ++index) {
         const OrderRow& row = all[index];
-        if (!isTextRow(row))
+        if (!isTextRow(row)) {
+            verticalHeader()->resizeSection(index, normal); // the row may have held a text before
             continue;
+        }
         const int left = standsUnderLine(row) ? columnViewportPosition(Name) + 4 * cellPadding
                                               : columnViewportPosition(Name) + cellPadding;
         const int right =
@@ -277,15 +326,23 @@ void OrderTable::paintEvent(QPaintEvent* event)
 {
     TouchList::paintEvent(event);
     // A thin mark in place of a scroll bar, which would cost the names a sixth of their room.
-    const int hidden = verticalScrollBar()->maximum();
-    if (hidden == 0)
+    const QRectF mark = scrollMark();
+    markPainted = mark.toAlignedRect().adjusted(-1, -1, 1, 1); // with the pixels its soft edge touches
+    if (mark.isEmpty())
         return;
-    const double height = viewport()->height();
-    const double share = height / (height + hidden);
-    const QRectF mark(viewport()->width() - scrollMarkWidth - 1, verticalScrollBar()->value() * share, scrollMarkWidth,
-                      height * share);
     QPainter painter(viewport());
     paintRounded(painter, mark, blend(palette().color(QPalette::Base), palette().color(QPalette::Text), 0.4), {}, 1);
+}
+
+QRectF OrderTable::scrollMark() const
+{
+    const int hidden = verticalScrollBar()->maximum();
+    if (hidden == 0)
+        return {};
+    const double height = viewport()->height();
+    const double share = height / (height + hidden);
+    return {viewport()->width() - scrollMarkWidth - 1.0, verticalScrollBar()->value() * share, double(scrollMarkWidth),
+            height * share};
 }
 
 void OrderTable::resizeEvent(QResizeEvent* event)
@@ -298,8 +355,20 @@ void OrderTable::resizeEvent(QResizeEvent* event)
 
 void OrderTable::scrollContentsBy(int dx, int dy)
 {
+    // The rows move as pixels, and the scroll mark with them: only where it was and where it is now is painted anew.
     TouchList::scrollContentsBy(dx, dy);
-    viewport()->update();
+    viewport()->update(markPainted.translated(dx, dy));
+    viewport()->update(markPainted);
+    updateScrollMark();
+}
+
+void OrderTable::updateScrollMark()
+{
+    const QRect now = scrollMark().toAlignedRect().adjusted(-1, -1, 1, 1);
+    if (now == markPainted)
+        return;
+    viewport()->update(markPainted);
+    viewport()->update(now);
 }
 
 } // namespace morvel

@@ -28,16 +28,26 @@ public:
     /// By how much columns and rows have grown with the screen.
     void setScale(double scale);
 
+    /// Lays out without repainting the rows above those just added.
+    void doItemsLayout() override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    /// Gives each text row the height that shows its text whole; the other rows keep theirs and are not measured.
-    void fitTextRows();
+    /// Gives each text row from `from` on the height that shows its text whole, and the others the normal height; the
+    /// rows above keep theirs and are not measured.
+    void fitTextRows(int from = 0);
+    /// Where the scroll mark goes; empty while all rows fit.
+    QRectF scrollMark() const;
+    /// Asks to paint the scroll mark where it has moved.
+    void updateScrollMark();
 
     OrderTableModel* rows;
+    int addedFrom = -1; ///< while laying out after rows were added below the others
+    QRect markPainted;  ///< the pixels of the scroll mark last painted
 };
 
 } // namespace morvel
