@@ -9,39 +9,68 @@ namespace morvel {
 
 namespace {
 
-/// Of the texts that the query finds, the one with the highest value; "" when none is a number.
-QString highestNumber(Database& db, const QString& query)
+struct Highest {
+    QString number; ///< "" when no text is a number
+    bool foundRows = false;
+};
+
+/// Of the texts that the query finds, the one with the highest value.
+Highest highestNumber(Database& db, const QString& query)
 {
-    QString highest;
+    Highest highest;
     db.forEach(query, {}, [&](const Row& row) {
+        highest.foundRows = true;
         const QString text = row.at(0).text().trimmed();
         bool isNumber = false;
         const qint64 value = text.toLongLong(&isNumber);
-        if (isNumber && (highest.isEmpty() || value > highest.toLongLong()))
-            highest = text;
+        if (isNumber && (highest.number.isEmpty() || value > highest.number.toLongLong()))
+            highest.number = text;
     });
     return highest;
+}
+
+/// The last number, and whether the counter has its row.
+std::pair<QString, bool> lastNumber(Database& db)
+{
+    const Highest counter = highestNumber(db, "SELECT BonNr FROM tbl_BonNr");
+    QString last = counter.number;
+    if (last.isEmpty())
+        last = highestNumber(db, "SELECT Rechnungsnr FROM tbl_bestellungen").number;
+    return {last.isEmpty() ? setting::StartBonNummer.initial : last, counter.foundRows};
+}
+
+/// Read under the lock, the counter's row is known to be there or not.
+QString drawAfter(Database& db, const QString& last, bool counterHasRow)
+{
+    const QString next = QString::number(last.toLongLong() + 1).rightJustified(last.size(), u'0');
+    if (counterHasRow)
+        db.executeLater("UPDATE tbl_BonNr SET BonNr = ?", {next});
+    else
+        db.insertLater("tbl_BonNr", {{"BonNr", next}});
+    return next;
 }
 
 } // namespace
 
 QString lastReceiptNumber(Database& db)
 {
-    QString last = highestNumber(db, "SELECT BonNr FROM tbl_BonNr");
-    if (last.isEmpty())
-        last = highestNumber(db, "SELECT Rechnungsnr FROM tbl_bestellungen");
-    return last.isEmpty() ? setting::StartBonNummer.initial : last;
+    return lastNumber(db).first;
 }
 
 QString GetNextBonNr(Database& db)
 {
     Transaction transaction(db);
-    const QString last = lastReceiptNumber(db);
-    const QString next = QString::number(last.toLongLong() + 1).rightJustified(last.size(), u'0');
-    if (db.execute("UPDATE tbl_BonNr SET BonNr = ?", {next}) == 0)
-        db.insert("tbl_BonNr", {{"BonNr", next}});
+    const auto [last, counterHasRow] = lastNumber(db);
+    const QString next = drawAfter(db, last, counterHasRow);
     transaction.commit();
     return next;
+}
+
+QString GetNextBonNrAfter(Database& db, const QString& counter)
+{
+    bool isNumber = false;
+    counter.trimmed().toLongLong(&isNumber);
+    return isNumber ? drawAfter(db, counter.trimmed(), true) : GetNextBonNr(db);
 }
 
 void noteCounterAfterCommit(const Services& services, const SettingKey& key, const QString& value)

@@ -70,6 +70,47 @@ TEST_P(Paying, ABillWithDiscountAndTipIsBookedSignedAndJournalled)
     EXPECT_EQ(findArticle(db, schnitzel.articleNumber)->stock, stockBefore - 2);
 }
 
+TEST_P(Paying, EndsTheOrdersJournalExactlyWhenItsLastLineGoes)
+{
+    struct Case {
+        const char* what;
+        std::function<Payment(Id order)> pay;
+    };
+    const Case cases[] = {
+        {"all lines", [&](Id order) { return paymentOf(order); }},
+        {"one of two lines",
+         [&](Id order) {
+             addLine(order, articleLine("Wasser", 1, 2));
+             Payment payment = paymentOf(order);
+             payment.lines.pop_back();
+             return payment;
+         }},
+        {"half of the line",
+         [&](Id order) {
+             Payment payment = paymentOf(order);
+             payment.lines.front().quantity = 1;
+             return payment;
+         }},
+        {"a line with a row that hangs on it",
+         [&](Id order) {
+             Payment payment = paymentOf(order);
+             OrderLine extra = articleLine("Extra Soße", 1, 0.5);
+             extra.parentId = payment.lines.front().line.id;
+             addLine(order, extra);
+             return payment;
+         }},
+    };
+    Id order = 10;
+    for (const auto& [what, pay] : cases) {
+        addLine(++order, articleLine("Pils", 2, 4.2));
+        SaveBon(till, pay(order));
+        const QString head =
+            db.value("SELECT BON_ID FROM Bonkopf WHERE BON_NR = ? AND BON_TYP = 'AVBestellung'", {order}).text();
+        EXPECT_EQ(head == QString::number(order), orderHasLines(db, order)) << what;
+    }
+    EXPECT_EQ(orderHasLines(db, 11) + orderHasLines(db, 12) + orderHasLines(db, 13) + orderHasLines(db, 14), 2);
+}
+
 TEST_P(Paying, TheDiscountLinesAddUpToTheDiscountThatTheOrderShows)
 {
     const std::array<double, 3> cases[] = {
@@ -272,6 +313,23 @@ TEST_F(PayingCost, ThirtyLinesAskNoMoreOfTheDatabaseThanThree)
     };
     const qint64 few = roundTripsToPay(3);
     EXPECT_EQ(roundTripsToPay(30), few);
+}
+
+TEST_F(PayingCost, ReadsTheOrderAndOnceWhatStaysPutWhileItHoldsTheLock)
+{
+    bookBill({articleLine("Wasser", 1, 2)}); // the receipt counter has its row now
+    for (const Id category : {1, 2, 1}) {
+        OrderLine line = articleLine("Artikel", 1, 2.5);
+        line.categoryId = category;
+        addLine(1, line);
+    }
+    const Payment payment = paymentOf(1);
+    const QStringList reads = statementsOf(db, [&] {
+                                  EXPECT_EQ(SaveBon(till, payment).number, "00002");
+                              }).filter(QRegularExpression("^SELECT"));
+    ASSERT_EQ(reads.size(), 2) << reads.join(u'\n').toStdString();
+    EXPECT_TRUE(reads[0].contains("FROM tbl_temp") && reads[0].contains("tbl_kategorien"));
+    EXPECT_TRUE(reads[1].contains("FROM TBL_ZAHLUNG") && reads[1].contains("FROM tbl_BonNr"));
 }
 
 } // namespace

@@ -168,13 +168,12 @@ void markOrderActive(Database& db, Id orderNumber)
     db.executeLater("UPDATE tbl_tische SET aktive = 1 WHERE BonNr = ? AND BonNr <> 0", {orderNumber});
 }
 
-bool deleteOrderIfEmpty(Database& db, Id orderNumber)
+void deleteOrderIfEmpty(Database& db, Id orderNumber)
 {
     Transaction transaction(db); // keeps out a register that is just booking on the order
-    const int deleted =
-        db.execute(QString("DELETE FROM tbl_tische WHERE BonNr = ? AND BonNr <> 0 AND ") + withoutLines, {orderNumber});
+    db.executeLater(QString("DELETE FROM tbl_tische WHERE BonNr = ? AND BonNr <> 0 AND ") + withoutLines,
+                    {orderNumber});
     transaction.commit();
-    return deleted > 0;
 }
 
 void DeleteExpiredReservations(const Services& services)

@@ -96,8 +96,8 @@ void updateOpenTable(Database& db, const OpenTable& row);
 /// The order has lines now. Inside a transaction it goes with the next statement.
 void markOrderActive(Database& db, Id orderNumber);
 
-/// Frees the table of an order without lines, on whichever register; its reservations stay. Returns whether it did.
-bool deleteOrderIfEmpty(Database& db, Id orderNumber);
+/// Frees the table of an order without lines, on whichever register; its reservations stay.
+void deleteOrderIfEmpty(Database& db, Id orderNumber);
 
 /// Removes this register's orders that never got a line, and its reservations that have begun or ended.
 void DeleteExpiredReservations(const Services& services);

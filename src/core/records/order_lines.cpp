@@ -2,6 +2,7 @@
 
 #include "core/db/transaction.h"
 #include "core/failure.h"
+#include "core/records/categories.h"
 
 namespace morvel {
 
@@ -83,9 +84,33 @@ std::vector<OrderLine> linesOfOrder(Database& db, Id orderNumber)
                    {orderNumber}, readOrderLine);
 }
 
+std::vector<OrderLine> linesOfOrderNamingCategories(Database& db, Id orderNumber)
+{
+    return db.list(
+        "SELECT t.*, c.Catname AS CategoryName FROM tbl_temp t LEFT JOIN tbl_kategorien c ON c.ID = t.tpCatID "
+        "WHERE t.tpBonID = ? "
+        "ORDER BY COALESCE(t.tpGang, ''), COALESCE(t.tpSitzplatz, ''), t.tpDate NULLS FIRST, t.ID",
+        {orderNumber}, [&](const Row& row) {
+            OrderLine line = readOrderLine(row);
+            knowKategorieName(db, line.categoryId, row["CategoryName"].text());
+            return line;
+        });
+}
+
+namespace {
+
+constexpr const char* anyLineOfOrder = "SELECT 1 FROM tbl_temp WHERE tpBonID = ? LIMIT 1";
+
+} // namespace
+
 bool orderHasLines(Database& db, Id orderNumber)
 {
-    return !db.steadyValue("tbl_temp", "SELECT 1 FROM tbl_temp WHERE tpBonID = ? LIMIT 1", {orderNumber}).isNull();
+    return !db.steadyValue("tbl_temp", anyLineOfOrder, {orderNumber}).isNull();
+}
+
+void knowOrderHasLines(Database& db, Id orderNumber, bool hasLines)
+{
+    db.knowSteadyValue("tbl_temp", anyLineOfOrder, {orderNumber}, hasLines ? Value(1) : Value());
 }
 
 std::optional<OrderLine> findOrderLine(Database& db, Id id)
@@ -135,9 +160,9 @@ void deleteOrderLines(Database& db, Id orderNumber, const std::vector<Id>& lineI
         Values values{orderNumber};
         values.insert(values.end(), ids.begin(), ids.end());
         values.insert(values.end(), ids.begin(), ids.end());
-        db.execute("DELETE FROM tbl_temp WHERE tpBonID = ? AND (ID IN " + list + " OR (tpKeyID IN " + list +
-                       " AND tpKeyID <> 0))",
-                   values);
+        db.executeLater("DELETE FROM tbl_temp WHERE tpBonID = ? AND (ID IN " + list + " OR (tpKeyID IN " + list +
+                            " AND tpKeyID <> 0))",
+                        values);
     });
 }
 

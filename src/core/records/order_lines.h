@@ -61,8 +61,12 @@ struct OrderLine {
 
 /// As the order list shows them: by course, then seat, then as they were booked.
 std::vector<OrderLine> linesOfOrder(Database& db, Id orderNumber);
+/// The same, telling the open transaction the names of their categories as GetKategorieName reads them.
+std::vector<OrderLine> linesOfOrderNamingCategories(Database& db, Id orderNumber);
 
 bool orderHasLines(Database& db, Id orderNumber);
+/// Tells the open transaction what orderHasLines would read, when the lines read under its lock already say it.
+void knowOrderHasLines(Database& db, Id orderNumber, bool hasLines);
 
 std::optional<OrderLine> findOrderLine(Database& db, Id id);
 

@@ -8,6 +8,8 @@ namespace {
 
 constexpr int checkedNameLength = 10;
 
+} // namespace
+
 PaymentMethod readPaymentMethod(const Row& row)
 {
     const auto isSet = [&](const char* column) { return row[column].integer() == 1; };
@@ -20,6 +22,8 @@ PaymentMethod readPaymentMethod(const Row& row)
             .type = row["ZAHLART_TYP"].text(),
             .remark = row["ZMTEXT"].text()};
 }
+
+namespace {
 
 Fields editableFields(const Services& services, const PaymentMethod& method)
 {

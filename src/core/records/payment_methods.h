@@ -26,6 +26,9 @@ struct PaymentMethod {
 };
 
 /// In ZMID order, with and without those switched off.
+/// For queries of one's own that select whole rows.
+PaymentMethod readPaymentMethod(const Row& row);
+
 std::vector<PaymentMethod> allPaymentMethods(Database& db);
 std::vector<PaymentMethod> activePaymentMethods(Database& db);
 

@@ -26,9 +26,9 @@ void addToStock(Database& db, const std::map<Id, double>& quantities)
             values.push_back(found == quantities.end() ? 0.0 : found->second);
         }
         values.insert(values.end(), list.begin(), list.end());
-        db.execute("UPDATE tbl_artikel SET bestand = COALESCE(bestand, 0) + CASE oID" + cases + " END WHERE oID IN " +
-                       keyListMarks(),
-                   values);
+        db.executeLater("UPDATE tbl_artikel SET bestand = COALESCE(bestand, 0) + CASE oID" + cases +
+                            " END WHERE oID IN " + keyListMarks(),
+                        values);
     });
 }
 

@@ -1,16 +1,23 @@
 #include "fiscal/bookings/payment.h"
 
 #include "core/db/transaction.h"
+#include "core/records/closings.h"
+#include "core/records/operator_code.h"
 #include "core/records/order_total.h"
+#include "core/records/register_data.h"
 #include "core/records/stock.h"
 #include "core/records/vouchers.h"
 #include "fiscal/bookings/receipt.h"
+#include "fiscal/journal/master_data.h"
 #include "fiscal/journal/order_journal.h"
+#include "fiscal/journal/rows.h"
 #include "fiscal/receipt_numbers.h"
+#include "fiscal/tse/signer.h"
 #include "fiscal/vat.h"
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace morvel {
 
@@ -41,26 +48,49 @@ PaidLine claim(std::map<Id, OrderLine>& unclaimed, const PaidLine& wanted)
 }
 
 /// The booking list, checked against the order as it stands inside the transaction.
-std::vector<PaidLine> checkedLines(Database& db, const Payment& payment)
+struct CheckedLines {
+    std::vector<PaidLine> paid;
+    bool orderKeepsLines = false; ///< once the paid ones are taken off
+};
+
+/// Whether a line stays when those paid in full go, each with the lines that hang on it.
+bool keepsLines(const std::vector<OrderLine>& unpaid, const std::vector<PaidLine>& paid)
+{
+    std::set<Id> gone;
+    for (const PaidLine& line : paid)
+        if (line.line.id != 0 && quantityLeft(line) == 0)
+            gone.insert(line.line.id);
+    const auto stays = [&](const OrderLine& line) {
+        return !gone.contains(line.id) && (line.parentId == 0 || !gone.contains(line.parentId));
+    };
+    return std::ranges::any_of(unpaid, stays) ||
+           std::ranges::any_of(paid, [&](const PaidLine& line) { return line.line.id != 0 && stays(line.line); });
+}
+
+CheckedLines checkedLines(Database& db, const Payment& payment)
 {
     std::map<Id, OrderLine> unclaimed;
-    for (const OrderLine& line : linesOfOrder(db, payment.orderNumber))
+    for (const OrderLine& line : linesOfOrderNamingCategories(db, payment.orderNumber))
         unclaimed.emplace(line.id, line);
 
-    std::vector<PaidLine> lines;
+    CheckedLines checked;
     for (const PaidLine& wanted : payment.lines) {
         const LineKind kind = wanted.line.kind();
         if (isExtra(kind) && wanted.line.id == 0) {
-            lines.push_back({wanted.line, 0});
+            checked.paid.push_back({wanted.line, 0});
         } else if (kind != LineKind::CustomerDiscount) {
             const PaidLine paid = claim(unclaimed, wanted);
             if (paid.quantity != 0 || paid.line.quantity == 0)
-                lines.push_back(paid);
+                checked.paid.push_back(paid);
         }
     }
-    if (lines.empty())
+    if (checked.paid.empty())
         throw Failure("Es ist nichts zum Bezahlen ausgewählt.");
-    return lines;
+    std::vector<OrderLine> unpaid;
+    for (const auto& [id, line] : unclaimed)
+        unpaid.push_back(line);
+    checked.orderKeepsLines = keepsLines(unpaid, checked.paid);
+    return checked;
 }
 
 ReceiptLine receiptLineOf(Database& db, const Payment& payment, const PaidLine& paid)
@@ -124,10 +154,74 @@ void describeBill(Bill& bill, const Payment& payment)
     bill.eatIn = payment.eatIn;
 }
 
-DraftReceipt receiptOf(const Services& services, const Payment& payment, const std::vector<PaidLine>& lines)
+/// Another register may have attached or removed a customer since the checkout showed its total. Without a customer,
+/// a table row's discount counts for nothing.
+void checkCustomer(const Row& row, const Payment& payment)
 {
-    DraftReceipt receipt =
-        newReceipt(services, GetNextBonNr(services.db), paymentMethodNamed(services.db, payment.method));
+    if (row["TableRow"].isNull())
+        return;
+    const Id customer = std::max<Id>(row["TableCustomer"].integer(), 0);
+    const double discount = customer > 0 ? row["TableDiscount"].number() : 0;
+    if (customer != payment.customerId || discount != payment.discountPercent)
+        throw StaleBooking("Kunde oder Rabatt wurden inzwischen geändert.\n"
+                           "Es wurde nichts gebucht. Bitte prüfen Sie die Bestellung.");
+}
+
+/// What the payment needs of the data that no register changes while this one holds the write turn.
+struct SteadyValues {
+    PaymentMethod method;
+    QString operatorLogin;
+    std::optional<QString> receiptCounter; ///< the counter's row, when it has only one
+};
+
+/// Reads it in one statement, with the receipt counter, and tells the transaction what journalling and signing are
+/// going to read: the order's journal start, the period, the TSE's id and the register's serial.
+SteadyValues readSteadyValues(const Till& till, const Payment& payment, Id personalId)
+{
+    Database& db = till.db;
+    // The first method of that name with the lone values beside it; the aggregates keep to the tables' indexes.
+    static const QString sql =
+        QString("SELECT TBL_ZAHLUNG.*, (SELECT MAX(Nr) FROM tbl_zabschlag) AS LastClosing, "
+                "(SELECT MIN(BON_START) FROM Bonkopf WHERE BON_ID = ?) AS OrderStart, "
+                "(SELECT Login FROM tbl_personal WHERE PersonalID = ?) AS OperatorLogin, "
+                "(SELECT MIN(TSE_ID) FROM Stamm_TSE WHERE Z_NR = %1 AND TSE_SERIAL = ?) AS TseId, "
+                "(SELECT KASSE_SERIENNR FROM Stamm_Kassen WHERE ID = "
+                "(SELECT MIN(ID) FROM Stamm_Kassen WHERE Z_NR = %1)) AS RegisterSerial, "
+                "(SELECT COUNT(*) FROM tbl_BonNr) AS Counters, (SELECT MAX(BonNr) FROM tbl_BonNr) AS Counter, "
+                "(SELECT MIN(ID) FROM tbl_tische WHERE BonNr = ? AND BonNr <> 0) AS TableRow, "
+                "(SELECT KundenNr FROM tbl_tische WHERE ID = (SELECT MIN(ID) FROM tbl_tische WHERE BonNr = ?)) "
+                "AS TableCustomer, "
+                "(SELECT KundenRabatt FROM tbl_tische WHERE ID = (SELECT MIN(ID) FROM tbl_tische WHERE BonNr = ?)) "
+                "AS TableDiscount "
+                "FROM TBL_ZAHLUNG WHERE fold(ZMNAME) = fold(?) ORDER BY ZMID LIMIT 1")
+            .arg("COALESCE((SELECT MAX(Nr) FROM tbl_zabschlag), 0) + 1");
+    const QString tseSerial = till.tse.serial();
+    const std::optional<Row> row =
+        db.row(sql, {QString::number(payment.orderNumber), personalId, tseSerial, payment.orderNumber,
+                     payment.orderNumber, payment.orderNumber, payment.method});
+    if (!row)
+        return {paymentMethodNamed(db, payment.method), {}, {}}; // which says that there is none
+
+    if (payment.customerAsShown)
+        checkCustomer(*row, payment);
+    knowOpenPeriod(db, (*row)["LastClosing"].integer() + 1);
+    knowOrderJournalStart(db, payment.orderNumber, (*row)["OrderStart"]);
+    knowOpenPeriodTseId(db, tseSerial, (*row)["TseId"].integer());
+    knowKasseSeriennr(db, (*row)["RegisterSerial"].text());
+    const bool oneCounter = (*row)["Counters"].integer() == 1;
+    return {readPaymentMethod(*row), (*row)["OperatorLogin"].text(),
+            oneCounter ? std::optional((*row)["Counter"].text()) : std::nullopt};
+}
+
+DraftReceipt receiptOf(const Till& till, const Payment& payment, const std::vector<PaidLine>& lines)
+{
+    const Services& services = till;
+    const Id personalId = payment.personalId != 0 ? payment.personalId : currentPersonalId(services.session);
+    const SteadyValues steady = readSteadyValues(till, payment, personalId);
+    const QString number =
+        steady.receiptCounter ? GetNextBonNrAfter(services.db, *steady.receiptCounter) : GetNextBonNr(services.db);
+    DraftReceipt receipt = newReceipt(services, number, steady.method);
+    receipt.operatorLogin = steady.operatorLogin;
     receipt.orderNumber = payment.orderNumber;
     describeBill(receipt.bill, payment);
     for (const PaidLine& paid : lines)
@@ -205,15 +299,20 @@ std::vector<PaidLine> paidInFull(const std::vector<OrderLine>& lines)
 BookedReceipt SaveBon(const Till& till, const Payment& payment)
 {
     Transaction transaction(till.db);
-    const std::vector<PaidLine> lines = checkedLines(till.db, payment);
-    settle(till.db, lines);
-    DraftReceipt receipt = receiptOf(till, payment, lines);
-    if (payment.orderNumber != 0)
+    const CheckedLines lines = checkedLines(till.db, payment);
+    settle(till.db, lines.paid);
+    DraftReceipt receipt = receiptOf(till, payment, lines.paid);
+    if (payment.orderNumber != 0) {
+        knowOrderHasLines(till.db, payment.orderNumber, lines.orderKeepsLines);
         receipt.bill.started = orderJournalStart(till.db, payment.orderNumber);
-    const bool journalOpen = !receipt.bill.started.isEmpty();
-    const BookedReceipt booked = storeReceipt(till, std::move(receipt));
-    if (journalOpen && !orderHasLines(till.db, payment.orderNumber))
-        endOpenOrderJournal(till, payment.orderNumber);
+    }
+    // The order's rows that the receipt leaves get their final id with the receipt's, drawn after it.
+    const bool endsJournal = !receipt.bill.started.isEmpty() && !lines.orderKeepsLines;
+    const std::vector<QString> journalIds = nextFinalBonIds(till.db, endsJournal ? 2 : 1);
+    receipt.bill.journalId = journalIds.front();
+    BookedReceipt booked = storeReceipt(till, std::move(receipt));
+    if (endsJournal)
+        endOpenOrderJournal(till, payment.orderNumber, journalIds.back());
     transaction.commit();
     return booked;
 }

@@ -35,6 +35,7 @@ struct Payment {
     bool eatIn = true;
     Id customerId = 0;
     double discountPercent = 0;
+    bool customerAsShown = false; ///< refuse customer and discount when the order's table row has others by now
     QString customerText;
     double tip = 0;
     QString tableText;
@@ -49,7 +50,8 @@ struct Payment {
 /// reopens a remainder voucher. With the order's last line it ends the order's journal rows; freeing the table is
 /// left to the caller.
 ///
-/// Throws StaleBooking when a line is gone, has another price, or has less left than is to be paid.
+/// Throws StaleBooking when a line is gone, has another price, or has less left than is to be paid, and when asked,
+/// when customer or discount are no longer those of the order's table row.
 BookedReceipt SaveBon(const Till& till, const Payment& payment);
 
 } // namespace morvel

@@ -3,6 +3,7 @@
 #include "core/dates.h"
 #include "core/records/closings.h"
 #include "core/records/operator_code.h"
+#include "core/records/staff.h"
 #include "core/setting_keys.h"
 #include "fiscal/bookings/receipt_journal.h"
 #include "fiscal/journal/order_journal.h"
@@ -25,9 +26,12 @@ void complete(const Services& services, DraftReceipt& receipt)
         bill.started = orderJournalStart(services.db, receipt.orderNumber);
     if (bill.started.isEmpty())
         bill.started = bill.ended;
+    if (!receipt.operatorLogin)
+        receipt.operatorLogin = GetPersonalName(services.db, bill.personalId, NameForm::Login);
     bill.paymentMethod = receipt.method.name;
     bill.cash = receipt.method.cash;
-    bill.journalId = nextFinalBonId(services.db);
+    if (bill.journalId.isEmpty())
+        bill.journalId = nextFinalBonId(services.db);
 
     Cents total = 0;
     Cents tip = 0;
@@ -93,15 +97,18 @@ BookedReceipt storeReceipt(const Till& till, DraftReceipt receipt)
 {
     complete(till, receipt);
     journalAndSign(till, receipt);
-    const Id billId = insertBill(till, receipt.bill);
-    std::vector<SoldLine> sold;
+    BookedReceipt booked{.billId = insertBill(till, receipt.bill),
+                         .number = receipt.bill.number,
+                         .bill = std::move(receipt.bill),
+                         .operatorLogin = std::move(*receipt.operatorLogin)};
+    booked.bill.id = booked.billId;
     for (ReceiptLine& line : receipt.lines) {
-        line.sold.billId = billId;
-        sold.push_back(line.sold);
+        line.sold.billId = booked.billId;
+        booked.lines.push_back(std::move(line.sold));
     }
-    insertSoldLines(till, sold);
-    noteCounterAfterCommit(till, setting::StartBonNummer, receipt.bill.number);
-    return {billId, receipt.bill.number};
+    insertSoldLines(till, booked.lines);
+    noteCounterAfterCommit(till, setting::StartBonNummer, booked.number);
+    return booked;
 }
 
 } // namespace morvel

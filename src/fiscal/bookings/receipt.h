@@ -18,15 +18,17 @@ struct ReceiptLine {
     bool paidInFull = false; ///< it takes over that line's position
 };
 
-/// A receipt before it is stored. The bill's sums, times, payment columns and TSE values are filled in from the rest.
+/// A receipt before it is stored. The bill's sums, times, payment columns and TSE values are filled in from the rest,
+/// and its journal id is drawn unless the booking has drawn it already.
 struct DraftReceipt {
     Bill bill;
     std::vector<ReceiptLine> lines;
     PaymentMethod method;
-    Id orderNumber = 0;            ///< the order during which it was made; 0 for none
-    QString name;                  ///< BON_NAME
-    QString cashMovementCase;      ///< the GV_TYP of a deposit or withdrawal
-    std::optional<Bill> takesBack; ///< the bill that a cancellation refers to
+    Id orderNumber = 0;                   ///< the order during which it was made; 0 for none
+    QString name;                         ///< BON_NAME
+    QString cashMovementCase;             ///< the GV_TYP of a deposit or withdrawal
+    std::optional<Bill> takesBack;        ///< the bill that a cancellation refers to
+    std::optional<QString> operatorLogin; ///< of the bill's operator; read when not given
 };
 
 /// An empty receipt of the logged-in operator at this register.

@@ -36,7 +36,8 @@ void takeOverPositions(Database& db, Id orderNumber, const std::vector<Id>& numb
         Values values{QString::number(orderNumber), business_case::discount};
         for (const Value& number : list)
             values.push_back(QString::number(number.integer()));
-        db.execute("DELETE FROM Bonpos WHERE BON_ID = ? AND GV_TYP <> ? AND POS_ZEILE IN " + keyListMarks(), values);
+        db.executeLater("DELETE FROM Bonpos WHERE BON_ID = ? AND GV_TYP <> ? AND POS_ZEILE IN " + keyListMarks(),
+                        values);
     });
 }
 
@@ -84,6 +85,7 @@ void writeHead(Database& db, const JournalRecord& record, const DraftReceipt& re
                    .start = bill.started,
                    .end = bill.ended,
                    .personalId = bill.personalId,
+                   .operatorLogin = receipt.operatorLogin,
                    .gross = gross,
                    .customerId = bill.customerId});
     const QString table = receipt.takesBack ? receipt.takesBack->tableText : bill.tableText;

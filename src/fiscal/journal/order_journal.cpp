@@ -190,9 +190,9 @@ void endOrderJournal(const Services& services, Id orderNumber)
     transaction.commit();
 }
 
-void endOpenOrderJournal(const Services& services, Id orderNumber)
+void endOpenOrderJournal(const Services& services, Id orderNumber, const QString& finalId)
 {
-    giveFinalId(services, openBonId(orderNumber));
+    rename(services.db, openBonId(orderNumber), finalId, formatIsoDateTime(services.clock.now()));
 }
 
 std::vector<QString> endAllOrderJournals(const Services& services, Id period)
@@ -210,9 +210,20 @@ std::vector<QString> endAllOrderJournals(const Services& services, Id period)
     return finalIds;
 }
 
+namespace {
+
+constexpr const char* journalStart = "SELECT BON_START FROM Bonkopf WHERE BON_ID = ?";
+
+} // namespace
+
 QString orderJournalStart(Database& db, Id orderNumber)
 {
-    return db.value("SELECT BON_START FROM Bonkopf WHERE BON_ID = ?", {openBonId(orderNumber)}).text();
+    return db.steadyValue("Bonkopf", journalStart, {openBonId(orderNumber)}).text();
+}
+
+void knowOrderJournalStart(Database& db, Id orderNumber, const Value& start)
+{
+    db.knowSteadyValue("Bonkopf", journalStart, {openBonId(orderNumber)}, start);
 }
 
 } // namespace morvel

@@ -57,8 +57,8 @@ void journalOrderCustomerRemoved(const Till& till, Id orderNumber);
 /// without rows is left alone, at the cost of one query.
 void endOrderJournal(const Services& services, Id orderNumber);
 
-/// The same inside a transaction that has found the order's journal open.
-void endOpenOrderJournal(const Services& services, Id orderNumber);
+/// The same inside a transaction that has found the order's journal open and drawn its final BON_ID.
+void endOpenOrderJournal(const Services& services, Id orderNumber, const QString& finalId);
 
 /// The same for all orders of the period, before it is sealed. Those that go on get a new head with their next row.
 /// Returns the final BON_IDs given, drawn together.
@@ -66,5 +66,7 @@ std::vector<QString> endAllOrderJournals(const Services& services, Id period);
 
 /// BON_START of the order's open head; "" when it has none.
 QString orderJournalStart(Database& db, Id orderNumber);
+/// Tells the open transaction what orderJournalStart would read, when another read has given it; Null for none.
+void knowOrderJournalStart(Database& db, Id orderNumber, const Value& start);
 
 } // namespace morvel

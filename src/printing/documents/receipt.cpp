@@ -3,6 +3,7 @@
 #include "core/dates.h"
 #include "core/records/bills.h"
 #include "core/services.h"
+#include "core/setting_keys.h"
 #include "core/text_keys.h"
 #include "printing/devices.h"
 #include "printing/documents/blocks.h"
@@ -67,7 +68,10 @@ void writeReceipt(DocumentBuilder& out, const Receipt& receipt, const Bill& bill
 
     out.trainingBanner().feed().bodyFont();
     writePaymentLine(out, bill.paymentMethod, sums.total());
-    writeIssuer(out, formatDateTime(bill.date), operatorText(out, bill.personalId, QString::number(bill.personalId)));
+    const bool knowsLogin = receipt.booked && out.isOn(setting::BedienerName);
+    writeIssuer(out, formatDateTime(bill.date),
+                knowsLogin ? receipt.bookedOperatorLogin
+                           : operatorText(out, bill.personalId, QString::number(bill.personalId)));
     writeAddresses(out, bill);
 
     writeFooter(out, layout.footer);
@@ -79,7 +83,9 @@ void writeReceipt(DocumentBuilder& out, const Receipt& receipt, const Bill& bill
 
 PrintResult PrintBon(Devices& devices, const Receipt& receipt, Drawer drawer, Copies copies)
 {
-    const auto write = [&](DocumentBuilder& out) { writeReceipt(out, receipt, storedBill(out, receipt.bill)); };
+    const auto write = [&](DocumentBuilder& out) {
+        writeReceipt(out, receipt, receipt.booked ? *receipt.booked : storedBill(out, receipt.bill));
+    };
     return devices.print({.write = write, .copies = copies, .drawer = drawer});
 }
 

@@ -47,13 +47,15 @@ Cents VatTable::total() const
 
 void VatTable::write(DocumentBuilder& out) const
 {
-    const std::vector<VatRate> rates = allVatRates(out.services().db);
-    const auto placeOf = [&](const Share& share) {
-        const auto isItsRate = [&](const VatRate& rate) { return isSameRate(rate.vat.percent, share.percent); };
-        return std::ranges::find_if(rates, isItsRate) - rates.begin();
-    };
     std::vector<Share> ordered = shares;
-    std::ranges::stable_sort(ordered, {}, placeOf);
+    if (ordered.size() > 1) { // a single rate needs no order, and so no reading
+        const std::vector<VatRate> rates = allVatRates(out.services().db);
+        const auto placeOf = [&](const Share& share) {
+            const auto isItsRate = [&](const VatRate& rate) { return isSameRate(rate.vat.percent, share.percent); };
+            return std::ranges::find_if(rates, isItsRate) - rates.begin();
+        };
+        std::ranges::stable_sort(ordered, {}, placeOf);
+    }
 
     out.line(out.wording(Text::ReceiptVatHeading));
     for (const Share& share : ordered)

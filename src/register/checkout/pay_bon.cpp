@@ -5,7 +5,6 @@
 #include "fiscal/bookings/payment.h"
 #include "register/checkout/checkout.h"
 #include "register/order_entry/bill_printing.h"
-#include "register/order_entry/order_opening.h"
 #include "register/order_entry/register.h"
 
 namespace morvel {
@@ -21,6 +20,7 @@ Payment paymentOf(const OpenOrder& order, const Checkout& checkout, const BillCh
             .eatIn = checkout.eatsIn(),
             .customerId = order.lngKundenID,
             .discountPercent = order.dblKRabatt,
+            .customerAsShown = true,
             .customerText = order.strKundenText,
             .tip = fromCents(checkout.tip()),
             .tableText = QString(order.caption).remove(u'\r').replace(u'\n', ", "),
@@ -29,16 +29,6 @@ Payment paymentOf(const OpenOrder& order, const Checkout& checkout, const BillCh
             .orderKind = order.intOrderMode,
             .address = choices.address,
             .guests = choices.guests};
-}
-
-/// Another register may have attached or removed a customer since the checkout showed its total.
-void checkCustomer(Database& db, const OpenOrder& shown)
-{
-    OpenOrder stored = shown;
-    readStoredCustomer(db, stored);
-    if (stored.lngKundenID != shown.lngKundenID || stored.dblKRabatt != shown.dblKRabatt)
-        throw StaleBooking("Kunde oder Rabatt wurden inzwischen geändert.\n"
-                           "Es wurde nichts gebucht. Bitte prüfen Sie die Bestellung.");
 }
 
 } // namespace
@@ -69,7 +59,6 @@ PaidBill PayBon(Register& reg, const Checkout& checkout, const BillChoices& choi
 
     Transaction transaction(reg.db);
     reg.db.afterCommit([&] { print(paid); });
-    checkCustomer(reg.db, reg.order);
     if (choices.remainder)
         paid.remainderVoucher = setRemainderAside(reg, *choices.remainder, payment.lines);
     paid.receipt = SaveBon(reg, payment);
@@ -82,8 +71,7 @@ PaidBill PayBon(Register& reg, const Checkout& checkout, const BillChoices& choi
 
 PrintResult printPaidBill(Register& reg, const PaidBill& paid, ReceiptLayout layout)
 {
-    const PrintResult receipt =
-        printStoredBill(reg, paid.receipt.billId, {layout, Drawer::Opens, Copies::AsConfigured});
+    const PrintResult receipt = printBookedBill(reg, paid.receipt, {layout, Drawer::Opens, Copies::AsConfigured});
     reg.devices.display().showFarewell();
     return receipt;
 }

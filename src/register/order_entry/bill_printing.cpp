@@ -46,20 +46,18 @@ void addExtras(PrintRows& rows, const SoldLine& sold, const Settings& settings, 
         rows.push_back({.plu = lineKindCode(row.kind), .name = row.text});
 }
 
-} // namespace
-
-PrintRows LoadRechnungList(Database& db, Id billId, VoidedLines voided)
+PrintRows rowsOf(const std::vector<SoldLine>& lines)
 {
     PrintRows rows;
-    for (const SoldLine& line : LoadBillLines(db, billId, voided))
+    for (const SoldLine& line : lines)
         rows.push_back(printRowOf(line));
     return rows;
 }
 
-PrintRows LoadRechnungListCombined(const Services& services, Id billId)
+PrintRows combinedRowsOf(const Services& services, const std::vector<SoldLine>& lines)
 {
     std::map<decltype(combiningKey({})), Combined> groups;
-    for (const SoldLine& line : LoadBillLines(services.db, billId, VoidedLines::Keep)) {
+    for (const SoldLine& line : lines) {
         const PrintRow row = printRowOf(line);
         if (row.isExtra()) // stored with an order settled at the exit; its line names it too
             continue;
@@ -80,14 +78,37 @@ PrintRows LoadRechnungListCombined(const Services& services, Id billId)
     return rows;
 }
 
+/// All lines of the bill, voided ones too, combined when the settings say so.
+PrintResult printLines(Register& reg, Receipt receipt, const std::vector<SoldLine>& lines, const BillPrint& how)
+{
+    receipt.rows = reg.settings.isOn(setting::CombineRechnung) ? combinedRowsOf(reg, lines) : rowsOf(lines);
+    if (receipt.rows.empty())
+        return {};
+    receipt.layout = how.layout;
+    return PrintBon(reg.devices, receipt, how.drawer, how.copies);
+}
+
+} // namespace
+
+PrintRows LoadRechnungList(Database& db, Id billId, VoidedLines voided)
+{
+    return rowsOf(LoadBillLines(db, billId, voided));
+}
+
+PrintRows LoadRechnungListCombined(const Services& services, Id billId)
+{
+    return combinedRowsOf(services, LoadBillLines(services.db, billId, VoidedLines::Keep));
+}
+
 PrintResult printStoredBill(Register& reg, Id billId, const BillPrint& how)
 {
-    const PrintRows rows = reg.settings.isOn(setting::CombineRechnung)
-                               ? LoadRechnungListCombined(reg, billId)
-                               : LoadRechnungList(reg.db, billId, VoidedLines::Keep);
-    if (rows.empty())
-        return {};
-    return PrintBon(reg.devices, {billId, rows, how.layout}, how.drawer, how.copies);
+    return printLines(reg, {.bill = billId}, LoadBillLines(reg.db, billId, VoidedLines::Keep), how);
+}
+
+PrintResult printBookedBill(Register& reg, const BookedReceipt& booked, const BillPrint& how)
+{
+    return printLines(reg, {.bill = booked.billId, .booked = booked.bill, .bookedOperatorLogin = booked.operatorLogin},
+                      booked.lines, how);
 }
 
 } // namespace morvel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/sold_lines.h"
+#include "fiscal/bookings/booked_receipt.h"
 #include "printing/documents/layout.h"
 #include "printing/documents/print_row.h"
 #include "printing/print_result.h"
@@ -25,5 +26,8 @@ struct BillPrint {
 /// Prints the receipt of a stored bill with all its lines, combined when the settings say so. A bill without lines
 /// is not printed. For other rows, hand `LoadRechnungList` to `PrintBon`.
 PrintResult printStoredBill(Register& reg, Id billId, const BillPrint& how);
+
+/// The same for a bill that its booking has just stored, from what the booking holds: nothing is read back.
+PrintResult printBookedBill(Register& reg, const BookedReceipt& booked, const BillPrint& how);
 
 } // namespace morvel

@@ -103,8 +103,9 @@ TEST_P(OpenOrders, TheCleanUpKeepsOrdersWithLinesComingReservationsAndOtherRegis
         tables.push_back(row.table);
     EXPECT_THAT(tables, ElementsAre(2, 3, 5));
     EXPECT_FALSE(IsTischBelegt(db, 5, 0)) << "a reservation holds no table";
-    EXPECT_FALSE(deleteOrderIfEmpty(db, 0));
-    EXPECT_FALSE(deleteOrderIfEmpty(db, 2));
+    deleteOrderIfEmpty(db, 0);
+    deleteOrderIfEmpty(db, 2);
+    EXPECT_EQ(allOpenTables(db).size(), 3U) << "neither a reservation nor an order with lines is deleted";
     EXPECT_EQ(CountOpenTische(services), 0);
     markOrderActive(db, 2);
     markOrderActive(db, 3);

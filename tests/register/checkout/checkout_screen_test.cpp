@@ -3,6 +3,7 @@
 #include "core/records/payment_methods.h"
 #include "core/setting_keys.h"
 #include "register/checkout/ui/frm_order_splitt2.h"
+#include "register/order_entry/bill_printing.h"
 #include "support/core/database_checks.h"
 #include "support/register/register_rig.h"
 #include "support/widgets/ui.h"
@@ -87,6 +88,24 @@ protected:
         PaymentMethod method = findPaymentMethodByName(db, name).value();
         change(method);
         updatePaymentMethod(services, method);
+    }
+
+    /// Pays with the key and expects the receipt, its copies too, to be what a reprint of the stored bill gives.
+    void payAsReprinted(const QString& key)
+    {
+        spooler.take();
+        const QStringList statements = statementsOf(db, [&] { tap(key); });
+        const std::vector<CapturedJob> printed = spooler.take();
+        ASSERT_FALSE(printed.empty());
+        printStoredBill(reg, lastBill().id, {ReceiptLayout::Customer, Drawer::Opens, Copies::AsConfigured});
+        const std::vector<CapturedJob> reprinted = spooler.take();
+        ASSERT_EQ(printed.size(), reprinted.size());
+        for (std::size_t job = 0; job < printed.size(); ++job)
+            EXPECT_EQ(printed[job].bytes, reprinted[job].bytes) << printed[job].text().toStdString();
+
+        const QStringList afterCommit = statements.mid(statements.indexOf("COMMIT") + 1);
+        for (const char* table : {"tbl_bestellungen", "tbl_vwaren", "tbl_personal"})
+            EXPECT_FALSE(afterCommit.join(u'\n').contains(table)) << table;
     }
 
     QWidget host;
@@ -523,6 +542,37 @@ TEST_F(CheckoutScreen, TalonKeysPrintTheirGroupAndMarkItSent)
     tap("cmdGetrenntPrint");
     EXPECT_THAT(spooler.devices(), ElementsAre("Theke"));
     EXPECT_EQ(findOrderLine(db, beer.id)->sentQuantity, 2);
+}
+
+TEST_F(CheckoutScreen, PrintsTheReceiptFromWhatItBookedAsAReprintWouldShowIt)
+{
+    settings.SetINIValue(setting::CopyRechnungPrint, "1");
+    OrderLine steak = articleLine("Steak", 1, 20);
+    steak.sideDishes = "Pommes##Salat";
+    addLine(table, steak);
+    add("Pils", 2, 4);
+    addLine(table, articleLine("Wasser", 1, 2.5));
+    add("Pils", 1, 4);
+    add("Suppe", 1, 6);
+    open();
+
+    // Two rates, a side dish, lines combined, a tip, a card and the operator's login.
+    tapCell(4, Mark);
+    tap("txtTrinkgeld");
+    keys("1,5");
+    tap("cmdZahlungsmethode(1)");
+    payAsReprinted("cmdBonPrint");
+
+    // One rate, line by line, with an address, the cash given and the operator's number.
+    settings.SetINIValues({{setting::CombineRechnung, "0"}, {setting::BedienerName, "0"}});
+    tap("chLieferAdress");
+    typeKeys(screen, "Hofweg 3");
+    tap("cmdAdresseSave");
+    tap("txtBar");
+    keys("10");
+    payAsReprinted("cmdBonPrint");
+    EXPECT_EQ(lastBill().text, "Hofweg 3");
+    EXPECT_EQ(command, ScreenCommand::Reset);
 }
 
 TEST_F(CheckoutScreen, PayingCommitsOnceAndReadsNoWholeHistoryTable)
