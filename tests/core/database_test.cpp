@@ -253,6 +253,21 @@ TEST_P(DatabaseTest, WorkGoesOnAfterALostConnection)
     EXPECT_EQ(names(), (QStringList{"vorher", "nachher", "einzeln"}));
 }
 
+TEST_P(DatabaseTest, AWaitingWriteThatFailsWithTheCommitIsNoLostConnection)
+{
+    if (!server)
+        return;
+    const Value backend = db.value("SELECT pg_backend_pid()");
+    {
+        Transaction transaction(db);
+        addLine("verworfen");
+        db.executeLater("UPDATE tbl_temp SET tpProdVol = 1 / 0");
+        EXPECT_THROW(transaction.commit(), DatabaseFailure);
+    }
+    EXPECT_EQ(db.value("SELECT pg_backend_pid()").integer(), backend.integer()) << "the connection was given up";
+    EXPECT_EQ(names(), QStringList());
+}
+
 TEST_P(DatabaseTest, ACommitWhoseAnswerIsLostCounts)
 {
     if (!server)

@@ -147,8 +147,13 @@ struct Database::State {
     template <class Work>
     void deliver(const std::vector<Link::Statement>& before, bool opens, bool repeatable, Work work)
     {
-        if (!link)
-            link = std::make_shared<Link>(*source);
+        try {
+            if (!link)
+                link = std::make_shared<Link>(*source);
+        } catch (const DatabaseFailure&) {
+            spoilt = !levels.empty(); // what was to go with it is gone
+            throw;
+        }
         const std::shared_ptr<Link> used = link; // a row handler may lose or close the connection
         try {
             ++traffic.roundTrips;
@@ -238,7 +243,9 @@ struct Database::State {
                     live.runTogether(withLast(before, {"COMMIT", {}, {}}));
             });
         } catch (const DatabaseFailure&) {
-            if (!sent || link->answers() || !committedUnheard())
+            if (link)
+                link->rollBack(); // inside a failed transaction the server would answer nothing else
+            if (!sent || (link && link->answers()) || !committedUnheard())
                 throw;
             spoilt = false;
         }
@@ -329,6 +336,13 @@ void Database::insertLater(const char* table, const Fields& fields)
 {
     const auto [sql, values] = insertStatement(table, fields);
     executeLater(sql, values);
+}
+
+void Database::sendWaiting()
+{
+    const bool onlyOpening = state->opening && std::ssize(state->waiting) == dialect().beginStatements().size();
+    if (!onlyOpening) // the lock alone can go with the next statement
+        state->sendWaiting();
 }
 
 void Database::executeOnce(const QString& sql)

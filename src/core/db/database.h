@@ -66,6 +66,10 @@ public:
     /// `insert` for a row whose key nobody needs; it waits as `executeLater` does.
     void insertLater(const char* table, const Fields& fields);
 
+    /// Sends what waits now, so that a failure among it is known before something that cannot be undone, such as a
+    /// signature.
+    void sendWaiting();
+
     /// For a statement without values that is not worth keeping prepared: schema changes and scripts.
     void executeOnce(const QString& sql);
 

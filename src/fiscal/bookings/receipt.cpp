@@ -55,6 +55,7 @@ void journalAndSign(const Till& till, DraftReceipt& receipt)
     const JournalRecord record{till.session.strKassenID, GetNextZAbschlagNr(till.db), receipt.bill.journalId};
     TseTransaction started = till.tse.TSEStartTransaction();
     const Process process = journalReceipt(till, record, receipt);
+    till.db.sendWaiting(); // a journal row that fails aborts the signature instead of following a finished one
     const Signature signature = till.tse.TSEFinishTransaction(started, process);
     InsertTSETransaktion(till.db, record, process, signature);
     receipt.bill.tseTransaction = signature.transactionNumber;
