@@ -31,7 +31,8 @@ unsigned char* out(QByteArray& bytes)
 /// Enciphering fills the tag; deciphering checks it.
 QByteArray transform(const QByteArray& secret, CipherKey key, bool encipher, const QByteArray& input, QByteArray& tag)
 {
-    const std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)> cipher(
+    // Looked up once: finding an algorithm searches the library's providers.
+    static const std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)> cipher(
         EVP_CIPHER_fetch(nullptr, "AES-256-SIV", nullptr), EVP_CIPHER_free);
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owner(EVP_CIPHER_CTX_new(),
                                                                                 EVP_CIPHER_CTX_free);

@@ -6,9 +6,26 @@
 
 namespace morvel {
 
+QDateTime LocalSecond::at(qint64 secondsSinceEpoch)
+{
+    if (!known || second != secondsSinceEpoch) {
+        local = QDateTime::fromSecsSinceEpoch(secondsSinceEpoch);
+        second = secondsSinceEpoch;
+        known = true;
+    }
+    return local;
+}
+
 QDateTime SystemClock::now() const
 {
-    return QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch());
+    const qint64 seconds = secondsSinceEpoch();
+    const std::lock_guard lock(guard);
+    return last.at(seconds);
+}
+
+qint64 SystemClock::secondsSinceEpoch() const
+{
+    return QDateTime::currentSecsSinceEpoch();
 }
 
 void SystemClock::after(std::chrono::milliseconds delay, QObject* owner, std::function<void()> action)

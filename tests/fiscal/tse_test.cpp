@@ -84,6 +84,9 @@ TEST_F(TseTest, CountersGoOnAfterARestartAndAreNeverStartedAnew)
     EXPECT_EQ(order(), "3|2|");
     expectSoundJournal(db);
 
+    // The TSE keeps its counter file open: one removed meanwhile must not go on counting unseen.
+    QFile::remove(tseFile("counters"));
+    EXPECT_EQ(order(), "0|0|100: WORM_ERROR_STORAGE");
     replaceFile(tseFile("counters"), "");
     EXPECT_EQ(order(), "0|0|100: WORM_ERROR_STORAGE");
     EXPECT_EQ(signer.CheckTSEAtStart(), "100: WORM_ERROR_STORAGE");

@@ -149,6 +149,21 @@ TEST_F(Widgets, ASecondTapIsDroppedWhileActionsMayNest)
     EXPECT_EQ(nested, 2);
 }
 
+TEST_F(Widgets, AKeyShowsItsPressAndItsReleaseOnTheScreen)
+{
+    const QImage atRest = key->grab().toImage();
+    int pressed = 0;
+    QObject::connect(key, &TouchButton::pressed, [&] { ++pressed; });
+    QTest::mousePress(key, Qt::LeftButton);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_TRUE(key->isDown());
+    EXPECT_TRUE(showsAsPaintedAnew(key)) << "the pressed face, once the event loop has turned";
+    EXPECT_NE(key->grab().toImage(), atRest);
+    QTest::mouseRelease(key, Qt::LeftButton);
+    EXPECT_TRUE(showsAsPaintedAnew(key));
+    EXPECT_EQ(key->grab().toImage(), atRest);
+}
+
 TEST_F(Widgets, AMarkStaysUntilTheUserTurnsToTheBox)
 {
     const QColor ordinary = box->palette().color(QPalette::Base);

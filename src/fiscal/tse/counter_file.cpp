@@ -3,6 +3,7 @@
 #include "core/failure.h"
 
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace morvel {
@@ -10,6 +11,7 @@ namespace morvel {
 namespace {
 
 constexpr int digits = 18;
+constexpr qsizetype recordSize = 2 * digits + 2;
 
 QByteArray recordOf(const TseCounters& counters)
 {
@@ -23,13 +25,21 @@ CounterFile::CounterFile(const QString& path, IfAbsent ifAbsent) : file(path)
 {
     QIODevice::OpenMode mode = QIODevice::ReadWrite | QIODevice::Unbuffered;
     mode.setFlag(QIODevice::ExistingOnly, ifAbsent == IfAbsent::Fail);
+    open(mode);
+}
+
+void CounterFile::open(QIODevice::OpenMode mode)
+{
     require(file.open(mode) && ::flock(file.handle(), LOCK_EX) == 0);
 }
 
 TseCounters CounterFile::read()
 {
-    require(file.seek(0));
-    const QByteArray record = file.readAll();
+    // One byte more than a record, so that a longer file is seen.
+    char bytes[recordSize + 1];
+    const ssize_t got = ::pread(file.handle(), bytes, sizeof bytes, 0);
+    require(got >= 0);
+    const QByteArray record(bytes, got);
     const TseCounters counters{record.left(digits).toLongLong(), record.mid(digits + 1, digits).toLongLong()};
     require(record == recordOf(counters));
     return counters;
@@ -38,13 +48,30 @@ TseCounters CounterFile::read()
 void CounterFile::write(const TseCounters& counters)
 {
     const QByteArray record = recordOf(counters);
-    require(file.seek(0) && file.write(record) == record.size());
+    require(::pwrite(file.handle(), record.constData(), size_t(record.size()), 0) == record.size());
 }
 
 void CounterFile::writeDurably(const TseCounters& counters)
 {
     write(counters);
     require(::fdatasync(file.handle()) == 0);
+}
+
+void CounterFile::release() noexcept
+{
+    ::flock(file.handle(), LOCK_UN);
+}
+
+void CounterFile::take()
+{
+    if (file.isOpen()) {
+        struct stat status {};
+        require(::flock(file.handle(), LOCK_EX) == 0 && ::fstat(file.handle(), &status) == 0);
+        if (status.st_nlink > 0)
+            return;
+        file.close();
+    }
+    open(QIODevice::ReadWrite | QIODevice::Unbuffered | QIODevice::ExistingOnly);
 }
 
 void CounterFile::require(bool succeeded) const

@@ -10,7 +10,8 @@ struct TseCounters {
     qint64 signature = 0;
 };
 
-/// The file that holds the counters, locked against other processes while this object lives. Failures throw.
+/// The file that holds the counters, locked against other processes while this object lives, but for the time
+/// between `release` and `take`. Failures throw.
 ///
 /// It is rewritten in place: the record is far smaller than a disk sector, so no crash tears it, and a full disk
 /// cannot refuse it.
@@ -29,7 +30,15 @@ public:
     /// Survives a power cut too.
     void writeDurably(const TseCounters& counters);
 
+    /// Lets other processes at the file, which stays open.
+    void release() noexcept;
+
+    /// Waits for the file again. One that was removed or replaced meanwhile is opened anew from its folder, as
+    /// the other processes see it.
+    void take();
+
 private:
+    void open(QIODevice::OpenMode mode);
     void require(bool succeeded) const;
 
     QFile file;

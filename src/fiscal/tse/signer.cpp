@@ -118,7 +118,7 @@ QString Signer::clientId() const
 
 TseCode Signer::updateTime()
 {
-    lastTimeUpdate = services.clock.now().toSecsSinceEpoch();
+    lastTimeUpdate = services.clock.secondsSinceEpoch();
     return device->updateTime(lastTimeUpdate);
 }
 
@@ -128,7 +128,7 @@ TseCode Signer::runDueChecks()
         const TseCode code = device->selfTest();
         return code == TseCode::Ok ? updateTime() : code;
     }
-    const qint64 sinceUpdate = std::abs(services.clock.now().toSecsSinceEpoch() - lastTimeUpdate);
+    const qint64 sinceUpdate = std::abs(services.clock.secondsSinceEpoch() - lastTimeUpdate);
     return sinceUpdate >= device->maxTimeSyncDelay().count() ? updateTime() : TseCode::Ok;
 }
 

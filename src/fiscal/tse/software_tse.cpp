@@ -30,9 +30,23 @@ TseCode storageError(const Failure& failure)
     return TseCode::Storage;
 }
 
+/// The counter file, locked against the other processes for one step.
+class CounterTurn {
+public:
+    explicit CounterTurn(CounterFile& file) : file(file) { file.take(); }
+    ~CounterTurn() { file.release(); }
+    CounterTurn(const CounterTurn&) = delete;
+    CounterTurn& operator=(const CounterTurn&) = delete;
+
+private:
+    CounterFile& file;
+};
+
 } // namespace
 
 SoftwareTse::SoftwareTse(QString folder, const Clock& clock) : folder(std::move(folder)), clock(clock) {}
+
+SoftwareTse::~SoftwareTse() = default;
 
 QString SoftwareTse::path(const char* file) const
 {
@@ -52,7 +66,7 @@ void SoftwareTse::setUpIfNew()
 
     // The key comes last, so that a set-up cut short is simply made again.
     const SigningKey fresh = SigningKey::generate();
-    replaceFile(path(certificateFile), fresh.selfSignedCertificate(clock.now().toSecsSinceEpoch()));
+    replaceFile(path(certificateFile), fresh.selfSignedCertificate(clock.secondsSinceEpoch()));
     replaceFile(path(keyFile), fresh.toPem(), FileAccess::OwnerOnly);
 }
 
@@ -61,7 +75,10 @@ TseCode SoftwareTse::selfTest()
     key.reset();
     try {
         setUpIfNew();
-        CounterFile(path(counterFile)).read();
+        auto opened = std::make_unique<CounterFile>(path(counterFile));
+        opened->read();
+        opened->release();
+        counters = std::move(opened);
         certificate = readFile(path(certificateFile));
         const SigningKey loaded = SigningKey::fromPem(readFile(path(keyFile)));
         if (!isValidSignature(loaded.publicKey(), certificate, loaded.sign(certificate)))
@@ -71,13 +88,13 @@ TseCode SoftwareTse::selfTest()
     } catch (const Failure& failure) {
         return storageError(failure);
     }
-    lastSelfTest = clock.now().toSecsSinceEpoch();
+    lastSelfTest = clock.secondsSinceEpoch();
     return TseCode::Ok;
 }
 
 std::chrono::seconds SoftwareTse::timeUntilNextSelfTest() const
 {
-    const std::chrono::seconds since(clock.now().toSecsSinceEpoch() - lastSelfTest);
+    const std::chrono::seconds since(clock.secondsSinceEpoch() - lastSelfTest);
     return key ? std::max(selfTestInterval - since, 0s) : 0s;
 }
 
@@ -85,7 +102,7 @@ TseCode SoftwareTse::updateTime(qint64 unixSeconds)
 {
     if (!key)
         return TseCode::SelfTestFailed;
-    timeOffset = unixSeconds - clock.now().toSecsSinceEpoch();
+    timeOffset = unixSeconds - clock.secondsSinceEpoch();
     if (std::abs(*timeOffset) <= 1)
         timeOffset = 0; // the same clock, read on both sides of a tick
     return TseCode::Ok;
@@ -112,7 +129,7 @@ TseCode SoftwareTse::readiness() const
 
 qint64 SoftwareTse::logTime() const
 {
-    return clock.now().toSecsSinceEpoch() + *timeOffset;
+    return clock.secondsSinceEpoch() + *timeOffset;
 }
 
 TseReply SoftwareTse::start(const QString&)
@@ -120,12 +137,12 @@ TseReply SoftwareTse::start(const QString&)
     if (readiness() != TseCode::Ok)
         return {readiness()};
     try {
-        CounterFile file(path(counterFile));
-        TseCounters counters = file.read();
-        ++counters.transaction;
-        file.write(counters); // the finish waits for the disk, before any signature carries the number
-        openTransactions.insert(counters.transaction);
-        return {TseCode::Ok, counters.transaction, logTime()};
+        const CounterTurn turn(*counters);
+        TseCounters given = counters->read();
+        ++given.transaction;
+        counters->write(given); // the finish waits for the disk, before any signature carries the number
+        openTransactions.insert(given.transaction);
+        return {TseCode::Ok, given.transaction, logTime()};
     } catch (const Failure& failure) {
         return {storageError(failure)};
     }
@@ -141,10 +158,10 @@ TseReply SoftwareTse::finish(const QString& clientId, qint64 transactionNumber, 
 
     TseReply reply{TseCode::Ok, transactionNumber, logTime()};
     try {
-        CounterFile file(path(counterFile));
-        TseCounters counters = file.read();
-        reply.signatureCounter = ++counters.signature;
-        file.writeDurably(counters);
+        const CounterTurn turn(*counters);
+        TseCounters given = counters->read();
+        reply.signatureCounter = ++given.signature;
+        counters->writeDurably(given);
     } catch (const Failure& failure) {
         return {storageError(failure)};
     }

@@ -3,12 +3,14 @@
 #include "fiscal/tse/signing_key.h"
 #include "fiscal/tse/tse.h"
 
+#include <memory>
 #include <optional>
 #include <set>
 
 namespace morvel {
 
 class Clock;
+class CounterFile;
 
 /// A TSE whose key, certificate and counters are files in one folder. Its signatures are real, but it is not a
 /// certified device and not lawful for live trading in Germany.
@@ -18,6 +20,7 @@ class Clock;
 class SoftwareTse : public Tse {
 public:
     SoftwareTse(QString folder, const Clock& clock);
+    ~SoftwareTse() override;
 
     TseCode selfTest() override;
     std::chrono::seconds timeUntilNextSelfTest() const override;
@@ -37,7 +40,8 @@ private:
 
     QString folder;
     const Clock& clock;
-    std::optional<SigningKey> key; ///< once a self-test has passed
+    std::optional<SigningKey> key;         ///< once a self-test has passed
+    std::unique_ptr<CounterFile> counters; ///< kept open from the self-test on, and locked for each step
     QByteArray serial;
     QByteArray certificate;
     qint64 lastSelfTest = 0;

@@ -104,6 +104,16 @@ QSize TouchButton::minimumSizeHint() const
     return {touchSize - 10, touchSize - 10};
 }
 
+void TouchButton::mousePressEvent(QMouseEvent* event)
+{
+    // Qt paints a pressed key at once, before the press is handled. Painted with the next turn of the event loop,
+    // it still shows long before a finger lifts, and a tap handled at once paints the key only once.
+    setUpdatesEnabled(false);
+    QAbstractButton::mousePressEvent(event);
+    setUpdatesEnabled(true);
+    update();
+}
+
 void TouchButton::paintEvent(QPaintEvent*)
 {
     QColor fill = face();

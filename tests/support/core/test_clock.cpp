@@ -4,7 +4,12 @@ namespace morvel {
 
 QDateTime TestClock::now() const
 {
-    return start.addSecs(elapsed.count() / 1000);
+    return last.at(secondsSinceEpoch());
+}
+
+qint64 TestClock::secondsSinceEpoch() const
+{
+    return startSeconds + elapsed.count() / 1000;
 }
 
 void TestClock::after(std::chrono::milliseconds delay, QObject* owner, std::function<void()> action)
@@ -20,6 +25,8 @@ void TestClock::pause(std::chrono::milliseconds delay)
 void TestClock::set(const QDateTime& moment)
 {
     start = moment.addSecs(-elapsed.count() / 1000);
+    startSeconds = start.toSecsSinceEpoch();
+    last.forget();
 }
 
 void TestClock::advance(std::chrono::milliseconds span)

@@ -12,6 +12,7 @@ namespace morvel {
 class TestClock final : public Clock {
 public:
     QDateTime now() const override;
+    qint64 secondsSinceEpoch() const override;
     void after(std::chrono::milliseconds delay, QObject* owner, std::function<void()> action) override;
     void pause(std::chrono::milliseconds delay) override;
 
@@ -28,7 +29,9 @@ private:
     };
 
     QDateTime start{QDate(2026, 3, 11), QTime(12, 0)};
+    qint64 startSeconds = start.toSecsSinceEpoch();
     std::chrono::milliseconds elapsed{0};
+    mutable LocalSecond last;
     std::multimap<std::chrono::milliseconds, Pending> pending;
 };
 
