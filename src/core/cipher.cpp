@@ -28,30 +28,20 @@ unsigned char* out(QByteArray& bytes)
     return reinterpret_cast<unsigned char*>(bytes.data());
 }
 
-/// The cipher keyed with the secret, for one direction, before any text. Keying costs far more than the text, so
-/// each text goes through a copy of it. Null when the library lacks the cipher.
-std::shared_ptr<EVP_CIPHER_CTX> keyedContext(const QByteArray& secret, bool encipher)
-{
-    const std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)> cipher(
-        EVP_CIPHER_fetch(nullptr, "AES-256-SIV", nullptr), EVP_CIPHER_free);
-    std::shared_ptr<EVP_CIPHER_CTX> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-    if (!cipher || !context ||
-        EVP_CipherInit_ex2(context.get(), cipher.get(), in(secret), nullptr, encipher, nullptr) != 1)
-        return nullptr;
-    return context;
-}
-
 /// Enciphering fills the tag; deciphering checks it.
-QByteArray transform(const EVP_CIPHER_CTX* keyed, CipherKey key, bool encipher, const QByteArray& input,
-                     QByteArray& tag)
+QByteArray transform(const QByteArray& secret, CipherKey key, bool encipher, const QByteArray& input, QByteArray& tag)
 {
+    // Looked up once: finding an algorithm searches the library's providers.
+    static const std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)> cipher(
+        EVP_CIPHER_fetch(nullptr, "AES-256-SIV", nullptr), EVP_CIPHER_free);
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owner(EVP_CIPHER_CTX_new(),
                                                                                 EVP_CIPHER_CTX_free);
     EVP_CIPHER_CTX* context = owner.get();
     const auto purpose = static_cast<unsigned char>(key);
     QByteArray output(input.size(), 0);
     int length = 0;
-    const bool done = keyed && context && EVP_CIPHER_CTX_copy(context, keyed) == 1 &&
+    const bool done = cipher && context &&
+                      EVP_CipherInit_ex2(context, cipher.get(), in(secret), nullptr, encipher, nullptr) == 1 &&
                       (encipher || EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_AEAD_SET_TAG, tagSize, tag.data()) == 1) &&
                       EVP_CipherUpdate(context, nullptr, &length, &purpose, 1) == 1 &&
                       EVP_CipherUpdate(context, out(output), &length, in(input), static_cast<int>(input.size())) == 1 &&
@@ -87,8 +77,6 @@ Cipher::Cipher(const QString& keyFile)
     secret = readFile(keyFile);
     if (secret.size() != secretSize)
         throw Failure(QString("Die Schlüsseldatei \"%1\" ist beschädigt.").arg(keyFile));
-    enciphering = keyedContext(secret, true);
-    deciphering = keyedContext(secret, false);
 }
 
 QByteArray Cipher::passwordKey() const
@@ -109,12 +97,12 @@ QString Cipher::CryptString(const QString& text, CipherKey key, CipherDirection 
         return "";
     if (direction == CipherDirection::Encipher) {
         QByteArray tag(tagSize, 0);
-        const QByteArray body = transform(enciphering.get(), key, true, text.toUtf8(), tag);
+        const QByteArray body = transform(secret, key, true, text.toUtf8(), tag);
         return toCodes(tag + body);
     }
     const QByteArray stored = fromCodes(text).leftJustified(tagSize + 1, 0);
     QByteArray tag = stored.left(tagSize);
-    return QString::fromUtf8(transform(deciphering.get(), key, false, stored.mid(tagSize), tag));
+    return QString::fromUtf8(transform(secret, key, false, stored.mid(tagSize), tag));
 }
 
 QByteArray randomBytes(int count)

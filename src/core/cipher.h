@@ -3,10 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <memory>
-
-struct evp_cipher_ctx_st;
-
 namespace morvel {
 
 /// What a text is enciphered for. Stored values depend on these numbers.
@@ -48,8 +44,6 @@ public:
 
 private:
     QByteArray secret;
-    std::shared_ptr<evp_cipher_ctx_st> enciphering; ///< keyed once, copied for each text
-    std::shared_ptr<evp_cipher_ctx_st> deciphering;
 };
 
 /// Bytes from the system's secure generator.

@@ -5,6 +5,7 @@
 #include "widgets/look/painting.h"
 
 #include <QPainter>
+#include <QPointer>
 
 namespace morvel {
 namespace {
@@ -108,8 +109,11 @@ void TouchButton::mousePressEvent(QMouseEvent* event)
 {
     // Qt paints a pressed key at once, before the press is handled. Painted with the next turn of the event loop,
     // it still shows long before a finger lifts, and a tap handled at once paints the key only once.
+    const QPointer<TouchButton> self(this);
     setUpdatesEnabled(false);
     QAbstractButton::mousePressEvent(event);
+    if (!self)
+        return; // what the press did took the key away
     setUpdatesEnabled(true);
     update();
 }
