@@ -395,10 +395,11 @@ void Link::end(const char* statement)
 
 void Link::commit()
 {
+    // On SQLite the driver would prepare COMMIT anew each time; the kept statement does the same.
     if (dialect.sendsTogether())
         end("COMMIT");
-    else if (!connection.commit())
-        fail(connection.lastError());
+    else
+        run("COMMIT", {}, {});
 }
 
 void Link::rollBack()

@@ -47,6 +47,17 @@ Article readArticle(const Row& row)
             .stock = row["bestand"].number()};
 }
 
+QString articleColumns(const char* alias)
+{
+    static constexpr const char* read[] = {"oID",       "PLU",       "ProdName", "CatID",      "Price",
+                                           "PriceHH",   "ProdTaxID", "ProdTax",  "ProdTaxID2", "ProdTax2",
+                                           "ProdColor", "SortID",    "Beilage",  "bestand"};
+    QString columns;
+    for (const char* column : read)
+        columns += (columns.isEmpty() ? "" : ", ") + QString(alias) + '.' + column;
+    return columns;
+}
+
 std::optional<Article> findArticle(Database& db, Id number)
 {
     return db.find("SELECT * FROM tbl_artikel WHERE oID = ? ORDER BY ID", {number}, readArticle);

@@ -33,6 +33,9 @@ struct Article {
 /// For queries of one's own that select whole rows.
 Article readArticle(const Row& row);
 
+/// The columns that readArticle reads, each behind "ALIAS.": a read that selects only these fetches less per row.
+QString articleColumns(const char* alias);
+
 std::optional<Article> findArticle(Database& db, Id number);
 
 /// The oldest one, should two share the PLU.

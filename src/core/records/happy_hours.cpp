@@ -41,14 +41,14 @@ std::optional<HappyHour> findHappyHour(Database& db, Id categoryId, QDate day)
 std::optional<ArticleOfDay> findArticleOfDay(Database& db, Id number, QDate day)
 {
     // The rule that findHappyHour would find: the category's first of the day.
-    return db.find(
-        "SELECT a.*, h.ID AS RuleID, h.Wochentag, h.Zeitvon, h.Zeitbis, h.Rabatt FROM tbl_artikel a "
-        "LEFT JOIN tbl_happyhour h ON h.CatID = a.CatID AND h.Wochentag = ? WHERE a.oID = ? "
-        "ORDER BY a.ID, h.ID NULLS FIRST LIMIT 1",
-        {day.dayOfWeek(), number}, [&](const Row& row) {
-            const bool hasRule = !row["RuleID"].isNull();
-            return ArticleOfDay{readArticle(row), {day, hasRule ? std::optional(readHappyHour(row)) : std::nullopt}};
-        });
+    static const QString sql = "SELECT " + articleColumns("a") +
+                               ", h.ID AS RuleID, h.Wochentag, h.Zeitvon, h.Zeitbis, h.Rabatt FROM tbl_artikel a "
+                               "LEFT JOIN tbl_happyhour h ON h.CatID = a.CatID AND h.Wochentag = ? WHERE a.oID = ? "
+                               "ORDER BY a.ID, h.ID NULLS FIRST LIMIT 1";
+    return db.find(sql, {day.dayOfWeek(), number}, [&](const Row& row) {
+        const bool hasRule = !row["RuleID"].isNull();
+        return ArticleOfDay{readArticle(row), {day, hasRule ? std::optional(readHappyHour(row)) : std::nullopt}};
+    });
 }
 
 std::vector<HappyHour> happyHoursOf(Database& db, Id categoryId)
