@@ -28,11 +28,18 @@ unsigned char* out(QByteArray& bytes)
     return reinterpret_cast<unsigned char*>(bytes.data());
 }
 
+/// Looked up once, not for every value that a bill or its lines check.
+const EVP_CIPHER* sivCipher()
+{
+    static const std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)> cipher(
+        EVP_CIPHER_fetch(nullptr, "AES-256-SIV", nullptr), EVP_CIPHER_free);
+    return cipher.get();
+}
+
 /// Enciphering fills the tag; deciphering checks it.
 QByteArray transform(const QByteArray& secret, CipherKey key, bool encipher, const QByteArray& input, QByteArray& tag)
 {
-    const std::unique_ptr<EVP_CIPHER, decltype(&EVP_CIPHER_free)> cipher(
-        EVP_CIPHER_fetch(nullptr, "AES-256-SIV", nullptr), EVP_CIPHER_free);
+    const EVP_CIPHER* cipher = sivCipher();
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owner(EVP_CIPHER_CTX_new(),
                                                                                 EVP_CIPHER_CTX_free);
     EVP_CIPHER_CTX* context = owner.get();
@@ -40,7 +47,7 @@ QByteArray transform(const QByteArray& secret, CipherKey key, bool encipher, con
     QByteArray output(input.size(), 0);
     int length = 0;
     const bool done = cipher && context &&
-                      EVP_CipherInit_ex2(context, cipher.get(), in(secret), nullptr, encipher, nullptr) == 1 &&
+                      EVP_CipherInit_ex2(context, cipher, in(secret), nullptr, encipher, nullptr) == 1 &&
                       (encipher || EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_AEAD_SET_TAG, tagSize, tag.data()) == 1) &&
                       EVP_CipherUpdate(context, nullptr, &length, &purpose, 1) == 1 &&
                       EVP_CipherUpdate(context, out(output), &length, in(input), static_cast<int>(input.size())) == 1 &&
