@@ -298,11 +298,12 @@ TEST_F(PayingCost, OrderingAndPayingCommitOnceSignOnceAndReadNoHistory)
     EXPECT_THAT(historyScansOf(db, trade), IsEmpty());
 }
 
-TEST_F(PayingCost, ThirtyLinesAskNoMoreOfTheDatabaseThanThree)
+TEST_F(PayingCost, ThirtyLinesAtTwoRatesAskNoMoreOfTheDatabaseThanThreeAtOne)
 {
     const auto roundTripsToPay = [&](int count) {
         for (int index = 0; index < count; ++index) {
-            OrderLine line = articleLine("Artikel " + QString::number(index), 1, 2.5 + index);
+            const Vat vat = count > 3 && index % 2 == 1 ? reducedVat : generalVat;
+            OrderLine line = articleLine("Artikel " + QString::number(index), 1, 2.5 + index, vat);
             line.articleNumber = index + 1;
             line.categoryId = index % 3 + 1;
             addLine(1, line);
