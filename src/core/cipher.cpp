@@ -36,8 +36,9 @@ const EVP_CIPHER* sivCipher()
     return cipher.get();
 }
 
-/// Enciphering fills the tag; deciphering checks it.
-QByteArray transform(const QByteArray& secret, CipherKey key, bool encipher, const QByteArray& input, QByteArray& tag)
+/// Enciphering fills the tag; deciphering checks it. A context keyed already for the direction is copied.
+QByteArray transform(const QByteArray& secret, const EVP_CIPHER_CTX* keyed, CipherKey key, bool encipher,
+                     const QByteArray& input, QByteArray& tag)
 {
     const EVP_CIPHER* cipher = sivCipher();
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> owner(EVP_CIPHER_CTX_new(),
@@ -47,7 +48,8 @@ QByteArray transform(const QByteArray& secret, CipherKey key, bool encipher, con
     QByteArray output(input.size(), 0);
     int length = 0;
     const bool done = cipher && context &&
-                      EVP_CipherInit_ex2(context, cipher, in(secret), nullptr, encipher, nullptr) == 1 &&
+                      (keyed ? EVP_CIPHER_CTX_copy(context, keyed)
+                             : EVP_CipherInit_ex2(context, cipher, in(secret), nullptr, encipher, nullptr)) == 1 &&
                       (encipher || EVP_CIPHER_CTX_ctrl(context, EVP_CTRL_AEAD_SET_TAG, tagSize, tag.data()) == 1) &&
                       EVP_CipherUpdate(context, nullptr, &length, &purpose, 1) == 1 &&
                       EVP_CipherUpdate(context, out(output), &length, in(input), static_cast<int>(input.size())) == 1 &&
@@ -83,6 +85,11 @@ Cipher::Cipher(const QString& keyFile)
     secret = readFile(keyFile);
     if (secret.size() != secretSize)
         throw Failure(QString("Die Schlüsseldatei \"%1\" ist beschädigt.").arg(keyFile));
+    std::shared_ptr<EVP_CIPHER_CTX> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    const bool encipher = true;
+    if (context && sivCipher() &&
+        EVP_CipherInit_ex2(context.get(), sivCipher(), in(secret), nullptr, encipher, nullptr) == 1)
+        keyed = std::move(context); // otherwise each value sets itself up, and says what fails
 }
 
 QByteArray Cipher::passwordKey() const
@@ -103,12 +110,12 @@ QString Cipher::CryptString(const QString& text, CipherKey key, CipherDirection 
         return "";
     if (direction == CipherDirection::Encipher) {
         QByteArray tag(tagSize, 0);
-        const QByteArray body = transform(secret, key, true, text.toUtf8(), tag);
+        const QByteArray body = transform(secret, keyed.get(), key, true, text.toUtf8(), tag);
         return toCodes(tag + body);
     }
     const QByteArray stored = fromCodes(text).leftJustified(tagSize + 1, 0);
     QByteArray tag = stored.left(tagSize);
-    return QString::fromUtf8(transform(secret, key, false, stored.mid(tagSize), tag));
+    return QString::fromUtf8(transform(secret, nullptr, key, false, stored.mid(tagSize), tag));
 }
 
 QByteArray randomBytes(int count)

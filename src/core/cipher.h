@@ -3,6 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
+struct evp_cipher_ctx_st;
+
 namespace morvel {
 
 /// What a text is enciphered for. Stored values depend on these numbers.
@@ -44,6 +48,8 @@ public:
 
 private:
     QByteArray secret;
+    /// Keyed for enciphering once; each value starts from a copy, which spares it the setting up.
+    std::shared_ptr<const evp_cipher_ctx_st> keyed;
 };
 
 /// Bytes from the system's secure generator.

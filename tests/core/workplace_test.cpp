@@ -102,6 +102,20 @@ TEST_F(ProgramFolderTest, SecretsAndDataAreForTheOwnerOnly)
     EXPECT_THROW(configuredSource(other.services), Failure);
 }
 
+TEST_F(ProgramFolderTest, ACheckValueIsTheSameEachTimeDependsOnItsPurposeAndDeciphersBack)
+{
+    const Cipher& cipher = services.cipher;
+    const Cipher again(home.filePath("data/cipher.key"));
+    for (const QString& text : {QString("Pils4,20"), QString("ä€\r\n;"), QString(300, u'x')}) {
+        const QString value = cipher.checkValue(text, CipherKey::SoldLine);
+        EXPECT_EQ(cipher.checkValue(text, CipherKey::SoldLine), value);
+        EXPECT_EQ(again.checkValue(text, CipherKey::SoldLine), value);
+        EXPECT_NE(cipher.checkValue(text, CipherKey::Bill), value);
+        EXPECT_EQ(again.CryptString(value, CipherKey::SoldLine, CipherDirection::Decipher), text);
+        EXPECT_THROW(cipher.CryptString(value, CipherKey::Bill, CipherDirection::Decipher), Failure);
+    }
+}
+
 TEST_F(ProgramFolderTest, TextsFallBackOnTheBuiltInGerman)
 {
     const QString path = home.filePath("language/custom.lng");
