@@ -101,6 +101,56 @@ TEST_P(DatabaseTest, WritesThatWaitGoWithTheNextStatementAndTheirFailureSpoilsTh
     EXPECT_EQ(names(), QStringList{"bleibt"});
 }
 
+TEST_P(DatabaseTest, StatementsThatTravelTogetherArePreparedOnceAndGiveTheirValuesBack)
+{
+    const QString name = "Bärlauch '; DROP TABLE tbl_temp; -- ? € 🍕\r\n\\ {d 'x'} $1 /* */";
+    const auto book = [&](qint64 bill) {
+        Transaction transaction(db);
+        db.insertLater("tbl_temp", {{"tpProdName", name},
+                                    {"tpProdPrice", 0.1 + 0.2},
+                                    {"tpBonID", bill},
+                                    {"tpDate", clock.now()},
+                                    {"tpZutaten", std::nullopt}});
+        // A Null whose type the server cannot tell from the statement: it goes as it is.
+        EXPECT_EQ(db.value("SELECT COUNT(*) FROM tbl_temp WHERE ? IS NULL", {std::nullopt}).integer(),
+                  bill - 5'000'000'000);
+        db.executeLater("UPDATE tbl_temp SET tpProdVol = ? WHERE tpBonID = ?", {-2.5, bill});
+        // A number keeps its kind, where the statement alone would make it a whole one; and may be Null next time.
+        const bool half = bill % 2 == 1;
+        EXPECT_EQ(
+            db.value("SELECT COALESCE(?, 1) * 2 FROM tbl_temp WHERE tpBonID = ?", {half ? Value(1.25) : Value(), bill})
+                .number(),
+            half ? 2.5 : 2);
+        db.executeLater("UPDATE tbl_temp SET tpMode = ? WHERE tpBonID = ?", {7, bill});
+        const Row row = db.row("SELECT * FROM tbl_temp WHERE tpBonID = ?", {bill}).value();
+        EXPECT_EQ(row["tpProdName"].text(), name);
+        EXPECT_EQ(row["tpProdPrice"].number(), 0.1 + 0.2);
+        EXPECT_EQ(row["tpProdVol"].number(), -2.5);
+        EXPECT_EQ(row["tpDate"].dateTime(), clock.now());
+        EXPECT_TRUE(row["tpZutaten"].isNull());
+        EXPECT_EQ(row["tpMode"].integer(), 7);
+        transaction.commit();
+        return row;
+    };
+    const auto preparedOnServer = [&] {
+        return server ? db.value("SELECT COUNT(*) FROM pg_prepared_statements WHERE name LIKE 'batched%'").integer()
+                      : 0;
+    };
+    book(5'000'000'001);
+    book(5'000'000'002);
+    const qint64 prepared = preparedOnServer();
+    book(5'000'000'003);
+    EXPECT_EQ(preparedOnServer(), prepared) << "the same statements are prepared once per connection";
+    if (server)
+        server->cutConnections();
+    book(5'000'000'004);
+
+    // A statement prepared before a change of its table is not used after it.
+    db.executeOnce("ALTER TABLE tbl_temp ADD COLUMN tpNachher BIGINT");
+    EXPECT_TRUE(book(5'000'000'005)["tpNachher"].isNull());
+    EXPECT_EQ(db.value("SELECT SUM(tpBonID) FROM tbl_temp").integer(), 25'000'000'015);
+}
+
 TEST_P(DatabaseTest, SearchIgnoresCaseAndTakesWildcardsLiterally)
 {
     addLine("ÄPFEL 100%");

@@ -3,6 +3,7 @@
 #include "core/failure.h"
 #include "core/logging.h"
 
+#include <QSet>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QUuid>
@@ -65,6 +66,53 @@ bool changesSchema(const QString& sql)
     const QStringView statement = QStringView(sql).trimmed();
     return statement.startsWith(u"CREATE", Qt::CaseInsensitive) ||
            statement.startsWith(u"ALTER", Qt::CaseInsensitive) || statement.startsWith(u"DROP", Qt::CaseInsensitive);
+}
+
+/// PREPARE takes queries and the writes of rows; every other command goes as it is.
+bool preparable(const QString& sql)
+{
+    const QStringView statement = QStringView(sql).trimmed();
+    for (const char16_t* word : {u"SELECT ", u"INSERT ", u"UPDATE ", u"DELETE ", u"WITH "}) {
+        if (statement.startsWith(QStringView(word), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+/// The text with "$1", "$2", … in place of the "?" that stand outside literals, quoted names and comments; nothing
+/// when they are not as many as the values, or when the text holds what this reading does not know.
+std::optional<QString> numbered(const QString& sql, std::size_t values)
+{
+    QString text;
+    text.reserve(sql.size() + 16);
+    std::size_t marks = 0;
+    for (qsizetype at = 0; at < sql.size(); ++at) {
+        const QChar sign = sql[at];
+        qsizetype end = at;
+        if (sign == u'\'' || sign == u'"') { // a doubled quote inside is read as two literals in a row
+            end = sql.indexOf(sign, at + 1);
+            if (end < 0 || QStringView(sql).sliced(at, end - at).contains(u'\\'))
+                return std::nullopt; // a backslash escapes in some literals
+        } else if (QStringView(sql).sliced(at).startsWith(u"--")) {
+            end = sql.indexOf(u'\n', at);
+            end = end < 0 ? sql.size() - 1 : end;
+        } else if (QStringView(sql).sliced(at).startsWith(u"/*")) {
+            end = sql.indexOf(u"*/", at);
+            if (end < 0)
+                return std::nullopt;
+            ++end;
+        } else if (sign == u'$') {
+            return std::nullopt; // a quoted string of its own kind, or a parameter already
+        } else if (sign == u'?') {
+            text += u'$' + QString::number(++marks);
+            continue;
+        }
+        text += QStringView(sql).sliced(at, end - at + 1);
+        at = end;
+    }
+    if (marks != values)
+        return std::nullopt;
+    return text;
 }
 
 std::shared_ptr<const Row::Names> columnNames(const QSqlQuery& query)
@@ -173,26 +221,94 @@ int Link::runTogether(const std::vector<Statement>& statements)
             changed = run(statement.sql, statement.values, statement.use);
         return changed;
     }
+    // The server parses and plans a statement that the query brings along as text each time, but one it has
+    // prepared only once per connection: so each goes as EXECUTE with its values, and one it has not seen yet is
+    // prepared first, in the same query. A PREPARE that fails would spoil the transaction, so those stand behind a
+    // savepoint, after the BEGIN that opens it.
+    std::vector<Fresh> fresh;
+    std::vector<Statement> parts;
+    std::vector<const Statement*> originals;
+    parts.reserve(statements.size() + 2);
+    for (const Statement& statement : statements) {
+        parts.push_back({serverForm(statement, fresh), statement.values, statement.use});
+        originals.push_back(&statement);
+    }
+    const std::size_t lead = statements.front().sql == "BEGIN" ? 1 : 0;
+    if (!fresh.empty()) {
+        std::vector<Statement> preparing{{"SAVEPOINT batch_prepare", {}, {}}};
+        for (const Fresh& statement : fresh)
+            preparing.push_back({"PREPARE " + statement.name + ' ' + statement.declared, {}, {}});
+        preparing.push_back({"RELEASE SAVEPOINT batch_prepare", {}, {}});
+        parts.insert(parts.begin() + qsizetype(lead), preparing.begin(), preparing.end());
+        originals.insert(originals.begin() + qsizetype(lead), preparing.size(), nullptr);
+    }
+    try {
+        const int changed = runParts(parts, originals);
+        for (const Fresh& statement : fresh)
+            serverNames[statement.key] = statement.name;
+        return changed;
+    } catch (const DatabaseFailure&) {
+        if (fresh.empty() || !learnRefused(fresh))
+            throw;
+    }
+    // Nothing after the savepoint has run.
+    return runTogether({statements.begin() + qsizetype(lead), statements.end()});
+}
+
+QString Link::serverForm(const Statement& statement, std::vector<Fresh>& fresh)
+{
+    // The driver writes a double as a literal of its type and every other value without one, for the server to
+    // take as the statement needs it: the prepared form declares its parameters the same way, so that it means
+    // what the text means. A statement is prepared once for each way its values come.
+    QString types;
+    QString key = statement.sql + u'\x1f';
+    for (const Value& value : statement.values) {
+        const bool real = value.variant().typeId() == QMetaType::Double;
+        types += (types.isEmpty() ? "" : ", ") + QString(real ? "double precision" : "unknown");
+        key += real ? u'd' : u'u';
+    }
+    QString name;
+    if (const auto known = serverNames.find(key); known != serverNames.end()) {
+        name = known->second;
+    } else if (const auto coming =
+                   std::find_if(fresh.begin(), fresh.end(), [&](const Fresh& made) { return made.key == key; });
+               coming != fresh.end()) {
+        name = coming->name;
+    } else if (preparable(statement.sql) && serverNames.size() < mostPreparedStatements) {
+        if (const std::optional<QString> text = numbered(statement.sql, statement.values.size())) {
+            name = QString("batched_%1").arg(++namesGiven);
+            fresh.push_back({key, name, (types.isEmpty() ? "" : '(' + types + ") ") + "AS " + *text, statement.sql});
+        }
+    }
+    if (name.isEmpty())
+        return statement.sql;
+    if (statement.values.empty())
+        return "EXECUTE " + name;
+    return "EXECUTE " + name + '(' + QString(", ?").repeated(qsizetype(statement.values.size())).mid(2) + ')';
+}
+
+int Link::runParts(const std::vector<Statement>& parts, const std::vector<const Statement*>& originals)
+{
     // The driver puts the values into the text, quoted as literals, and sends it as one query.
     QString text;
-    for (const Statement& statement : statements)
-        text += (text.isEmpty() ? "" : "; ") + statement.sql;
+    for (const Statement& part : parts)
+        text += (text.isEmpty() ? "" : "; ") + part.sql;
     QSqlQuery query(connection);
     query.setForwardOnly(true);
     if (!query.prepare(text))
         fail(query.lastError(), text);
     int position = 0;
-    for (const Statement& statement : statements)
-        bindAll(query, statement.values, position);
+    for (const Statement& part : parts)
+        bindAll(query, part.values, position);
     if (!query.exec())
         fail(query.lastError(), text);
     int changed = 0;
-    for (std::size_t index = 0; index < statements.size(); ++index) {
-        const Statement& statement = statements[index];
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        const QString& sql = originals[index] ? originals[index]->sql : parts[index].sql;
         if (index > 0 && !query.nextResult())
-            fail(query.lastError().isValid() ? query.lastError() : QSqlError("", "a result is missing"), statement.sql);
-        std::shared_ptr<const Row::Names>& names = togetherNames[statement.sql];
-        handOver(query, names, statement.use, statement.sql);
+            fail(query.lastError().isValid() ? query.lastError() : QSqlError("", "a result is missing"), sql);
+        std::shared_ptr<const Row::Names>& names = togetherNames[sql];
+        handOver(query, names, parts[index].use, sql);
         changed = query.numRowsAffected();
     }
     if (togetherNames.size() > mostPreparedStatements)
@@ -200,10 +316,38 @@ int Link::runTogether(const std::vector<Statement>& statements)
     return changed;
 }
 
+/// After a batch with new statements has failed: whether it was one of their PREPAREs, which the savepoint then
+/// undoes. That one goes as it is from now on; those before it are prepared, those after it are tried again.
+bool Link::learnRefused(const std::vector<Fresh>& fresh)
+{
+    QSqlQuery query(connection);
+    if (!query.exec("ROLLBACK TO SAVEPOINT batch_prepare"))
+        return false; // the failure lies elsewhere, and the transaction is lost
+    QSet<QString> made;
+    if (!query.exec("SELECT name FROM pg_prepared_statements"))
+        return false;
+    while (query.next())
+        made.insert(query.value(0).toString());
+    if (!query.exec("RELEASE SAVEPOINT batch_prepare"))
+        return false;
+    for (const Fresh& statement : fresh) {
+        if (!made.contains(statement.name)) {
+            qCInfo(dbLog).noquote() << "the server does not prepare, so it goes as it is:" << statement.sql;
+            serverNames[statement.key] = QString();
+            break;
+        }
+        serverNames[statement.key] = statement.name;
+    }
+    return true;
+}
+
 void Link::runOnce(const QString& sql)
 {
-    if (changesSchema(sql))
-        prepared.clear(); // they may describe tables as they were before this statement
+    if (changesSchema(sql)) { // they may describe tables as they were before this statement
+        prepared.clear();
+        togetherNames.clear();
+        serverNames.clear(); // what the server keeps under those names stays unused
+    }
     QSqlQuery query(connection);
     query.setForwardOnly(true);
     if (!query.exec(sql))

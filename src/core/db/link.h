@@ -59,7 +59,19 @@ private:
         std::shared_ptr<const Row::Names> names;
     };
 
+    /// A statement of a batch that the server is to keep prepared: what it is known by, the name it gets, what
+    /// follows that name in its PREPARE, and its own text.
+    struct Fresh {
+        QString key;
+        QString name;
+        QString declared;
+        QString sql;
+    };
+
     std::unique_ptr<Prepared> takeStatement(const QString& sql);
+    QString serverForm(const Statement& statement, std::vector<Fresh>& fresh);
+    int runParts(const std::vector<Statement>& parts, const std::vector<const Statement*>& originals);
+    bool learnRefused(const std::vector<Fresh>& fresh);
     void handOver(QSqlQuery& query, std::shared_ptr<const Row::Names>& names, const RowHandler& use,
                   const QString& sql);
     void bindAll(QSqlQuery& query, const Values& values, int& position);
@@ -72,6 +84,10 @@ private:
     QSqlDatabase connection;
     std::unordered_map<QString, std::unique_ptr<Prepared>> prepared;
     std::unordered_map<QString, std::shared_ptr<const Row::Names>> togetherNames; ///< of reads run together
+    /// What the server keeps prepared for a batch's statements on this connection, by their text and the kinds of
+    /// their values: the name, or nothing for one that it would not prepare and that goes as it is.
+    std::unordered_map<QString, QString> serverNames;
+    int namesGiven = 0; ///< a name is never used twice, so one whose fate is unknown cannot collide
 };
 
 } // namespace morvel
