@@ -5,13 +5,30 @@
 
 #include <QFile>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace morvel {
+
+namespace {
+
+std::array<qint64, 4> stampOf(const struct stat& status)
+{
+    return {static_cast<qint64>(status.st_ino), status.st_size, status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
+}
+
+} // namespace
 
 Settings::Settings(QString path) : filePath(std::move(path)), nativePath(QFile::encodeName(filePath))
 {
     requireIntact();
+}
+
+Settings::~Settings()
+{
+    if (loadedFile >= 0)
+        ::close(loadedFile);
 }
 
 QString Settings::GetINIValue(const SettingKey& key) const
@@ -45,7 +62,7 @@ void Settings::SetINIValues(const Changes& changes)
         return;
     replaceFile(filePath, changed.content(), FileAccess::OwnerOnly);
     values = std::move(changed);
-    loadedStamp = stampOnDisk();
+    loadedStamp = watchFile();
 }
 
 void Settings::WriteDefaultConfig()
@@ -58,17 +75,31 @@ void Settings::WriteDefaultConfig()
     SetINIValues(missing);
 }
 
-Settings::FileStamp Settings::stampOnDisk() const
+Settings::FileStamp Settings::watchFile() const
+{
+    if (loadedFile >= 0)
+        ::close(loadedFile);
+    loadedFile = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (loadedFile >= 0 && ::fstat(loadedFile, &status) == 0)
+        return stampOf(status);
+    return ::stat(nativePath.constData(), &status) == 0 ? stampOf(status) : FileStamp{}; // unreadable, or none
+}
+
+bool Settings::stillLoaded() const
 {
     struct stat status {};
-    if (::stat(nativePath.constData(), &status) != 0)
-        return {};
-    return {static_cast<qint64>(status.st_ino), status.st_size, status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
+    if (loadedFile < 0)
+        return (::stat(nativePath.constData(), &status) == 0 ? stampOf(status) : FileStamp{}) == loadedStamp;
+    return ::fstat(loadedFile, &status) == 0 && status.st_nlink > 0 && stampOf(status) == loadedStamp;
 }
 
 void Settings::reloadIfChanged() const
 {
-    const FileStamp stamp = stampOnDisk();
+    if (stillLoaded())
+        return;
+    // Opened before it is read: should it change in between, the next read sees that.
+    const FileStamp stamp = watchFile();
     if (stamp == loadedStamp)
         return;
     loadedStamp = stamp;

@@ -19,6 +19,10 @@ public:
 
     /// Throws when the file exists and is damaged or unreadable.
     explicit Settings(QString path);
+    ~Settings();
+
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
 
     /// "" when the key is missing.
     QString GetINIValue(const SettingKey& key) const;
@@ -39,7 +43,8 @@ public:
 private:
     using FileStamp = std::array<qint64, 4>;
 
-    FileStamp stampOnDisk() const;
+    FileStamp watchFile() const;
+    bool stillLoaded() const;
     void reloadIfChanged() const;
     void requireIntact() const;
 
@@ -47,6 +52,9 @@ private:
     QByteArray nativePath;
     mutable clsINI values;
     mutable FileStamp loadedStamp{};
+    /// The loaded file, kept open: asking it through its descriptor spares a read the walk along the path. Replaced
+    /// or deleted, it has no name left; written in place, it has a new stamp.
+    mutable int loadedFile = -1;
     mutable QString damage;
 };
 

@@ -37,7 +37,8 @@ QByteArray GetTrainingBanner(const QByteArray& linefeed, const SpecialCharacters
 
 DocumentBuilder::DocumentBuilder(const Services& services, PrinterRoleSettings printer)
     : source(services),
-      role(std::move(printer)), special{setting(setting::Sondernzeichen), setting(setting::SZCharcode)}
+      role(std::move(printer)), special{setting(setting::Sondernzeichen), setting(setting::SZCharcode)},
+      replacements(replacementsOf(special))
 {
 }
 
@@ -113,7 +114,7 @@ DocumentBuilder& DocumentBuilder::text(const QString& data)
 
 DocumentBuilder& DocumentBuilder::fileText(const QString& trusted)
 {
-    return append(toAnsi(ReplaceSonderzeichen(trusted, special)));
+    return append(toAnsi(ReplaceSonderzeichen(trusted, replacements)));
 }
 
 DocumentBuilder& DocumentBuilder::endLine()

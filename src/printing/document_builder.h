@@ -87,6 +87,7 @@ private:
     const Services& source;
     PrinterRoleSettings role;
     SpecialCharacters special;
+    CharacterReplacements replacements; ///< of `special`
     QByteArray content;
 };
 

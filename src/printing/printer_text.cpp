@@ -11,16 +11,29 @@
 
 namespace morvel {
 
-QString ReplaceSonderzeichen(QString text, const SpecialCharacters& special)
+CharacterReplacements replacementsOf(const SpecialCharacters& special)
 {
     const QStringList characters = special.characters.split(u'|');
     const QStringList codes = special.codes.split(u'|');
+    CharacterReplacements replacements;
     for (qsizetype place = 0; place < characters.size(); ++place) {
         const std::optional<char> code = parseByte(codes.value(place));
         if (code && !characters[place].isEmpty())
-            text.replace(characters[place], fromAnsi(QByteArray(1, *code)));
+            replacements.emplace_back(characters[place], fromAnsi(QByteArray(1, *code)));
     }
+    return replacements;
+}
+
+QString ReplaceSonderzeichen(QString text, const CharacterReplacements& replacements)
+{
+    for (const auto& [character, replacement] : replacements)
+        text.replace(character, replacement);
     return text;
+}
+
+QString ReplaceSonderzeichen(QString text, const SpecialCharacters& special)
+{
+    return ReplaceSonderzeichen(std::move(text), replacementsOf(special));
 }
 
 QString withoutCommands(QString text)

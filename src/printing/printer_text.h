@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 namespace morvel {
 
 class ProgramFolder;
@@ -15,6 +18,11 @@ struct SpecialCharacters {
 /// Replaces each listed character, in list order, by the one whose ANSI code is the device's code for it. An entry
 /// without a valid code replaces nothing.
 QString ReplaceSonderzeichen(QString text, const SpecialCharacters& special);
+
+/// The valid entries of the lists, taken apart once for many texts: each character with what it becomes.
+using CharacterReplacements = std::vector<std::pair<QString, QString>>;
+CharacterReplacements replacementsOf(const SpecialCharacters& special);
+QString ReplaceSonderzeichen(QString text, const CharacterReplacements& replacements);
 
 /// A typed or imported text without the control characters, other than tab and line ends, that would be commands.
 QString withoutCommands(QString text);

@@ -37,6 +37,30 @@ TEST_F(ProgramFolderTest, AChangeOnDiskIsSeenAndKeptByTheNextWrite)
     EXPECT_TRUE(readFile(path).startsWith("; Notiz"));
 }
 
+TEST_F(ProgramFolderTest, EveryWayOfChangingTheSettingsOnDiskIsSeenByTheNextRead)
+{
+    const QString path = services.folder.path("data/config.ini");
+    const auto currency = [&] { return settings.GetINIValue(setting::smCurrency); };
+    const auto writeInPlace = [&](const QByteArray& content) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(content), content.size());
+    };
+
+    replaceFile(path, "[global]\r\nSMCURRENCY=CHF\r\n");
+    EXPECT_EQ(currency(), "CHF");
+    writeInPlace("[global]\r\nSMCURRENCY=DM\r\n");
+    EXPECT_EQ(currency(), "DM");
+    Settings(path).SetINIValue(setting::smCurrency, "ATS");
+    EXPECT_EQ(currency(), "ATS");
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(currency(), "ATS"); // kept for the next write
+    writeInPlace("[global]\r\nSMCURRENCY=USD\r\n");
+    EXPECT_EQ(currency(), "USD");
+    settings.SetINIValue(setting::TischMenge, "12");
+    EXPECT_EQ(Settings(path).GetINIValue(setting::smCurrency), "USD");
+}
+
 TEST_F(ProgramFolderTest, ADamagedSettingsFileIsReportedAndNeverReplaced)
 {
     const QString path = services.folder.path("data/config.ini");
@@ -76,6 +100,20 @@ TEST_F(ProgramFolderTest, SecretsAndDataAreForTheOwnerOnly)
     other.settings.SetINIValues(
         {{setting::DBConn, "ODBC"}, {setting::DBPassword, settings.GetINIValue(setting::DBPassword)}});
     EXPECT_THROW(configuredSource(other.services), Failure);
+}
+
+TEST_F(ProgramFolderTest, ACheckValueIsTheSameEachTimeDependsOnItsPurposeAndDeciphersBack)
+{
+    const Cipher& cipher = services.cipher;
+    const Cipher again(home.filePath("data/cipher.key"));
+    for (const QString& text : {QString("Pils4,20"), QString("ä€\r\n;"), QString(300, u'x')}) {
+        const QString value = cipher.checkValue(text, CipherKey::SoldLine);
+        EXPECT_EQ(cipher.checkValue(text, CipherKey::SoldLine), value);
+        EXPECT_EQ(again.checkValue(text, CipherKey::SoldLine), value);
+        EXPECT_NE(cipher.checkValue(text, CipherKey::Bill), value);
+        EXPECT_EQ(again.CryptString(value, CipherKey::SoldLine, CipherDirection::Decipher), text);
+        EXPECT_THROW(cipher.CryptString(value, CipherKey::Bill, CipherDirection::Decipher), Failure);
+    }
 }
 
 TEST_F(ProgramFolderTest, TextsFallBackOnTheBuiltInGerman)

@@ -298,11 +298,12 @@ TEST_F(PayingCost, OrderingAndPayingCommitOnceSignOnceAndReadNoHistory)
     EXPECT_THAT(historyScansOf(db, trade), IsEmpty());
 }
 
-TEST_F(PayingCost, ThirtyLinesAskNoMoreOfTheDatabaseThanThree)
+TEST_F(PayingCost, ThirtyLinesAtTwoRatesAskNoMoreOfTheDatabaseThanThreeAtOne)
 {
     const auto roundTripsToPay = [&](int count) {
         for (int index = 0; index < count; ++index) {
-            OrderLine line = articleLine("Artikel " + QString::number(index), 1, 2.5 + index);
+            const Vat vat = count > 3 && index % 2 == 1 ? reducedVat : generalVat;
+            OrderLine line = articleLine("Artikel " + QString::number(index), 1, 2.5 + index, vat);
             line.articleNumber = index + 1;
             line.categoryId = index % 3 + 1;
             addLine(1, line);
@@ -315,7 +316,7 @@ TEST_F(PayingCost, ThirtyLinesAskNoMoreOfTheDatabaseThanThree)
     EXPECT_EQ(roundTripsToPay(30), few);
 }
 
-TEST_F(PayingCost, ReadsTheOrderAndOnceWhatStaysPutWhileItHoldsTheLock)
+TEST_F(PayingCost, ReadsTheOrderWithWhatStaysPutWhileItHoldsTheLockInOneStatement)
 {
     bookBill({articleLine("Wasser", 1, 2)}); // the receipt counter has its row now
     for (const Id category : {1, 2, 1}) {
@@ -327,9 +328,9 @@ TEST_F(PayingCost, ReadsTheOrderAndOnceWhatStaysPutWhileItHoldsTheLock)
     const QStringList reads = statementsOf(db, [&] {
                                   EXPECT_EQ(SaveBon(till, payment).number, "00002");
                               }).filter(QRegularExpression("^SELECT"));
-    ASSERT_EQ(reads.size(), 2) << reads.join(u'\n').toStdString();
-    EXPECT_TRUE(reads[0].contains("FROM tbl_temp") && reads[0].contains("tbl_kategorien"));
-    EXPECT_TRUE(reads[1].contains("FROM TBL_ZAHLUNG") && reads[1].contains("FROM tbl_BonNr"));
+    ASSERT_EQ(reads.size(), 1) << reads.join(u'\n').toStdString();
+    for (const char* table : {"tbl_temp", "tbl_kategorien", "TBL_ZAHLUNG", "FROM tbl_BonNr"})
+        EXPECT_TRUE(reads[0].contains(table)) << table;
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "core/failure.h"
 #include "core/records/categories.h"
 
+#include <utility>
+
 namespace morvel {
 
 namespace {
@@ -84,17 +86,26 @@ std::vector<OrderLine> linesOfOrder(Database& db, Id orderNumber)
                    {orderNumber}, readOrderLine);
 }
 
-std::vector<OrderLine> linesOfOrderNamingCategories(Database& db, Id orderNumber)
+std::vector<OrderLine> linesOfOrderBeside(Database& db, Id orderNumber, const QString& oneRow, Values values,
+                                          const std::function<void(const Row&)>& beside)
 {
-    return db.list(
-        "SELECT t.*, c.Catname AS CategoryName FROM tbl_temp t LEFT JOIN tbl_kategorien c ON c.ID = t.tpCatID "
-        "WHERE t.tpBonID = ? "
-        "ORDER BY COALESCE(t.tpGang, ''), COALESCE(t.tpSitzplatz, ''), t.tpDate NULLS FIRST, t.ID",
-        {orderNumber}, [&](const Row& row) {
-            OrderLine line = readOrderLine(row);
-            knowKategorieName(db, line.categoryId, row["CategoryName"].text());
-            return line;
-        });
+    values.push_back(orderNumber);
+    std::vector<OrderLine> lines;
+    bool first = true;
+    db.forEach("SELECT b.*, t.*, c.Catname AS CategoryName FROM (" + oneRow +
+                   ") b LEFT JOIN tbl_temp t ON t.tpBonID = ? LEFT JOIN tbl_kategorien c ON c.ID = t.tpCatID "
+                   "ORDER BY COALESCE(t.tpGang, ''), COALESCE(t.tpSitzplatz, ''), t.tpDate NULLS FIRST, t.ID",
+               values, [&](const Row& row) {
+                   if (std::exchange(first, false))
+                       beside(row);
+                   if (row["ID"].isNull())
+                       return; // the order has no line
+                   lines.push_back(readOrderLine(row));
+                   knowKategorieName(db, lines.back().categoryId, row["CategoryName"].text());
+               });
+    if (first)
+        throw Failure("Die Bestellung konnte nicht gelesen werden.");
+    return lines;
 }
 
 namespace {

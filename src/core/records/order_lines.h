@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -61,8 +62,10 @@ struct OrderLine {
 
 /// As the order list shows them: by course, then seat, then as they were booked.
 std::vector<OrderLine> linesOfOrder(Database& db, Id orderNumber);
-/// The same, telling the open transaction the names of their categories as GetKategorieName reads them.
-std::vector<OrderLine> linesOfOrderNamingCategories(Database& db, Id orderNumber);
+/// The same, read together with a query of exactly one row, whose columns are named unlike those of tbl_temp;
+/// `beside` gets that row first. The open transaction is told the lines' category names as GetKategorieName reads them.
+std::vector<OrderLine> linesOfOrderBeside(Database& db, Id orderNumber, const QString& oneRow, Values values,
+                                          const std::function<void(const Row&)>& beside);
 
 bool orderHasLines(Database& db, Id orderNumber);
 /// Tells the open transaction what orderHasLines would read, when the lines read under its lock already say it.

@@ -67,10 +67,10 @@ bool keepsLines(const std::vector<OrderLine>& unpaid, const std::vector<PaidLine
            std::ranges::any_of(paid, [&](const PaidLine& line) { return line.line.id != 0 && stays(line.line); });
 }
 
-CheckedLines checkedLines(Database& db, const Payment& payment)
+CheckedLines checkedLines(const std::vector<OrderLine>& stored, const Payment& payment)
 {
     std::map<Id, OrderLine> unclaimed;
-    for (const OrderLine& line : linesOfOrderNamingCategories(db, payment.orderNumber))
+    for (const OrderLine& line : stored)
         unclaimed.emplace(line.id, line);
 
     CheckedLines checked;
@@ -174,14 +174,36 @@ struct SteadyValues {
     std::optional<QString> receiptCounter; ///< the counter's row, when it has only one
 };
 
-/// Reads it in one statement, with the receipt counter, and tells the transaction what journalling and signing are
-/// going to read: the order's journal start, the period, the TSE's id and the register's serial.
-SteadyValues readSteadyValues(const Till& till, const Payment& payment, Id personalId)
+/// What the payment reads, in one statement, under the lock.
+struct OrderReading {
+    CheckedLines lines;
+    SteadyValues steady;
+};
+
+/// Takes the steady values from their row and tells the transaction what journalling and signing are going to read:
+/// the order's journal start, the period, the TSE's id and the register's serial.
+SteadyValues steadyValuesOf(const Till& till, const Payment& payment, const Row& row)
 {
     Database& db = till.db;
-    // The first method of that name with the lone values beside it; the aggregates keep to the tables' indexes.
-    static const QString sql =
-        QString("SELECT TBL_ZAHLUNG.*, (SELECT MAX(Nr) FROM tbl_zabschlag) AS LastClosing, "
+    if (payment.customerAsShown)
+        checkCustomer(row, payment);
+    knowOpenPeriod(db, row["LastClosing"].integer() + 1);
+    knowOrderJournalStart(db, payment.orderNumber, row["OrderStart"]);
+    knowOpenPeriodTseId(db, till.tse.serial(), row["TseId"].integer());
+    knowKasseSeriennr(db, row["RegisterSerial"].text());
+    const bool oneCounter = row["Counters"].integer() == 1;
+    return {row["ZMID"].isNull() ? paymentMethodNamed(db, payment.method) : readPaymentMethod(row),
+            row["OperatorLogin"].text(), oneCounter ? std::optional(row["Counter"].text()) : std::nullopt};
+}
+
+/// The order's lines checked against the booking list, read with the steady values and the receipt counter.
+OrderReading readOrder(const Till& till, const Payment& payment)
+{
+    const Id personalId = payment.personalId != 0 ? payment.personalId : currentPersonalId(till.session);
+    // The first method of that name, and the lone values beside it; the aggregates keep to the tables' indexes.
+    static const QString steadyRow =
+        QString("SELECT z.ZMID, z.ZMNAME, z.ZMAKTIV, z.ZMBAR, z.ZMDRAWER, z.ZMMESSAGE, z.ZAHLART_TYP, z.ZMTEXT, "
+                "(SELECT MAX(Nr) FROM tbl_zabschlag) AS LastClosing, "
                 "(SELECT MIN(BON_START) FROM Bonkopf WHERE BON_ID = ?) AS OrderStart, "
                 "(SELECT Login FROM tbl_personal WHERE PersonalID = ?) AS OperatorLogin, "
                 "(SELECT MIN(TSE_ID) FROM Stamm_TSE WHERE Z_NR = %1 AND TSE_SERIAL = ?) AS TseId, "
@@ -193,38 +215,30 @@ SteadyValues readSteadyValues(const Till& till, const Payment& payment, Id perso
                 "AS TableCustomer, "
                 "(SELECT KundenRabatt FROM tbl_tische WHERE ID = (SELECT MIN(ID) FROM tbl_tische WHERE BonNr = ?)) "
                 "AS TableDiscount "
-                "FROM TBL_ZAHLUNG WHERE fold(ZMNAME) = fold(?) ORDER BY ZMID LIMIT 1")
+                "FROM (SELECT 1 AS One) one LEFT JOIN TBL_ZAHLUNG z ON z.ZMID = "
+                "(SELECT MIN(ZMID) FROM TBL_ZAHLUNG WHERE fold(ZMNAME) = fold(?))")
             .arg("COALESCE((SELECT MAX(Nr) FROM tbl_zabschlag), 0) + 1");
-    const QString tseSerial = till.tse.serial();
-    const std::optional<Row> row =
-        db.row(sql, {QString::number(payment.orderNumber), personalId, tseSerial, payment.orderNumber,
-                     payment.orderNumber, payment.orderNumber, payment.method});
-    if (!row)
-        return {paymentMethodNamed(db, payment.method), {}, {}}; // which says that there is none
-
-    if (payment.customerAsShown)
-        checkCustomer(*row, payment);
-    knowOpenPeriod(db, (*row)["LastClosing"].integer() + 1);
-    knowOrderJournalStart(db, payment.orderNumber, (*row)["OrderStart"]);
-    knowOpenPeriodTseId(db, tseSerial, (*row)["TseId"].integer());
-    knowKasseSeriennr(db, (*row)["RegisterSerial"].text());
-    const bool oneCounter = (*row)["Counters"].integer() == 1;
-    return {readPaymentMethod(*row), (*row)["OperatorLogin"].text(),
-            oneCounter ? std::optional((*row)["Counter"].text()) : std::nullopt};
+    std::optional<Row> steady;
+    const std::vector<OrderLine> stored =
+        linesOfOrderBeside(till.db, payment.orderNumber, steadyRow,
+                           {QString::number(payment.orderNumber), personalId, till.tse.serial(), payment.orderNumber,
+                            payment.orderNumber, payment.orderNumber, payment.method},
+                           [&](const Row& row) { steady = row; });
+    CheckedLines lines = checkedLines(stored, payment);
+    return {std::move(lines), steadyValuesOf(till, payment, *steady)};
 }
 
-DraftReceipt receiptOf(const Till& till, const Payment& payment, const std::vector<PaidLine>& lines)
+DraftReceipt receiptOf(const Till& till, const Payment& payment, const OrderReading& read)
 {
     const Services& services = till;
-    const Id personalId = payment.personalId != 0 ? payment.personalId : currentPersonalId(services.session);
-    const SteadyValues steady = readSteadyValues(till, payment, personalId);
+    const SteadyValues& steady = read.steady;
     const QString number =
         steady.receiptCounter ? GetNextBonNrAfter(services.db, *steady.receiptCounter) : GetNextBonNr(services.db);
     DraftReceipt receipt = newReceipt(services, number, steady.method);
     receipt.operatorLogin = steady.operatorLogin;
     receipt.orderNumber = payment.orderNumber;
     describeBill(receipt.bill, payment);
-    for (const PaidLine& paid : lines)
+    for (const PaidLine& paid : read.lines.paid)
         receipt.lines.push_back(receiptLineOf(services.db, payment, paid));
     if (payment.discountPercent > 0)
         std::ranges::copy(discountLines(receipt.lines, payment.discountPercent), std::back_inserter(receipt.lines));
@@ -299,9 +313,10 @@ std::vector<PaidLine> paidInFull(const std::vector<OrderLine>& lines)
 BookedReceipt SaveBon(const Till& till, const Payment& payment)
 {
     Transaction transaction(till.db);
-    const CheckedLines lines = checkedLines(till.db, payment);
+    const OrderReading read = readOrder(till, payment);
+    const CheckedLines& lines = read.lines;
     settle(till.db, lines.paid);
-    DraftReceipt receipt = receiptOf(till, payment, lines.paid);
+    DraftReceipt receipt = receiptOf(till, payment, read);
     if (payment.orderNumber != 0) {
         knowOrderHasLines(till.db, payment.orderNumber, lines.orderKeepsLines);
         receipt.bill.started = orderJournalStart(till.db, payment.orderNumber);

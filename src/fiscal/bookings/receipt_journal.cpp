@@ -133,15 +133,16 @@ Process journalReceipt(const Services& services, const JournalRecord& record, co
 {
     std::map<int, Cents> grossByVatKey;
     Cents gross = 0;
+    std::vector<Fields> vatRows;
     for (const auto& [key, amount] : writePositions(services, record, receipt)) {
-        insertRecordRow(services.db, "Bonkopf_USt", record,
-                        {{"UST_SCHLUESSEL", key},
-                         {"BON_BRUTTO", amount.grossValue()},
-                         {"BON_NETTO", amount.netValue()},
-                         {"BON_UST", amount.vatValue()}});
+        vatRows.push_back(recordRowFields(record, {{"UST_SCHLUESSEL", key},
+                                                   {"BON_BRUTTO", amount.grossValue()},
+                                                   {"BON_NETTO", amount.netValue()},
+                                                   {"BON_UST", amount.vatValue()}}));
         grossByVatKey[key] = amount.gross;
         gross += amount.gross;
     }
+    services.db.insertRows("Bonkopf_USt", vatRows);
     writeHead(services.db, record, receipt, gross);
     writePayment(services, record, receipt.method, gross);
     if (receipt.takesBack)

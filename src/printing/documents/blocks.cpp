@@ -52,10 +52,14 @@ void writeBillExtra(DocumentBuilder& out, const PrintRow& extra)
         out.line(blanks(4) + extra.name);
 }
 
-void writeItemLine(DocumentBuilder& out, const PrintRow& row, const QString& vatOverride)
+ItemLayout itemLayout(const DocumentBuilder& out)
 {
-    const ItemFormulas formulas{out.setting(setting::BonFormulaOne), out.setting(setting::BonFormulaMany)};
-    out.line(FormatBonLine(out.services().texts, formulas, row, vatOverride));
+    return {out.services().texts, {out.setting(setting::BonFormulaOne), out.setting(setting::BonFormulaMany)}};
+}
+
+void writeItemLine(DocumentBuilder& out, const ItemLayout& items, const PrintRow& row, const QString& vatOverride)
+{
+    out.line(items.line(row, vatOverride));
 }
 
 QString quantityAndName(double quantity, int quantityWidth, const QString& name, int nameWidth)

@@ -2,6 +2,7 @@
 
 #include "core/amounts.h"
 #include "core/db/value.h"
+#include "printing/documents/item_formula.h"
 #include "printing/documents/layout.h"
 
 #include <QString>
@@ -28,8 +29,11 @@ bool showsExtra(const DocumentBuilder& out, const PrintRow& extra, const ExtraSw
 /// An ingredient or side-dish row of a bill, where the settings want it.
 void writeBillExtra(DocumentBuilder& out, const PrintRow& extra);
 
+/// The item formulas of the settings, for the rows of one document.
+ItemLayout itemLayout(const DocumentBuilder& out);
+
 /// A row of a bill, laid out by the item formulas.
-void writeItemLine(DocumentBuilder& out, const PrintRow& row, const QString& vatOverride = {});
+void writeItemLine(DocumentBuilder& out, const ItemLayout& items, const PrintRow& row, const QString& vatOverride = {});
 
 /// "   2 x Pils": the quantity whole, the name cut.
 QString quantityAndName(double quantity, int quantityWidth, const QString& name, int nameWidth);

@@ -14,12 +14,13 @@ namespace {
 
 VatTable writeItems(DocumentBuilder& out, const PrintRows& rows)
 {
+    const ItemLayout items = itemLayout(out);
     VatTable sums;
     for (const PrintRow& row : rows) {
         if (row.isExtra()) {
             writeBillExtra(out, row);
         } else if (!row.isDelivery()) {
-            writeItemLine(out, row);
+            writeItemLine(out, items, row);
             if (row.kind() != LineKind::FreeText) // it has no amount, and so no VAT line
                 sums.add(row);
         }
@@ -30,10 +31,11 @@ VatTable writeItems(DocumentBuilder& out, const PrintRows& rows)
 Cents writeDeliveries(DocumentBuilder& out, const CancellationReceipt& receipt)
 {
     const QString vatOverride = receipt.deliveryAtStandardVat ? out.setting(setting::StandardTax) : QString();
+    const ItemLayout items = itemLayout(out);
     Cents sum = 0;
     for (const PrintRow& row : receipt.rows) {
         if (row.isDelivery()) {
-            writeItemLine(out, row, vatOverride);
+            writeItemLine(out, items, row, vatOverride);
             sum += row.total;
         }
     }

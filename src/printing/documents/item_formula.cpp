@@ -34,15 +34,15 @@ QString shownPlu(const PrintRow& row)
     return hasNone ? QString() : withoutCommands(row.plu);
 }
 
-FieldValues valuesOf(const Language& texts, const PrintRow& row, const QString& vatOverride)
+FieldValues valuesOf(const std::array<QString, 6>& words, const PrintRow& row, const QString& vatOverride)
 {
     return {{
-        {texts.GetLangText(Text::FormulaPlu), shownPlu(row)},
-        {texts.GetLangText(Text::FormulaArticle), withoutCommands(row.name)},
-        {texts.GetLangText(Text::FormulaPrice), formatAmount(row.unitPrice), true},
-        {texts.GetLangText(Text::FormulaVat), vatOverride.isEmpty() ? formatNumber(row.vatPercent) : vatOverride, true},
-        {texts.GetLangText(Text::FormulaQuantity), formatNumber(row.quantity), true},
-        {texts.GetLangText(Text::FormulaAmount), formatCents(row.total), true},
+        {words[0], shownPlu(row)},
+        {words[1], withoutCommands(row.name)},
+        {words[2], formatAmount(row.unitPrice), true},
+        {words[3], vatOverride.isEmpty() ? formatNumber(row.vatPercent) : vatOverride, true},
+        {words[4], formatNumber(row.quantity), true},
+        {words[5], formatCents(row.total), true},
     }};
 }
 
@@ -156,14 +156,24 @@ FormulaCell formulaCell(const QString& formula, int place)
     return {field, std::clamp(width.toInt(), 0, widestCell), suffix};
 }
 
-QString FormatBonLine(const Language& texts, const ItemFormulas& formulas, const PrintRow& row,
-                      const QString& vatOverride)
+ItemLayout::ItemLayout(const Language& texts, const ItemFormulas& formulas)
+    : words{texts.GetLangText(Text::FormulaPlu),      texts.GetLangText(Text::FormulaArticle),
+            texts.GetLangText(Text::FormulaPrice),    texts.GetLangText(Text::FormulaVat),
+            texts.GetLangText(Text::FormulaQuantity), texts.GetLangText(Text::FormulaAmount)}
 {
-    const FieldValues values = valuesOf(texts, row, vatOverride);
-    const auto printedRow = [&](const QString& formula, int firstCell) {
+    for (int place = 0; place < cellsOfOne; ++place)
+        one.push_back(formulaCell(formulas.one, place));
+    for (int place = 0; place < cellsOfMany; ++place)
+        many.push_back(formulaCell(formulas.many, place));
+}
+
+QString ItemLayout::line(const PrintRow& row, const QString& vatOverride) const
+{
+    const FieldValues values = valuesOf(words, row, vatOverride);
+    const auto printedRow = [&](const std::vector<FormulaCell>& formula, int firstCell) {
         std::vector<LaidCell> cells;
         for (int place = firstCell; place < firstCell + cellsPerRow; ++place)
-            cells.push_back(FormatBonField(formulaCell(formula, place), values));
+            cells.push_back(FormatBonField(formula[place], values));
         makeRoomForSuffixes(cells);
         QString text;
         for (const LaidCell& cell : cells)
@@ -172,9 +182,15 @@ QString FormatBonLine(const Language& texts, const ItemFormulas& formulas, const
     };
 
     if (toUnits(row.quantity, 0) < 2)
-        return printedRow(formulas.one, 0);
-    const QString second = printedRow(formulas.many, cellsPerRow);
-    return printedRow(formulas.many, 0) + (second.trimmed().isEmpty() ? "" : "\r\n") + second;
+        return printedRow(one, 0);
+    const QString second = printedRow(many, cellsPerRow);
+    return printedRow(many, 0) + (second.trimmed().isEmpty() ? "" : "\r\n") + second;
+}
+
+QString FormatBonLine(const Language& texts, const ItemFormulas& formulas, const PrintRow& row,
+                      const QString& vatOverride)
+{
+    return ItemLayout(texts, formulas).line(row, vatOverride);
 }
 
 } // namespace morvel

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <vector>
 
 // An item formula lays out a receipt's item line as cells of three groups each, field, width and suffix:
 // "(Menge)(3)(x)(Artikel)(20)()". Five cells make a printed row.
@@ -44,7 +45,21 @@ inline constexpr int cellsPerRow = 5;
 inline constexpr int cellsOfOne = 5;
 inline constexpr int cellsOfMany = 10;
 
-/// One printed row, or two joined by CR LF, without the final line end.
+/// The formulas taken apart once, with the field words of the language, for all item lines of a document.
+class ItemLayout {
+public:
+    ItemLayout(const Language& texts, const ItemFormulas& formulas);
+
+    /// One printed row, or two joined by CR LF, without the final line end.
+    QString line(const PrintRow& row, const QString& vatOverride = {}) const;
+
+private:
+    std::array<QString, 6> words; ///< of the fields, in the order of the formula's field values
+    std::vector<FormulaCell> one;
+    std::vector<FormulaCell> many;
+};
+
+/// The same for a single line.
 QString FormatBonLine(const Language& texts, const ItemFormulas& formulas, const PrintRow& row,
                       const QString& vatOverride = {});
 

@@ -25,6 +25,7 @@ void writeTop(DocumentBuilder& out, const Layout& layout, const Bill& bill)
 
 VatTable writeItems(DocumentBuilder& out, const PrintRows& rows)
 {
+    const ItemLayout items = itemLayout(out);
     VatTable sums;
     for (const PrintRow& row : rows) {
         if (row.isExtra()) {
@@ -32,7 +33,7 @@ VatTable writeItems(DocumentBuilder& out, const PrintRows& rows)
         } else if (row.kind() == LineKind::FreeText) {
             out.line(blanks(4) + row.name);
         } else if (!row.isDelivery()) {
-            writeItemLine(out, row);
+            writeItemLine(out, items, row);
             sums.add(row);
         }
     }

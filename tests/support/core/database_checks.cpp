@@ -27,6 +27,25 @@ bool staysSmall(const QString& table)
     return small.contains(table, Qt::CaseInsensitive);
 }
 
+/// Whether the plan makes the named subquery of nothing but a constant row: "SELECT 1 AS One" in a FROM.
+bool isConstantRow(const std::vector<Row>& plan, const QString& name)
+{
+    for (const Row& step : plan) {
+        const QStringList words = step["detail"].text().split(u' ');
+        if (words.size() != 2 || words[1] != name || (words[0] != "CO-ROUTINE" && words[0] != "MATERIALIZE"))
+            continue;
+        bool onlyConstant = false;
+        for (const Row& inner : plan)
+            if (inner["parent"].integer() == step["id"].integer()) {
+                if (inner["detail"].text() != "SCAN CONSTANT ROW")
+                    return false;
+                onlyConstant = true;
+            }
+        return onlyConstant;
+    }
+    return false;
+}
+
 } // namespace
 
 QStringList contentOf(Database& db)
@@ -87,14 +106,17 @@ QStringList historyScansOf(Database& db, const std::function<void()>& operation)
     runObserved(db, operation, [&](const QString& sql, const Values& values) { statements.emplace_back(sql, values); });
 
     QStringList scans;
-    for (const auto& [sql, values] : statements)
-        for (const Row& step : db.rows("EXPLAIN QUERY PLAN " + sql, values)) {
+    for (const auto& [sql, values] : statements) {
+        const std::vector<Row> plan = db.rows("EXPLAIN QUERY PLAN " + sql, values);
+        for (const Row& step : plan) {
             const QStringList words = step["detail"].text().split(u' ');
             const bool stopsAtFirstRow = sql.endsWith("LIMIT 1") && !sql.contains("WHERE");
             const bool givenRows = words.value(2) == "CONSTANT"; // "SCAN 2 CONSTANT ROWS" of a multi-row VALUES
-            if (words.value(0) == "SCAN" && !staysSmall(words.value(1)) && !stopsAtFirstRow && !givenRows)
+            if (words.value(0) == "SCAN" && !staysSmall(words.value(1)) && !stopsAtFirstRow && !givenRows &&
+                !isConstantRow(plan, words.value(1)))
                 scans << sql;
         }
+    }
     return scans;
 }
 
