@@ -18,6 +18,13 @@ std::array<qint64, 4> stampOf(const struct stat& status)
     return {static_cast<qint64>(status.st_ino), status.st_size, status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
 }
 
+/// The stamp of the file the path names now; none when it is missing.
+std::array<qint64, 4> stampAt(const QByteArray& path)
+{
+    struct stat status {};
+    return ::stat(path.constData(), &status) == 0 ? stampOf(status) : std::array<qint64, 4>{};
+}
+
 } // namespace
 
 Settings::Settings(QString path) : filePath(std::move(path)), nativePath(QFile::encodeName(filePath))
@@ -83,14 +90,14 @@ Settings::FileStamp Settings::watchFile() const
     struct stat status {};
     if (loadedFile >= 0 && ::fstat(loadedFile, &status) == 0)
         return stampOf(status);
-    return ::stat(nativePath.constData(), &status) == 0 ? stampOf(status) : FileStamp{}; // unreadable, or none
+    return stampAt(nativePath); // unreadable, or none
 }
 
 bool Settings::stillLoaded() const
 {
-    struct stat status {};
     if (loadedFile < 0)
-        return (::stat(nativePath.constData(), &status) == 0 ? stampOf(status) : FileStamp{}) == loadedStamp;
+        return stampAt(nativePath) == loadedStamp;
+    struct stat status {};
     return ::fstat(loadedFile, &status) == 0 && status.st_nlink > 0 && stampOf(status) == loadedStamp;
 }
 
