@@ -36,7 +36,7 @@ SqliteStatement::SqliteStatement(sqlite3* handle, const QString& sql) : handle(h
         failEngine("No query", sql);
     const auto* end = sql.constData() + sql.size();
     if (rest && !QStringView(static_cast<const QChar*>(rest), end).trimmed().isEmpty()) {
-        sqlite3_finalize(statement); // the destructor of a statement never made does not run
+        sqlite3_finalize(statement); // a constructor that throws runs no destructor
         failEngine("Unable to execute multiple statements at a time", sql);
     }
 }
