@@ -64,20 +64,30 @@ TEST_F(ClosingInTheProgram, AWaiterWithoutRightsGetsOwnFiguresButNoClosing)
     EXPECT_FALSE(isShown(window(), "pbF2"));
 }
 
-TEST_F(ClosingInTheProgram, AHeadWaitersPasswordOpensClosingAndWithdrawalUntilTheLogOff)
+TEST_F(ClosingInTheProgram, AHeadWaitersPasswordOpensClosingAndWithdrawalUntilTheyAreLeft)
 {
     const auto permit = [this] {
         type(window(), "txtAdminPass", "3333");
         click(window(), "cmdAdminAbmelden");
     };
+    const auto asks = [this] { return isShown(window(), "pbAdminErr"); };
     login("5555");
     chooseFunction("cmdZAb");
+    permit();
+    click(window(), "cmdRechnungSuche");
+    click(window(), "cmdZAb");
+    EXPECT_TRUE(asks()) << "the closing left unmade asks again";
     permit();
     click(window(), "cmdZEntnahme");
     permit();
     EXPECT_TRUE(isShown(window(), "pbF3"));
     EXPECT_FALSE(isShown(window(), "pbF4"));
 
+    click(window(), "cmdZAb");
+    click(window(), "cmdAdminExit");
+    click(window(), "cmdAusgabe");
+    EXPECT_TRUE(asks()) << "the withdrawal left unbooked asks again";
+    click(window(), "cmdAdminExit");
     click(window(), "cmdZAb");
     permit();
     EXPECT_TRUE(isShown(window(), "pbF4"));

@@ -103,9 +103,13 @@ void ClosingPanel::FillKassenbestand()
 
 void ClosingPanel::hideEvent(QHideEvent* event)
 {
+    if (event->spontaneous())
+        return;
     // A log-off must not leave the counting window open for the next operator.
-    if (!event->spontaneous() && frmZaehlprotokoll)
+    if (frmZaehlprotokoll)
         frmZaehlprotokoll->dismiss();
+    // Nor may a closing left unmade leave the approval that opened the panel.
+    dropApproval(till, Right::DayClosing);
 }
 
 QString ClosingPanel::amountText(Sum amount) const

@@ -82,6 +82,12 @@ std::optional<Operator> entitledByPass(const Services& services, const QString& 
     return std::nullopt;
 }
 
+void forgetApproval(Session& session)
+{
+    session.approval.reset();
+    session.strApprovedBy.clear();
+}
+
 } // namespace
 
 bool isOneOperatorOperation(const Settings& settings)
@@ -174,8 +180,8 @@ void requireRight(const Services& services, Right right)
     if (!hasApproval(services, right))
         throw Failure("Dafür fehlt Ihnen die Berechtigung.");
     session.strApprovedBy = session.approval->approver;
-    // Spent when the action stands; a failed one may be tried again.
-    services.db.afterCommit([&session] { session.approval.reset(); });
+    // Spent when the action stands, and named by none of the rows that come after it; a failed one may be tried again.
+    services.db.afterCommit([&session] { forgetApproval(session); });
     services.db.afterRollback([&session] { session.strApprovedBy.clear(); });
 }
 
@@ -186,8 +192,13 @@ bool hasApproval(const Services& services, Right right)
 
 void dropApproval(const Services& services)
 {
-    services.session.approval.reset();
-    services.session.strApprovedBy.clear();
+    forgetApproval(services.session);
+}
+
+void dropApproval(const Services& services, Right right)
+{
+    if (hasApproval(services, right))
+        dropApproval(services);
 }
 
 bool mayOpenOffice(const Services& services)

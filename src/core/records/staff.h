@@ -101,7 +101,8 @@ bool GetUserSetting(const Services& services, Right right);
 
 /// Throws a `Failure` unless the logged-in operator holds the right. An operation that only an entitled operator may
 /// run calls it first inside its transaction, whatever key led there. A supervisor's approval of this right stands in
-/// for it: it is spent by the commit, and the action's first audit row names the approver.
+/// for it: it is spent by the commit, and the action's first audit row written before the commit names the approver;
+/// no row after it does.
 void requireRight(const Services& services, Right right);
 
 /// Whether a supervisor's approval of this right waits to be used.
@@ -109,6 +110,9 @@ bool hasApproval(const Services& services, Right right);
 
 /// Lets a waiting approval go, as when the action it was given for is given up.
 void dropApproval(const Services& services);
+/// Lets a waiting approval of this right go, and leaves one of another right alone: what a screen that the right
+/// opened calls when it is left.
+void dropApproval(const Services& services, Right right);
 
 /// Whether the order screen offers the office to the logged-in operator ("Office" and "Kassen-Office").
 bool mayOpenOffice(const Services& services);

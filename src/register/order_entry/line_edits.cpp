@@ -104,8 +104,6 @@ void ApplyHappyHourPrice(const Till& till, const OrderLine& shown)
 {
     Transaction transaction(till.db);
     requireRight(till, Right::HappyHour);
-    // The repricing writes no audit row, so no later row may name its approver.
-    till.db.afterCommit([&session = till.session] { session.strApprovedBy.clear(); });
     const OrderLine before = storedLine(till.db, shown);
     const std::optional<OrderLine> changed = changeLine(till.db, shown, [&](OrderLine& line) {
         if (!line.happyHourOffered)

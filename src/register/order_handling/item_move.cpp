@@ -107,8 +107,8 @@ void MoveMarkedItems(Register& reg, const std::vector<MarkRow>& rows, const Move
         deleteOrderIfEmpty(reg.db, reg.order.lngBonID);
         endOrderJournal(reg, reg.order.lngBonID);
     }
-    transaction.commit();
     WriteAuswertung(reg, "Bestellung umsetzen");
+    transaction.commit();
 }
 
 } // namespace morvel

@@ -372,6 +372,15 @@ TEST_F(OrderEntry, AHappyHourApprovalCoversOnePressOnly)
     EXPECT_THROW(ApplyHappyHourPrice(till, lastLine()), Failure) << "however the price is reached";
     EXPECT_EQ(total(), "12,90");
 
+    ASSERT_TRUE(approveByPass(services, "3333", Right::HappyHour));
+    services.session.blnHauptkasse = false;
+    dialogs.expectError();
+    press({"cmdHH"});
+    services.session.blnHauptkasse = true;
+    press({"cmdHH"});
+    EXPECT_EQ(asked, 2) << "the press that changed nothing was given up";
+    EXPECT_EQ(total(), "12,90");
+
     press({"cmdMengePlus"});
     EXPECT_EQ(total(), "20,80");
     EXPECT_THAT(services.audit.actions().filter("freigegeben"), IsEmpty()) << "the repricing has no row to name";

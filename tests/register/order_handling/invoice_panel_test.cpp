@@ -160,6 +160,45 @@ TEST_F(Invoices, OneApprovalCoversOneVoidAndNamesItsGiver)
     EXPECT_THROW(StornoBill(reg, bill.id, mistake), Failure) << "however the void is reached";
 }
 
+TEST_F(Invoices, AnApprovalGivenUpWithWhatItOpenedIsAskedForAgain)
+{
+    logIn(sample::lena);
+    const Bill bill = bookBill({soup(1)});
+    const auto press = [&](const char* key) { return [this, key] { click(screen, key); }; };
+    const auto reactivate = [&] {
+        clickRow(screen, "lvRechList", bill.number);
+        click(screen, "cmdBonreaktivieren");
+    };
+    const auto searchAndReactivate = [&] {
+        openFunction("cmdRechnungSuche");
+        reactivate();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> ask, giveUp, askAgain;
+    };
+    const Case cases[] = {
+        {"deposit left for the search", press("cmdEingabe"), press("cmdRechnungSuche"), press("cmdEingabe")},
+        {"withdrawal left for the menu", press("cmdAusgabe"), press("btnPic5"), press("cmdAusgabe")},
+        {"withdrawal left for the tables", press("cmdAusgabe"), press("btnPic1"), [&] { openFunction("cmdAusgabe"); }},
+        {"voids left for the search", press("cmdFBonStorno"), press("cmdRechnungSuche"), reactivate},
+        {"voids left for the tables", press("cmdFBonStorno"), press("btnPic1"), [&] { openFunction("cmdFBonStorno"); }},
+        {"reactivation cancelled", searchAndReactivate, press("cmdRExit"), reactivate},
+    };
+    for (const Case& step : cases) {
+        openFunction("cmdRechnungSuche");
+        step.ask();
+        givePassword("3333");
+        ASSERT_FALSE(isShown(screen, "pbAdminErr")) << step.what;
+        step.giveUp();
+        step.askAgain();
+        EXPECT_TRUE(isShown(screen, "pbAdminErr")) << step.what;
+        click(screen, "cmdAdminExit");
+    }
+    EXPECT_FALSE(findBill(db, bill.id)->voided);
+    EXPECT_EQ(expectedCash(db), 590);
+}
+
 TEST_F(Invoices, TakeAPasswordFromTheScreenKeyboardWhichIsThenPutAway)
 {
     setPassword(services, sample::anna, "@");

@@ -1,7 +1,9 @@
 #include "register/order_handling/item_move.h"
 
+#include "core/failure.h"
 #include "core/records/floor_plans.h"
 #include "core/records/order_total.h"
+#include "core/records/staff.h"
 #include "fiscal/journal/order_journal.h"
 #include "register/order_entry/marked_rows.h"
 #include "register/order_entry/order_opening.h"
@@ -114,6 +116,23 @@ TEST_P(ItemMove, NeedsATableThatNobodyElseHoldsAndAMark)
 
     moveRows({0}, "Tisch 6");
     EXPECT_EQ(GetBonTotal(db, 6), 24);
+}
+
+TEST_P(ItemMove, AnApprovalCoversTheDialogItOpenedOnly)
+{
+    int asked = 0;
+    QObject::connect(screen, &frmMain::rightsPromptRequested, [&] { ++asked; });
+    startAtTable(3, sample::lena);
+    book(drink("Pils", 2, 4));
+    ASSERT_TRUE(approveByPass(services, "3333", Right::MoveItems)); // as the rights prompt does
+    openDialog();
+    EXPECT_EQ(asked, 0);
+    click(screen, "cmdExit");
+
+    openDialog();
+    EXPECT_EQ(asked, 1) << "the dialog was left without a move";
+    EXPECT_FALSE(isShown(screen, "frmOrderSplitt"));
+    EXPECT_THROW(MoveMarkedItems(reg, {}, {5, 0}), Failure);
 }
 
 TEST_P(ItemMove, OnAFloorPlanTheTableKeepsItsLevel)

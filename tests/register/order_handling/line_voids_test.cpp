@@ -175,21 +175,49 @@ TEST_F(LineVoids, AVoidGivenUpAfterThePasswordAsksForItAgain)
     OrderLine withText = soup(1);
     withText.talonText = "ohne Salz";
     openWith(sample::lena, {sentSoup(2, 2), withText});
-    const auto giveUp = [&](int row, const std::function<void()>& how) {
+    const auto giveUp = [&](int row, const char* key, const std::function<void()>& how) {
         clickRow(screen, "LvWare", row);
-        click(screen, "cmdArtDelete");
+        click(screen, key);
         givePassword("3333");
         how();
         clickRow(screen, "LvWare", row);
         click(screen, "cmdArtDelete");
-        EXPECT_TRUE(isShown(screen, "pbAdminErr")) << "row " << row;
+        EXPECT_TRUE(isShown(screen, "pbAdminErr")) << key << " on row " << row;
         click(screen, "cmdAdminExit");
     };
-    giveUp(0, [&] { click(screen, "cmdStornoAbbrechen"); });
+    giveUp(0, "cmdArtDelete", [&] { click(screen, "cmdStornoAbbrechen"); });
     dialogs.answer("nein");
-    giveUp(2, [] {});
+    giveUp(2, "cmdArtDelete", [] {});
+    // A unit of another waiter's line is not taken back, whoever gave the password.
+    db.execute("UPDATE tbl_temp SET tpKellnerID = ?", {operatorCode("1", sample::jonas)});
+    screen->runCommand(ScreenCommand::Rechnung);
+    giveUp(0, "cmdMengeMinus", [] {});
     EXPECT_EQ(linesOfOrder(db, table).size(), 2U);
+    EXPECT_EQ(linesOfOrder(db, table).at(0).quantity, 2);
     EXPECT_EQ(linesOfOrder(db, table).at(1).talonText, "ohne Salz");
+}
+
+TEST_F(LineVoids, AVoidThatWritesNoAuditRowLeavesNoApproverForALaterOne)
+{
+    OrderLine withText = soup(1);
+    withText.talonText = "ohne Salz";
+    const Voucher voucher = redeemedVoucher(10, 10);
+    openWith(sample::lena, {withText, voucherLine(voucher, 10)});
+    clickRow(screen, "LvWare", 1);
+    click(screen, "cmdArtDelete");
+    dialogs.answer("ja");
+    givePassword("4444");
+    EXPECT_EQ(linesOfOrder(db, table).at(0).talonText, "");
+    clickRow(screen, "LvWare", 1);
+    click(screen, "cmdArtDelete");
+    dialogs.answer("ja");
+    givePassword("4444");
+    expectOpenVoucher(voucher.id, 10);
+
+    clickRow(screen, "LvWare", 0);
+    click(screen, "cmdMengePlus");
+    EXPECT_EQ(services.audit.actions().filter("+ Menge").size(), 1);
+    EXPECT_THAT(services.audit.actions().filter("freigegeben"), testing::IsEmpty());
 }
 
 using LineVoidBookings = EngineTest<LineVoidsRig>;

@@ -1,6 +1,7 @@
 #include "register/order_handling/ui/cash_panel.h"
 
 #include "core/amounts.h"
+#include "core/records/staff.h"
 #include "core/records/vat_rates.h"
 #include "core/text_keys.h"
 #include "printing/ui/print_warning.h"
@@ -17,6 +18,7 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -103,6 +105,12 @@ void CashPanel::prepare(CashDirection kind)
     direction = kind;
     lblEinAusgabe->setText(kind == CashDirection::Deposit ? reg.texts.GetLangText(Text::Deposit) : "Entnahme");
     clearBoxes();
+}
+
+void CashPanel::hideEvent(QHideEvent* event)
+{
+    if (!event->spontaneous())
+        dropApproval(reg, Right::CashInOut);
 }
 
 void CashPanel::FillEinAusTaxCombo()

@@ -21,6 +21,10 @@ public:
     /// Readies the empty panel for one kind of movement; call it before showing the panel. Throws.
     void prepare(CashDirection kind);
 
+protected:
+    /// Leaving the panel without booking gives up the approval that opened it.
+    void hideEvent(QHideEvent* event) override;
+
 private:
     QLayout* makeForm();
     QWidget* makeKeypad();

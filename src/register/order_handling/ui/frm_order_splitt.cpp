@@ -1,5 +1,6 @@
 #include "register/order_handling/ui/frm_order_splitt.h"
 
+#include "core/records/staff.h"
 #include "register/order_entry/register.h"
 #include "register/order_entry/ui/main_register_link.h"
 #include "register/order_entry/ui/mark_grid.h"
@@ -40,6 +41,8 @@ frmOrderSplitt::frmOrderSplitt(Register& reg, QWidget* host)
     connect(cmdExit, &TouchButton::clicked, this, &frmOrderSplitt::cancel);
     connect(cmdExit3, &TouchButton::clicked, this, &frmOrderSplitt::cancel);
     connect(cmdTischSplitt, &TouchButton::clicked, this, &frmOrderSplitt::moveMarked);
+    // However the dialog is left, the approval that opened it covers no later one.
+    connect(this, &Overlay::closed, this, [&reg] { dropApproval(reg, Right::MoveItems); });
     connect(cmdAllSelect, &TouchButton::clicked, this, [this] {
         rows.toggleAll();
         grid->showChanges();

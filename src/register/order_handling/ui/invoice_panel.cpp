@@ -19,6 +19,7 @@
 #include "widgets/look/colours.h"
 
 #include <QBoxLayout>
+#include <QHideEvent>
 #include <QKeyEvent>
 
 namespace morvel {
@@ -69,6 +70,7 @@ InvoicePanel::InvoicePanel(Register& reg, frmMain& screen, VoidReasonPrompt& rea
             runAction(this, [this] { refreshList(); });
     });
     connect(view, &BillView::changed, this, &InvoicePanel::enableKeys);
+    connect(reactivation, &Overlay::cancelled, this, [this] { dropApproval(this->reg, Right::CancelBill); });
     connect(reactivation, &ReactivationPrompt::reactivated, this, [this](const BookedVoid& booked) {
         view->clear();
         offerPrints(booked);
@@ -102,6 +104,8 @@ QLayout* InvoicePanel::makeKeys()
 void InvoicePanel::prepare(Mode intFunktionMode)
 {
     const bool voiding = intFunktionMode == Mode::Void;
+    if (!voiding) // an approval for the voids reactivates nothing
+        dropApproval(reg, Right::CancelBill);
     cmdBonreaktivieren->setVisible(!voiding);
     cmdArtikelStorno->setVisible(voiding);
     cmdBonStorno->setVisible(voiding);
@@ -118,6 +122,12 @@ void InvoicePanel::keyPressEvent(QKeyEvent* event)
         searchBar->pressEnter();
     else
         Card::keyPressEvent(event);
+}
+
+void InvoicePanel::hideEvent(QHideEvent* event)
+{
+    if (!event->spontaneous())
+        dropApproval(reg, Right::CancelBill);
 }
 
 void InvoicePanel::enableKeys()

@@ -33,6 +33,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    /// Leaving the panel gives up the approval that opened its voids.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QLayout* makeKeys();

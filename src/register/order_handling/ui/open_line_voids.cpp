@@ -20,8 +20,9 @@ OpenLineVoids::OpenLineVoids(Register& reg, frmMain& screen, VoidReasonPrompt& r
 {
     connect(&screen.orderView(), &OrderView::deleteRequested, this, &OpenLineVoids::requestDelete);
     connect(&screen.orderView(), &OrderView::unitVoidRequested, this, [this](const OrderLine& line) {
-        if (mayVoidUnitOf(this->reg, line))
-            voidWithReason(line, voidSentUnit);
+        if (!mayVoidUnitOf(this->reg, line))
+            return dropApproval(this->reg);
+        voidWithReason(line, voidSentUnit);
     });
 }
 

@@ -117,7 +117,7 @@ void OrderView::pressHappyHourKey()
 {
     emit rightNeeded(Right::HappyHour, [this] {
         if (!mayChangeOrder())
-            return;
+            return dropApproval(reg);
         editSelectedLine([this](const OrderLine& line) {
             ApplyHappyHourPrice(reg, line);
             list->populateWare(list->selectedIndex());
