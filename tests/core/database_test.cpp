@@ -151,6 +151,63 @@ TEST_P(DatabaseTest, StatementsThatTravelTogetherArePreparedOnceAndGiveTheirValu
     EXPECT_EQ(db.value("SELECT SUM(tpBonID) FROM tbl_temp").integer(), 25'000'000'015);
 }
 
+TEST_P(DatabaseTest, AStatementRunsAgainInsideItsOwnRowsAfterItWasGivenUpAndAfterAFailure)
+{
+    for (const char* name : {"eins", "zwei", "drei"})
+        addLine(name);
+    QStringList chain;
+    const std::function<void(Id)> follow = [&](Id after) {
+        db.forEach("SELECT ID, tpProdName FROM tbl_temp WHERE ID > ? ORDER BY ID LIMIT 1", {after},
+                   [&](const Row& row) {
+                       chain << row.at(1).text();
+                       follow(row.at(0).integer()); // the same statement, while it hands over this row
+                   });
+    };
+    follow(0);
+    EXPECT_EQ(chain, (QStringList{"eins", "zwei", "drei"}));
+
+    struct Enough {};
+    EXPECT_THROW(db.forEach("SELECT tpProdName FROM tbl_temp ORDER BY ID", {}, [](const Row&) { throw Enough(); }),
+                 Enough);
+    EXPECT_EQ(names(), (QStringList{"eins", "zwei", "drei"})) << "a statement given up at its first row starts anew";
+
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        try {
+            db.execute("UPDATE tbl_temp SET NoSuchColumn = ? WHERE ID = ?", {1, 1});
+            ADD_FAILURE() << "an unknown column was accepted";
+        } catch (const DatabaseFailure& failure) {
+            EXPECT_THAT(failure.message().toLower().toStdString(), testing::HasSubstr("nosuchcolumn"))
+                << "the engine's own words";
+        }
+    }
+    EXPECT_EQ(db.execute("UPDATE tbl_temp SET tpProdVol = ? WHERE ID > ?", {2, 1}), 2);
+}
+
+TEST_P(DatabaseTest, AnInsertReturningRowsIsStoredWholeThoughOnlyItsFirstRowIsRead)
+{
+    const Value first =
+        db.value("INSERT INTO tbl_temp (tpProdName) VALUES (?), (?), (?) RETURNING ID", {"eins", "zwei", "drei"});
+    EXPECT_EQ(db.value("SELECT MIN(ID) FROM tbl_temp").integer(), first.integer());
+    EXPECT_EQ(names(), (QStringList{"eins", "zwei", "drei"}));
+    EXPECT_EQ(db.execute("INSERT INTO tbl_temp (tpProdName) VALUES (?), (?) RETURNING ID", {"vier", "fünf"}), 2);
+    EXPECT_EQ(names().size(), 5);
+}
+
+TEST_P(DatabaseTest, ClosingLeavesNoConnectionOpen)
+{
+    if (server)
+        return;
+    addLine("eins");
+    EXPECT_THROW(db.executeOnce("DELETE FROM tbl_temp; DELETE FROM tbl_config"), DatabaseFailure);
+    EXPECT_EQ(names(), QStringList{"eins"}) << "one statement at a time";
+    const DatabaseSource source = db.source();
+    db.close();
+    // SQLite merges and removes its log only when the last connection to the file has closed.
+    EXPECT_FALSE(QFileInfo::exists(source.name + "-wal"));
+    db.open(source);
+    EXPECT_EQ(names(), QStringList{"eins"});
+}
+
 TEST_P(DatabaseTest, SearchIgnoresCaseAndTakesWildcardsLiterally)
 {
     addLine("ÄPFEL 100%");
@@ -358,7 +415,13 @@ TEST_P(DatabaseTest, ALoneWriteWaitsForAnotherRegistersTransaction)
 
 TEST_P(DatabaseTest, ACopyShowsOneMomentWhileTradingGoesOn)
 {
-    addLine("vorher");
+    const Id id = db.insert("tbl_temp", {{"tpProdName", "vorher"},
+                                         {"tpProdPrice", 0.1 + 0.2},
+                                         {"tpBonID", 5'000'000'000},
+                                         {"tpDate", clock.now()},
+                                         {"tpBeilage", "' ? €\n"},
+                                         {"tpSitzplatz", ""},
+                                         {"tpZutaten", std::nullopt}});
     Database copy;
     openMainDatabase(copy, DatabaseSource::file(home.filePath("copy.posdb")), IfMissing::Create);
     copy.observe([&](const QString& sql, const Values&) {
@@ -368,6 +431,16 @@ TEST_P(DatabaseTest, ACopyShowsOneMomentWhileTradingGoesOn)
     copyTables(db.source(), copy, {tableNamed("tbl_config"), tableNamed("tbl_temp")});
     EXPECT_EQ(copy.value("SELECT COUNT(*) FROM tbl_temp").integer(), 1);
     EXPECT_EQ(names(), (QStringList{"vorher", "währenddessen"}));
+    const QString select =
+        "SELECT tpProdPrice, tpBonID, tpDate, tpBeilage, tpSitzplatz, tpZutaten FROM tbl_temp WHERE ID = ?";
+    const Values original = db.row(select, {id}).value().all();
+    const Values copied = copy.row(select, {id}).value().all();
+    for (std::size_t column = 0; column < original.size(); ++column) {
+        EXPECT_EQ(copied[column].isNull(), original[column].isNull()) << column;
+        EXPECT_EQ(copied[column].text(), original[column].text()) << column;
+    }
+    EXPECT_EQ(copied[1].integer(), 5'000'000'000);
+    EXPECT_FALSE(copied[4].isNull()) << "an empty text is no Null";
 }
 
 } // namespace morvel

@@ -1,8 +1,8 @@
 #include "core/db/dialect.h"
 
+#include "core/db/sqlite_statement.h"
+
 #include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QVariant>
 
 #include <sqlite3.h>
 
@@ -12,12 +12,6 @@ namespace {
 
 constexpr int lockWaitMilliseconds = 10'000;
 constexpr const char* serverStart = "CAST(extract(epoch FROM pg_postmaster_start_time()) AS text)";
-
-sqlite3* handleOf(const QSqlDatabase& connection)
-{
-    const QVariant handle = connection.driver()->handle();
-    return *static_cast<sqlite3* const*>(handle.constData());
-}
 
 void fold(sqlite3_context* context, int, sqlite3_value** arguments)
 {

@@ -8,6 +8,8 @@
 #include <QSqlRecord>
 #include <QUuid>
 
+#include <sqlite3.h>
+
 namespace morvel {
 
 namespace {
@@ -50,15 +52,9 @@ QString explained(const QString& detail)
     return detail;
 }
 
-/// `sql` is the statement's text, which holds no values: they are bound. A connection's failure has none.
 [[noreturn]] void fail(const QSqlError& error, const QString& sql = {})
 {
-    const QString detail = error.databaseText().isEmpty() ? error.driverText() : error.databaseText();
-    if (sql.isEmpty())
-        qCWarning(dbLog).noquote() << "the connection failed:" << detail.trimmed();
-    else
-        qCWarning(dbLog).noquote() << "statement failed:" << sql << "--" << detail.trimmed();
-    throw DatabaseFailure("Die Datenbank meldet einen Fehler:\n" + explained(detail.trimmed()));
+    failEngine(error.databaseText().isEmpty() ? error.driverText() : error.databaseText(), sql);
 }
 
 bool changesSchema(const QString& sql)
@@ -115,6 +111,18 @@ std::optional<QString> numbered(const QString& sql, std::size_t values)
     return text;
 }
 
+/// The statement, out of the cache while it runs, so a row handler may run the same one again, and one that has failed
+/// is never used twice.
+template <class Kept, class Make>
+std::unique_ptr<Kept> taken(std::unordered_map<QString, std::unique_ptr<Kept>>& cache, const QString& sql, Make make)
+{
+    if (const auto cached = cache.find(sql); cached != cache.end() && cached->second)
+        return std::move(cached->second);
+    if (cache.size() > mostPreparedStatements) // the others stay prepared
+        cache.erase(cache.begin());
+    return make();
+}
+
 std::shared_ptr<const Row::Names> columnNames(const QSqlQuery& query)
 {
     const QSqlRecord record = query.record();
@@ -126,6 +134,15 @@ std::shared_ptr<const Row::Names> columnNames(const QSqlQuery& query)
 
 } // namespace
 
+void failEngine(const QString& detail, const QString& sql)
+{
+    if (sql.isEmpty())
+        qCWarning(dbLog).noquote() << "the connection failed:" << detail.trimmed();
+    else
+        qCWarning(dbLog).noquote() << "statement failed:" << sql << "--" << detail.trimmed();
+    throw DatabaseFailure("Die Datenbank meldet einen Fehler:\n" + explained(detail.trimmed()));
+}
+
 Link::Link(const DatabaseSource& source)
     : dialect(source.engine), name(QUuid::createUuid().toString()),
       connection(QSqlDatabase::addDatabase(dialect.driverName(), name))
@@ -134,6 +151,8 @@ Link::Link(const DatabaseSource& source)
         dialect.configure(connection, source);
         if (!connection.open())
             fail(connection.lastError());
+        if (source.engine == Engine::Sqlite)
+            handle = handleOf(connection);
         dialect.extend(connection);
         for (const QString& statement : dialect.connectStatements())
             runOnce(statement);
@@ -150,24 +169,21 @@ Link::~Link()
 
 void Link::release()
 {
+    direct.clear(); // SQLite closes no connection that still has statements
     prepared.clear();
     connection = {};
     QSqlDatabase::removeDatabase(name);
 }
 
-// The statement leaves the cache while it runs, so a row handler may run the same one again, and one that has failed
-// is never used twice.
 std::unique_ptr<Link::Prepared> Link::takeStatement(const QString& sql)
 {
-    if (const auto cached = prepared.find(sql); cached != prepared.end() && cached->second)
-        return std::move(cached->second);
-    if (prepared.size() > mostPreparedStatements) // the others stay prepared
-        prepared.erase(prepared.begin());
-    auto statement = std::make_unique<Prepared>(Prepared{QSqlQuery(connection), nullptr});
-    statement->query.setForwardOnly(true);
-    if (!statement->query.prepare(sql))
-        fail(statement->query.lastError(), sql);
-    return statement;
+    return taken(prepared, sql, [&] {
+        auto statement = std::make_unique<Prepared>(Prepared{QSqlQuery(connection), nullptr});
+        statement->query.setForwardOnly(true);
+        if (!statement->query.prepare(sql))
+            fail(statement->query.lastError(), sql);
+        return statement;
+    });
 }
 
 void Link::bindAll(QSqlQuery& query, const Values& values, int& position)
@@ -179,7 +195,7 @@ void Link::bindAll(QSqlQuery& query, const Values& values, int& position)
 void Link::handOver(QSqlQuery& query, std::shared_ptr<const Row::Names>& names, const RowHandler& use,
                     const QString& sql)
 {
-    // Always read to the end: SQLite commits an INSERT … RETURNING only there, and reports a failure only there.
+    // Always read to the end, where a failure may come.
     while (query.isSelect() && query.next()) {
         if (!use)
             continue;
@@ -198,6 +214,13 @@ void Link::handOver(QSqlQuery& query, std::shared_ptr<const Row::Names>& names, 
 
 int Link::run(const QString& sql, const Values& values, const RowHandler& use)
 {
+    if (handle) {
+        std::unique_ptr<SqliteStatement> statement =
+            taken(direct, sql, [&] { return std::make_unique<SqliteStatement>(handle, sql); });
+        const int changed = statement->run(values, use);
+        direct[sql] = std::move(statement);
+        return changed;
+    }
     std::unique_ptr<Prepared> statement = takeStatement(sql);
     QSqlQuery& query = statement->query;
     int position = 0;
@@ -345,8 +368,13 @@ void Link::runOnce(const QString& sql)
 {
     if (changesSchema(sql)) { // they may describe tables as they were before this statement
         prepared.clear();
+        direct.clear();
         togetherNames.clear();
         serverNames.clear(); // what the server keeps under those names stays unused
+    }
+    if (handle) {
+        SqliteStatement(handle, sql).run({}, {});
+        return;
     }
     QSqlQuery query(connection);
     query.setForwardOnly(true);
@@ -395,24 +423,25 @@ void Link::end(const char* statement)
 
 void Link::commit()
 {
-    // On SQLite the driver would prepare COMMIT anew each time; the kept statement does the same.
-    if (dialect.sendsTogether())
-        end("COMMIT");
-    else
+    if (handle)
         run("COMMIT", {}, {});
+    else
+        end("COMMIT");
 }
 
 void Link::rollBack()
 {
     // Fails only when the engine has rolled back by itself or is gone.
-    if (dialect.sendsTogether())
-        QSqlQuery(connection).exec("ROLLBACK");
+    if (handle)
+        sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
     else
-        connection.rollback();
+        QSqlQuery(connection).exec("ROLLBACK");
 }
 
 bool Link::answers()
 {
+    if (handle)
+        return sqlite3_exec(handle, "SELECT 1", nullptr, nullptr, nullptr) == SQLITE_OK;
     return QSqlQuery(connection).exec("SELECT 1");
 }
 

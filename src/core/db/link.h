@@ -2,6 +2,7 @@
 
 #include "core/db/database_source.h"
 #include "core/db/dialect.h"
+#include "core/db/sqlite_statement.h"
 #include "core/db/value.h"
 
 #include <QSqlDatabase>
@@ -12,7 +13,12 @@
 
 namespace morvel {
 
-/// One open Qt connection with its prepared statements. Database replaces it when it is lost.
+/// Logs the engine's words and throws them, put into German where an operator can do something about them. `sql` is
+/// the statement's text, which holds no values: they are bound. A connection's failure has none.
+[[noreturn]] void failEngine(const QString& detail, const QString& sql = {});
+
+/// One open Qt connection with its prepared statements. Database replaces it when it is lost. Qt opens, configures and
+/// closes an SQLite connection, and its statements run straight through SQLite's own interface on that handle.
 class Link {
 public:
     using RowHandler = std::function<void(const Row&)>;
@@ -82,7 +88,9 @@ private:
     Dialect dialect;
     QString name;
     QSqlDatabase connection;
+    sqlite3* handle = nullptr; ///< of an SQLite connection
     std::unordered_map<QString, std::unique_ptr<Prepared>> prepared;
+    std::unordered_map<QString, std::unique_ptr<SqliteStatement>> direct;         ///< the same on SQLite
     std::unordered_map<QString, std::shared_ptr<const Row::Names>> togetherNames; ///< of reads run together
     /// What the server keeps prepared for a batch's statements on this connection, by their text and the kinds of
     /// their values: the name, or nothing for one that it would not prepare and that goes as it is.
