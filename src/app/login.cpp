@@ -90,8 +90,7 @@ FirstScreen logInWithoutPassword(const Services& services)
 void logOff(const Services& services)
 {
     services.session.strPersonalPass.clear();
-    services.session.approval.reset();
-    services.session.strApprovedBy.clear();
+    dropApproval(services);
     if (const QString code = std::exchange(services.session.strPersonalID, {}); !code.isEmpty())
         WriteAuswertung(services, "abmelden Bediener " + code);
     endTraining(services);

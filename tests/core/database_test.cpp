@@ -221,6 +221,43 @@ TEST_P(DatabaseTest, SearchIgnoresCaseAndTakesWildcardsLiterally)
     EXPECT_EQ(hits("_"), 0U);
 }
 
+TEST_P(DatabaseTest, KeysGoInListsOfAFewSizesThatHoldExactlyThem)
+{
+    std::vector<Id> all;
+    for (int line = 0; line < 45; ++line)
+        all.push_back(addLine(QString::number(line)));
+    // How many keys, and the places of the lists that carry them.
+    const std::vector<std::pair<std::size_t, std::vector<std::size_t>>> cases = {
+        {0, {}}, {1, {4}}, {4, {4}}, {5, {8}}, {9, {16}}, {17, {32}}, {32, {32}}, {33, {32, 4}}, {45, {32, 16}}};
+    for (const auto& [count, places] : cases) {
+        const std::vector<Id> keys(all.begin(), all.begin() + qsizetype(count));
+        std::vector<std::size_t> sizes;
+        std::vector<Id> carried;
+        Transaction transaction(db);
+        inKeyLists(keys, [&](const Values& list) {
+            sizes.push_back(list.size());
+            for (const Value& key : list)
+                if (key.integer() != -1)
+                    carried.push_back(key.integer());
+            Values values;
+            for (const Value& key : list)
+                values.insert(values.end(), {key, double(key.integer()) / 4});
+            values.insert(values.end(), list.begin(), list.end());
+            db.executeLater("UPDATE tbl_temp SET tpProdVol = CASE ID" + numberByKeyMarks(list.size()) +
+                                " END WHERE ID IN " + keyListMarks(list.size()),
+                            values);
+        });
+        transaction.commit();
+        EXPECT_EQ(sizes, places) << count;
+        EXPECT_EQ(carried, keys) << count;
+        for (const Row& row : db.rows("SELECT ID, tpProdVol FROM tbl_temp ORDER BY ID")) {
+            const bool listed = std::ranges::find(keys, row["ID"].integer()) != keys.end();
+            EXPECT_EQ(row["tpProdVol"].number(), listed ? double(row["ID"].integer()) / 4 : 0) << count;
+        }
+        db.execute("UPDATE tbl_temp SET tpProdVol = 0");
+    }
+}
+
 TEST_P(DatabaseTest, AnInnerTransactionUndoesOnlyItsOwnWork)
 {
     QStringList events;

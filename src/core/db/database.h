@@ -149,11 +149,16 @@ private:
     std::unique_ptr<State> state;
 };
 
-/// "(?, …, ?)" for `IN`, with room for `keysPerList` keys, so that its statement has one text however many there are.
-inline constexpr std::size_t keysPerList = 32;
-QString keyListMarks();
+/// "(?, …, ?)" for `IN`, with room for a list of `inKeyLists`.
+QString keyListMarks(std::size_t keys);
 
-/// Hands the keys over in lists of `keysPerList`, the last filled up with -1, which no key is.
+/// " WHEN ? THEN CAST(? AS DOUBLE PRECISION)" for each key of such a list, to follow "CASE column": a number for each
+/// key, bound in pairs of key and number.
+QString numberByKeyMarks(std::size_t keys);
+
+/// Hands the keys over in lists of 32, the last one in the smallest of 4, 8, 16 and 32 places that holds what is
+/// left, filled up with -1, which no key is. So a statement has only a few texts, each prepared once, and a short
+/// list binds few values.
 void inKeyLists(const std::vector<Id>& keys, const std::function<void(const Values&)>& use);
 
 /// The value for `fold(column) LIKE fold(?) ESCAPE '!'` that finds the text anywhere, or only at the start.

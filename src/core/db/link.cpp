@@ -283,13 +283,12 @@ QString Link::serverForm(const Statement& statement, std::vector<Fresh>& fresh)
     // The driver writes a double as a literal of its type and every other value without one, for the server to
     // take as the statement needs it: the prepared form declares its parameters the same way, so that it means
     // what the text means. A statement is prepared once for each way its values come.
-    QString types;
-    QString key = statement.sql + u'\x1f';
-    for (const Value& value : statement.values) {
-        const bool real = value.variant().typeId() == QMetaType::Double;
-        types += (types.isEmpty() ? "" : ", ") + QString(real ? "double precision" : "unknown");
-        key += real ? u'd' : u'u';
-    }
+    QString key;
+    key.reserve(statement.sql.size() + 1 + qsizetype(statement.values.size()));
+    key += statement.sql;
+    key += u'\x1f';
+    for (const Value& value : statement.values)
+        key += value.variant().typeId() == QMetaType::Double ? u'd' : u'u';
     QString name;
     if (const auto known = serverNames.find(key); known != serverNames.end()) {
         name = known->second;
@@ -299,8 +298,12 @@ QString Link::serverForm(const Statement& statement, std::vector<Fresh>& fresh)
         name = coming->name;
     } else if (preparable(statement.sql) && serverNames.size() < mostPreparedStatements) {
         if (const std::optional<QString> text = numbered(statement.sql, statement.values.size())) {
+            QStringList types;
+            for (const QChar kind : QStringView(key).sliced(statement.sql.size() + 1))
+                types << (kind == u'd' ? "double precision" : "unknown");
             name = QString("batched_%1").arg(++namesGiven);
-            fresh.push_back({key, name, (types.isEmpty() ? "" : '(' + types + ") ") + "AS " + *text, statement.sql});
+            fresh.push_back(
+                {key, name, (types.isEmpty() ? "" : '(' + types.join(", ") + ") ") + "AS " + *text, statement.sql});
         }
     }
     if (name.isEmpty())

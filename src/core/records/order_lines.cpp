@@ -169,8 +169,8 @@ void deleteOrderLine(Database& db, const OrderLine& line)
 
 void deleteOrderLines(Database& db, Id orderNumber, const std::vector<Id>& lineIds)
 {
-    const QString list = keyListMarks();
     inKeyLists(lineIds, [&](const Values& ids) {
+        const QString list = keyListMarks(ids.size());
         Values values{orderNumber};
         values.insert(values.end(), ids.begin(), ids.end());
         values.insert(values.end(), ids.begin(), ids.end());

@@ -184,6 +184,12 @@ bool hasApproval(const Services& services, Right right)
     return services.session.approval && services.session.approval->right == right;
 }
 
+void dropApproval(const Services& services)
+{
+    services.session.approval.reset();
+    services.session.strApprovedBy.clear();
+}
+
 bool mayOpenOffice(const Services& services)
 {
     return isOneOperatorOperation(services.settings) || currentPersonalId(services.session) == administratorId ||

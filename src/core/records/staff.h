@@ -107,6 +107,9 @@ void requireRight(const Services& services, Right right);
 /// Whether a supervisor's approval of this right waits to be used.
 bool hasApproval(const Services& services, Right right);
 
+/// Lets a waiting approval go, as when the action it was given for is given up.
+void dropApproval(const Services& services);
+
 /// Whether the order screen offers the office to the logged-in operator ("Office" and "Kassen-Office").
 bool mayOpenOffice(const Services& services);
 

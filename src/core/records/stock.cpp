@@ -15,9 +15,6 @@ void addToStock(Database& db, const std::map<Id, double>& quantities)
     for (const auto& [article, quantity] : quantities)
         if (quantity != 0)
             articles.push_back(article);
-    QString cases;
-    for (std::size_t count = 0; count < keysPerList; ++count)
-        cases += " WHEN ? THEN CAST(? AS DOUBLE PRECISION)";
     inKeyLists(articles, [&](const Values& list) {
         Values values;
         for (const Value& article : list) {
@@ -26,8 +23,8 @@ void addToStock(Database& db, const std::map<Id, double>& quantities)
             values.push_back(found == quantities.end() ? 0.0 : found->second);
         }
         values.insert(values.end(), list.begin(), list.end());
-        db.executeLater("UPDATE tbl_artikel SET bestand = COALESCE(bestand, 0) + CASE oID" + cases +
-                            " END WHERE oID IN " + keyListMarks(),
+        db.executeLater("UPDATE tbl_artikel SET bestand = COALESCE(bestand, 0) + CASE oID" +
+                            numberByKeyMarks(list.size()) + " END WHERE oID IN " + keyListMarks(list.size()),
                         values);
     });
 }

@@ -35,7 +35,8 @@ void takeOverPositions(Database& db, Id orderNumber, const std::vector<Id>& numb
         Values values{QString::number(orderNumber), business_case::discount};
         for (const Value& number : list)
             values.push_back(QString::number(number.integer()));
-        db.executeLater("DELETE FROM Bonpos WHERE BON_ID = ? AND GV_TYP <> ? AND POS_ZEILE IN " + keyListMarks(),
+        db.executeLater("DELETE FROM Bonpos WHERE BON_ID = ? AND GV_TYP <> ? AND POS_ZEILE IN " +
+                            keyListMarks(list.size()),
                         values);
     });
 }

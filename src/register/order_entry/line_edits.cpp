@@ -4,6 +4,7 @@
 #include "core/failure.h"
 #include "core/records/open_tables.h"
 #include "core/records/programming_protocol.h"
+#include "core/records/staff.h"
 #include "fiscal/journal/order_journal.h"
 #include "fiscal/till.h"
 #include "fiscal/tse/process.h"
@@ -102,6 +103,9 @@ void SetTalonText(const Services& services, const OrderLine& shown, const QStrin
 void ApplyHappyHourPrice(const Till& till, const OrderLine& shown)
 {
     Transaction transaction(till.db);
+    requireRight(till, Right::HappyHour);
+    // The repricing writes no audit row, so no later row may name its approver.
+    till.db.afterCommit([&session = till.session] { session.strApprovedBy.clear(); });
     const OrderLine before = storedLine(till.db, shown);
     const std::optional<OrderLine> changed = changeLine(till.db, shown, [&](OrderLine& line) {
         if (!line.happyHourOffered)

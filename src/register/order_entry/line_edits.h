@@ -35,7 +35,8 @@ void setLineCourse(const Services& services, const OrderLine& shown, const QStri
 void SetTalonText(const Services& services, const OrderLine& shown, const QString& text);
 
 /// Gives a line that still has the offer its happy-hour price; its surcharges stay on top. The units at the old
-/// price are signed as taken off, those at the new one as added.
+/// price are signed as taken off, those at the new one as added. Needs the happy-hour right, or an approval of it,
+/// which the press then spends.
 void ApplyHappyHourPrice(const Till& till, const OrderLine& shown);
 
 /// Takes back a line whose booking was signed a moment ago, as when its side dishes are cancelled, and signs that.

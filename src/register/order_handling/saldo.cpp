@@ -64,11 +64,9 @@ void markAsSent(Database& db, const std::vector<OrderLine>& lines, const Slips& 
         sendable[printed.id] = sendableQuantity(printed);
     }
     const QString now = "CASE WHEN tpPLU = ? THEN 1 ELSE tpProdVol END";
-    QString then;
-    for (std::size_t count = 0; count < keysPerList; ++count)
-        then += " WHEN ? THEN CAST(? AS DOUBLE PRECISION)";
     Transaction transaction(db);
     inKeyLists(marked, [&](const Values& ids) {
+        const QString then = numberByKeyMarks(ids.size());
         Values printed;
         for (const Value& id : ids) {
             printed.push_back(id);
@@ -81,7 +79,7 @@ void markAsSent(Database& db, const std::vector<OrderLine>& lines, const Slips& 
         values.insert(values.end(), ids.begin(), ids.end());
         // Written out twice: the same text runs on both engines, which name the smaller of two values differently.
         db.execute("UPDATE tbl_temp SET tpBestellPrint = CASE WHEN " + now + " < CASE ID" + then + " END THEN " + now +
-                       " ELSE CASE ID" + then + " END END WHERE ID IN " + keyListMarks(),
+                       " ELSE CASE ID" + then + " END END WHERE ID IN " + keyListMarks(ids.size()),
                    values);
     });
     transaction.commit();

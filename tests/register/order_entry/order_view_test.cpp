@@ -1,7 +1,9 @@
+#include "core/failure.h"
 #include "core/records/articles.h"
 #include "core/records/categories.h"
 #include "core/records/staff.h"
 #include "core/setting_keys.h"
+#include "register/order_entry/line_edits.h"
 #include "register/order_entry/order_rows.h"
 #include "register/order_entry/ui/order/catalogue_panel.h"
 #include "register/order_entry/ui/order/free_item_form.h"
@@ -367,11 +369,37 @@ TEST_F(OrderEntry, HappyHourAndVoidWaitForSomebodyWithTheRight)
     EXPECT_EQ(total(), "15,00");
     EXPECT_EQ(voids, 0);
 
+    ASSERT_TRUE(approveByPass(services, "3333", Right::HappyHour)); // as the rights prompt does
     asked[0].second();
     asked[1].second();
     EXPECT_EQ(total(), "10,00");
     EXPECT_EQ(voids, 1);
     EXPECT_FALSE(isEnabled(screen, "cmdHH"));
+}
+
+TEST_F(OrderEntry, AHappyHourApprovalCoversOnePressOnly)
+{
+    start(sample::lena);
+    int asked = 0;
+    QObject::connect(screen, &frmMain::rightsPromptRequested, [&] { ++asked; });
+    tap({"Cocktails", "Hugo", "Orangen-Spritz"});
+    ASSERT_TRUE(approveByPass(services, "3333", Right::HappyHour));
+
+    clickRow(screen, "LvWare", "Hugo");
+    press({"cmdHH"});
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(total(), "12,90");
+
+    clickRow(screen, "LvWare", "Orangen-Spritz");
+    press({"cmdHH"});
+    EXPECT_EQ(asked, 1) << "the approval was spent on the Hugo";
+    EXPECT_EQ(total(), "12,90");
+    EXPECT_THROW(ApplyHappyHourPrice(till, lastLine()), Failure) << "however the price is reached";
+    EXPECT_EQ(total(), "12,90");
+
+    press({"cmdMengePlus"});
+    EXPECT_EQ(total(), "20,80");
+    EXPECT_THAT(services.audit.actions().filter("freigegeben"), IsEmpty()) << "the repricing has no row to name";
 }
 
 TEST_F(OrderEntry, TheDiscountRowStaysLastUntilTheCustomerIsRemoved)

@@ -170,6 +170,28 @@ TEST_F(LineVoids, VoucherLinesGiveTheirVoucherBackAlsoAfterThePrompt)
     EXPECT_EQ(textOf(screen, "txtTotal"), "11,80");
 }
 
+TEST_F(LineVoids, AVoidGivenUpAfterThePasswordAsksForItAgain)
+{
+    OrderLine withText = soup(1);
+    withText.talonText = "ohne Salz";
+    openWith(sample::lena, {sentSoup(2, 2), withText});
+    const auto giveUp = [&](int row, const std::function<void()>& how) {
+        clickRow(screen, "LvWare", row);
+        click(screen, "cmdArtDelete");
+        givePassword("3333");
+        how();
+        clickRow(screen, "LvWare", row);
+        click(screen, "cmdArtDelete");
+        EXPECT_TRUE(isShown(screen, "pbAdminErr")) << "row " << row;
+        click(screen, "cmdAdminExit");
+    };
+    giveUp(0, [&] { click(screen, "cmdStornoAbbrechen"); });
+    dialogs.answer("nein");
+    giveUp(2, [] {});
+    EXPECT_EQ(linesOfOrder(db, table).size(), 2U);
+    EXPECT_EQ(linesOfOrder(db, table).at(1).talonText, "ohne Salz");
+}
+
 using LineVoidBookings = EngineTest<LineVoidsRig>;
 ON_BOTH_ENGINES(LineVoidBookings);
 

@@ -37,11 +37,12 @@ void OpenLineVoids::deleteRow(const OrderRow& row)
     if (paysByVoucher(row.kind)) {
         returnVoucher(line);
     } else if (row.kind == LineKind::TalonText) {
-        if (ask(&screen, "Möchten Sie den Artikeltext löschen?", "Artikeltext löschen..."))
-            change([&] {
-                requireRight(reg, rightToVoid(line));
-                SetTalonText(reg, line, {});
-            });
+        if (!ask(&screen, "Möchten Sie den Artikeltext löschen?", "Artikeltext löschen..."))
+            return dropApproval(reg);
+        change([&] {
+            requireRight(reg, rightToVoid(line));
+            SetTalonText(reg, line, {});
+        });
     } else if (line.sentQuantity != 0) {
         voidWithReason(line, voidSentLine);
     } else {
@@ -51,8 +52,9 @@ void OpenLineVoids::deleteRow(const OrderRow& row)
 
 void OpenLineVoids::returnVoucher(const OrderLine& line)
 {
-    if (ask(&screen, "Möchten Sie den Gutschein zurückbuchen?", "Storno-Gutschein...") &&
-        change([&] { voidVoucherLine(reg, line); }))
+    if (!ask(&screen, "Möchten Sie den Gutschein zurückbuchen?", "Storno-Gutschein..."))
+        return dropApproval(reg);
+    if (change([&] { voidVoucherLine(reg, line); }))
         warnIfRefused(&screen, printReturnedVoucher(reg, line.voucherNumber));
 }
 

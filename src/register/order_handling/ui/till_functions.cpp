@@ -30,6 +30,8 @@ TillFunctions::TillFunctions(Register& reg, frmMain& screen) : QObject(&screen),
     connect(&screen, &frmMain::rightsPromptRequested, new RightsPrompt(reg, &screen), &RightsPrompt::askFor);
 
     auto* reasonPrompt = new VoidReasonPrompt(&screen);
+    // A void given up leaves no approval behind for the next one.
+    connect(reasonPrompt, &Overlay::cancelled, this, [&reg] { dropApproval(reg); });
     connect(&screen, &frmMain::loaded, this,
             [&reg, &screen, reasonPrompt] { runAction(&screen, [&] { reasonPrompt->load(reg.db); }); });
     new OpenLineVoids(reg, screen, *reasonPrompt);
