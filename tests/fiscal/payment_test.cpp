@@ -3,6 +3,7 @@
 #include "core/records/customers.h"
 #include "core/records/order_total.h"
 #include "core/setting_keys.h"
+#include "fiscal/journal/order_journal.h"
 #include "fiscal/period.h"
 #include "support/core/database_checks.h"
 #include "support/core/rows_as_text.h"
@@ -195,6 +196,85 @@ TEST_P(Paying, EveryLineWithAQuantityGetsAPositionWhateverItsPast)
     EXPECT_THAT(rowsAsText(db, "SELECT Z_NR, ARTIKELTEXT, POS_BRUTTO FROM Bonpos ORDER BY Z_NR, ARTIKELTEXT"),
                 ElementsAre("1|Vor dem Abschluss|0", "2|Umgesetzt|-2", "2|Vor dem Abschluss|2"));
     EXPECT_FALSE(orderHasLines(db, table));
+}
+
+TEST_P(Paying, TheOrdersPositionsThatNoReceiptTakesOverEndWithItsJournal)
+{
+    struct Case {
+        const char* what;
+        std::function<Payment(Id order)> pay;
+        QStringList left; ///< positions under the order's final id, or under its number while it goes on
+        bool ends = true;
+    };
+    Customer guest;
+    guest.name = "Stammgast";
+    const Id customer = insertCustomer(services, guest);
+    const Case cases[] = {
+        {"all lines", [&](Id order) { return paymentOf(order); }, {}},
+        {"a discount",
+         [&](Id order) {
+             journalOrderCustomer(till, order, customer, 10);
+             Payment payment = paymentOf(order);
+             payment.customerId = customer;
+             payment.discountPercent = 10;
+             return payment;
+         },
+         {"K-Rabatt 10%"}},
+        {"a line moved away",
+         [&](Id order) {
+             OrderLine line = addLine(order, articleLine("Brezn", 1, 2));
+             line.orderNumber = 99;
+             updateOrderLine(db, line);
+             return paymentOf(order);
+         },
+         {"Brezn"}},
+        {"a line moved in, a text and a line voided",
+         [&](Id order) {
+             OrderLine line = addLine(98, articleLine("Brezn", 1, 2));
+             line.orderNumber = order;
+             updateOrderLine(db, line);
+             OrderLine text = articleLine("ohne Eile", 0, 0, {});
+             text.plu = lineKindCode(LineKind::FreeText);
+             addLine(order, text);
+             deleteOrderLines(db, order, {addLine(order, articleLine("Kaffee", 1, 3)).id});
+             return paymentOf(order);
+         },
+         {"Kaffee"}},
+        {"the rest of a line paid in part",
+         [&](Id order) {
+             Payment part = paymentOf(order);
+             part.lines.front().quantity = 1;
+             SaveBon(till, part);
+             return paymentOf(order);
+         },
+         {}},
+        {"half of the line",
+         [&](Id order) {
+             Payment payment = paymentOf(order);
+             payment.lines.front().quantity = 1;
+             return payment;
+         },
+         {"Pils"},
+         false},
+    };
+    Id order = 10;
+    for (const Case& test : cases) {
+        addLine(++order, articleLine("Pils", 2, 4.2));
+        const Payment payment = test.pay(order);
+        const QStringList statements = statementsOf(db, [&] { SaveBon(till, payment); });
+
+        const QString bareId = QString::number(order);
+        const QString journalId =
+            db.value("SELECT BON_ID FROM Bonkopf WHERE BON_NR = ? AND BON_TYP = 'AVBestellung'", {order}).text();
+        EXPECT_EQ(journalId != bareId, test.ends) << test.what;
+        EXPECT_EQ(rowsAsText(db, "SELECT ARTIKELTEXT FROM Bonpos WHERE BON_ID = ? ORDER BY ID", {journalId}), test.left)
+            << test.what;
+        for (const char* table : {"Bonkopf", "Bonpos", "TSE_Transaktionen"}) {
+            const QString query = QString("SELECT COUNT(*) FROM %1 WHERE BON_ID = ?").arg(table);
+            EXPECT_EQ(db.value(query, {bareId}).integer() == 0, test.ends) << test.what << ' ' << table;
+        }
+        EXPECT_EQ(statements.filter("UPDATE Bonpos").size(), test.ends && !test.left.empty() ? 1 : 0) << test.what;
+    }
 }
 
 TEST_P(Paying, ARemainderVoucherPaysLikeAnyOtherAndOpensAgain)

@@ -159,7 +159,12 @@ TEST_F(Widgets, AKeyShowsItsPressAndItsReleaseOnTheScreen)
     EXPECT_TRUE(key->isDown());
     EXPECT_TRUE(showsAsPaintedAnew(key)) << "the pressed face, once the event loop has turned";
     EXPECT_NE(key->grab().toImage(), atRest);
+    // A click that asks a question turns the event loop; the key is released on the screen by then.
+    bool releasedWhenClicked = false;
+    QObject::connect(key, &TouchButton::clicked,
+                     [&] { releasedWhenClicked = showsAsPaintedAnew(key) && key->grab().toImage() == atRest; });
     QTest::mouseRelease(key, Qt::LeftButton);
+    EXPECT_TRUE(releasedWhenClicked);
     EXPECT_TRUE(showsAsPaintedAnew(key));
     EXPECT_EQ(key->grab().toImage(), atRest);
 }

@@ -87,12 +87,13 @@ std::vector<OrderLine> linesOfOrder(Database& db, Id orderNumber)
 }
 
 std::vector<OrderLine> linesOfOrderBeside(Database& db, Id orderNumber, const QString& oneRow, Values values,
-                                          const std::function<void(const Row&)>& beside)
+                                          const std::function<void(const Row&)>& beside, const LineColumns& lineColumns)
 {
+    values.insert(values.begin(), lineColumns.values.begin(), lineColumns.values.end());
     values.push_back(orderNumber);
     std::vector<OrderLine> lines;
     bool first = true;
-    db.forEach("SELECT b.*, t.*, c.Catname AS CategoryName FROM (" + oneRow +
+    db.forEach("SELECT b.*, t.*, c.Catname AS CategoryName" + lineColumns.select + " FROM (" + oneRow +
                    ") b LEFT JOIN tbl_temp t ON t.tpBonID = ? LEFT JOIN tbl_kategorien c ON c.ID = t.tpCatID "
                    "ORDER BY COALESCE(t.tpGang, ''), COALESCE(t.tpSitzplatz, ''), t.tpDate NULLS FIRST, t.ID",
                values, [&](const Row& row) {
@@ -102,6 +103,8 @@ std::vector<OrderLine> linesOfOrderBeside(Database& db, Id orderNumber, const QS
                        return; // the order has no line
                    lines.push_back(readOrderLine(row));
                    knowKategorieName(db, lines.back().categoryId, row["CategoryName"].text());
+                   if (lineColumns.read)
+                       lineColumns.read(lines.back(), row);
                });
     if (first)
         throw Failure("Die Bestellung konnte nicht gelesen werden.");

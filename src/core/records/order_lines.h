@@ -62,10 +62,18 @@ struct OrderLine {
 
 /// As the order list shows them: by course, then seat, then as they were booked.
 std::vector<OrderLine> linesOfOrder(Database& db, Id orderNumber);
+/// Columns that a read of an order's lines adds to each line's row. They may name the line `t`, and their values come
+/// before all others.
+struct LineColumns {
+    QString select; ///< ", (…) AS Name" for each column
+    Values values;
+    std::function<void(const OrderLine&, const Row&)> read; ///< gets each line with its row
+};
 /// The same, read together with a query of exactly one row, whose columns are named unlike those of tbl_temp;
 /// `beside` gets that row first. The open transaction is told the lines' category names as GetKategorieName reads them.
 std::vector<OrderLine> linesOfOrderBeside(Database& db, Id orderNumber, const QString& oneRow, Values values,
-                                          const std::function<void(const Row&)>& beside);
+                                          const std::function<void(const Row&)>& beside,
+                                          const LineColumns& lineColumns = {});
 
 bool orderHasLines(Database& db, Id orderNumber);
 /// Tells the open transaction what orderHasLines would read, when the lines read under its lock already say it.

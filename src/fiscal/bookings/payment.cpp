@@ -8,6 +8,7 @@
 #include "core/records/stock.h"
 #include "core/records/vouchers.h"
 #include "fiscal/bookings/receipt.h"
+#include "fiscal/bookings/receipt_journal.h"
 #include "fiscal/journal/master_data.h"
 #include "fiscal/journal/order_journal.h"
 #include "fiscal/journal/rows.h"
@@ -93,7 +94,7 @@ CheckedLines checkedLines(const std::vector<OrderLine>& stored, const Payment& p
     return checked;
 }
 
-ReceiptLine receiptLineOf(Database& db, const Payment& payment, const PaidLine& paid)
+ReceiptLine receiptLineOf(Database& db, const Payment& payment, const PaidLine& paid, qint64 journalPositions)
 {
     const OrderLine& line = paid.line;
     SoldLine sold;
@@ -109,7 +110,7 @@ ReceiptLine receiptLineOf(Database& db, const Payment& payment, const PaidLine& 
     sold.surcharges = line.surcharges;
     sold.sideDishes = line.sideDishes;
     sold.voucherNumber = line.voucherNumber;
-    return {sold, line.id, quantityLeft(paid) == 0};
+    return {sold, line.id, paid.quantity != 0 && quantityLeft(paid) == 0 && journalPositions > 0};
 }
 
 /// One line per VAT rate. Each takes what its rate adds to the discount on all rates so far, so that together they
@@ -178,6 +179,8 @@ struct SteadyValues {
 struct OrderReading {
     CheckedLines lines;
     SteadyValues steady;
+    qint64 orderPositions = 0;             ///< in the order's journal
+    std::map<Id, qint64> positionsOfLines; ///< those of them that each line's receipt position would take over
 };
 
 /// Takes the steady values from their row and tells the transaction what journalling and signing are going to read:
@@ -205,6 +208,7 @@ OrderReading readOrder(const Till& till, const Payment& payment)
         QString("SELECT z.ZMID, z.ZMNAME, z.ZMAKTIV, z.ZMBAR, z.ZMDRAWER, z.ZMMESSAGE, z.ZAHLART_TYP, z.ZMTEXT, "
                 "(SELECT MAX(Nr) FROM tbl_zabschlag) AS LastClosing, "
                 "(SELECT MIN(BON_START) FROM Bonkopf WHERE BON_ID = ?) AS OrderStart, "
+                "(SELECT COUNT(*) FROM Bonpos WHERE BON_ID = ?) AS OrderPositions, "
                 "(SELECT Login FROM tbl_personal WHERE PersonalID = ?) AS OperatorLogin, "
                 "(SELECT MIN(TSE_ID) FROM Stamm_TSE WHERE Z_NR = %1 AND TSE_SERIAL = ?) AS TseId, "
                 "(SELECT KASSE_SERIENNR FROM Stamm_Kassen WHERE ID = "
@@ -219,13 +223,16 @@ OrderReading readOrder(const Till& till, const Payment& payment)
                 "(SELECT MIN(ZMID) FROM TBL_ZAHLUNG WHERE fold(ZMNAME) = fold(?))")
             .arg("COALESCE((SELECT MAX(Nr) FROM tbl_zabschlag), 0) + 1");
     std::optional<Row> steady;
-    const std::vector<OrderLine> stored =
-        linesOfOrderBeside(till.db, payment.orderNumber, steadyRow,
-                           {QString::number(payment.orderNumber), personalId, till.tse.serial(), payment.orderNumber,
-                            payment.orderNumber, payment.orderNumber, payment.method},
-                           [&](const Row& row) { steady = row; });
+    std::map<Id, qint64> positionsOfLines;
+    const QString journalId = QString::number(payment.orderNumber);
+    const std::vector<OrderLine> stored = linesOfOrderBeside(
+        till.db, payment.orderNumber, steadyRow,
+        {journalId, journalId, personalId, till.tse.serial(), payment.orderNumber, payment.orderNumber,
+         payment.orderNumber, payment.method},
+        [&](const Row& row) { steady = row; }, countLinePositions(payment.orderNumber, positionsOfLines));
     CheckedLines lines = checkedLines(stored, payment);
-    return {std::move(lines), steadyValuesOf(till, payment, *steady)};
+    return {std::move(lines), steadyValuesOf(till, payment, *steady), (*steady)["OrderPositions"].integer(),
+            std::move(positionsOfLines)};
 }
 
 DraftReceipt receiptOf(const Till& till, const Payment& payment, const OrderReading& read)
@@ -238,8 +245,11 @@ DraftReceipt receiptOf(const Till& till, const Payment& payment, const OrderRead
     receipt.operatorLogin = steady.operatorLogin;
     receipt.orderNumber = payment.orderNumber;
     describeBill(receipt.bill, payment);
-    for (const PaidLine& paid : read.lines.paid)
-        receipt.lines.push_back(receiptLineOf(services.db, payment, paid));
+    for (const PaidLine& paid : read.lines.paid) {
+        const auto positions = read.positionsOfLines.find(paid.line.id);
+        receipt.lines.push_back(receiptLineOf(services.db, payment, paid,
+                                              positions == read.positionsOfLines.end() ? 0 : positions->second));
+    }
     if (payment.discountPercent > 0)
         std::ranges::copy(discountLines(receipt.lines, payment.discountPercent), std::back_inserter(receipt.lines));
     if (const Cents tip = toCents(payment.tip); tip > 0)
@@ -300,6 +310,16 @@ void settle(Database& db, const std::vector<PaidLine>& lines)
     addToStock(db, sold);
 }
 
+/// Whether the order's journal keeps positions once the receipt has taken over those of the lines it pays in full.
+bool orderKeepsPositions(const OrderReading& read, const DraftReceipt& receipt)
+{
+    qint64 left = read.orderPositions;
+    for (const ReceiptLine& line : receipt.lines)
+        if (line.takesOverPosition)
+            left -= read.positionsOfLines.at(line.orderLineId);
+    return left > 0;
+}
+
 } // namespace
 
 std::vector<PaidLine> paidInFull(const std::vector<OrderLine>& lines)
@@ -325,9 +345,10 @@ BookedReceipt SaveBon(const Till& till, const Payment& payment)
     const bool endsJournal = !receipt.bill.started.isEmpty() && !lines.orderKeepsLines;
     const std::vector<QString> journalIds = nextFinalBonIds(till.db, endsJournal ? 2 : 1);
     receipt.bill.journalId = journalIds.front();
+    const bool keepsPositions = orderKeepsPositions(read, receipt);
     BookedReceipt booked = storeReceipt(till, std::move(receipt));
     if (endsJournal)
-        endOpenOrderJournal(till, payment.orderNumber, journalIds.back());
+        endOpenOrderJournal(till, payment.orderNumber, journalIds.back(), keepsPositions);
     transaction.commit();
     return booked;
 }

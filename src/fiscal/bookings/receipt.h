@@ -14,8 +14,8 @@ namespace morvel {
 
 struct ReceiptLine {
     SoldLine sold;
-    Id orderLineId = 0;      ///< the order line that it pays, whose number its position keeps
-    bool paidInFull = false; ///< it takes over that line's position
+    Id orderLineId = 0;             ///< the order line that it pays, whose number its position keeps
+    bool takesOverPosition = false; ///< it is paid in full, and the order's journal holds that line's position
 };
 
 /// A receipt before it is stored. The bill's sums, times, payment columns and TSE values are filled in from the rest,

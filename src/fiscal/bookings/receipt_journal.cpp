@@ -29,7 +29,6 @@ JournalPosition positionOf(const Services& services, const DraftReceipt& receipt
 }
 
 /// The open order's positions of the lines paid in full go over to the receipt, which writes them anew with the rest.
-/// There is none for a line that was moved in from another table or booked before the last closing.
 void takeOverPositions(Database& db, Id orderNumber, const std::vector<Id>& numbers)
 {
     inKeyLists(numbers, [&](const Values& list) {
@@ -58,7 +57,7 @@ std::map<int, TaxedAmount> writePositions(const Services& services, const Journa
             continue;
         JournalPosition position = positionOf(services, receipt, line.sold);
         position.number = line.orderLineId != 0 ? line.orderLineId : ++lastNumber;
-        if (line.paidInFull && line.orderLineId != 0)
+        if (line.takesOverPosition)
             takenOver.push_back(line.orderLineId);
         positions.push_back(recordRowFields(record, positionFields(record, position)));
         vatRows.push_back(recordRowFields(record, {{"POS_ZEILE", QString::number(position.number)},
@@ -129,6 +128,16 @@ void writeReference(Database& db, const JournalRecord& record, const Bill& origi
 }
 
 } // namespace
+
+LineColumns countLinePositions(Id orderNumber, std::map<Id, qint64>& positions)
+{
+    return {", (SELECT COUNT(*) FROM Bonpos p WHERE p.BON_ID = ? AND p.GV_TYP <> ? AND "
+            "p.POS_ZEILE = CAST(t.ID AS TEXT)) AS JournalPositions",
+            {QString::number(orderNumber), business_case::discount},
+            [&positions](const OrderLine& line, const Row& row) {
+                positions[line.id] = row["JournalPositions"].integer();
+            }};
+}
 
 Process journalReceipt(const Services& services, const JournalRecord& record, const DraftReceipt& receipt)
 {

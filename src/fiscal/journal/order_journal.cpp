@@ -80,11 +80,12 @@ JournalPosition discountPosition(Id orderNumber, double percent)
     return position;
 }
 
-void rename(Database& db, const QString& bonId, const QString& finalId, const QString& ended)
+void rename(Database& db, const QString& bonId, const QString& finalId, const QString& ended, bool positionsLeft = true)
 {
     db.executeLater("UPDATE Bonkopf SET BON_ID = ?, BON_ENDE = ? WHERE BON_ID = ?", {finalId, ended, bonId});
-    for (const char* table : {"Bonpos", "TSE_Transaktionen"})
-        db.executeLater(QString("UPDATE %1 SET BON_ID = ? WHERE BON_ID = ?").arg(table), {finalId, bonId});
+    if (positionsLeft)
+        db.executeLater("UPDATE Bonpos SET BON_ID = ? WHERE BON_ID = ?", {finalId, bonId});
+    db.executeLater("UPDATE TSE_Transaktionen SET BON_ID = ? WHERE BON_ID = ?", {finalId, bonId});
 }
 
 void giveFinalId(const Services& services, const QString& bonId)
@@ -190,9 +191,9 @@ void endOrderJournal(const Services& services, Id orderNumber)
     transaction.commit();
 }
 
-void endOpenOrderJournal(const Services& services, Id orderNumber, const QString& finalId)
+void endOpenOrderJournal(const Services& services, Id orderNumber, const QString& finalId, bool positionsLeft)
 {
-    rename(services.db, openBonId(orderNumber), finalId, formatIsoDateTime(services.clock.now()));
+    rename(services.db, openBonId(orderNumber), finalId, formatIsoDateTime(services.clock.now()), positionsLeft);
 }
 
 std::vector<QString> endAllOrderJournals(const Services& services, Id period)

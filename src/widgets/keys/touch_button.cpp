@@ -35,6 +35,8 @@ TouchButton::TouchButton(const QString& name, const QString& caption, const QStr
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    // Before anyone hears of the click, so that a question that it asks finds the key painted as released.
+    connect(this, &QAbstractButton::released, this, [this] { setUpdatesEnabled(true); });
 }
 
 void TouchButton::setRole(KeyRole role)
@@ -116,6 +118,17 @@ void TouchButton::mousePressEvent(QMouseEvent* event)
         return; // what the press did took the key away
     setUpdatesEnabled(true);
     update();
+}
+
+void TouchButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    // Qt paints a released key at once too, before it tells of the click. Painted with what the click changes, the
+    // screen is put together once.
+    const QPointer<TouchButton> self(this);
+    setUpdatesEnabled(false);
+    QAbstractButton::mouseReleaseEvent(event);
+    if (self)
+        setUpdatesEnabled(true);
 }
 
 void TouchButton::paintEvent(QPaintEvent*)

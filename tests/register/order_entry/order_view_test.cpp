@@ -251,6 +251,31 @@ TEST_F(OrderEntry, TheBinCorrectsATypedPluAndLeavesTheLinesAlone)
     EXPECT_THAT(rows(), ElementsAre("|||Pils 0,3 l|1|3,60"));
 }
 
+TEST_F(OrderEntry, TheTotalKeepsItsRoomAndShowsInFullWhenItOutgrowsIt)
+{
+    start();
+    tap({"Bier"});
+    click(screen, "cmdArtikel(1)");
+    settle();
+    auto* total = control<QLabel>(screen, "txtTotal");
+    const QRect usual = total->geometry();
+    while (total->text().size() <= QString("99.999,99").size()) {
+        digits("9999");
+        press({"cmdMenge"});
+        click(screen, "cmdArtikel(1)");
+        settle();
+    }
+    EXPECT_GE(total->width(), total->sizeHint().width()) << "not cut off";
+    EXPECT_EQ(total->geometry().right(), usual.right());
+    EXPECT_TRUE(showsAsPaintedAnew(total->parentWidget()));
+    snapshot(screen, "order-large-total");
+
+    press({"cmdMengeMinus"});
+    settle();
+    EXPECT_EQ(total->geometry().right(), usual.right());
+    EXPECT_TRUE(showsAsPaintedAnew(total->parentWidget()));
+}
+
 TEST_F(OrderEntry, AFreeItemNeedsItsVatAndSoundBoxes)
 {
     start();

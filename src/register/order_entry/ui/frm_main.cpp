@@ -30,6 +30,7 @@ frmMain::frmMain(Register& reg, QWidget* parent)
 {
     setObjectName("frmMain");
     setFocusPolicy(Qt::ClickFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent); // paintEvent covers every pixel, so the window need not fill it first
     frameM2->hide();
     frameM4->hide();
     connectMenu();

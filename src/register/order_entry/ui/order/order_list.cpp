@@ -58,7 +58,9 @@ void OrderList::setScale(double scale)
     LvWare->setScale(scale);
     footer->setFixedHeight(qRound(designFooterHeight * growth));
     setFontSize(txtTotal, qRound(totalFontSize * growth), QFont::Bold);
-    txtTotal->setMinimumWidth(txtTotal->fontMetrics().horizontalAdvance(widestUsualTotal));
+    usualTotalWidth = txtTotal->fontMetrics().horizontalAdvance(widestUsualTotal);
+    txtTotal->setFixedHeight(footer->height());
+    showTotal(txtTotal->text());
 }
 
 void OrderList::populateWare(int row)
@@ -82,7 +84,7 @@ void OrderList::showAfterVoid()
     populateWare(row);
     if (!selectedLine() || selectedLine()->id != lineId)
         SelectLvWareLine(rowCount() - 1);
-    txtTotal->setText(formatCents(LvWare->listing().totalCents()));
+    showTotal(formatCents(LvWare->listing().totalCents()));
     lblCurrency->show();
 }
 
@@ -145,8 +147,17 @@ const OrderLine* OrderList::selectedLine() const
 
 void OrderList::showTotal()
 {
-    txtTotal->setText(rowCount() > 0 ? formatCents(LvWare->listing().totalCents()) : QString());
+    showTotal(rowCount() > 0 ? formatCents(LvWare->listing().totalCents()) : QString());
     lblCurrency->setVisible(rowCount() > 0);
+}
+
+void OrderList::showTotal(const QString& total)
+{
+    // Of a fixed size, the total lays out nothing around it when it changes. It is as wide as a usual total, or as
+    // its text needs where that is wider; the text's advance tells which without laying it out.
+    const bool fitsUsualWidth = txtTotal->fontMetrics().horizontalAdvance(total) < usualTotalWidth - 1;
+    txtTotal->setText(total);
+    txtTotal->setFixedWidth(fitsUsualWidth ? usualTotalWidth : std::max(usualTotalWidth, txtTotal->sizeHint().width()));
 }
 
 } // namespace morvel

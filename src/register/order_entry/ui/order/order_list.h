@@ -52,6 +52,7 @@ signals:
 
 private:
     void showTotal();
+    void showTotal(const QString& total);
 
     Register& reg;
     OrderTable* LvWare;
@@ -59,6 +60,7 @@ private:
     QLabel* txtTotal;
     QLabel* lblCurrency;
     bool tapped = false;
+    int usualTotalWidth = 0;
 };
 
 } // namespace morvel
