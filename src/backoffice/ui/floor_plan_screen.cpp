@@ -23,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScrollArea>
 #include <QStyle>
 
@@ -32,7 +31,6 @@ namespace {
 
 constexpr int toolsWidth = 250;
 constexpr int levelColumnWidth = 150;
-constexpr int handleSide = 7;
 constexpr int repeatMs = 30;
 constexpr int tableNameLength = 24;
 constexpr int levelNameLength = 50;
@@ -77,68 +75,6 @@ TouchButton* key(const QString& name, const QString& caption, const QString& ico
 }
 
 } // namespace
-
-/// The eight grab handles of the selected table.
-class HandleLayer : public QWidget {
-public:
-    HandleLayer(QWidget* area, const QRect& around) : QWidget(area), table(around)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-    QRect table;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        if (table.isEmpty())
-            return;
-        QPainter painter(this);
-        const QColor handle = palette().color(QPalette::Highlight);
-        painter.setPen(blend(handle, colours::black, 0.4));
-        painter.setBrush(handle);
-        for (const QRectF& place : grabHandles(QRectF(table), 1, QSizeF(handleSide, handleSide)))
-            painter.drawRect(place);
-    }
-};
-
-PlanArea::PlanArea(QWidget* parent) : QWidget(parent), handles(new HandleLayer(this, {}))
-{
-    setObjectName("pbKopf");
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setMinimumSize(200, 150);
-}
-
-void PlanArea::showLevel(const Level& level, QPixmap levelPicture)
-{
-    shown = level;
-    picture = std::move(levelPicture);
-    update();
-}
-
-void PlanArea::setHandles(const QRect& table)
-{
-    static_cast<HandleLayer*>(handles)->table = table;
-    handles->raise();
-    handles->update();
-}
-
-void PlanArea::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    paintLevelFloor(painter, rect(), shown, picture);
-}
-
-void PlanArea::resizeEvent(QResizeEvent*)
-{
-    handles->setGeometry(rect());
-    emit resized();
-}
-
-void PlanArea::mousePressEvent(QMouseEvent*)
-{
-    emit emptyPlaceTapped();
-}
 
 FloorPlanScreen::FloorPlanScreen(const Services& services, QWidget* parent)
     : OfficeScreen("of_frmTischEbene", services.texts.GetLangText(Text::FloorPlanStatus), parent), services(services),

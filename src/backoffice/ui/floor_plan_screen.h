@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backoffice/floor_plan_rules.h"
+#include "backoffice/ui/plan_area.h"
 #include "core/records/floor_plans.h"
 #include "core/records/staff.h"
 #include "widgets/lists/touch_list.h"
@@ -21,33 +22,6 @@ namespace morvel {
 
 class FormCard;
 class Overlay;
-
-/// `pbKopf`: the level as the register shows it, with the tables that are being placed on it.
-class PlanArea : public QWidget {
-    Q_OBJECT
-
-public:
-    explicit PlanArea(QWidget* parent = nullptr);
-
-    void showLevel(const Level& level, QPixmap picture);
-    /// The eight grab handles go around this place, in pixels; an empty one hides them.
-    void setHandles(const QRect& table);
-
-signals:
-    void emptyPlaceTapped();
-    void resized();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-
-private:
-    Level shown;
-    QPixmap picture;
-    QWidget* handles; ///< above the tables, and passes taps through
-    QRect handlesAround;
-};
 
 /// `of_frmTischEbene`: the floor plans. Levels are added, named, coloured, given a picture, the operators who may
 /// use them and their place in the order; tables are added one by one or as a series, dragged, sized, named and
