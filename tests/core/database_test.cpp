@@ -25,7 +25,9 @@ ON_BOTH_ENGINES(DatabaseTest);
 
 TEST_P(DatabaseTest, ValuesComeBackAsStored)
 {
-    const QString name = "Bärlauch '; DROP TABLE tbl_temp; -- ? € 🍕\r\n\\ {d 'x'} " + QString(9000, u'ß');
+    // Long enough to be read in pieces, some of which end inside a pair of UTF-16 units.
+    const QString name =
+        "Bärlauch '; DROP TABLE tbl_temp; -- ? € 🍕\r\n\\ {d 'x'} " + QString(9000, u'ß') + QString("🍕x🍕").repeated(200);
     const Id id = db.insert("tbl_temp", {{"tpProdName", name},
                                          {"tpProdPrice", 0.1 + 0.2},
                                          {"tpProdVol", 3},

@@ -5,6 +5,7 @@
 
 #include <QSet>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QUuid>
 
@@ -123,15 +124,6 @@ std::unique_ptr<Kept> taken(std::unordered_map<QString, std::unique_ptr<Kept>>& 
     return make();
 }
 
-std::shared_ptr<const Row::Names> columnNames(const QSqlQuery& query)
-{
-    const QSqlRecord record = query.record();
-    Row::Names names;
-    for (int column = 0; column < record.count(); ++column)
-        names.push_back(record.fieldName(column).toUtf8());
-    return std::make_shared<const Row::Names>(std::move(names));
-}
-
 } // namespace
 
 void failEngine(const QString& detail, const QString& sql)
@@ -153,6 +145,8 @@ Link::Link(const DatabaseSource& source)
             fail(connection.lastError());
         if (source.engine == Engine::Sqlite)
             handle = handleOf(connection);
+        else
+            odbc = odbcHandleOf(connection);
         dialect.extend(connection);
         for (const QString& statement : dialect.connectStatements())
             runOnce(statement);
@@ -175,43 +169,6 @@ void Link::release()
     QSqlDatabase::removeDatabase(name);
 }
 
-std::unique_ptr<Link::Prepared> Link::takeStatement(const QString& sql)
-{
-    return taken(prepared, sql, [&] {
-        auto statement = std::make_unique<Prepared>(Prepared{QSqlQuery(connection), nullptr});
-        statement->query.setForwardOnly(true);
-        if (!statement->query.prepare(sql))
-            fail(statement->query.lastError(), sql);
-        return statement;
-    });
-}
-
-void Link::bindAll(QSqlQuery& query, const Values& values, int& position)
-{
-    for (const Value& value : values) // ODBC would send an untyped Null as binary data
-        query.bindValue(position++, value.isNull() ? QVariant(QMetaType::fromType<QString>()) : value.variant());
-}
-
-void Link::handOver(QSqlQuery& query, std::shared_ptr<const Row::Names>& names, const RowHandler& use,
-                    const QString& sql)
-{
-    // Always read to the end, where a failure may come.
-    while (query.isSelect() && query.next()) {
-        if (!use)
-            continue;
-        if (!names)
-            names = columnNames(query);
-        const int count = static_cast<int>(names->size());
-        Values cells;
-        cells.reserve(count);
-        for (int column = 0; column < count; ++column)
-            cells.push_back(Value::fromVariant(query.value(column)));
-        use(Row(names, std::move(cells)));
-    }
-    if (query.lastError().isValid())
-        fail(query.lastError(), sql);
-}
-
 int Link::run(const QString& sql, const Values& values, const RowHandler& use)
 {
     if (handle) {
@@ -221,15 +178,9 @@ int Link::run(const QString& sql, const Values& values, const RowHandler& use)
         direct[sql] = std::move(statement);
         return changed;
     }
-    std::unique_ptr<Prepared> statement = takeStatement(sql);
-    QSqlQuery& query = statement->query;
-    int position = 0;
-    bindAll(query, values, position);
-    if (!query.exec())
-        fail(query.lastError(), sql);
-    handOver(query, statement->names, use, sql);
-    const int changed = query.numRowsAffected();
-    query.finish();
+    std::unique_ptr<OdbcStatement> statement =
+        taken(prepared, sql, [&] { return std::make_unique<OdbcStatement>(odbc, sql); });
+    const int changed = statement->run(values, use);
     prepared[sql] = std::move(statement);
     return changed;
 }
@@ -319,26 +270,21 @@ int Link::runParts(const std::vector<Statement>& parts, const std::vector<const 
     QString text;
     for (const Statement& part : parts)
         text += (text.isEmpty() ? "" : "; ") + part.sql;
-    QSqlQuery query(connection);
-    query.setForwardOnly(true);
-    if (!query.prepare(text))
-        fail(query.lastError(), text);
-    int position = 0;
+    Values values;
     for (const Statement& part : parts)
-        bindAll(query, part.values, position);
-    if (!query.exec())
-        fail(query.lastError(), text);
+        values.insert(values.end(), part.values.begin(), part.values.end());
+    OdbcStatement batch(odbc, text);
+    batch.execute(values);
     int changed = 0;
     for (std::size_t index = 0; index < parts.size(); ++index) {
+        if (index > 0)
+            batch.nextResult();
         const QString& sql = originals[index] ? originals[index]->sql : parts[index].sql;
-        if (index > 0 && !query.nextResult())
-            fail(query.lastError().isValid() ? query.lastError() : QSqlError("", "a result is missing"), sql);
-        std::shared_ptr<const Row::Names>& names = togetherNames[sql];
-        handOver(query, names, parts[index].use, sql);
-        changed = query.numRowsAffected();
+        changed = batch.readResult(togetherShapes[sql + u'\x1f' + OdbcStatement::kindsOf(parts[index].values)],
+                                   parts[index].use);
     }
-    if (togetherNames.size() > mostPreparedStatements)
-        togetherNames.clear();
+    if (togetherShapes.size() > mostPreparedStatements)
+        togetherShapes.clear();
     return changed;
 }
 
@@ -372,17 +318,13 @@ void Link::runOnce(const QString& sql)
     if (changesSchema(sql)) { // they may describe tables as they were before this statement
         prepared.clear();
         direct.clear();
-        togetherNames.clear();
+        togetherShapes.clear();
         serverNames.clear(); // what the server keeps under those names stays unused
     }
-    if (handle) {
+    if (handle)
         SqliteStatement(handle, sql).run({}, {});
-        return;
-    }
-    QSqlQuery query(connection);
-    query.setForwardOnly(true);
-    if (!query.exec(sql))
-        fail(query.lastError(), sql);
+    else
+        OdbcStatement(odbc, sql, false).executeDirectly();
 }
 
 Values Link::beginWith(const QStringList& statements)
@@ -419,9 +361,7 @@ std::optional<bool> Link::wasCommitted(const Values& transaction)
 
 void Link::end(const char* statement)
 {
-    QSqlQuery query(connection);
-    if (!query.exec(statement))
-        fail(query.lastError(), statement);
+    OdbcStatement(odbc, statement, false).executeDirectly();
 }
 
 void Link::commit()

@@ -2,11 +2,11 @@
 
 #include "core/db/database_source.h"
 #include "core/db/dialect.h"
+#include "core/db/odbc_statement.h"
 #include "core/db/sqlite_statement.h"
 #include "core/db/value.h"
 
 #include <QSqlDatabase>
-#include <QSqlQuery>
 
 #include <functional>
 #include <unordered_map>
@@ -18,7 +18,8 @@ namespace morvel {
 [[noreturn]] void failEngine(const QString& detail, const QString& sql = {});
 
 /// One open Qt connection with its prepared statements. Database replaces it when it is lost. Qt opens, configures and
-/// closes an SQLite connection, and its statements run straight through SQLite's own interface on that handle.
+/// closes the connection, and its statements run straight through SQLite's own interface or the ODBC interface on that
+/// handle.
 class Link {
 public:
     using RowHandler = std::function<void(const Row&)>;
@@ -60,11 +61,6 @@ public:
     bool answers();
 
 private:
-    struct Prepared {
-        QSqlQuery query;
-        std::shared_ptr<const Row::Names> names;
-    };
-
     /// A statement of a batch that the server is to keep prepared: what it is known by, the name it gets, what
     /// follows that name in its PREPARE, and its own text.
     struct Fresh {
@@ -74,13 +70,9 @@ private:
         QString sql;
     };
 
-    std::unique_ptr<Prepared> takeStatement(const QString& sql);
     QString serverForm(const Statement& statement, std::vector<Fresh>& fresh);
     int runParts(const std::vector<Statement>& parts, const std::vector<const Statement*>& originals);
     bool learnRefused(const std::vector<Fresh>& fresh);
-    void handOver(QSqlQuery& query, std::shared_ptr<const Row::Names>& names, const RowHandler& use,
-                  const QString& sql);
-    void bindAll(QSqlQuery& query, const Values& values, int& position);
     Values beginWith(const QStringList& statements);
     void end(const char* statement);
     void release();
@@ -89,9 +81,10 @@ private:
     QString name;
     QSqlDatabase connection;
     sqlite3* handle = nullptr; ///< of an SQLite connection
-    std::unordered_map<QString, std::unique_ptr<Prepared>> prepared;
-    std::unordered_map<QString, std::unique_ptr<SqliteStatement>> direct;         ///< the same on SQLite
-    std::unordered_map<QString, std::shared_ptr<const Row::Names>> togetherNames; ///< of reads run together
+    void* odbc = nullptr;      ///< of any other
+    std::unordered_map<QString, std::unique_ptr<OdbcStatement>> prepared;
+    std::unordered_map<QString, std::unique_ptr<SqliteStatement>> direct; ///< the same on SQLite
+    std::unordered_map<QString, OdbcStatement::Shape> togetherShapes;     ///< of reads run together
     /// What the server keeps prepared for a batch's statements on this connection, by their text and the kinds of
     /// their values: the name, or nothing for one that it would not prepare and that goes as it is.
     std::unordered_map<QString, QString> serverNames;
