@@ -280,8 +280,11 @@ int Link::runParts(const std::vector<Statement>& parts, const std::vector<const 
         if (index > 0)
             batch.nextResult();
         const QString& sql = originals[index] ? originals[index]->sql : parts[index].sql;
-        changed = batch.readResult(togetherShapes[sql + u'\x1f' + OdbcStatement::kindsOf(parts[index].values)],
-                                   parts[index].use);
+        // Out of the cache while it is read, as a row handler may empty the cache.
+        const QString key = sql + u'\x1f' + OdbcStatement::kindsOf(parts[index].values);
+        OdbcStatement::Shape shape = std::move(togetherShapes[key]);
+        changed = batch.readResult(shape, parts[index].use);
+        togetherShapes[key] = std::move(shape);
     }
     if (togetherShapes.size() > mostPreparedStatements)
         togetherShapes.clear();

@@ -9,6 +9,7 @@
 #include <sql.h>
 #include <sqlext.h>
 
+#include <algorithm>
 #include <array>
 
 namespace morvel {
@@ -52,13 +53,18 @@ QString diagnostics(SQLSMALLINT handleType, SQLHANDLE handle)
     return words;
 }
 
+/// What a failure is reported with when the driver gives no words.
+QString orSaid(const QString& words)
+{
+    return words.isEmpty() ? QString("The driver reports a failure without words") : words;
+}
+
 /// The kind of cell that Qt's driver made of a column of this type.
 QMetaType::Type kindOf(SQLSMALLINT type, bool isUnsigned)
 {
     switch (type) {
     case SQL_DECIMAL:
     case SQL_NUMERIC:
-    case SQL_REAL:
     case SQL_FLOAT:
     case SQL_DOUBLE: return QMetaType::Double;
     case SQL_SMALLINT:
@@ -78,7 +84,8 @@ QMetaType::Type kindOf(SQLSMALLINT type, bool isUnsigned)
     case SQL_CHAR:
     case SQL_VARCHAR:
     case SQL_GUID:
-    case SQL_LONGVARCHAR: return QMetaType::QString;
+    case SQL_LONGVARCHAR:
+    case SQL_REAL: return QMetaType::QString;
     default: return QMetaType::QByteArray;
     }
 }
@@ -116,12 +123,12 @@ OdbcStatement::OdbcStatement(void* connection, const QString& sql, bool prepared
 {
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection, &statement))) {
         statement = nullptr;
-        failEngine(diagnostics(SQL_HANDLE_DBC, connection), sql);
+        failEngine(orSaid(diagnostics(SQL_HANDLE_DBC, connection)), sql);
     }
     if (prepared && !SQL_SUCCEEDED(SQLPrepareW(statement, wide(sql), SQLINTEGER(sql.size())))) {
         const QString words = diagnostics(SQL_HANDLE_STMT, statement);
         SQLFreeHandle(SQL_HANDLE_STMT, statement); // a constructor that throws runs no destructor
-        failEngine(words, sql);
+        failEngine(orSaid(words), sql);
     }
 }
 
@@ -137,7 +144,7 @@ void OdbcStatement::fail() const
     const QString ofConnection = diagnostics(SQL_HANDLE_DBC, connection);
     if (!ofConnection.isEmpty())
         words = ofConnection + (words.isEmpty() ? "" : " ") + words;
-    failEngine(words.isEmpty() ? QString("The driver reports a failure without words") : words, sql);
+    failEngine(orSaid(words), sql);
 }
 
 void OdbcStatement::check(short outcome) const
@@ -222,15 +229,17 @@ void OdbcStatement::bind(const Values& values)
             const QDateTime moment = held<QDateTime>(content);
             const QDate day = moment.date();
             const QTime time = moment.time();
-            into.moment = {SQLSMALLINT(day.year()),     SQLUSMALLINT(day.month()),    SQLUSMALLINT(day.day()),
-                           SQLUSMALLINT(time.hour()),   SQLUSMALLINT(time.minute()),  SQLUSMALLINT(time.second()),
+            into.moment = {SQLSMALLINT(day.year()),
+                           SQLUSMALLINT(day.month()),
+                           SQLUSMALLINT(day.day()),
+                           SQLUSMALLINT(time.hour()),
+                           SQLUSMALLINT(time.minute()),
+                           SQLUSMALLINT(time.second()),
                            SQLUINTEGER(time.msec()) * 1'000'000};
             cType = SQL_C_TIMESTAMP, sqlType = SQL_TIMESTAMP, size = 23, data = &into.moment;
             break;
         }
-        default:
-            into.text = content.toString();
-            asText(into.text);
+        default: into.text = content.toString(); asText(into.text);
         }
         check(SQLBindParameter(statement, position, SQL_PARAM_INPUT, cType, sqlType, size, 0, data, length,
                                &into.indicator));
@@ -278,8 +287,9 @@ Value OdbcStatement::readCell(SQLUSMALLINT column, QMetaType::Type kind)
 {
     SQLLEN indicator = 0;
     const auto read = [&](SQLSMALLINT cType, auto& into) {
-        check(SQLGetData(statement, column, cType, &into, sizeof(into), &indicator));
-        return indicator != SQL_NULL_DATA;
+        const SQLRETURN outcome = SQLGetData(statement, column, cType, &into, sizeof(into), &indicator);
+        check(outcome);
+        return outcome != SQL_NO_DATA && indicator != SQL_NULL_DATA;
     };
     switch (kind) {
     case QMetaType::Double: {
@@ -337,12 +347,15 @@ Value OdbcStatement::readCell(SQLUSMALLINT column, QMetaType::Type kind)
         if (indicator == SQL_NULL_DATA)
             return {};
         const bool more = outcome == SQL_SUCCESS_WITH_INFO && (indicator == SQL_NO_TOTAL || indicator > pieceBytes);
-        const SQLLEN got = more ? pieceBytes : indicator;
+        const SQLLEN got = more || indicator < 0 ? pieceBytes : indicator;
         if (isText) {
             if (more && indicator != SQL_NO_TOTAL && text.isEmpty())
                 text.reserve(qsizetype(indicator / SQLLEN(sizeof(SQLWCHAR))));
-            text.append(QStringView(reinterpret_cast<const char16_t*>(buffer.data()),
-                                    qsizetype(got / SQLLEN(sizeof(SQLWCHAR)))));
+            const auto* units = reinterpret_cast<const char16_t*>(buffer.data());
+            qsizetype count = qsizetype(got / SQLLEN(sizeof(SQLWCHAR)));
+            if (indicator == SQL_NO_TOTAL) // the length is not told, but the piece ends in a zero
+                count = std::find(units, units + count, u'\0') - units;
+            text.append(QStringView(units, count));
         } else {
             bytes.append(reinterpret_cast<const char*>(buffer.data()), qsizetype(got));
         }
