@@ -68,7 +68,7 @@ private:
     void* connection;
     void* statement = nullptr;
     QString sql;
-    Shape shape;       ///< for `run`
+    Shape shape;        ///< for `run`
     QString shapeKinds; ///< of the values that it was learnt with
     /// What the values are bound from while a run lasts: numbers as they are, texts in place.
     struct Bound;
