@@ -175,6 +175,11 @@ void OdbcStatement::bind(const Values& values)
             if (!null)
                 into.indicator = length;
         };
+        const auto asNumber = [&](auto& field, auto number, SQLSMALLINT numberType, SQLSMALLINT declared,
+                                  SQLULEN digits) {
+            field = number;
+            cType = numberType, sqlType = declared, size = digits, data = &field;
+        };
         switch (null ? QMetaType::QString : content.typeId()) {
         case QMetaType::QString:
             if (!null)
@@ -182,26 +187,13 @@ void OdbcStatement::bind(const Values& values)
             else
                 data = &into.whole; // never read
             break;
-        case QMetaType::LongLong:
-            into.wide = held<qlonglong>(content);
-            cType = SQL_C_SBIGINT, sqlType = SQL_BIGINT, size = 20, data = &into.wide;
-            break;
+        case QMetaType::LongLong: asNumber(into.wide, held<qlonglong>(content), SQL_C_SBIGINT, SQL_BIGINT, 20); break;
         case QMetaType::ULongLong:
-            into.wideUnsigned = held<qulonglong>(content);
-            cType = SQL_C_UBIGINT, sqlType = SQL_BIGINT, size = 20, data = &into.wideUnsigned;
+            asNumber(into.wideUnsigned, held<qulonglong>(content), SQL_C_UBIGINT, SQL_BIGINT, 20);
             break;
-        case QMetaType::Double:
-            into.number = held<double>(content);
-            cType = SQL_C_DOUBLE, sqlType = SQL_DOUBLE, size = 15, data = &into.number;
-            break;
-        case QMetaType::Int:
-            into.whole = held<int>(content);
-            cType = SQL_C_SLONG, sqlType = SQL_INTEGER, size = 15, data = &into.whole;
-            break;
-        case QMetaType::UInt:
-            into.wholeUnsigned = held<uint>(content);
-            cType = SQL_C_ULONG, sqlType = SQL_NUMERIC, size = 15, data = &into.wholeUnsigned;
-            break;
+        case QMetaType::Double: asNumber(into.number, held<double>(content), SQL_C_DOUBLE, SQL_DOUBLE, 15); break;
+        case QMetaType::Int: asNumber(into.whole, held<int>(content), SQL_C_SLONG, SQL_INTEGER, 15); break;
+        case QMetaType::UInt: asNumber(into.wholeUnsigned, held<uint>(content), SQL_C_ULONG, SQL_NUMERIC, 15); break;
         case QMetaType::Bool:
             into.bit = held<bool>(content) ? 1 : 0;
             cType = SQL_C_BIT, sqlType = SQL_BIT, data = &into.bit;
@@ -291,27 +283,16 @@ Value OdbcStatement::readCell(SQLUSMALLINT column, QMetaType::Type kind)
         check(outcome);
         return outcome != SQL_NO_DATA && indicator != SQL_NULL_DATA;
     };
+    // Read as the driver gives it, then made the kind of cell that Qt's driver made of it.
+    const auto number = [&](SQLSMALLINT cType, auto given, auto made) {
+        return read(cType, given) ? Value::fromVariant(QVariant(decltype(made)(given))) : Value();
+    };
     switch (kind) {
-    case QMetaType::Double: {
-        double number = 0;
-        return read(SQL_C_DOUBLE, number) ? Value::fromVariant(QVariant(number)) : Value();
-    }
-    case QMetaType::Int: {
-        SQLINTEGER number = 0;
-        return read(SQL_C_SLONG, number) ? Value::fromVariant(QVariant(int(number))) : Value();
-    }
-    case QMetaType::UInt: {
-        SQLUINTEGER number = 0;
-        return read(SQL_C_ULONG, number) ? Value::fromVariant(QVariant(uint(number))) : Value();
-    }
-    case QMetaType::LongLong: {
-        SQLBIGINT number = 0;
-        return read(SQL_C_SBIGINT, number) ? Value::fromVariant(QVariant(qlonglong(number))) : Value();
-    }
-    case QMetaType::ULongLong: {
-        SQLUBIGINT number = 0;
-        return read(SQL_C_UBIGINT, number) ? Value::fromVariant(QVariant(qulonglong(number))) : Value();
-    }
+    case QMetaType::Double: return number(SQL_C_DOUBLE, double(), double());
+    case QMetaType::Int: return number(SQL_C_SLONG, SQLINTEGER(), int());
+    case QMetaType::UInt: return number(SQL_C_ULONG, SQLUINTEGER(), uint());
+    case QMetaType::LongLong: return number(SQL_C_SBIGINT, SQLBIGINT(), qlonglong());
+    case QMetaType::ULongLong: return number(SQL_C_UBIGINT, SQLUBIGINT(), qulonglong());
     case QMetaType::QDate: {
         SQL_DATE_STRUCT day{};
         return read(SQL_C_DATE, day) ? Value::fromVariant(QVariant(QDate(day.year, day.month, day.day))) : Value();
