@@ -157,9 +157,11 @@ void OdbcStatement::bind(const Values& values)
 {
     bound.clear();
     bound.resize(values.size()); // never again while the run lasts: the driver keeps pointers into it
-    SQLUSMALLINT position = 0;
-    for (const Value& value : values) {
-        Bound& into = bound[position++];
+    // From the last to the first: the driver grows its list of parameters to the highest one bound, once instead of
+    // with each one.
+    for (auto position = SQLUSMALLINT(values.size()); position > 0; --position) {
+        const Value& value = values[position - 1];
+        Bound& into = bound[position - 1];
         const QVariant& content = value.variant();
         const bool null = value.isNull();
         into.indicator = null ? SQL_NULL_DATA : 0;

@@ -91,11 +91,13 @@ std::vector<OrderLine> linesOfOrderBeside(Database& db, Id orderNumber, const QS
 {
     values.insert(values.begin(), lineColumns.values.begin(), lineColumns.values.end());
     values.push_back(orderNumber);
+    values.insert(values.end(), lineColumns.joinValues.begin(), lineColumns.joinValues.end());
     std::vector<OrderLine> lines;
     bool first = true;
     db.forEach("SELECT b.*, t.*, c.Catname AS CategoryName" + lineColumns.select + " FROM (" + oneRow +
-                   ") b LEFT JOIN tbl_temp t ON t.tpBonID = ? LEFT JOIN tbl_kategorien c ON c.ID = t.tpCatID "
-                   "ORDER BY COALESCE(t.tpGang, ''), COALESCE(t.tpSitzplatz, ''), t.tpDate NULLS FIRST, t.ID",
+                   ") b LEFT JOIN tbl_temp t ON t.tpBonID = ? LEFT JOIN tbl_kategorien c ON c.ID = t.tpCatID" +
+                   lineColumns.join +
+                   " ORDER BY COALESCE(t.tpGang, ''), COALESCE(t.tpSitzplatz, ''), t.tpDate NULLS FIRST, t.ID",
                values, [&](const Row& row) {
                    if (std::exchange(first, false))
                        beside(row);

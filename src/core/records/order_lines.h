@@ -65,8 +65,10 @@ std::vector<OrderLine> linesOfOrder(Database& db, Id orderNumber);
 /// Columns that a read of an order's lines adds to each line's row. They may name the line `t`, and their values come
 /// before all others.
 struct LineColumns {
-    QString select; ///< ", (…) AS Name" for each column
+    QString select; ///< ", … AS Name" for each column
     Values values;
+    QString join;      ///< " LEFT JOIN … ON …" that the columns read from, after those of the lines
+    Values joinValues; ///< its placeholders' values
     std::function<void(const OrderLine&, const Row&)> read; ///< gets each line with its row
 };
 /// The same, read together with a query of exactly one row, whose columns are named unlike those of tbl_temp;

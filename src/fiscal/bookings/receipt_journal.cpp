@@ -131,8 +131,11 @@ void writeReference(Database& db, const JournalRecord& record, const Bill& origi
 
 LineColumns countLinePositions(Id orderNumber, std::map<Id, qint64>& positions)
 {
-    return {", (SELECT COUNT(*) FROM Bonpos p WHERE p.BON_ID = ? AND p.GV_TYP <> ? AND "
-            "p.POS_ZEILE = CAST(t.ID AS TEXT)) AS JournalPositions",
+    // One pass over the order's journal counts the positions of all lines.
+    return {", COALESCE(jp.Positions, 0) AS JournalPositions",
+            {},
+            " LEFT JOIN (SELECT POS_ZEILE, COUNT(*) AS Positions FROM Bonpos WHERE BON_ID = ? AND GV_TYP <> ? "
+            "GROUP BY POS_ZEILE) jp ON jp.POS_ZEILE = CAST(t.ID AS TEXT)",
             {QString::number(orderNumber), business_case::discount},
             [&positions](const OrderLine& line, const Row& row) {
                 positions[line.id] = row["JournalPositions"].integer();
