@@ -176,7 +176,7 @@ struct Database::State {
     }
 
     /// Sends what waits, and the statement after it, together.
-    int run(const QString& sql, const Values& values, const Link::RowHandler& use = {})
+    int run(const QString& sql, const Values& values, const RowHandler& use = {})
     {
         int changed = 0;
         attempt(sql, values, onlyReads(sql), [&](Link& live, const std::vector<Link::Statement>& before) {
@@ -202,7 +202,7 @@ struct Database::State {
                std::none_of(levels.begin(), levels.end(), [](const Level& level) { return level.savepoint; });
     }
 
-    void wait(const QString& sql, const Values& values, Link::RowHandler use = {})
+    void wait(const QString& sql, const Values& values, RowHandler use = {})
     {
         check();
         announce(sql, values);

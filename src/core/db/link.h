@@ -8,7 +8,6 @@
 
 #include <QSqlDatabase>
 
-#include <functional>
 #include <unordered_map>
 
 namespace morvel {
@@ -22,8 +21,6 @@ namespace morvel {
 /// handle.
 class Link {
 public:
-    using RowHandler = std::function<void(const Row&)>;
-
     explicit Link(const DatabaseSource& source);
     ~Link();
     Link(const Link&) = delete;

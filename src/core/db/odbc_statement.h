@@ -4,7 +4,6 @@
 
 #include <QMetaType>
 
-#include <functional>
 #include <memory>
 
 class QSqlDatabase;
@@ -23,8 +22,6 @@ void* odbcHandleOf(const QSqlDatabase& connection);
 /// `nextResult` between them.
 class OdbcStatement {
 public:
-    using RowHandler = std::function<void(const Row&)>;
-
     /// What a result's columns are called and how their cells are read; kept with a text that is run again with
     /// values of the same kinds, for a column that is a value has that value's type.
     struct Shape {

@@ -2,7 +2,6 @@
 
 #include "core/db/value.h"
 
-#include <functional>
 #include <memory>
 
 class QSqlDatabase;
@@ -20,8 +19,6 @@ sqlite3* handleOf(const QSqlDatabase& connection);
 /// blobs as QByteArray.
 class SqliteStatement {
 public:
-    using RowHandler = std::function<void(const Row&)>;
-
     /// Throws DatabaseFailure with SQLite's own words when the text is not one statement it takes.
     SqliteStatement(sqlite3* handle, const QString& sql);
     ~SqliteStatement();

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -74,5 +75,8 @@ private:
     std::shared_ptr<const Names> names;
     Values values;
 };
+
+/// What a statement hands each row of its result to.
+using RowHandler = std::function<void(const Row&)>;
 
 } // namespace morvel
