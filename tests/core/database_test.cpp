@@ -1,4 +1,5 @@
 #include "core/db/connection.h"
+#include "core/db/sql_text.h"
 #include "core/db/table_copy.h"
 #include "core/db/transaction.h"
 #include "core/failure.h"

@@ -1,6 +1,7 @@
 #include "backoffice/catalogue/article_search.h"
 
 #include "core/db/database.h"
+#include "core/db/sql_text.h"
 #include "core/records/text_match.h"
 
 namespace morvel {

@@ -1,6 +1,7 @@
 #include "core/records/customers.h"
 
 #include "core/amounts.h"
+#include "core/db/sql_text.h"
 #include "core/db/transaction.h"
 #include "core/failure.h"
 #include "core/records/stable_number.h"

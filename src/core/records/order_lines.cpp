@@ -1,5 +1,6 @@
 #include "core/records/order_lines.h"
 
+#include "core/db/sql_text.h"
 #include "core/db/transaction.h"
 #include "core/failure.h"
 #include "core/records/categories.h"

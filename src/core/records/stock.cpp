@@ -1,6 +1,7 @@
 #include "core/records/stock.h"
 
 #include "core/db/database.h"
+#include "core/db/sql_text.h"
 
 namespace morvel {
 

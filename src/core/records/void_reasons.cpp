@@ -1,6 +1,7 @@
 #include "core/records/void_reasons.h"
 
 #include "core/db/database.h"
+#include "core/db/sql_text.h"
 #include "core/failure.h"
 
 namespace morvel {

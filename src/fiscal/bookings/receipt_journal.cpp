@@ -1,5 +1,6 @@
 #include "fiscal/bookings/receipt_journal.h"
 
+#include "core/db/sql_text.h"
 #include "core/setting_keys.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 #include "register/order_handling/saldo.h"
 
+#include "core/db/sql_text.h"
 #include "core/db/transaction.h"
 #include "core/failure.h"
 #include "core/setting_keys.h"
