@@ -270,14 +270,15 @@ private:
         const QString* text = std::get_if<QString>(&literal.content);
         const double* number = std::get_if<double>(&literal.content);
         const QDateTime* moment = std::get_if<QDateTime>(&literal.content);
+        const auto numberRead = [&]() -> std::optional<double> {
+            return number ? std::optional(*number) : text ? parseAmount(*text) : std::nullopt;
+        };
         switch (column.type) {
         case ColumnType::Key:
         case ColumnType::Integer: {
             if (text && text->trimmed().isEmpty())
                 return std::nullopt;
-            const std::optional<double> whole = number ? std::optional(*number)
-                                                : text ? parseAmount(*text)
-                                                       : std::nullopt;
+            const std::optional<double> whole = numberRead();
             if (!whole || *whole != std::floor(*whole) || std::abs(*whole) > 9e15)
                 throw wrong("keine ganze Zahl");
             return Value(qint64(*whole));
@@ -285,9 +286,7 @@ private:
         case ColumnType::Real: {
             if (text && text->trimmed().isEmpty())
                 return std::nullopt;
-            const std::optional<double> read = number ? std::optional(*number)
-                                               : text ? parseAmount(*text)
-                                                      : std::nullopt;
+            const std::optional<double> read = numberRead();
             if (!read)
                 throw wrong("keine Zahl");
             return Value(*read);
