@@ -82,6 +82,21 @@ TEST_P(Receipts, RegistersBookingAtOnceLeaveNoGapAndNoDouble)
     EXPECT_EQ(lastReceiptNumber(db), "00090");
 }
 
+TEST_P(Receipts, ABillTakesTheIdAfterTheHighestAndTheJournalIdsCountOnFromTheirCounter)
+{
+    db.insert("tbl_bestellungen", {{"ID", 500}, {"Rechnungsnr", "00007"}}); // as a takeover may leave it
+    db.execute("UPDATE tbl_BonID SET LastBonID = 41");
+    const Bill paid = billWithTip(); // the payment reads both counters with its lines
+    const BookedReceipt deposit = SaveEinAusBon(till, {CashDirection::Deposit, 1}); // this one on its own
+    EXPECT_EQ(paid.id, 501);
+    EXPECT_EQ(deposit.billId, 502);
+    EXPECT_EQ(linesOf(paid.id).size(), 3);   // with the tip's
+    EXPECT_EQ(paid.journalId, "0000000042"); // and 43 for the order's journal that the bill ends
+    EXPECT_EQ(findBill(db, deposit.billId)->journalId, "0000000044");
+    EXPECT_EQ(db.value("SELECT LastBonID FROM tbl_BonID").integer(), 44);
+    db.execute("DELETE FROM tbl_bestellungen WHERE ID = 500");
+}
+
 TEST_P(Receipts, ALineAndThenTheRestOfABillAreCancelled)
 {
     const Bill bill = billWithTip();

@@ -1,10 +1,13 @@
 #include "core/records/bills.h"
 
+#include "core/db/transaction.h"
 #include "core/records/operator_code.h"
 #include "core/services.h"
 
 namespace morvel {
 namespace {
+
+constexpr const char* lastBillIdQuery = "SELECT MAX(ID) FROM tbl_bestellungen";
 
 Bill readBill(const Row& row)
 {
@@ -87,41 +90,55 @@ bool HasOpenBestellungen(Database& db)
     return db.exists("SELECT ID FROM tbl_bestellungen WHERE Zabschlag = 0 LIMIT 1");
 }
 
+void knowLastBillId(Database& db, const Value& last)
+{
+    db.knowSteadyValue("tbl_bestellungen", lastBillIdQuery, {}, last);
+}
+
 Id insertBill(const Services& services, const Bill& bill)
 {
+    // The register gives the id, not the engine, so that it is known before the row is sent: the row then waits
+    // to go with the transaction's next statement. No other register writes while the transaction lasts, and bills
+    // are only ever deleted all together, before the first operation, so an id is never given twice.
+    Database& db = services.db;
+    Transaction transaction(db);
+    const Id id = db.steadyValue("tbl_bestellungen", lastBillIdQuery).integer() + 1;
     const QString checked = bill.date.toString(u"ddMMyyyyHHmmss") + bill.number;
-    return services.db.insert("tbl_bestellungen",
-                              {{"Rechnungsnr", bill.number},
-                               {"Datum", bill.date},
-                               {"PersonalID", bill.personalId},
-                               {"KassenID", bill.registerId},
-                               {"Artikel", bill.text},
-                               {"Summe", bill.total},
-                               {"Trinkgeld", bill.tip},
-                               {"Gegeben", bill.given},
-                               {"Bezahlt", bill.paid},
-                               {"Cashmode", bill.paymentMethod},
-                               {"CASHNr", bill.cash},
-                               {"Zabschlag", bill.closingNumber},
-                               {"Eingabe", bill.deposit},
-                               {"Ausgabe", bill.withdrawal},
-                               {"BStorno", bill.voided},
-                               {"KundenID", bill.customerId},
-                               {"KundenRabatt", bill.discountPercent},
-                               {"KundenText", bill.customerText},
-                               {"TischText", bill.tableText},
-                               {"EbeneID", bill.levelId},
-                               {"TischID", bill.tableNumber},
-                               {"TischMode", bill.orderKind},
-                               {"GastMenge", bill.guests},
-                               {"INHAUS", bill.eatIn},
-                               {"BON_ID", bill.journalId},
-                               {"BON_START", bill.started},
-                               {"BON_ENDE", bill.ended},
-                               {"TSE_TANR", bill.tseTransaction},
-                               {"TSE_TA_SIGZ", bill.tseCounter},
-                               {"TSE_TA_SIG", bill.tseSignature},
-                               {"Checkprotocol", services.cipher.checkValue(checked, CipherKey::Bill)}});
+    db.insertLater("tbl_bestellungen", {{"ID", id},
+                                        {"Rechnungsnr", bill.number},
+                                        {"Datum", bill.date},
+                                        {"PersonalID", bill.personalId},
+                                        {"KassenID", bill.registerId},
+                                        {"Artikel", bill.text},
+                                        {"Summe", bill.total},
+                                        {"Trinkgeld", bill.tip},
+                                        {"Gegeben", bill.given},
+                                        {"Bezahlt", bill.paid},
+                                        {"Cashmode", bill.paymentMethod},
+                                        {"CASHNr", bill.cash},
+                                        {"Zabschlag", bill.closingNumber},
+                                        {"Eingabe", bill.deposit},
+                                        {"Ausgabe", bill.withdrawal},
+                                        {"BStorno", bill.voided},
+                                        {"KundenID", bill.customerId},
+                                        {"KundenRabatt", bill.discountPercent},
+                                        {"KundenText", bill.customerText},
+                                        {"TischText", bill.tableText},
+                                        {"EbeneID", bill.levelId},
+                                        {"TischID", bill.tableNumber},
+                                        {"TischMode", bill.orderKind},
+                                        {"GastMenge", bill.guests},
+                                        {"INHAUS", bill.eatIn},
+                                        {"BON_ID", bill.journalId},
+                                        {"BON_START", bill.started},
+                                        {"BON_ENDE", bill.ended},
+                                        {"TSE_TANR", bill.tseTransaction},
+                                        {"TSE_TA_SIGZ", bill.tseCounter},
+                                        {"TSE_TA_SIG", bill.tseSignature},
+                                        {"Checkprotocol", services.cipher.checkValue(checked, CipherKey::Bill)}});
+    knowLastBillId(db, id);
+    transaction.commit();
+    return id;
 }
 
 void markBillVoided(Database& db, Id id)

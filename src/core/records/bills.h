@@ -75,6 +75,8 @@ bool HasOpenBestellungen(Database& db);
 
 /// Writes the check value too, and returns the ID.
 Id insertBill(const Services& services, const Bill& bill);
+/// Tells the open transaction the highest bill ID, when another read has already given it.
+void knowLastBillId(Database& db, const Value& last);
 
 void markBillVoided(Database& db, Id id);
 

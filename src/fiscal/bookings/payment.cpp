@@ -184,7 +184,8 @@ struct OrderReading {
 };
 
 /// Takes the steady values from their row and tells the transaction what journalling and signing are going to read:
-/// the order's journal start, the period, the TSE's id and the register's serial.
+/// the order's journal start, the period, the TSE's id, the register's serial, the last final BON_ID and the
+/// highest bill ID.
 SteadyValues steadyValuesOf(const Till& till, const Payment& payment, const Row& row)
 {
     Database& db = till.db;
@@ -194,6 +195,8 @@ SteadyValues steadyValuesOf(const Till& till, const Payment& payment, const Row&
     knowOrderJournalStart(db, payment.orderNumber, row["OrderStart"]);
     knowOpenPeriodTseId(db, till.tse.serial(), row["TseId"].integer());
     knowKasseSeriennr(db, row["RegisterSerial"].text());
+    knowLastFinalBonId(db, row["LastBonId"]);
+    knowLastBillId(db, row["LastBill"]);
     const bool oneCounter = row["Counters"].integer() == 1;
     return {row["ZMID"].isNull() ? paymentMethodNamed(db, payment.method) : readPaymentMethod(row),
             row["OperatorLogin"].text(), oneCounter ? std::optional(row["Counter"].text()) : std::nullopt};
@@ -205,22 +208,24 @@ OrderReading readOrder(const Till& till, const Payment& payment)
     const Id personalId = payment.personalId != 0 ? payment.personalId : currentPersonalId(till.session);
     // The first method of that name, and the lone values beside it; the aggregates keep to the tables' indexes.
     static const QString steadyRow =
-        QString("SELECT z.ZMID, z.ZMNAME, z.ZMAKTIV, z.ZMBAR, z.ZMDRAWER, z.ZMMESSAGE, z.ZAHLART_TYP, z.ZMTEXT, "
-                "(SELECT MAX(Nr) FROM tbl_zabschlag) AS LastClosing, "
-                "(SELECT MIN(BON_START) FROM Bonkopf WHERE BON_ID = ?) AS OrderStart, "
-                "(SELECT COUNT(*) FROM Bonpos WHERE BON_ID = ?) AS OrderPositions, "
-                "(SELECT Login FROM tbl_personal WHERE PersonalID = ?) AS OperatorLogin, "
-                "(SELECT MIN(TSE_ID) FROM Stamm_TSE WHERE Z_NR = %1 AND TSE_SERIAL = ?) AS TseId, "
-                "(SELECT KASSE_SERIENNR FROM Stamm_Kassen WHERE ID = "
-                "(SELECT MIN(ID) FROM Stamm_Kassen WHERE Z_NR = %1)) AS RegisterSerial, "
-                "(SELECT COUNT(*) FROM tbl_BonNr) AS Counters, (SELECT MAX(BonNr) FROM tbl_BonNr) AS Counter, "
-                "(SELECT MIN(ID) FROM tbl_tische WHERE BonNr = ? AND BonNr <> 0) AS TableRow, "
-                "(SELECT KundenNr FROM tbl_tische WHERE ID = (SELECT MIN(ID) FROM tbl_tische WHERE BonNr = ?)) "
-                "AS TableCustomer, "
-                "(SELECT KundenRabatt FROM tbl_tische WHERE ID = (SELECT MIN(ID) FROM tbl_tische WHERE BonNr = ?)) "
-                "AS TableDiscount "
-                "FROM (SELECT 1 AS One) one LEFT JOIN TBL_ZAHLUNG z ON z.ZMID = "
-                "(SELECT MIN(ZMID) FROM TBL_ZAHLUNG WHERE fold(ZMNAME) = fold(?))")
+        QString(
+            "SELECT z.ZMID, z.ZMNAME, z.ZMAKTIV, z.ZMBAR, z.ZMDRAWER, z.ZMMESSAGE, z.ZAHLART_TYP, z.ZMTEXT, "
+            "(SELECT MAX(Nr) FROM tbl_zabschlag) AS LastClosing, "
+            "(SELECT MIN(BON_START) FROM Bonkopf WHERE BON_ID = ?) AS OrderStart, "
+            "(SELECT COUNT(*) FROM Bonpos WHERE BON_ID = ?) AS OrderPositions, "
+            "(SELECT Login FROM tbl_personal WHERE PersonalID = ?) AS OperatorLogin, "
+            "(SELECT MIN(TSE_ID) FROM Stamm_TSE WHERE Z_NR = %1 AND TSE_SERIAL = ?) AS TseId, "
+            "(SELECT KASSE_SERIENNR FROM Stamm_Kassen WHERE ID = "
+            "(SELECT MIN(ID) FROM Stamm_Kassen WHERE Z_NR = %1)) AS RegisterSerial, "
+            "(SELECT COUNT(*) FROM tbl_BonNr) AS Counters, (SELECT MAX(BonNr) FROM tbl_BonNr) AS Counter, "
+            "(SELECT MAX(LastBonID) FROM tbl_BonID) AS LastBonId, (SELECT MAX(ID) FROM tbl_bestellungen) AS LastBill, "
+            "(SELECT MIN(ID) FROM tbl_tische WHERE BonNr = ? AND BonNr <> 0) AS TableRow, "
+            "(SELECT KundenNr FROM tbl_tische WHERE ID = (SELECT MIN(ID) FROM tbl_tische WHERE BonNr = ?)) "
+            "AS TableCustomer, "
+            "(SELECT KundenRabatt FROM tbl_tische WHERE ID = (SELECT MIN(ID) FROM tbl_tische WHERE BonNr = ?)) "
+            "AS TableDiscount "
+            "FROM (SELECT 1 AS One) one LEFT JOIN TBL_ZAHLUNG z ON z.ZMID = "
+            "(SELECT MIN(ZMID) FROM TBL_ZAHLUNG WHERE fold(ZMNAME) = fold(?))")
             .arg("COALESCE((SELECT MAX(Nr) FROM tbl_zabschlag), 0) + 1");
     std::optional<Row> steady;
     std::map<Id, qint64> positionsOfLines;

@@ -1,5 +1,6 @@
 #include "fiscal/journal/rows.h"
 
+#include "core/db/transaction.h"
 #include "core/records/categories.h"
 #include "core/records/customers.h"
 #include "core/records/staff.h"
@@ -13,6 +14,7 @@ namespace morvel {
 namespace {
 
 constexpr int bonIdDigits = 10;
+constexpr const char* lastFinalBonIdQuery = "SELECT MAX(LastBonID) FROM tbl_BonID";
 
 void append(Fields& fields, const Fields& more)
 {
@@ -84,15 +86,26 @@ std::vector<QString> nextFinalBonIds(Database& db, qint64 count)
 {
     if (count <= 0)
         return {};
-    Id last = db.value("UPDATE tbl_BonID SET LastBonID = LastBonID + ? RETURNING LastBonID", {count}).integer();
-    if (last == 0) {
-        last = count;
+    // No other register writes while the transaction lasts: the counter is read once, and its new value waits to
+    // go with the transaction's next statement.
+    Transaction transaction(db);
+    const Value before = db.steadyValue("tbl_BonID", lastFinalBonIdQuery);
+    const Id last = before.integer() + count;
+    if (before.isNull())
         db.insertLater("tbl_BonID", {{"LastBonID", last}});
-    }
+    else
+        db.executeLater("UPDATE tbl_BonID SET LastBonID = ?", {last});
+    knowLastFinalBonId(db, last);
+    transaction.commit();
     std::vector<QString> ids;
     for (Id next = last - count + 1; next <= last; ++next)
         ids.push_back(QString::number(next).rightJustified(bonIdDigits, u'0'));
     return ids;
+}
+
+void knowLastFinalBonId(Database& db, const Value& last)
+{
+    db.knowSteadyValue("tbl_BonID", lastFinalBonIdQuery, {}, last);
 }
 
 Fields periodRowFields(const Services& services, Id period, Fields fields)

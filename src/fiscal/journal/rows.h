@@ -95,6 +95,8 @@ JournalPosition describedPosition(const Services& services, const QString& plu, 
 QString nextFinalBonId(Database& db);
 /// Draws so many in one go, in ascending order.
 std::vector<QString> nextFinalBonIds(Database& db, qint64 count);
+/// Tells the open transaction the last final BON_ID drawn, when another read has already given it (Null: none yet).
+void knowLastFinalBonId(Database& db, const Value& last);
 
 /// Adds a row that belongs to the whole period.
 void insertPeriodRow(const Services& services, const char* table, Id period, Fields fields);
