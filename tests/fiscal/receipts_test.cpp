@@ -84,7 +84,7 @@ TEST_P(Receipts, RegistersBookingAtOnceLeaveNoGapAndNoDouble)
 
 TEST_P(Receipts, ABillTakesTheIdAfterTheHighestAndTheJournalIdsCountOnFromTheirCounter)
 {
-    db.insert("tbl_bestellungen", {{"ID", 500}, {"Rechnungsnr", "00007"}}); // as a takeover may leave it
+    db.insert("tbl_bestellungen", {{"ID", 500}, {"Rechnungsnr", "00007"}}); // above what the engine would give
     db.execute("UPDATE tbl_BonID SET LastBonID = 41");
     const Bill paid = billWithTip(); // the payment reads both counters with its lines
     const BookedReceipt deposit = SaveEinAusBon(till, {CashDirection::Deposit, 1}); // this one on its own
@@ -94,7 +94,8 @@ TEST_P(Receipts, ABillTakesTheIdAfterTheHighestAndTheJournalIdsCountOnFromTheirC
     EXPECT_EQ(paid.journalId, "0000000042"); // and 43 for the order's journal that the bill ends
     EXPECT_EQ(findBill(db, deposit.billId)->journalId, "0000000044");
     EXPECT_EQ(db.value("SELECT LastBonID FROM tbl_BonID").integer(), 44);
-    db.execute("DELETE FROM tbl_bestellungen WHERE ID = 500");
+    EXPECT_EQ(db.insert("tbl_bestellungen", {{"Rechnungsnr", "00010"}}), 503); // the engine's own id follows them
+    db.execute("DELETE FROM tbl_bestellungen WHERE ID IN (500, 503)");
 }
 
 TEST_P(Receipts, ALineAndThenTheRestOfABillAreCancelled)

@@ -1,5 +1,7 @@
 #include "core/records/bills.h"
 
+#include "core/db/dialect.h"
+#include "core/db/schema.h"
 #include "core/db/transaction.h"
 #include "core/records/operator_code.h"
 #include "core/services.h"
@@ -99,7 +101,7 @@ Id insertBill(const Services& services, const Bill& bill)
 {
     // The register gives the id, not the engine, so that it is known before the row is sent: the row then waits
     // to go with the transaction's next statement. No other register writes while the transaction lasts, and bills
-    // are only ever deleted all together, before the first operation, so an id is never given twice.
+    // are deleted only all together, before the first operation, so no two bills share an id.
     Database& db = services.db;
     Transaction transaction(db);
     const Id id = db.steadyValue("tbl_bestellungen", lastBillIdQuery).integer() + 1;
@@ -136,6 +138,9 @@ Id insertBill(const Services& services, const Bill& bill)
                                         {"TSE_TA_SIGZ", bill.tseCounter},
                                         {"TSE_TA_SIG", bill.tseSignature},
                                         {"Checkprotocol", services.cipher.checkValue(checked, CipherKey::Bill)}});
+    // A server's own counter of the ids moves on past it, so that a row written with the engine's id still fits.
+    if (const auto continued = db.dialect().continueKeyStatement(tableNamed("tbl_bestellungen")))
+        db.executeLater(*continued);
     knowLastBillId(db, id);
     transaction.commit();
     return id;
