@@ -65,6 +65,19 @@ std::pair<QByteArray, Values> insertStatement(const char* table, const Fields& f
     return {"INSERT INTO " + QByteArray(table) + " (" + columns + ") VALUES (" + marks + ')', std::move(values)};
 }
 
+std::pair<QByteArray, Values> updateStatement(const char* table, const Fields& fields, const QString& condition,
+                                              const Values& values)
+{
+    QByteArray assignments;
+    Values all;
+    for (const Field& field : fields) {
+        assignments.append(all.empty() ? "" : ", ").append(field.column).append(" = ?");
+        all.push_back(field.value);
+    }
+    all.insert(all.end(), values.begin(), values.end());
+    return {"UPDATE " + QByteArray(table) + " SET " + assignments + " WHERE " + condition.toUtf8(), std::move(all)};
+}
+
 } // namespace
 
 struct Database::State {
@@ -388,14 +401,14 @@ void Database::insertRows(const char* table, const std::vector<Fields>& rows)
 
 int Database::update(const char* table, const Fields& fields, const QString& condition, const Values& values)
 {
-    QByteArray assignments;
-    Values all;
-    for (const Field& field : fields) {
-        assignments.append(all.empty() ? "" : ", ").append(field.column).append(" = ?");
-        all.push_back(field.value);
-    }
-    all.insert(all.end(), values.begin(), values.end());
-    return execute("UPDATE " + QByteArray(table) + " SET " + assignments + " WHERE " + condition, all);
+    const auto [sql, all] = updateStatement(table, fields, condition, values);
+    return execute(sql, all);
+}
+
+void Database::updateLater(const char* table, const Fields& fields, const QString& condition, const Values& values)
+{
+    const auto [sql, all] = updateStatement(table, fields, condition, values);
+    executeLater(sql, all);
 }
 
 void Database::forEach(const QString& sql, const Values& values, const std::function<void(const Row&)>& use)

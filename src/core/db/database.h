@@ -82,6 +82,8 @@ public:
 
     /// `update("tbl_temp", {{"tpGang", course}}, "ID = ?", {id})`; returns the number of rows changed.
     int update(const char* table, const Fields& fields, const QString& condition, const Values& values);
+    /// `update` whose count of changed rows nobody needs; it waits as `executeLater` does.
+    void updateLater(const char* table, const Fields& fields, const QString& condition, const Values& values);
 
     /// Hands each row over as it is read. PostgreSQL's driver holds a whole result, so page through a huge one.
     void forEach(const QString& sql, const Values& values, const std::function<void(const Row&)>& use);

@@ -164,6 +164,11 @@ void updateOrderLine(Database& db, const OrderLine& line)
         throw Failure("Die Position \"" + line.name + "\" ist nicht mehr offen.");
 }
 
+void updateOrderLineLater(Database& db, const OrderLine& line)
+{
+    db.updateLater("tbl_temp", fieldsOf(line), "ID = ?", {line.id});
+}
+
 void deleteOrderLine(Database& db, const OrderLine& line)
 {
     db.execute("DELETE FROM tbl_temp WHERE tpBonID = ? AND (ID = ? OR (tpKeyID = ? AND tpKeyID <> 0))",

@@ -95,6 +95,8 @@ void copyTerminalLineId(Database& db, OrderLine& line);
 
 /// Writes the whole line, so read it in the same transaction. Throws when it is gone: paid or voided elsewhere.
 void updateOrderLine(Database& db, const OrderLine& line);
+/// For a line that the open transaction has read, so that it cannot have gone: waits as `executeLater` does.
+void updateOrderLineLater(Database& db, const OrderLine& line);
 
 /// Together with its child rows.
 void deleteOrderLine(Database& db, const OrderLine& line);

@@ -286,7 +286,7 @@ void takeOffOrder(Database& db, const std::vector<PaidLine>& lines)
         }
         rest.sentQuantity = printedOfRest(rest.sentQuantity, paid);
         rest.talonQuantity = printedOfRest(rest.talonQuantity, paid);
-        updateOrderLine(db, rest);
+        updateOrderLineLater(db, rest); // read under the lock with the payment's other lines
     }
     deleteOrderLines(db, orderNumber, gone);
 }
