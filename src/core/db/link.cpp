@@ -286,8 +286,8 @@ int Link::runParts(const std::vector<Statement>& parts, const std::vector<const 
         changed = batch.readResult(shape, parts[index].use);
         togetherShapes[key] = std::move(shape);
     }
-    if (togetherShapes.size() > mostPreparedStatements)
-        togetherShapes.clear();
+    if (togetherShapes.size() > mostPreparedStatements) // the others stay known
+        togetherShapes.erase(togetherShapes.begin());
     return changed;
 }
 
