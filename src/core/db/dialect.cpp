@@ -147,6 +147,16 @@ std::optional<QString> Dialect::continueKeyStatement(const Table& table) const
         .arg(table.name, key.toLower().remove(u'"'), key);
 }
 
+QString Dialect::nextKeyExpression(const Table& table) const
+{
+    const QString key = table.columns.front().name;
+    if (engine == Engine::Sqlite) // past every key given so far, as AUTOINCREMENT counts; the insert moves the count on
+        return QString("(MAX(COALESCE((SELECT seq FROM sqlite_sequence WHERE name = '%1'), 0), "
+                       "COALESCE((SELECT MAX(%2) FROM %1), 0)) + 1)")
+            .arg(table.name, key);
+    return QString("nextval(pg_get_serial_sequence('%1', '%2'))").arg(table.name, key.toLower().remove(u'"'));
+}
+
 QString Dialect::restartKeysStatement(const Table& table) const
 {
     if (engine == Engine::Sqlite)

@@ -1,5 +1,7 @@
 #include "core/records/order_lines.h"
 
+#include "core/db/dialect.h"
+#include "core/db/schema.h"
 #include "core/db/sql_text.h"
 #include "core/db/transaction.h"
 #include "core/failure.h"
@@ -139,7 +141,9 @@ OrderLine insertOrderLine(Database& db, OrderLine line)
 {
     Transaction transaction(db);
     line = addOrderLine(db, line);
-    copyTerminalLineId(db, line);
+    // The key is known only once the row is in.
+    line.terminalLineId = line.id;
+    db.executeLater("UPDATE tbl_temp SET tpTerminalID = ID WHERE ID = ?", {line.id});
     transaction.commit();
     return line;
 }
@@ -151,11 +155,20 @@ OrderLine addOrderLine(Database& db, OrderLine line)
     return line;
 }
 
-void copyTerminalLineId(Database& db, OrderLine& line)
+QString nextOrderLineIdExpression(Database& db)
 {
-    // The key is known only once the row is in.
-    line.terminalLineId = line.id;
-    db.executeLater("UPDATE tbl_temp SET tpTerminalID = ID WHERE ID = ?", {line.id});
+    return db.dialect().nextKeyExpression(tableNamed("tbl_temp"));
+}
+
+OrderLine addOrderLineLater(Database& db, OrderLine line, Id id)
+{
+    line.price = roundTo(line.price, 2);
+    line.id = id;
+    line.terminalLineId = id;
+    Fields fields = fieldsOf(line);
+    fields.insert(fields.begin(), {"ID", id});
+    db.insertLater("tbl_temp", fields);
+    return line;
 }
 
 void updateOrderLine(Database& db, const OrderLine& line)

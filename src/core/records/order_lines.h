@@ -86,12 +86,13 @@ std::optional<OrderLine> findOrderLine(Database& db, Id id);
 /// Adds the line and returns it with its new ID, which also becomes its `terminalLineId`.
 OrderLine insertOrderLine(Database& db, OrderLine line);
 
-/// The same in two steps, for a transaction that reads in between: the line as it is given, `terminalLineId` too,
-/// and returns it with its new ID…
+/// Adds the line as it is given, `terminalLineId` too, and returns it with its new ID.
 OrderLine addOrderLine(Database& db, OrderLine line);
-/// …and then that ID as its `terminalLineId`. The copy waits for the transaction's next statement, so that a read
-/// between the two goes to a server alone, as a statement prepared once.
-void copyTerminalLineId(Database& db, OrderLine& line);
+
+/// What a transaction reads to learn the ID of its next line before it writes it; no other line gets that ID.
+QString nextOrderLineIdExpression(Database& db);
+/// The same as insertOrderLine with that ID, read in the same transaction. The row waits as `executeLater` does.
+OrderLine addOrderLineLater(Database& db, OrderLine line, Id id);
 
 /// Writes the whole line, so read it in the same transaction. Throws when it is gone: paid or voided elsewhere.
 void updateOrderLine(Database& db, const OrderLine& line);

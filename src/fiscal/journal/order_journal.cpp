@@ -95,7 +95,7 @@ void giveFinalId(const Services& services, const QString& bonId)
 
 } // namespace
 
-OrderFacts readOrderFacts(const Till& till, Id orderNumber, Id categoryId)
+OrderFacts readOrderFacts(const Till& till, Id orderNumber, Id categoryId, bool drawsLineId)
 {
     Database& db = till.db;
     const QString tseSerial = till.tse.serial();
@@ -109,7 +109,8 @@ OrderFacts readOrderFacts(const Till& till, Id orderNumber, Id categoryId)
                    "(SELECT TSE_ID FROM Stamm_TSE WHERE Z_NR = " +
                    period + " AND TSE_SERIAL = ?) AS TseId, " +
                    "(SELECT KASSE_SERIENNR FROM Stamm_Kassen WHERE Z_NR = " + period +
-                   " ORDER BY ID LIMIT 1) AS Serial",
+                   " ORDER BY ID LIMIT 1) AS Serial" +
+                   (drawsLineId ? ", " + nextOrderLineIdExpression(db) + " AS NextLineId" : QString()),
                {openBonId(orderNumber), orderNumber, orderNumber, currentPersonalId(till.session), categoryId,
                 tseSerial})
             .value();
@@ -124,7 +125,8 @@ OrderFacts readOrderFacts(const Till& till, Id orderNumber, Id categoryId)
     return {.headPeriod = facts["HeadPeriod"].integer(),
             .tableActive = active.isNull() ? std::nullopt : std::optional(active.flag()),
             .customerId = facts["Customer"].integer(),
-            .operatorLogin = facts["Login"].text()};
+            .operatorLogin = facts["Login"].text(),
+            .nextLineId = drawsLineId ? facts["NextLineId"].integer() : 0};
 }
 
 void journalOrderLine(const Till& till, const OrderLine& line, const OrderFacts& facts)

@@ -27,9 +27,11 @@ struct OrderFacts {
     std::optional<bool> tableActive; ///< `aktive` of its table row; nothing when it has none
     Id customerId = 0;               ///< of its table row
     QString operatorLogin;           ///< of the logged-in operator
+    Id nextLineId = 0;               ///< the ID of the order's next line, when it was asked for
 };
 
-OrderFacts readOrderFacts(const Till& till, Id orderNumber, Id categoryId);
+/// With `drawsLineId` it also draws the ID of a line that the transaction is about to write.
+OrderFacts readOrderFacts(const Till& till, Id orderNumber, Id categoryId, bool drawsLineId = false);
 
 /// Records a line just stored: an article or free item gets its position and is signed, a voucher gets its position,
 /// a text nothing.

@@ -14,12 +14,12 @@
 namespace morvel {
 namespace {
 
-/// Stores a line under the logged-in operator and this register, as it is given.
-OrderLine storeLine(const Services& services, OrderLine line)
+/// Under the logged-in operator and this register.
+OrderLine byThisOperator(const Services& services, OrderLine line)
 {
     line.waiter = currentOperatorCode(services.session);
     line.registerId = services.session.strKassenID;
-    return addOrderLine(services.db, line);
+    return line;
 }
 
 /// The one way onto the open order. The line's kind decides what is journalled and signed.
@@ -29,13 +29,12 @@ OrderLine bookLine(Register& reg, OrderLine line)
         throw Failure("Es ist keine Bestellung geöffnet.");
     line.orderNumber = reg.order.lngBonID;
     line.booked = reg.clock.now();
+    line = byThisOperator(reg, line);
 
     Transaction transaction(reg.db);
-    // On a server the transaction's lock goes with the insert, a statement quick to send as text; the read after it
-    // then goes alone, as a statement prepared once.
-    line = storeLine(reg, line);
-    OrderFacts facts = readOrderFacts(reg, line.orderNumber, line.categoryId);
-    copyTerminalLineId(reg.db, line);
+    // The line's ID comes with the facts, so that on a server its row goes with the journal's and the commit.
+    OrderFacts facts = readOrderFacts(reg, line.orderNumber, line.categoryId, true);
+    line = addOrderLineLater(reg.db, line, facts.nextLineId);
     registerOpenOrder(reg, facts);
     journalOrderLine(reg, line, facts);
     transaction.commit();
@@ -154,7 +153,7 @@ OrderLine restoreLine(const Till& till, const OrderLine& line)
     Transaction transaction(till.db);
     OrderLine restored = line;
     restored.terminalLineId = 0;
-    restored = storeLine(till, restored);
+    restored = addOrderLine(till.db, byThisOperator(till, restored));
     journalOrderLine(till, restored);
     WriteAuswertung(till, "reaktivieren Artikel: " + auditText(restored));
     transaction.commit();

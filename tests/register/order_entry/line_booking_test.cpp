@@ -96,7 +96,7 @@ TEST_P(Lines, AreStoredWholeOrNotAtAll)
     });
 }
 
-TEST_P(Lines, AKeyCostsFourRoundTripsOnAServerAndTheTablesFirstOneMore)
+TEST_P(Lines, AKeyCostsThreeRoundTripsOnAServerAndTheTablesFirstOneMore)
 {
     const auto roundTripsOf = [&](const QString& plu) {
         const Id key = choice(plu).article.number;
@@ -106,8 +106,25 @@ TEST_P(Lines, AKeyCostsFourRoundTripsOnAServerAndTheTablesFirstOneMore)
         return (db.traffic() - before).roundTrips;
     };
     // The table's first line writes its table row and the order's journal head.
-    EXPECT_EQ(roundTripsOf("211"), server ? 5 : 11);
-    EXPECT_EQ(roundTripsOf("233"), server ? 4 : 8);
+    EXPECT_EQ(roundTripsOf("211"), server ? 4 : 10);
+    EXPECT_EQ(roundTripsOf("233"), server ? 3 : 7);
+    expectSoundJournal(db);
+}
+
+TEST_P(Lines, ALineTakesAnIdNoLineHadBeforeAndKeepsItAsItsTerminalId)
+{
+    const OrderLine first = book("211");
+    const OrderLine last = book("233");
+    db.execute("DELETE FROM tbl_temp WHERE ID = ?", {last.id}); // as a payment or a void takes it away
+    const OrderLine next = book("211");
+    // The engine's own count goes on from there as well.
+    const Id inserted = db.insert("tbl_temp", {{"tpBonID", 122}, {"tpProdName", "Probe"}});
+
+    EXPECT_GT(last.id, first.id);
+    EXPECT_GT(next.id, last.id);
+    EXPECT_GT(inserted, next.id);
+    EXPECT_THAT(query("SELECT ID - tpTerminalID FROM tbl_temp WHERE tpBonID = 121"), ElementsAre("0", "0"));
+    EXPECT_EQ(stored(next), next);
     expectSoundJournal(db);
 }
 

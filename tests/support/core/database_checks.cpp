@@ -21,7 +21,9 @@ void runObserved(Database& db, const std::function<void()>& operation, Database:
 
 bool staysSmall(const QString& table)
 {
-    QStringList small{"tbl_tische", "tbl_temp", "tbl_BonNr", "tbl_BonID", "tbl_zabLastDate", "CONSTANT"};
+    // sqlite_sequence has a row for each table with counted keys, however long the history.
+    QStringList small{"tbl_tische",      "tbl_temp", "tbl_BonNr",      "tbl_BonID",
+                      "tbl_zabLastDate", "CONSTANT", "sqlite_sequence"};
     for (const Table& master : masterTables())
         small << master.name;
     return small.contains(table, Qt::CaseInsensitive);
