@@ -39,13 +39,19 @@ void AuditLog::appendAll(const QStringList& actions)
     const QString now = formatDateTime(clock.now());
     for (const QString& action : actions)
         unwritten.push_back({now, action});
+    const auto write = [&](const Entry& entry) {
+        db.execute("INSERT INTO TBL_AUSWERTUNG (Datum, Aktion, Checkprotocol) VALUES (?, ?, ?)",
+                   {entry.moment, entry.action, cipher.checkValue(entry.moment + entry.action, CipherKey::AuditLog)});
+    };
     try {
-        Transaction transaction(db);
-        for (const auto& [moment, action] : unwritten) {
-            db.execute("INSERT INTO TBL_AUSWERTUNG (Datum, Aktion, Checkprotocol) VALUES (?, ?, ?)",
-                       {moment, action, cipher.checkValue(moment + action, CipherKey::AuditLog)});
+        if (unwritten.size() == 1) { // one row is whole by itself
+            write(unwritten.front());
+        } else {
+            Transaction transaction(db);
+            for (const Entry& entry : unwritten)
+                write(entry);
+            transaction.commit();
         }
-        transaction.commit();
         unwritten.clear();
     } catch (const Failure& failure) {
         qWarning("audit row not yet written: %s", failure.what());

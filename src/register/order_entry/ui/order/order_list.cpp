@@ -9,6 +9,8 @@
 #include <QBoxLayout>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace morvel {
 namespace {
 
@@ -17,6 +19,7 @@ constexpr int totalFontSize = 16;
 constexpr int footerPadding = 9;
 /// The total is given room for this at least, so that a booking that adds a digit lays out nothing around it.
 constexpr const char* widestUsualTotal = "99.999,99";
+constexpr QStringView totalCharacters = u"0123456789.,-";
 
 } // namespace
 
@@ -59,6 +62,9 @@ void OrderList::setScale(double scale)
     footer->setFixedHeight(qRound(designFooterHeight * growth));
     setFontSize(txtTotal, qRound(totalFontSize * growth), QFont::Bold);
     usualTotalWidth = txtTotal->fontMetrics().horizontalAdvance(widestUsualTotal);
+    widestTotalCharacter = 0;
+    for (const QChar character : totalCharacters)
+        widestTotalCharacter = std::max(widestTotalCharacter, txtTotal->fontMetrics().horizontalAdvance(character));
     txtTotal->setFixedHeight(footer->height());
     showTotal(txtTotal->text());
 }
@@ -154,8 +160,12 @@ void OrderList::showTotal()
 void OrderList::showTotal(const QString& total)
 {
     // Of a fixed size, the total lays out nothing around it when it changes. It is as wide as a usual total, or as
-    // its text needs where that is wider; the text's advance tells which without laying it out.
-    const bool fitsUsualWidth = txtTotal->fontMetrics().horizontalAdvance(total) < usualTotalWidth - 1;
+    // its text needs where that is wider; the text's advance tells which without laying it out. A short total of
+    // digits fits however wide its characters are, which spares shaping its text on every booking.
+    const bool surelyFits =
+        total.size() * widestTotalCharacter < usualTotalWidth - 1 &&
+        std::all_of(total.begin(), total.end(), [](QChar c) { return totalCharacters.contains(c); });
+    const bool fitsUsualWidth = surelyFits || txtTotal->fontMetrics().horizontalAdvance(total) < usualTotalWidth - 1;
     txtTotal->setText(total);
     txtTotal->setFixedWidth(fitsUsualWidth ? usualTotalWidth : std::max(usualTotalWidth, txtTotal->sizeHint().width()));
 }

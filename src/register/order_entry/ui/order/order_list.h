@@ -61,6 +61,7 @@ private:
     QLabel* lblCurrency;
     bool tapped = false;
     int usualTotalWidth = 0;
+    int widestTotalCharacter = 0; ///< the widest advance of a digit, point, comma or minus
 };
 
 } // namespace morvel
