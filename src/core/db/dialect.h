@@ -54,8 +54,9 @@ public:
     QString columnType(ColumnType type) const;
     QString tableNamesQuery() const;
     std::optional<QString> continueKeyStatement(const Table& table) const;
-    /// An expression that gives the key of the table's next row and keeps it from being given again, so that the row
-    /// can be written with its key later. Inside a transaction, as the engine would give it.
+    /// An expression that gives the key of the table's next row, as the engine would give it, so that the row can be
+    /// written with its key later in the same transaction. A server keeps the key from being given again at once;
+    /// SQLite only once the row is in, so write it before the next key is asked for.
     QString nextKeyExpression(const Table& table) const;
     /// Lets the keys of an emptied table start at 1 again.
     QString restartKeysStatement(const Table& table) const;

@@ -89,7 +89,8 @@ OrderLine insertOrderLine(Database& db, OrderLine line);
 /// Adds the line as it is given, `terminalLineId` too, and returns it with its new ID.
 OrderLine addOrderLine(Database& db, OrderLine line);
 
-/// What a transaction reads to learn the ID of its next line before it writes it; no other line gets that ID.
+/// What a transaction reads to learn the ID of its next line before it writes it; no other line gets that ID once
+/// the line is written with addOrderLineLater, which must come before the next such read.
 QString nextOrderLineIdExpression(Database& db);
 /// The same as insertOrderLine with that ID, read in the same transaction. The row waits as `executeLater` does.
 OrderLine addOrderLineLater(Database& db, OrderLine line, Id id);
