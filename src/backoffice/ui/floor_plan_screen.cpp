@@ -1,5 +1,6 @@
 #include "backoffice/ui/floor_plan_screen.h"
 
+#include "backoffice/ui/staff_screen.h"
 #include "core/records/operator_code.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
@@ -48,11 +49,6 @@ QSize fixedAreaOf(int mode)
     return {};
 }
 
-QString mark(bool on)
-{
-    return on ? "X" : "-";
-}
-
 std::vector<ListColumn<Operator>> accessColumns(const Language& texts)
 {
     std::vector<ListColumn<Operator>> columns{{texts.GetLangText(Text::StaffColumnLogin), &Operator::login}};
@@ -63,9 +59,7 @@ std::vector<ListColumn<Operator>> accessColumns(const Language& texts)
         {Right::Office, Text::StaffColumnOffice},       {Right::Customers, Text::StaffColumnCustomers},
         {Right::Vouchers, Text::StaffColumnVouchers}};
     for (const auto& [right, heading] : rights)
-        columns.push_back({texts.GetLangText(heading),
-                           [right](const Operator& person) { return mark(person.has(right)); }, SortMode::Text, 0,
-                           Qt::AlignHCenter});
+        columns.push_back(rightMarkColumn(right, texts.GetLangText(heading)));
     return columns;
 }
 

@@ -36,12 +36,6 @@ ListEditorSpec spec(const StaffScreenFlavour& flavour)
             .editorAbove = true};
 }
 
-ListColumn<Operator> markOf(Right right, const QString& heading)
-{
-    return {heading, [right](const Operator& person) { return person.has(right) ? "X" : "-"; }, SortMode::Text, 0,
-            Qt::AlignHCenter};
-}
-
 std::vector<ListColumn<Operator>> columns(const QString& nameHeading, const QString& loginHeading)
 {
     return {{"", [](const Operator& person) { return QString::number(person.id); }, SortMode::Amount},
@@ -50,6 +44,12 @@ std::vector<ListColumn<Operator>> columns(const QString& nameHeading, const QStr
 }
 
 } // namespace
+
+ListColumn<Operator> rightMarkColumn(Right right, const QString& heading)
+{
+    return {heading, [right](const Operator& person) { return person.has(right) ? "X" : "-"; }, SortMode::Text, 0,
+            Qt::AlignHCenter};
+}
 
 StaffScreenFlavour backOfficeStaff()
 {
@@ -69,7 +69,7 @@ StaffScreenFlavour backOfficeStaff()
                                .audit = {}};
     int number = 0;
     for (const NumberedRight& entry : numberedRights)
-        flavour.columns.push_back(markOf(entry.right, QString("%1.").arg(++number)));
+        flavour.columns.push_back(rightMarkColumn(entry.right, QString("%1.").arg(++number)));
     return flavour;
 }
 
@@ -107,7 +107,7 @@ StaffScreenFlavour registerOfficeStaff(const Language& texts)
                                             {Right::VoidAtOnce, Text::StaffColumnImmediateVoid},
                                             {Right::VoidAfterSaldo, Text::StaffColumnVoidAfterSending}};
     for (const auto& [right, heading] : marks)
-        flavour.columns.push_back(markOf(right, text(heading)));
+        flavour.columns.push_back(rightMarkColumn(right, text(heading)));
     return flavour;
 }
 

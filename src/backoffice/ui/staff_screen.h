@@ -25,6 +25,10 @@ struct StaffScreenFlavour {
 };
 
 StaffScreenFlavour backOfficeStaff();
+
+/// A column that marks with "X" whether an operator has the right, and with "-" where not.
+ListColumn<Operator> rightMarkColumn(Right right, const QString& heading);
+
 /// The register office's staff panel `pbPersonal`: its texts by key, no column for right 12 and no box for viewing
 /// all tables.
 StaffScreenFlavour registerOfficeStaff(const Language& texts);
