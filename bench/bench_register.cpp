@@ -1,5 +1,6 @@
 #include "bench_register.h"
 
+#include "core/audit_log.h"
 #include "core/db/connection.h"
 #include "core/records/staff.h"
 #include "core/setting_keys.h"
@@ -73,7 +74,11 @@ TapCost BenchRegister::tap(const QString& key)
     PaintMeter::instance().restart(window());
     tapped = instantNow();
     click(target);
-    TapCost cost{millisecondsBetween(tapped, instantNow()), DurableWork{syncsSoFar(), signaturesSoFar()} - beforeTap,
+    const double milliseconds = millisecondsBetween(tapped, instantNow());
+    // The waiter does not wait for the audit log's rows, but they are durable work of the tap all the same, and the
+    // next tap or floor would otherwise share the disk with them.
+    services().audit.flush();
+    TapCost cost{milliseconds, DurableWork{syncsSoFar(), signaturesSoFar()} - beforeTap,
                  db().traffic() - trafficBeforeTap, Relay::roundTripsSoFar() - networkTripsBeforeTap,
                  PaintMeter::instance().sinceRestart()};
     if (countingWrites) {

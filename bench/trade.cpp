@@ -2,6 +2,7 @@
 
 #include "bench_register.h"
 #include "closing/closing_run.h"
+#include "core/audit_log.h"
 #include "core/dates.h"
 #include "core/db/schema.h"
 #include "core/db/transaction.h"
@@ -40,6 +41,7 @@ void actAs(Session& session, Id personalId)
 
 void openAuditLog(Database& audit, BenchRegister& reg)
 {
+    reg.services().audit.flush(); // so that its rows so far are there for this connection
     audit.open(DatabaseSource::file(reg.services().folder.path("data/protokol.posdb")));
 }
 

@@ -11,22 +11,84 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 namespace morvel {
 
-AuditLog::AuditLog(const ProgramFolder& folder, const Clock& clock, const Cipher& cipher) : clock(clock), cipher(cipher)
+AuditLog::AuditLog(const ProgramFolder& folder, const Clock& clock, const Cipher& cipher)
+    : clock(clock), cipher(cipher), writer([this] { work(); })
 {
     const QString path = folder.path("data/protokol.posdb");
     const QString backup = folder.path("defaultbackup/protokol.posdb");
     missing = !QFileInfo::exists(path);
-    if (missing && QFileInfo::exists(backup))
-        replaceFile(path, readFile(backup), FileAccess::OwnerOnly);
+    try {
+        // A connection serves the thread that opened it only.
+        onWriter<void>([&] {
+            if (missing && QFileInfo::exists(backup))
+                replaceFile(path, readFile(backup), FileAccess::OwnerOnly);
+            db.emplace();
+            db->open(DatabaseSource::file(path), IfMissing::Create);
+            if (!db->tableNames().isEmpty())
+                return;
+            Transaction transaction(*db);
+            createTables(*db, auditTables());
+            transaction.commit();
+        });
+    } catch (...) {
+        stop();
+        throw;
+    }
+}
 
-    db.open(DatabaseSource::file(path), IfMissing::Create);
-    if (!db.tableNames().isEmpty())
-        return;
-    Transaction transaction(db);
-    createTables(db, auditTables());
-    transaction.commit();
+AuditLog::~AuditLog()
+{
+    stop();
+}
+
+void AuditLog::stop()
+{
+    {
+        const std::scoped_lock lock(mutex);
+        stopping = true;
+    }
+    woken.notify_one();
+    writer.join();
+}
+
+template <typename Result>
+Result AuditLog::onWriter(std::function<Result()> task)
+{
+    std::packaged_task<Result()> handed(std::move(task));
+    std::future<Result> result = handed.get_future();
+    hand([&handed] { handed(); });
+    return result.get();
+}
+
+void AuditLog::hand(std::function<void()> task)
+{
+    {
+        const std::scoped_lock lock(mutex);
+        tasks.push_back(std::move(task));
+    }
+    woken.notify_one();
+}
+
+void AuditLog::work()
+{
+    for (;;) {
+        std::function<void()> task;
+        {
+            std::unique_lock lock(mutex);
+            woken.wait(lock, [this] { return stopping || !tasks.empty(); });
+            if (tasks.empty()) {
+                db.reset(); // closed by the thread that opened it
+                return;
+            }
+            task = std::move(tasks.front());
+            tasks.pop_front();
+        }
+        task();
+    }
 }
 
 void AuditLog::append(const QString& action)
@@ -37,17 +99,37 @@ void AuditLog::append(const QString& action)
 void AuditLog::appendAll(const QStringList& actions)
 {
     const QString now = formatDateTime(clock.now());
-    for (const QString& action : actions)
-        unwritten.push_back({now, action});
+    bool handWrite = false;
+    {
+        const std::scoped_lock lock(mutex);
+        for (const QString& action : actions)
+            appended.push_back({now, action});
+        handWrite = !std::exchange(writeHanded, true);
+    }
+    if (handWrite)
+        hand([this] { writeWaiting(); });
+}
+
+void AuditLog::writeWaiting()
+{
+    {
+        const std::scoped_lock lock(mutex);
+        writeHanded = false;
+        for (Entry& entry : appended)
+            unwritten.push_back(std::move(entry));
+        appended.clear();
+    }
+    if (unwritten.empty() || !db)
+        return;
     const auto write = [&](const Entry& entry) {
-        db.execute("INSERT INTO TBL_AUSWERTUNG (Datum, Aktion, Checkprotocol) VALUES (?, ?, ?)",
-                   {entry.moment, entry.action, cipher.checkValue(entry.moment + entry.action, CipherKey::AuditLog)});
+        db->execute("INSERT INTO TBL_AUSWERTUNG (Datum, Aktion, Checkprotocol) VALUES (?, ?, ?)",
+                    {entry.moment, entry.action, cipher.checkValue(entry.moment + entry.action, CipherKey::AuditLog)});
     };
     try {
         if (unwritten.size() == 1) { // one row is whole by itself
             write(unwritten.front());
         } else {
-            Transaction transaction(db);
+            Transaction transaction(*db);
             for (const Entry& entry : unwritten)
                 write(entry);
             transaction.commit();
@@ -58,12 +140,19 @@ void AuditLog::appendAll(const QStringList& actions)
     }
 }
 
+void AuditLog::flush()
+{
+    onWriter<void>([] {});
+}
+
 QStringList AuditLog::actions()
 {
-    QStringList actions;
-    db.forEach("SELECT Aktion FROM TBL_AUSWERTUNG ORDER BY ID", {},
-               [&](const Row& row) { actions << row.at(0).text(); });
-    return actions;
+    return onWriter<QStringList>([this] {
+        QStringList actions;
+        db->forEach("SELECT Aktion FROM TBL_AUSWERTUNG ORDER BY ID", {},
+                    [&](const Row& row) { actions << row.at(0).text(); });
+        return actions;
+    });
 }
 
 } // namespace morvel

@@ -4,6 +4,13 @@
 
 #include <QStringList>
 
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace morvel {
@@ -12,17 +19,26 @@ class Cipher;
 class Clock;
 class ProgramFolder;
 
-/// The record of operator actions, in a database file of its own.
+/// The record of operator actions, in a database file of its own. Its rows are written by a thread of their own, in
+/// the order of the actions, so that no tap waits for this file's disk.
 class AuditLog {
 public:
     /// A missing file is restored from the default backup, or made anew. Throws when it cannot be opened.
     AuditLog(const ProgramFolder& folder, const Clock& clock, const Cipher& cipher);
+    /// Returns when every appended action is written or refused.
+    ~AuditLog();
+
+    AuditLog(const AuditLog&) = delete;
+    AuditLog& operator=(const AuditLog&) = delete;
 
     /// Never fails: the action it records has already happened. A row that the disk refuses goes with the next one.
     void append(const QString& action);
 
     /// The same for many actions, with one write to the disk.
     void appendAll(const QStringList& actions);
+
+    /// Returns when the actions appended so far are written, or refused by the disk.
+    void flush();
 
     /// All recorded actions, oldest first.
     QStringList actions();
@@ -36,11 +52,30 @@ private:
         QString action;
     };
 
+    /// Runs the task on the writer after what was handed to it before, and returns its result.
+    template <typename Result>
+    Result onWriter(std::function<Result()> task);
+    void hand(std::function<void()> task);
+    void work();
+    void writeWaiting();
+    void stop();
+
     const Clock& clock;
     const Cipher& cipher;
-    Database db;
-    std::vector<Entry> unwritten;
     bool missing = false;
+
+    std::mutex mutex;
+    std::condition_variable woken;
+    std::deque<std::function<void()>> tasks; ///< guarded by the mutex
+    std::vector<Entry> appended;             ///< likewise: not yet taken by the writer
+    bool writeHanded = false;                ///< likewise: a task that takes them is waiting
+    bool stopping = false;                   ///< likewise
+
+    // The writer's own:
+    std::optional<Database> db;
+    std::vector<Entry> unwritten;
+
+    std::thread writer;
 };
 
 } // namespace morvel

@@ -1,5 +1,6 @@
 #include "core/backup.h"
 
+#include "core/audit_log.h"
 #include "core/cipher.h"
 #include "core/db/connection.h"
 #include "core/db/table_copy.h"
@@ -112,6 +113,7 @@ QByteArray wholeFolder(const Services& services, const QDir& staging)
 
 QByteArray archiveContent(const Services& services)
 {
+    services.audit.flush(); // the audit log's rows are written by a thread of their own
     const QTemporaryDir staging(services.folder.path("data/backup-XXXXXX"));
     if (!staging.isValid())
         throw Failure(staging.errorString());

@@ -1,3 +1,4 @@
+#include "core/audit_log.h"
 #include "core/db/connection.h"
 #include "core/db/transaction.h"
 #include "core/failure.h"
@@ -139,6 +140,25 @@ TEST_F(ProgramFolderTest, AnAuditRowWaitsForTheCommit)
     EXPECT_EQ(services.audit.actions(), QStringList());
     transaction.commit();
     EXPECT_EQ(services.audit.actions(), QStringList{"gebucht"});
+}
+
+TEST_F(ProgramFolderTest, AuditRowsKeepTheOrderOfTheirActionsAndAreAllWrittenWhenTheLogCloses)
+{
+    const QStringList before = services.audit.actions();
+    QStringList appended;
+    {
+        AuditLog log(services.folder, services.clock, services.cipher);
+        for (int action = 0; action < 300; ++action) {
+            appended << QString("Aktion %1").arg(action);
+            if (action % 10 == 0) {
+                appended << "und noch eine";
+                log.appendAll(appended.mid(appended.size() - 2));
+            } else {
+                log.append(appended.back());
+            }
+        }
+    } // closed at once, with rows still on their way
+    EXPECT_EQ(AuditLog(services.folder, services.clock, services.cipher).actions(), before + appended);
 }
 
 TEST_F(ProgramFolderTest, ItsFoldersAreTheOwnersAlone)
