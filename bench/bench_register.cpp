@@ -75,8 +75,8 @@ TapCost BenchRegister::tap(const QString& key)
     tapped = instantNow();
     click(target);
     const double milliseconds = millisecondsBetween(tapped, instantNow());
-    // The waiter does not wait for the audit log's rows, but they are durable work of the tap all the same, and the
-    // next tap or floor would otherwise share the disk with them.
+    // The waiter does not wait for the audit log's rows, and their sync is not counted; but the next tap or floor
+    // would otherwise share the disk with them.
     services().audit.flush();
     TapCost cost{milliseconds, DurableWork{syncsSoFar(), signaturesSoFar()} - beforeTap,
                  db().traffic() - trafficBeforeTap, Relay::roundTripsSoFar() - networkTripsBeforeTap,

@@ -8,10 +8,19 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <thread>
 
 namespace {
 
 std::atomic<qint64> syncCount = 0;
+/// Only its syncs hold a tap up; the audit log's rows, say, are written by a thread of their own.
+const std::thread::id userInterfaceThread = std::this_thread::get_id();
+
+void countSync()
+{
+    if (std::this_thread::get_id() == userInterfaceThread)
+        ++syncCount;
+}
 
 constexpr const char* floorTable = "bench_floor";
 /// What PostgreSQL adds to each row of a table beside its columns, as `pg_column_size` counts it.
@@ -22,13 +31,13 @@ constexpr qint64 rowOverhead = 28;
 // These take the place of the C library's for SQLite and Qt as well, so no wait for the disk goes uncounted.
 extern "C" int fsync(int descriptor)
 {
-    ++syncCount;
+    countSync();
     return int(::syscall(SYS_fsync, descriptor));
 }
 
 extern "C" int fdatasync(int descriptor)
 {
-    ++syncCount;
+    countSync();
     return int(::syscall(SYS_fdatasync, descriptor));
 }
 

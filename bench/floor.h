@@ -21,7 +21,7 @@ struct DurableWork {
     }
 };
 
-/// How often this process, its libraries included, has called fsync or fdatasync.
+/// How often the user-interface thread of this process, its libraries included, has called fsync or fdatasync.
 qint64 syncsSoFar();
 
 /// Does such work and nothing else: the syncs on the registers' disk, the signatures of the TSE's kind, and on a

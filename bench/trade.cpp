@@ -177,6 +177,7 @@ void addClosedDays(BenchRegister& reg, int days)
     for (int ago = days; ago > 0; --ago) {
         reg.clock.set(QDateTime(now.date().addDays(-ago), QTime(23, 0)));
         addDayOfTrade(reg);
+        reg.services().audit.flush(); // the day before's closing wrote its rows there
         audit.execute("INSERT INTO TBL_AUSWERTUNG (Datum, Aktion, Checkprotocol) "
                       "SELECT ? || substr(Datum, 11), Aktion, Checkprotocol FROM pattern ORDER BY ID",
                       {formatDate(reg.clock.now().date())});

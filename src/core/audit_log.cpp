@@ -11,6 +11,8 @@
 
 #include <QFileInfo>
 
+#include <future>
+#include <memory>
 #include <utility>
 
 namespace morvel {
@@ -58,19 +60,15 @@ void AuditLog::stop()
 template <typename Result>
 Result AuditLog::onWriter(std::function<Result()> task)
 {
-    std::packaged_task<Result()> handed(std::move(task));
-    std::future<Result> result = handed.get_future();
-    hand([&handed] { handed(); });
-    return result.get();
-}
-
-void AuditLog::hand(std::function<void()> task)
-{
+    // Shared with the writer, which may still be leaving the task when its result is here.
+    const auto handed = std::make_shared<std::packaged_task<Result()>>(std::move(task));
+    std::future<Result> result = handed->get_future();
     {
         const std::scoped_lock lock(mutex);
-        tasks.push_back(std::move(task));
+        tasks.emplace_back([handed] { (*handed)(); });
     }
     woken.notify_one();
+    return result.get();
 }
 
 void AuditLog::work()
@@ -87,7 +85,11 @@ void AuditLog::work()
             task = std::move(tasks.front());
             tasks.pop_front();
         }
-        task();
+        try {
+            task();
+        } catch (const std::exception& failure) {
+            qCritical("audit log: %s", failure.what());
+        }
     }
 }
 
@@ -99,15 +101,16 @@ void AuditLog::append(const QString& action)
 void AuditLog::appendAll(const QStringList& actions)
 {
     const QString now = formatDateTime(clock.now());
-    bool handWrite = false;
     {
         const std::scoped_lock lock(mutex);
         for (const QString& action : actions)
             appended.push_back({now, action});
-        handWrite = !std::exchange(writeHanded, true);
+        if (writeHanded)
+            return; // the write that is waiting takes them too
+        tasks.emplace_back([this] { writeWaiting(); });
+        writeHanded = true;
     }
-    if (handWrite)
-        hand([this] { writeWaiting(); });
+    woken.notify_one();
 }
 
 void AuditLog::writeWaiting()

@@ -7,7 +7,6 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
-#include <future>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -55,7 +54,6 @@ private:
     /// Runs the task on the writer after what was handed to it before, and returns its result.
     template <typename Result>
     Result onWriter(std::function<Result()> task);
-    void hand(std::function<void()> task);
     void work();
     void writeWaiting();
     void stop();

@@ -54,6 +54,11 @@ void CounterFile::write(const TseCounters& counters)
 void CounterFile::writeDurably(const TseCounters& counters)
 {
     write(counters);
+    sync();
+}
+
+void CounterFile::sync()
+{
     require(::fdatasync(file.handle()) == 0);
 }
 

@@ -30,6 +30,9 @@ public:
     /// Survives a power cut too.
     void writeDurably(const TseCounters& counters);
 
+    /// Lets what was written survive a power cut, whoever wrote it. Needs no turn.
+    void sync();
+
     /// Lets other processes at the file, which stays open.
     void release() noexcept;
 

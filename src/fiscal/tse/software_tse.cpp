@@ -161,15 +161,18 @@ TseReply SoftwareTse::finish(const QString& clientId, qint64 transactionNumber, 
         const CounterTurn turn(*counters);
         TseCounters given = counters->read();
         reply.signatureCounter = ++given.signature;
-        counters->writeDurably(given);
+        counters->write(given);
+        try {
+            reply.signature = key->sign(signedMessage(
+                {clientId, processType, processData, transactionNumber, serial, reply.signatureCounter, reply.time}));
+        } catch (const Failure&) {
+            return {TseCode::SigningFailed};
+        }
+        // No signature leaves before its counter is on the disk. Made durable after the signing, the counter's sync
+        // comes just before the database's commit, and the disk does two syncs in a row more quickly than two apart.
+        counters->sync();
     } catch (const Failure& failure) {
         return {storageError(failure)};
-    }
-    try {
-        reply.signature = key->sign(signedMessage(
-            {clientId, processType, processData, transactionNumber, serial, reply.signatureCounter, reply.time}));
-    } catch (const Failure&) {
-        return {TseCode::SigningFailed};
     }
     openTransactions.erase(transactionNumber);
     return reply;
