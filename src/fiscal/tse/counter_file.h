@@ -30,7 +30,7 @@ public:
     /// Survives a power cut too.
     void writeDurably(const TseCounters& counters);
 
-    /// Lets what was written survive a power cut, whoever wrote it. Needs no turn.
+    /// Lets what was written survive a power cut, whoever wrote it.
     void sync();
 
     /// Lets other processes at the file, which stays open.

@@ -166,10 +166,11 @@ TseReply SoftwareTse::finish(const QString& clientId, qint64 transactionNumber, 
             reply.signature = key->sign(signedMessage(
                 {clientId, processType, processData, transactionNumber, serial, reply.signatureCounter, reply.time}));
         } catch (const Failure&) {
+            counters->sync(); // the transaction's number is handed out all the same
             return {TseCode::SigningFailed};
         }
         // No signature leaves before its counter is on the disk. Made durable after the signing, the counter's sync
-        // comes just before the database's commit, and the disk does two syncs in a row more quickly than two apart.
+        // comes nearer the database's commit, and the disk does two syncs close together more quickly.
         counters->sync();
     } catch (const Failure& failure) {
         return {storageError(failure)};
