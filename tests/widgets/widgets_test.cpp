@@ -21,7 +21,10 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QDir>
+#include <QFontInfo>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QShortcut>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
@@ -92,6 +95,45 @@ TEST(Captions, ShrinkOrBreakToFitTheirKey)
         const QSize taken = FittedText().fit(caption, font, {70, 44});
         EXPECT_TRUE(taken.width() <= 70 && taken.height() <= 44) << caption;
     }
+}
+
+TEST(Captions, LandOnTheSamePixelsAsDrawTextsAndFollowTheirBox)
+{
+    // A caption is laid out once and drawn from its lines: it must stay where drawText puts it, in fonts with and
+    // without leading, on wrapped lines, for each alignment, and in boxes of other widths than the one it was fitted to.
+    const Qt::Alignment alignments[] = {Qt::AlignCenter, Qt::AlignLeft | Qt::AlignVCenter,
+                                        Qt::AlignRight | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignTop,
+                                        Qt::AlignHCenter | Qt::AlignBottom};
+    int compared = 0;
+    for (const char* family : {"Liberation Sans", "DejaVu Sans"}) {
+        const QFont font(family, 13);
+        for (const QString caption : {"Tische", "Obatzda mit Brezel", "Zwischen-\nrechnung", "25,80"}) {
+            for (const Qt::Alignment alignment : alignments) {
+                FittedText fitted;
+                fitted.fit(caption, font, {150, 60});
+                if (fitted.pixelSize() != QFontInfo(font).pixelSize())
+                    continue; // shrunk or divided, the text differs from the caption
+                QFont shown = font;
+                shown.setPixelSize(fitted.pixelSize());
+                for (const int width : {150, 95, 150, 70}) {
+                    const QRect area(3, 4, width, 60);
+                    QImage expected(170, 70, QImage::Format_ARGB32_Premultiplied);
+                    expected.fill(Qt::white);
+                    QImage painted = expected;
+                    QPainter reference(&expected);
+                    reference.setFont(shown);
+                    reference.drawText(area, int(alignment) | Qt::TextWordWrap | Qt::TextDontClip, caption);
+                    reference.end();
+                    QPainter ours(&painted);
+                    fitted.paint(ours, area, alignment);
+                    ours.end();
+                    EXPECT_EQ(painted, expected) << family << ' ' << caption.toStdString() << ' ' << width;
+                    ++compared;
+                }
+            }
+        }
+    }
+    EXPECT_GE(compared, 120);
 }
 
 TEST(Captions, DivideLongWordsWhereTheirPartsMeet)

@@ -6,6 +6,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTextLayout>
+
+#include <cmath>
 
 namespace morvel {
 namespace {
@@ -41,6 +44,12 @@ QString hyphenated(const QString& text, const QFontMetrics& metrics, int width)
 
 } // namespace
 
+struct FittedText::Lines {
+    int width = 0;
+    QTextLayout layout;
+    qreal height = 0;
+};
+
 QSize FittedText::fit(const QString& text, const QFont& font, const QSize& room, int smallestPixels)
 {
     if (text == caption && room == available && font == wanted && smallestPixels == floor)
@@ -49,6 +58,7 @@ QSize FittedText::fit(const QString& text, const QFont& font, const QSize& room,
     wanted = font;
     available = room;
     floor = smallestPixels;
+    lines.reset();
 
     // A word is divided at its syllables before the caption is made smaller, down to the smallest size asked for.
     const int largest = QFontInfo(font).pixelSize();
@@ -80,8 +90,46 @@ bool FittedText::tryToFit(int pixelSize, Breaking breaking)
 
 void FittedText::paint(QPainter& painter, const QRect& area, Qt::Alignment alignment) const
 {
-    painter.setFont(fitted);
-    painter.drawText(area, int(alignment) | wrapFlags | Qt::TextDontClip, shown);
+    // Laid out and placed as drawText does it, once for each width; a repaint then only draws the glyphs.
+    if (!lines || lines->width != area.width()) {
+        auto made = std::make_shared<Lines>();
+        made->width = area.width();
+        QString text = shown;
+        text.replace(u'\n', QChar::LineSeparator);
+        QTextOption option;
+        option.setWrapMode(wrapFlags & Qt::TextWrapAnywhere ? QTextOption::WrapAnywhere : QTextOption::WordWrap);
+        QTextLayout& layout = made->layout;
+        layout.setText(text);
+        layout.setFont(QFont(fitted, painter.device()));
+        layout.setTextOption(option);
+        layout.setCacheEnabled(true);
+        const qreal leading = QFontMetricsF(layout.font(), painter.device()).leading();
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(0, area.width()));
+            if (line.lineNumber() > 0)
+                made->height = std::ceil(made->height + leading); // each line on a whole pixel
+            line.setPosition({0, made->height});
+            made->height += line.ascent() + line.descent();
+        }
+        layout.endLayout();
+        lines = std::move(made);
+    }
+
+    qreal top = area.y();
+    if (alignment & Qt::AlignBottom)
+        top += area.height() - lines->height;
+    else if (alignment & Qt::AlignVCenter)
+        top += (area.height() - lines->height) / 2;
+    for (int index = 0; index < lines->layout.lineCount(); ++index) {
+        const QTextLine line = lines->layout.lineAt(index);
+        qreal left = area.x();
+        if (alignment & Qt::AlignRight)
+            left += area.width() - line.horizontalAdvance();
+        else if (alignment & Qt::AlignHCenter)
+            left += (area.width() - line.horizontalAdvance()) / 2;
+        line.draw(&painter, {left, top});
+    }
 }
 
 } // namespace morvel

@@ -4,12 +4,15 @@
 #include <QRect>
 #include <QString>
 
+#include <memory>
+
 class QPainter;
+class QTextLayout;
 
 namespace morvel {
 
 /// A caption that wraps and, where that is not enough, shrinks and hyphenates to fit its box. It remembers the
-/// font it found, so repainting a screen of keys measures nothing.
+/// font it found and the lines it laid out, so repainting a screen of keys measures and shapes nothing.
 class FittedText {
 public:
     /// Finds the largest size, up to that of `font`, at which `text` fits; gives the room it takes. It goes no smaller
@@ -19,7 +22,7 @@ public:
     /// The size in pixels that the last `fit` found.
     int pixelSize() const { return fitted.pixelSize(); }
 
-    /// Paints the text of the last `fit` with the painter's pen.
+    /// Paints the text of the last `fit` with the painter's pen, placed in `area` as `QPainter::drawText` places it.
     void paint(QPainter& painter, const QRect& area, Qt::Alignment alignment) const;
 
 private:
@@ -35,6 +38,10 @@ private:
     QFont fitted;
     QSize taken;
     int wrapFlags = Qt::TextWordWrap;
+
+    /// The lines of `shown` for a width, shared by copies; made anew when the fit or the width changes.
+    struct Lines;
+    mutable std::shared_ptr<const Lines> lines;
 };
 
 } // namespace morvel

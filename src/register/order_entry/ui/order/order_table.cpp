@@ -13,6 +13,7 @@
 #include <QResizeEvent>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 
 #include <array>
@@ -77,13 +78,20 @@ QFont nameFont(const QFont& tableFont, const OrderRow& row)
     return font;
 }
 
+/// What a glyph may reach beyond the box that its text was measured in.
+constexpr int inkOverhang = 2;
+
+/// Paints nothing when the text's box misses `dirty`: a cell touched at its edge, as by the scroll mark, keeps its
+/// text's pixels, and laying the text out would cost more than all else in the cell.
 void paintText(QPainter& painter, FittedText& fitted, const QString& text, const QFont& font, const QRect& area,
-               Qt::Alignment alignment)
+               Qt::Alignment alignment, const QRegion& dirty)
 {
     if (text.isEmpty())
         return;
-    fitted.fit(text, font, area.size());
-    fitted.paint(painter, area, alignment);
+    const QSize taken = fitted.fit(text, font, area.size());
+    const QRect box = QStyle::alignedRect(Qt::LeftToRight, alignment, taken, area);
+    if (dirty.intersects(box.adjusted(-inkOverhang, -inkOverhang, inkOverhang, inkOverhang)))
+        fitted.paint(painter, area, alignment);
 }
 
 /// Draws a line and the rows under it as one block, with a rule above it.
@@ -117,14 +125,14 @@ private:
             // The text runs on through the empty cells to its right; each cell paints its piece.
             area.setLeft(table->columnViewportPosition(Name) + 4 * cellPadding);
             area.setRight(table->viewport()->width() - cellPadding);
-            paintText(painter, caption, row.text, font, area, alignmentOf(Name));
+            paintText(painter, caption, row.text, font, area, alignmentOf(Name), table->dirtyRegion());
         } else if (column == SentMark && row.isLine() && row.line.sentQuantity > 0) {
             QRect mark({}, QSize(1, 1) * (std::min(area.width(), area.height()) * 2 / 3));
             mark.moveCenter(area.center());
             paintIcon(painter, "print", mark, painter.pen().color());
         } else {
             area.adjust(column == Name ? cellPadding : 0, 1, column == Amount ? -2 * cellPadding : 0, 0);
-            paintText(painter, caption, cellText(row, column), font, area, alignmentOf(column));
+            paintText(painter, caption, cellText(row, column), font, area, alignmentOf(column), table->dirtyRegion());
         }
     }
 
@@ -148,7 +156,7 @@ protected:
         const QRect room =
             area.adjusted(column == Name ? cellPadding : 0, 0, column == Amount ? -2 * cellPadding : 0, 0);
         paintText(*painter, captions.at(column), model()->headerData(column, Qt::Horizontal).toString(), font(), room,
-                  alignmentOf(column));
+                  alignmentOf(column), area);
     }
 
     // The headings show neither the selected row nor the current cell, so a tap on a row need not paint them.
@@ -324,6 +332,8 @@ void OrderTable::setScale(double scale)
 
 void OrderTable::paintEvent(QPaintEvent* event)
 {
+    dirty = event->region();
+    const auto painted = qScopeGuard([this] { dirty = {}; });
     TouchList::paintEvent(event);
     // A thin mark in place of a scroll bar, which would cost the names a sixth of their room.
     const QRectF mark = scrollMark();

@@ -3,6 +3,8 @@
 #include "register/order_entry/order_listing.h"
 #include "widgets/lists/touch_list.h"
 
+#include <QRegion>
+
 #include <functional>
 
 namespace morvel {
@@ -31,6 +33,9 @@ public:
     /// Lays out without repainting the rows above those just added.
     void doItemsLayout() override;
 
+    /// The pixels of the viewport being painted; empty outside a paint.
+    const QRegion& dirtyRegion() const { return dirty; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -48,6 +53,7 @@ private:
     OrderTableModel* rows;
     int addedFrom = -1; ///< while laying out after rows were added below the others
     QRect markPainted;  ///< the pixels of the scroll mark last painted
+    QRegion dirty;
 };
 
 } // namespace morvel
