@@ -100,7 +100,8 @@ TEST(Captions, ShrinkOrBreakToFitTheirKey)
 TEST(Captions, LandOnTheSamePixelsAsDrawTextsAndFollowTheirBox)
 {
     // A caption is laid out once and drawn from its lines: it must stay where drawText puts it, in fonts with and
-    // without leading, on wrapped lines, for each alignment, and in boxes of other widths than the one it was fitted to.
+    // without leading, on wrapped lines, for each alignment, and in boxes of other widths than the one it was fitted
+    // to.
     const Qt::Alignment alignments[] = {Qt::AlignCenter, Qt::AlignLeft | Qt::AlignVCenter,
                                         Qt::AlignRight | Qt::AlignVCenter, Qt::AlignLeft | Qt::AlignTop,
                                         Qt::AlignHCenter | Qt::AlignBottom};

@@ -174,6 +174,7 @@ TEST_F(OrderEntry, ABookingRepaintsItsRowAndTheListShowsWhatAFreshPaintShows)
     for (int line = 0; line < 12; ++line)
         click(screen, "cmdArtikel(1)");
     expectFresh("scrolled by bookings");
+    EXPECT_TRUE(showsAsPaintedAnew(screen->window())); // the released keys and the card beneath them
     // As a finger drags it, down and back a little.
     QScrollBar* scrolled = list->verticalScrollBar();
     scrolled->setValue(scrolled->value() - 100);

@@ -19,6 +19,7 @@
 #include "widgets/look/colours.h"
 #include "widgets/look/painting.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace morvel {
@@ -155,15 +156,23 @@ void frmMain::resizeEvent(QResizeEvent*)
     LayoutOrderScreen();
 }
 
-void frmMain::paintEvent(QPaintEvent*)
+void frmMain::paintEvent(QPaintEvent* event)
 {
     // Painted, not set as a palette, which the views and dialogs on the frame would inherit.
     QPainter painter(this);
+    // The chosen background may be of any colour, and would glare between the order view's many keys.
+    const QRect card = geometryNow.pbHinterGrund.translated(geometryNow.pbMain.topLeft());
+    const QColor cardColour = frameM2->isHidden() ? look.varBackground : look.lngBackColor;
+    // What a released key uncovers lies on the card, away from its round corners: one colour, nothing beneath it.
+    const QRegion solid =
+        QRegion(card.adjusted(cardRadius, 0, -cardRadius, 0)) + card.adjusted(0, cardRadius, 0, -cardRadius);
+    if (cardColour.alpha() == 255 && (event->region() - solid).isEmpty()) {
+        painter.fillRect(event->region().boundingRect(), cardColour);
+        return;
+    }
     painter.fillRect(rect(), look.varBackground);
     painter.fillRect(geometryNow.pbMain, colours::chrome);
-    // The chosen background may be of any colour, and would glare between the order view's many keys.
-    paintRounded(painter, geometryNow.pbHinterGrund.translated(geometryNow.pbMain.topLeft()),
-                 frameM2->isHidden() ? look.varBackground : look.lngBackColor, {}, cardRadius);
+    paintRounded(painter, card, cardColour, {}, cardRadius);
 }
 
 } // namespace morvel
