@@ -46,6 +46,7 @@ QString hyphenated(const QString& text, const QFontMetrics& metrics, int width)
 
 struct FittedText::Lines {
     int width = 0;
+    int dpi = 0;
     QTextLayout layout;
     qreal height = 0;
 };
@@ -91,9 +92,11 @@ bool FittedText::tryToFit(int pixelSize, Breaking breaking)
 void FittedText::paint(QPainter& painter, const QRect& area, Qt::Alignment alignment) const
 {
     // Laid out and placed as drawText does it, once for each width; a repaint then only draws the glyphs.
-    if (!lines || lines->width != area.width()) {
+    const int dpi = painter.device()->logicalDpiY();
+    if (!lines || lines->width != area.width() || lines->dpi != dpi) {
         auto made = std::make_shared<Lines>();
         made->width = area.width();
+        made->dpi = dpi;
         QString text = shown;
         text.replace(u'\n', QChar::LineSeparator);
         QTextOption option;

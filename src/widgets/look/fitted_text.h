@@ -7,7 +7,6 @@
 #include <memory>
 
 class QPainter;
-class QTextLayout;
 
 namespace morvel {
 
@@ -39,7 +38,7 @@ private:
     QSize taken;
     int wrapFlags = Qt::TextWordWrap;
 
-    /// The lines of `shown` for a width, shared by copies; made anew when the fit or the width changes.
+    /// The lines of `shown` for a width and a device's resolution, shared by copies; made anew when the fit changes.
     struct Lines;
     mutable std::shared_ptr<const Lines> lines;
 };
