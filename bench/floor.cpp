@@ -8,17 +8,19 @@
 
 #include <atomic>
 #include <stdexcept>
-#include <thread>
+#include <string>
+#include <string_view>
 
 namespace {
 
 std::atomic<qint64> syncCount = 0;
-/// Only its syncs hold a tap up; the audit log's rows, say, are written by a thread of their own.
-const std::thread::id userInterfaceThread = std::this_thread::get_id();
 
-void countSync()
+/// A tap waits for every sync but the audit log's, whose rows a thread of their own writes.
+void countSync(int descriptor)
 {
-    if (std::this_thread::get_id() == userInterfaceThread)
+    char target[4096];
+    const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(descriptor)).c_str(), target, sizeof target);
+    if (length < 0 || std::string_view(target, size_t(length)).find("/protokol.posdb") == std::string_view::npos)
         ++syncCount;
 }
 
@@ -31,13 +33,13 @@ constexpr qint64 rowOverhead = 28;
 // These take the place of the C library's for SQLite and Qt as well, so no wait for the disk goes uncounted.
 extern "C" int fsync(int descriptor)
 {
-    countSync();
+    countSync(descriptor);
     return int(::syscall(SYS_fsync, descriptor));
 }
 
 extern "C" int fdatasync(int descriptor)
 {
-    countSync();
+    countSync(descriptor);
     return int(::syscall(SYS_fdatasync, descriptor));
 }
 

@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <system_error>
+
 namespace morvel {
 
 namespace {
@@ -60,6 +62,15 @@ void CounterFile::writeDurably(const TseCounters& counters)
 void CounterFile::sync()
 {
     require(::fdatasync(file.handle()) == 0);
+}
+
+std::future<void> CounterFile::syncMeanwhile()
+{
+    try {
+        return std::async(std::launch::async, [this] { sync(); });
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, [this] { sync(); });
+    }
 }
 
 void CounterFile::release() noexcept

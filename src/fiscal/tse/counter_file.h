@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <future>
+
 namespace morvel {
 
 /// The last numbers that a software TSE has given out.
@@ -32,6 +34,10 @@ public:
 
     /// Lets what was written survive a power cut, whoever wrote it.
     void sync();
+
+    /// Does `sync` on a thread of its own, so that the caller can work while the disk does. The result's `get`
+    /// waits for it and throws what `sync` would. Should no thread be had, the sync waits for that call.
+    std::future<void> syncMeanwhile();
 
     /// Lets other processes at the file, which stays open.
     void release() noexcept;

@@ -162,16 +162,16 @@ TseReply SoftwareTse::finish(const QString& clientId, qint64 transactionNumber, 
         TseCounters given = counters->read();
         reply.signatureCounter = ++given.signature;
         counters->write(given);
+        // No signature leaves before its counter is on the disk; the disk works while the key signs.
+        std::future<void> durable = counters->syncMeanwhile();
         try {
             reply.signature = key->sign(signedMessage(
                 {clientId, processType, processData, transactionNumber, serial, reply.signatureCounter, reply.time}));
         } catch (const Failure&) {
-            counters->sync(); // the transaction's number is handed out all the same
+            durable.get(); // the transaction's number is handed out all the same
             return {TseCode::SigningFailed};
         }
-        // No signature leaves before its counter is on the disk. Made durable after the signing, the counter's sync
-        // comes nearer the database's commit, and the disk does two syncs close together more quickly.
-        counters->sync();
+        durable.get();
     } catch (const Failure& failure) {
         return {storageError(failure)};
     }
