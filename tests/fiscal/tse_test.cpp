@@ -4,6 +4,7 @@
 #include "core/files.h"
 #include "core/records/staff.h"
 #include "core/setting_keys.h"
+#include "fiscal/tse/counter_file.h"
 #include "fiscal/tse/signed_message.h"
 #include "support/core/rows_as_text.h"
 #include "support/fiscal/till_rig.h"
@@ -127,6 +128,13 @@ TEST_F(TseTest, ACounterFileSetBackSignsNothingMore)
     EXPECT_FALSE(signer.blnTSEAktiv());
     EXPECT_THAT(order().toStdString(), testing::EndsWith("2: WORM_ERROR_NO_WORM_CARD"));
     expectSoundJournal(db);
+}
+
+TEST(CounterFileTest, ASyncThatFailsOnItsOwnThreadFailsTheCaller)
+{
+    CounterFile file("/dev/null"); // takes writes, but refuses to sync them
+    file.write({1, 1});
+    EXPECT_THROW(file.syncMeanwhile().get(), Failure);
 }
 
 TEST_F(TseTest, RegistersThatShareAFolderShareItsCounters)
