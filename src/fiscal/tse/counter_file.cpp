@@ -66,10 +66,11 @@ void CounterFile::sync()
 
 std::future<void> CounterFile::syncMeanwhile()
 {
+    const auto work = [this] { sync(); };
     try {
-        return std::async(std::launch::async, [this] { sync(); });
+        return std::async(std::launch::async, work);
     } catch (const std::system_error&) {
-        return std::async(std::launch::deferred, [this] { sync(); });
+        return std::async(std::launch::deferred, work);
     }
 }
 
