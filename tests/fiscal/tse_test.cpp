@@ -6,13 +6,17 @@
 #include "core/setting_keys.h"
 #include "fiscal/tse/counter_file.h"
 #include "fiscal/tse/signed_message.h"
+#include "fiscal/tse/signing_key.h"
+#include "fiscal/tse/software_tse.h"
 #include "support/core/rows_as_text.h"
 #include "support/fiscal/till_rig.h"
 
 #include <QDir>
 #include <QFile>
 
+#include <functional>
 #include <thread>
+#include <vector>
 
 namespace morvel {
 namespace {
@@ -151,6 +155,48 @@ TEST_F(TseTest, RegistersThatShareAFolderShareItsCounters)
     sign();
     other.join();
     EXPECT_EQ(readFile(home.filePath("shared/counters")), "000000000000000040 000000000000000040\n");
+}
+
+TEST_F(TseTest, ASignatureMadeAheadServesOnlyTheFinishThatSignsTheSame)
+{
+    SoftwareTse device(home.filePath("ahead"), clock);
+    SoftwareTse other(home.filePath("ahead"), clock);
+    for (SoftwareTse* each : {&device, &other}) {
+        each->selfTest();
+        each->updateTime(clock.secondsSinceEpoch());
+    }
+    const TseIdentity identity = device.identity();
+    const QByteArray serial = QByteArray::fromHex(identity.serial.toLatin1());
+    const QByteArray publicKey = QByteArray::fromBase64(identity.publicKey.toLatin1());
+    qint64 othersCounter = 0;
+    struct Case {
+        const char* expected;
+        std::function<void()> meanwhile;
+        const char* finished;
+        qint64 counter;
+    };
+    const std::vector<Case> cases{
+        {"D", [] {}, "D", 1},
+        {"D", [] {}, "aborted", 2},
+        {"D", [&] { clock.advance(1s); }, "D", 3},
+        // the counter was drawn with the expectation, so the other register takes the next one
+        {"D", [&] { othersCounter = other.finish("K", other.start("K").transactionNumber, "T", "D").signatureCounter; },
+         "D", 4},
+    };
+    for (const Case& each : cases) {
+        const qint64 number = device.start("K").transactionNumber;
+        device.expectFinish("K", number, "T", each.expected);
+        each.meanwhile();
+        const TseReply reply = device.finish("K", number, "T", each.finished);
+        EXPECT_EQ(reply.signatureCounter, each.counter);
+        EXPECT_EQ(reply.time, clock.secondsSinceEpoch());
+        EXPECT_TRUE(isValidSignature(
+            publicKey, signedMessage({"K", "T", each.finished, number, serial, reply.signatureCounter, reply.time}),
+            reply.signature))
+            << each.counter;
+    }
+    EXPECT_EQ(othersCounter, 5);
+    EXPECT_EQ(readFile(home.filePath("ahead/counters")), "000000000000000005 000000000000000005\n");
 }
 
 TEST_F(TseTest, AStartIsRetriedAndWhatStillFailsIsRecorded)

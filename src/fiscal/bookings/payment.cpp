@@ -340,7 +340,6 @@ BookedReceipt SaveBon(const Till& till, const Payment& payment)
     Transaction transaction(till.db);
     const OrderReading read = readOrder(till, payment);
     const CheckedLines& lines = read.lines;
-    settle(till.db, lines.paid);
     DraftReceipt receipt = receiptOf(till, payment, read);
     if (payment.orderNumber != 0) {
         knowOrderHasLines(till.db, payment.orderNumber, lines.orderKeepsLines);
@@ -351,9 +350,11 @@ BookedReceipt SaveBon(const Till& till, const Payment& payment)
     const std::vector<QString> journalIds = nextFinalBonIds(till.db, endsJournal ? 2 : 1);
     receipt.bill.journalId = journalIds.front();
     const bool keepsPositions = orderKeepsPositions(read, receipt);
-    BookedReceipt booked = storeReceipt(till, std::move(receipt));
-    if (endsJournal)
-        endOpenOrderJournal(till, payment.orderNumber, journalIds.back(), keepsPositions);
+    BookedReceipt booked = storeReceipt(till, std::move(receipt), [&] {
+        settle(till.db, lines.paid);
+        if (endsJournal)
+            endOpenOrderJournal(till, payment.orderNumber, journalIds.back(), keepsPositions);
+    });
     transaction.commit();
     return booked;
 }

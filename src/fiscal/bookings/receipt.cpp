@@ -49,15 +49,20 @@ void complete(const Services& services, DraftReceipt& receipt)
     bill.tip = fromCents(tip);
 }
 
-/// The journal rows are written between the start and the finish, so that most failures end as an abort.
-void journalAndSign(const Till& till, DraftReceipt& receipt)
+/// The journal rows are written between the start and the finish, so that most failures end as an abort: a row
+/// that fails aborts the signature instead of following a finished one. The TSE signs while they are written.
+void journalAndSign(const Till& till, DraftReceipt& receipt, const std::function<void()>& meanwhile)
 {
     const JournalRecord record{till.session.strKassenID, GetNextZAbschlagNr(till.db), receipt.bill.journalId};
     TseTransaction started = till.tse.TSEStartTransaction();
-    const Process process = journalReceipt(till, record, receipt);
-    till.db.sendWaiting(); // a journal row that fails aborts the signature instead of following a finished one
-    const Signature signature = till.tse.TSEFinishTransaction(started, process);
-    InsertTSETransaktion(till.db, record, process, signature);
+    const ReceiptJournal journal = receiptJournal(till, record, receipt);
+    till.tse.expectFinish(started, journal.process);
+    writeReceiptJournal(till, record, receipt, journal);
+    if (meanwhile)
+        meanwhile();
+    till.db.sendWaiting();
+    const Signature signature = till.tse.TSEFinishTransaction(started, journal.process);
+    InsertTSETransaktion(till.db, record, journal.process, signature);
     receipt.bill.tseTransaction = signature.transactionNumber;
     receipt.bill.tseCounter = signature.counter;
     receipt.bill.tseSignature = signature.value;
@@ -94,10 +99,10 @@ PaymentMethod paymentMethodNamed(Database& db, const QString& name)
     return *method;
 }
 
-BookedReceipt storeReceipt(const Till& till, DraftReceipt receipt)
+BookedReceipt storeReceipt(const Till& till, DraftReceipt receipt, const std::function<void()>& meanwhile)
 {
     complete(till, receipt);
-    journalAndSign(till, receipt);
+    journalAndSign(till, receipt, meanwhile);
     BookedReceipt booked{.billId = insertBill(till, receipt.bill),
                          .number = receipt.bill.number,
                          .bill = std::move(receipt.bill),

@@ -6,6 +6,7 @@
 #include "fiscal/bookings/booked_receipt.h"
 #include "fiscal/till.h"
 
+#include <functional>
 #include <vector>
 
 // The one way by which the bookings of this folder store a receipt.
@@ -41,6 +42,8 @@ ReceiptLine singleLine(const QString& plu, const QString& name, Cents amount, co
 PaymentMethod paymentMethodNamed(Database& db, const QString& name);
 
 /// Journals and signs it as one "Kassenbeleg-V1" transaction. Call it inside the transaction that drew the number.
-BookedReceipt storeReceipt(const Till& till, DraftReceipt receipt);
+/// `meanwhile` writes what else the transaction holds that the signature does not need, while the TSE signs; what
+/// fails there aborts the signature too.
+BookedReceipt storeReceipt(const Till& till, DraftReceipt receipt, const std::function<void()>& meanwhile = {});
 
 } // namespace morvel

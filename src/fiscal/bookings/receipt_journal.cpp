@@ -42,37 +42,29 @@ void takeOverPositions(Database& db, Id orderNumber, const std::vector<Id>& numb
     });
 }
 
-std::map<int, TaxedAmount> writePositions(const Services& services, const JournalRecord& record,
-                                          const DraftReceipt& receipt)
+/// The receipt's positions and their VAT, by the order of its lines; a position of an order line keeps its number.
+void describePositions(const Services& services, const JournalRecord& record, const DraftReceipt& receipt,
+                       ReceiptJournal& journal)
 {
     Id lastNumber = 0;
     for (const ReceiptLine& line : receipt.lines)
         lastNumber = std::max(lastNumber, line.orderLineId);
 
-    std::map<int, TaxedAmount> byVatKey;
-    std::vector<Id> takenOver;
-    std::vector<Fields> positions;
-    std::vector<Fields> vatRows;
     for (const ReceiptLine& line : receipt.lines) {
         if (line.sold.quantity == 0)
             continue;
         JournalPosition position = positionOf(services, receipt, line.sold);
         position.number = line.orderLineId != 0 ? line.orderLineId : ++lastNumber;
         if (line.takesOverPosition)
-            takenOver.push_back(line.orderLineId);
-        positions.push_back(recordRowFields(record, positionFields(record, position)));
-        vatRows.push_back(recordRowFields(record, {{"POS_ZEILE", QString::number(position.number)},
-                                                   {"UST_SCHLUESSEL", position.vatKey},
-                                                   {"POS_BRUTTO", position.amount.grossValue()},
-                                                   {"POS_NETTO", position.amount.netValue()},
-                                                   {"POS_UST", position.amount.vatValue()}}));
-        byVatKey[position.vatKey] += position.amount;
+            journal.takenOver.push_back(line.orderLineId);
+        journal.positions.push_back(recordRowFields(record, positionFields(record, position)));
+        journal.positionVat.push_back(recordRowFields(record, {{"POS_ZEILE", QString::number(position.number)},
+                                                               {"UST_SCHLUESSEL", position.vatKey},
+                                                               {"POS_BRUTTO", position.amount.grossValue()},
+                                                               {"POS_NETTO", position.amount.netValue()},
+                                                               {"POS_UST", position.amount.vatValue()}}));
+        journal.byVatKey[position.vatKey] += position.amount;
     }
-    if (receipt.orderNumber != 0)
-        takeOverPositions(services.db, receipt.orderNumber, takenOver);
-    services.db.insertRows("Bonpos", positions);
-    services.db.insertRows("Bonpos_USt", vatRows);
-    return byVatKey;
 }
 
 void writeHead(Database& db, const JournalRecord& record, const DraftReceipt& receipt, Cents gross)
@@ -143,25 +135,38 @@ LineColumns countLinePositions(Id orderNumber, std::map<Id, qint64>& positions)
             }};
 }
 
-Process journalReceipt(const Services& services, const JournalRecord& record, const DraftReceipt& receipt)
+ReceiptJournal receiptJournal(const Services& services, const JournalRecord& record, const DraftReceipt& receipt)
 {
+    ReceiptJournal journal;
+    describePositions(services, record, receipt, journal);
     std::map<int, Cents> grossByVatKey;
-    Cents gross = 0;
+    for (const auto& [key, amount] : journal.byVatKey) {
+        grossByVatKey[key] = amount.gross;
+        journal.gross += amount.gross;
+    }
+    journal.process = receiptProcess(grossByVatKey, receipt.method.cash);
+    return journal;
+}
+
+void writeReceiptJournal(const Services& services, const JournalRecord& record, const DraftReceipt& receipt,
+                         const ReceiptJournal& journal)
+{
+    Database& db = services.db;
+    if (receipt.orderNumber != 0)
+        takeOverPositions(db, receipt.orderNumber, journal.takenOver);
+    db.insertRows("Bonpos", journal.positions);
+    db.insertRows("Bonpos_USt", journal.positionVat);
     std::vector<Fields> vatRows;
-    for (const auto& [key, amount] : writePositions(services, record, receipt)) {
+    for (const auto& [key, amount] : journal.byVatKey)
         vatRows.push_back(recordRowFields(record, {{"UST_SCHLUESSEL", key},
                                                    {"BON_BRUTTO", amount.grossValue()},
                                                    {"BON_NETTO", amount.netValue()},
                                                    {"BON_UST", amount.vatValue()}}));
-        grossByVatKey[key] = amount.gross;
-        gross += amount.gross;
-    }
-    services.db.insertRows("Bonkopf_USt", vatRows);
-    writeHead(services.db, record, receipt, gross);
-    writePayment(services, record, receipt.method, gross);
+    db.insertRows("Bonkopf_USt", vatRows);
+    writeHead(db, record, receipt, journal.gross);
+    writePayment(services, record, receipt.method, journal.gross);
     if (receipt.takesBack)
-        writeReference(services.db, record, *receipt.takesBack);
-    return receiptProcess(grossByVatKey, receipt.method.cash);
+        writeReference(db, record, *receipt.takesBack);
 }
 
 } // namespace morvel

@@ -6,6 +6,7 @@
 #include "fiscal/tse/process.h"
 
 #include <map>
+#include <vector>
 
 namespace morvel {
 
@@ -14,7 +15,20 @@ namespace morvel {
 /// closing.
 LineColumns countLinePositions(Id orderNumber, std::map<Id, qint64>& positions);
 
-/// Writes all journal rows of a receipt but that of its signature, and returns what there is to sign.
-Process journalReceipt(const Services& services, const JournalRecord& record, const DraftReceipt& receipt);
+/// The journal rows of a receipt but that of its signature, and what there is to sign.
+struct ReceiptJournal {
+    std::vector<Id> takenOver; ///< the order's lines whose positions the receipt takes over
+    std::vector<Fields> positions;
+    std::vector<Fields> positionVat;
+    std::map<int, TaxedAmount> byVatKey;
+    Cents gross = 0;
+    Process process;
+};
+
+/// Reads what it needs and writes nothing.
+ReceiptJournal receiptJournal(const Services& services, const JournalRecord& record, const DraftReceipt& receipt);
+
+void writeReceiptJournal(const Services& services, const JournalRecord& record, const DraftReceipt& receipt,
+                         const ReceiptJournal& journal);
 
 } // namespace morvel

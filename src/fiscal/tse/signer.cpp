@@ -181,6 +181,13 @@ TseTransaction Signer::TSEStartTransaction()
     return {device.get(), client, {tseId, reply.transactionNumber, logTimeText(reply.time)}};
 }
 
+void Signer::expectFinish(const TseTransaction& transaction, const Process& process)
+{
+    if (transaction.device)
+        transaction.device->expectFinish(transaction.clientId, transaction.signature.transactionNumber, process.type,
+                                         process.data);
+}
+
 Signature Signer::TSEFinishTransaction(TseTransaction& transaction, const Process& process)
 {
     Signature signature = transaction.signature;

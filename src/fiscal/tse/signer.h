@@ -77,6 +77,9 @@ public:
     /// later, the process's reversal is signed: what the TSE has signed then still adds up to the journal.
     Signature TSEFinishTransaction(TseTransaction& transaction, const Process& process);
 
+    /// Lets the TSE get the finish of this process ready while the caller works; nothing is finished until then.
+    void expectFinish(const TseTransaction& transaction, const Process& process);
+
 signals:
     /// A self-test or a time update has failed and nothing more is signed. Emitted once the booking has ended; a
     /// screen that shows it connects queued.

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <system_error>
+#include <utility>
 
 namespace morvel {
 
@@ -72,6 +74,7 @@ void SoftwareTse::setUpIfNew()
 
 TseCode SoftwareTse::selfTest()
 {
+    waitForEarlySync();
     key.reset();
     try {
         setUpIfNew();
@@ -136,6 +139,7 @@ TseReply SoftwareTse::start(const QString&)
 {
     if (readiness() != TseCode::Ok)
         return {readiness()};
+    waitForEarlySync();
     try {
         const CounterTurn turn(*counters);
         TseCounters given = counters->read();
@@ -156,17 +160,29 @@ TseReply SoftwareTse::finish(const QString& clientId, qint64 transactionNumber, 
     if (!openTransactions.contains(transactionNumber))
         return {TseCode::UnknownTransaction};
 
+    std::optional<Early> made;
+    if (early && early->transactionNumber == transactionNumber)
+        made = std::exchange(early, std::nullopt);
+    waitForEarlySync();
     TseReply reply{TseCode::Ok, transactionNumber, logTime()};
     try {
-        const CounterTurn turn(*counters);
-        TseCounters given = counters->read();
-        reply.signatureCounter = ++given.signature;
-        counters->write(given);
+        std::optional<CounterTurn> turn;
+        std::future<void> durable;
+        if (made) {
+            reply.signatureCounter = made->signatureCounter;
+            durable = std::move(made->durable);
+        } else {
+            turn.emplace(*counters);
+            TseCounters given = counters->read();
+            reply.signatureCounter = ++given.signature;
+            counters->write(given);
+            durable = counters->syncMeanwhile();
+        }
         // No signature leaves before its counter is on the disk; the disk works while the key signs.
-        std::future<void> durable = counters->syncMeanwhile();
+        const QByteArray message = signedMessage(
+            {clientId, processType, processData, transactionNumber, serial, reply.signatureCounter, reply.time});
         try {
-            reply.signature = key->sign(signedMessage(
-                {clientId, processType, processData, transactionNumber, serial, reply.signatureCounter, reply.time}));
+            reply.signature = signatureOf(made ? &*made : nullptr, message);
         } catch (const Failure&) {
             durable.get(); // the transaction's number is handed out all the same
             return {TseCode::SigningFailed};
@@ -177,6 +193,54 @@ TseReply SoftwareTse::finish(const QString& clientId, qint64 transactionNumber, 
     }
     openTransactions.erase(transactionNumber);
     return reply;
+}
+
+void SoftwareTse::expectFinish(const QString& clientId, qint64 transactionNumber, const QString& processType,
+                               const QString& processData)
+{
+    // One at a time: a finish that has not come yet keeps the counter drawn for it.
+    if (early || readiness() != TseCode::Ok || !openTransactions.contains(transactionNumber))
+        return;
+    Early made{.transactionNumber = transactionNumber};
+    try {
+        const CounterTurn turn(*counters);
+        TseCounters given = counters->read();
+        made.signatureCounter = ++given.signature;
+        counters->write(given);
+    } catch (const Failure&) {
+        return; // the finish tries once more and reports what fails
+    }
+    made.durable = counters->syncMeanwhile();
+    made.message = signedMessage(
+        {clientId, processType, processData, transactionNumber, serial, made.signatureCounter, logTime()});
+    try {
+        made.signature =
+            std::async(std::launch::async, [signing = *key, message = made.message] { return signing.sign(message); });
+    } catch (const std::system_error&) {
+        // without a thread the finish signs, as it would without being told
+    }
+    early = std::move(made);
+}
+
+void SoftwareTse::waitForEarlySync()
+{
+    if (early)
+        early->durable.wait(); // its sync uses the file, which a turn or a self-test may open anew
+}
+
+/// The signature made ahead if it signs this message, else a new one.
+QByteArray SoftwareTse::signatureOf(Early* made, const QByteArray& message)
+{
+    if (made && made->signature.valid() && made->message == message) {
+        try {
+            return made->signature.get();
+        } catch (const Failure&) {
+            // signed once more below, where a failure counts
+        }
+    }
+    if (made && made->signature.valid())
+        made->signature.wait(); // the key signs one message at a time
+    return key->sign(message);
 }
 
 void SoftwareTse::finishOpenTransactions(const QString& clientId)

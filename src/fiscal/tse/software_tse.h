@@ -3,6 +3,7 @@
 #include "fiscal/tse/signing_key.h"
 #include "fiscal/tse/tse.h"
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <set>
@@ -30,6 +31,13 @@ public:
     TseReply start(const QString& clientId) override;
     TseReply finish(const QString& clientId, qint64 transactionNumber, const QString& processType,
                     const QString& processData) override;
+
+    /// Draws the signature counter for this finish and signs on a thread of its own, with the time of now, while
+    /// the counter goes to the disk. The finish takes that counter whatever it signs, and that signature only if it
+    /// would sign exactly the same.
+    void expectFinish(const QString& clientId, qint64 transactionNumber, const QString& processType,
+                      const QString& processData) override;
+
     void finishOpenTransactions(const QString& clientId) override;
 
 private:
@@ -37,6 +45,9 @@ private:
     void setUpIfNew();
     TseCode readiness() const;
     qint64 logTime() const;
+    struct Early;
+    void waitForEarlySync();
+    QByteArray signatureOf(Early* made, const QByteArray& message);
 
     QString folder;
     const Clock& clock;
@@ -47,6 +58,16 @@ private:
     qint64 lastSelfTest = 0;
     std::optional<qint64> timeOffset;
     std::set<qint64> openTransactions;
+
+    /// A finish got ready ahead: its counter, drawn and being synced, and a signature made for it.
+    struct Early {
+        qint64 transactionNumber = 0;
+        qint64 signatureCounter = 0;
+        std::future<void> durable;
+        QByteArray message;
+        std::future<QByteArray> signature; ///< none when no thread could be had
+    };
+    std::optional<Early> early;
 };
 
 } // namespace morvel

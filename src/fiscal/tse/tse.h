@@ -62,6 +62,14 @@ public:
     virtual TseReply finish(const QString& clientId, qint64 transactionNumber, const QString& processType,
                             const QString& processData) = 0;
 
+    /// Says that this finish is likely to follow soon, so that the device can get it ready while the caller works.
+    /// The finish itself is asked for all the same, and until then nothing is finished.
+    virtual void expectFinish(const QString& clientId, qint64 transactionNumber, const QString& processType,
+                              const QString& processData)
+    {
+        (void)clientId, (void)transactionNumber, (void)processType, (void)processData;
+    }
+
     /// Ends the transactions that were started and never finished, which may block new ones.
     virtual void finishOpenTransactions(const QString& clientId) = 0;
 };
