@@ -341,10 +341,8 @@ BookedReceipt SaveBon(const Till& till, const Payment& payment)
     const OrderReading read = readOrder(till, payment);
     const CheckedLines& lines = read.lines;
     DraftReceipt receipt = receiptOf(till, payment, read);
-    if (payment.orderNumber != 0) {
-        knowOrderHasLines(till.db, payment.orderNumber, lines.orderKeepsLines);
+    if (payment.orderNumber != 0)
         receipt.bill.started = orderJournalStart(till.db, payment.orderNumber);
-    }
     // The order's rows that the receipt leaves get their final id with the receipt's, drawn after it.
     const bool endsJournal = !receipt.bill.started.isEmpty() && !lines.orderKeepsLines;
     const std::vector<QString> journalIds = nextFinalBonIds(till.db, endsJournal ? 2 : 1);
@@ -352,6 +350,8 @@ BookedReceipt SaveBon(const Till& till, const Payment& payment)
     const bool keepsPositions = orderKeepsPositions(read, receipt);
     BookedReceipt booked = storeReceipt(till, std::move(receipt), [&] {
         settle(till.db, lines.paid);
+        if (payment.orderNumber != 0)
+            knowOrderHasLines(till.db, payment.orderNumber, lines.orderKeepsLines); // as the lines now stand
         if (endsJournal)
             endOpenOrderJournal(till, payment.orderNumber, journalIds.back(), keepsPositions);
     });

@@ -582,7 +582,10 @@ TEST_F(CheckoutScreen, PayingCommitsOnceAndReadsNoWholeHistoryTable)
     open();
     tapCell(0, Mark);
     EXPECT_THAT(historyScansOf(db, [&] { tap("cmdBonPrint"); }), IsEmpty());
-    EXPECT_EQ(statementsOf(db, [&] { tap("cmdBonPrint"); }).count("COMMIT"), 1);
+    const QStringList statements = statementsOf(db, [&] { tap("cmdBonPrint"); });
+    EXPECT_EQ(statements.count("COMMIT"), 1);
+    // whether the order keeps lines is known from the payment's own reading
+    EXPECT_THAT(statements.filter(QRegularExpression("^SELECT 1 FROM tbl_temp")), IsEmpty());
 }
 
 } // namespace
