@@ -44,6 +44,15 @@ private:
     CounterFile& file;
 };
 
+/// The next signature counter, written; the caller holds the file's turn and syncs it.
+qint64 drawSignatureCounter(CounterFile& file)
+{
+    TseCounters given = file.read();
+    ++given.signature;
+    file.write(given);
+    return given.signature;
+}
+
 } // namespace
 
 SoftwareTse::SoftwareTse(QString folder, const Clock& clock) : folder(std::move(folder)), clock(clock) {}
@@ -173,9 +182,7 @@ TseReply SoftwareTse::finish(const QString& clientId, qint64 transactionNumber, 
             durable = std::move(made->durable);
         } else {
             turn.emplace(*counters);
-            TseCounters given = counters->read();
-            reply.signatureCounter = ++given.signature;
-            counters->write(given);
+            reply.signatureCounter = drawSignatureCounter(*counters);
             durable = counters->syncMeanwhile();
         }
         // No signature leaves before its counter is on the disk; the disk works while the key signs.
@@ -204,9 +211,7 @@ void SoftwareTse::expectFinish(const QString& clientId, qint64 transactionNumber
     Early made{.transactionNumber = transactionNumber};
     try {
         const CounterTurn turn(*counters);
-        TseCounters given = counters->read();
-        made.signatureCounter = ++given.signature;
-        counters->write(given);
+        made.signatureCounter = drawSignatureCounter(*counters);
     } catch (const Failure&) {
         return; // the finish tries once more and reports what fails
     }
