@@ -3,6 +3,8 @@
 #include "core/db/table_copy.h"
 #include "core/db/transaction.h"
 #include "core/failure.h"
+#include "core/records/bills.h"
+#include "core/records/order_lines.h"
 #include "support/core/core_rig.h"
 #include "support/core/database_checks.h"
 
@@ -222,6 +224,21 @@ TEST_P(DatabaseTest, SearchIgnoresCaseAndTakesWildcardsLiterally)
     EXPECT_EQ(hits("äpfel"), 2U);
     EXPECT_EQ(hits("0%"), 1U);
     EXPECT_EQ(hits("_"), 0U);
+}
+
+TEST_P(DatabaseTest, AKeyOfADeletedRowIsNotGivenAgainByTheRowsThatTheRegisterNumbers)
+{
+    insertBill(services, {});
+    const Id bill = insertBill(services, {});
+    const Id line = insertOrderLine(db, {.orderNumber = 5, .plu = "100"}).id;
+    db.execute("DELETE FROM tbl_bestellungen");
+    db.execute("DELETE FROM tbl_temp");
+
+    EXPECT_EQ(insertBill(services, {}), bill + 1);
+    const OrderLine next = insertOrderLine(db, {.orderNumber = 5, .plu = "100"});
+    EXPECT_EQ(next.id, line + 1);
+    EXPECT_EQ(next.terminalLineId, next.id);
+    EXPECT_EQ(db.value("SELECT tpTerminalID FROM tbl_temp").integer(), next.id);
 }
 
 TEST_P(DatabaseTest, KeysGoInListsOfAFewSizesThatHoldExactlyThem)

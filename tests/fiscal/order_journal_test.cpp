@@ -41,6 +41,22 @@ TEST_P(OrderJournal, EachOrderOfATableHasAHeadOfItsOwnInEachPeriod)
     EXPECT_THAT(positions(), ElementsAre("0000000001|Pils", "0000000001|Brezn", "0000000002|Kaffee"));
 }
 
+TEST_P(OrderJournal, AClosingEndsTheJournalOfEveryOpenOrderInAFewStatements)
+{
+    for (const Id order : {7, 8, 9})
+        addLine(order, articleLine("Pils " + QString::number(order), 1, 4.2));
+    const QStringList statements = statementsOf(db, [&] { closePeriod(); });
+
+    EXPECT_THAT(heads(), ElementsAre("1|0000000001|7|", "1|0000000002|8|", "1|0000000003|9|"));
+    EXPECT_THAT(positions(), ElementsAre("0000000001|Pils 7", "0000000002|Pils 8", "0000000003|Pils 9"));
+    EXPECT_THAT(rowsAsText(db, "SELECT BON_ID FROM TSE_Transaktionen ORDER BY ID"),
+                ElementsAre("0000000001", "0000000002", "0000000003"));
+    for (const char* table : {"Bonkopf", "Bonpos", "TSE_Transaktionen"})
+        EXPECT_THAT(statements.filter(QRegularExpression(QString("^UPDATE %1 SET BON_ID").arg(table))),
+                    testing::SizeIs(1))
+            << table;
+}
+
 TEST_P(OrderJournal, ALineOnAnOpenHeadTakesThePeriodFromTheHeadAndSignsUnderThatPeriodsDevice)
 {
     addLine(7, articleLine("Pils", 1, 4.2));

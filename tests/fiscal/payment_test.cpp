@@ -162,18 +162,25 @@ TEST_P(Paying, APartPaymentLeavesTheRestWithItsUnsentUnits)
     beer.talonQuantity = 3;
     addLine(table, beer);
     addLine(table, articleLine("Brezn", 1, 2));
+    OrderLine wine = articleLine("Wein", 2, 5);
+    wine.sentQuantity = 2;
+    addLine(table, wine);
 
     Payment part = paymentOf(table);
     part.lines[0].quantity = 1;
     part.lines[1].quantity = 0;
-    EXPECT_THAT(soldLines(pay(part)), ElementsAre("100|Pils|1|4.2|1"));
+    part.lines[2].quantity = 1;
+    QStringList sold;
+    const QStringList statements = statementsOf(db, [&] { sold = soldLines(pay(part)); });
+    EXPECT_THAT(sold, ElementsAre("100|Pils|1|4.2|1", "100|Wein|1|5|1"));
     EXPECT_THAT(rowsAsText(db, "SELECT tpProdVol, tpBestellPrint, tpBestellTalonPrint FROM tbl_temp ORDER BY ID"),
-                ElementsAre("2|1|2", "1|0|0"));
+                ElementsAre("2|1|2", "1|0|0", "1|1|0"));
+    EXPECT_THAT(statements.filter(QRegularExpression("^UPDATE tbl_temp")), testing::SizeIs(1));
     expectSoundJournal(db);
 
-    EXPECT_EQ(pay(paymentOf(table)).total, 10.4);
+    EXPECT_EQ(pay(paymentOf(table)).total, 15.4);
     EXPECT_THAT(rowsAsText(db, "SELECT BON_ID, MENGE FROM Bonpos ORDER BY BON_ID, ID"),
-                ElementsAre("0000000001|1", "0000000002|2", "0000000002|1"));
+                ElementsAre("0000000001|1", "0000000001|1", "0000000002|2", "0000000002|1", "0000000002|1"));
 }
 
 TEST_P(Paying, EveryLineWithAQuantityGetsAPositionWhateverItsPast)

@@ -151,10 +151,20 @@ QString Dialect::nextKeyExpression(const Table& table) const
 {
     const QString key = table.columns.front().name;
     if (engine == Engine::Sqlite) // past every key given so far, as AUTOINCREMENT counts; the insert moves the count on
-        return QString("(MAX(COALESCE((SELECT seq FROM sqlite_sequence WHERE name = '%1'), 0), "
-                       "COALESCE((SELECT MAX(%2) FROM %1), 0)) + 1)")
-            .arg(table.name, key);
+        return '(' + lastKeyExpression(table) + " + 1)";
     return QString("nextval(pg_get_serial_sequence('%1', '%2'))").arg(table.name, key.toLower().remove(u'"'));
+}
+
+QString Dialect::lastKeyExpression(const Table& table) const
+{
+    const QString key = table.columns.front().name;
+    if (engine == Engine::Sqlite)
+        return QString("MAX(COALESCE((SELECT seq FROM sqlite_sequence WHERE name = '%1'), 0), "
+                       "COALESCE((SELECT MAX(%2) FROM %1), 0))")
+            .arg(table.name, key);
+    return QString("GREATEST(COALESCE(pg_sequence_last_value(pg_get_serial_sequence('%1', '%2')::regclass), 0), "
+                   "COALESCE((SELECT MAX(%3) FROM %1), 0))")
+        .arg(table.name, key.toLower().remove(u'"'), key);
 }
 
 QString Dialect::restartKeysStatement(const Table& table) const

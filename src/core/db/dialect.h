@@ -58,6 +58,8 @@ public:
     /// written with its key later in the same transaction. A server keeps the key from being given again at once;
     /// SQLite only once the row is in, so write it before the next key is asked for.
     QString nextKeyExpression(const Table& table) const;
+    /// An expression that gives the highest key the table has ever given, also to a row since deleted, or 0.
+    QString lastKeyExpression(const Table& table) const;
     /// Lets the keys of an emptied table start at 1 again.
     QString restartKeysStatement(const Table& table) const;
 

@@ -18,7 +18,14 @@ QString numberByKeyMarks(std::size_t keys)
     return QString(" WHEN ? THEN CAST(? AS DOUBLE PRECISION)").repeated(qsizetype(keys));
 }
 
-void inKeyLists(const std::vector<Id>& keys, const std::function<void(const Values&)>& use)
+QString textByKeyMarks(std::size_t keys)
+{
+    return QString(" WHEN ? THEN CAST(? AS TEXT)").repeated(qsizetype(keys));
+}
+
+namespace {
+
+void inKeyLists(const Values& keys, const Value& filler, const std::function<void(const Values&)>& use)
 {
     for (std::size_t first = 0; first < keys.size(); first += keysPerList) {
         const std::size_t left = keys.size() - first;
@@ -28,9 +35,22 @@ void inKeyLists(const std::vector<Id>& keys, const std::function<void(const Valu
         Values list;
         list.reserve(places);
         for (std::size_t index = first; index < first + places; ++index)
-            list.push_back(index < keys.size() ? keys[index] : Id(-1));
+            list.push_back(index < keys.size() ? keys[index] : filler);
         use(list);
     }
+}
+
+} // namespace
+
+void inKeyLists(const std::vector<Id>& keys, const std::function<void(const Values&)>& use)
+{
+    inKeyLists(Values(keys.begin(), keys.end()), Id(-1), use);
+}
+
+void inKeyLists(const Values& keys, const std::function<void(const Values&)>& use)
+{
+    if (!keys.empty())
+        inKeyLists(keys, keys.front(), use);
 }
 
 QString likeStartingWith(const QString& text)

@@ -9,7 +9,11 @@
 namespace morvel {
 namespace {
 
-constexpr const char* lastBillIdQuery = "SELECT MAX(ID) FROM tbl_bestellungen";
+/// The highest id ever given, so that a bill deleted before the first operation leaves its id unused.
+QString lastBillIdQuery(Database& db)
+{
+    return "SELECT " + lastBillIdExpression(db);
+}
 
 Bill readBill(const Row& row)
 {
@@ -92,19 +96,24 @@ bool HasOpenBestellungen(Database& db)
     return db.exists("SELECT ID FROM tbl_bestellungen WHERE Zabschlag = 0 LIMIT 1");
 }
 
+QString lastBillIdExpression(Database& db)
+{
+    return db.dialect().lastKeyExpression(tableNamed("tbl_bestellungen"));
+}
+
 void knowLastBillId(Database& db, const Value& last)
 {
-    db.knowSteadyValue("tbl_bestellungen", lastBillIdQuery, {}, last);
+    db.knowSteadyValue("tbl_bestellungen", lastBillIdQuery(db), {}, last);
 }
 
 Id insertBill(const Services& services, const Bill& bill)
 {
     // The register gives the id, not the engine, so that it is known before the row is sent: the row then waits
-    // to go with the transaction's next statement. No other register writes while the transaction lasts, and bills
-    // are deleted only all together, before the first operation, so no two bills share an id.
+    // to go with the transaction's next statement. No other register writes while the transaction lasts, and the id
+    // follows the highest ever given, so no two bills share an id.
     Database& db = services.db;
     Transaction transaction(db);
-    const Id id = db.steadyValue("tbl_bestellungen", lastBillIdQuery).integer() + 1;
+    const Id id = db.steadyValue("tbl_bestellungen", lastBillIdQuery(db)).integer() + 1;
     const QString checked = bill.date.toString(u"ddMMyyyyHHmmss") + bill.number;
     db.insertLater("tbl_bestellungen", {{"ID", id},
                                         {"Rechnungsnr", bill.number},

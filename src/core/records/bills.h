@@ -75,7 +75,9 @@ bool HasOpenBestellungen(Database& db);
 
 /// Writes the check value too, and returns the ID.
 Id insertBill(const Services& services, const Bill& bill);
-/// Tells the open transaction the highest bill ID, when another read has already given it.
+/// An expression for the highest bill ID ever given, which the next bill's follows.
+QString lastBillIdExpression(Database& db);
+/// Tells the open transaction the highest bill ID, when another read of that expression has already given it.
 void knowLastBillId(Database& db, const Value& last);
 
 void markBillVoided(Database& db, Id id);

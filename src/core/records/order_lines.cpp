@@ -7,6 +7,7 @@
 #include "core/failure.h"
 #include "core/records/categories.h"
 
+#include <map>
 #include <utility>
 
 namespace morvel {
@@ -140,10 +141,8 @@ std::optional<OrderLine> findOrderLine(Database& db, Id id)
 OrderLine insertOrderLine(Database& db, OrderLine line)
 {
     Transaction transaction(db);
-    line = addOrderLine(db, line);
-    // The key is known only once the row is in.
-    line.terminalLineId = line.id;
-    db.executeLater("UPDATE tbl_temp SET tpTerminalID = ID WHERE ID = ?", {line.id});
+    // The key is drawn first, so that the row carries it as its terminal id too.
+    line = addOrderLineLater(db, line, db.value("SELECT " + nextOrderLineIdExpression(db)).integer());
     transaction.commit();
     return line;
 }
@@ -177,9 +176,29 @@ void updateOrderLine(Database& db, const OrderLine& line)
         throw Failure("Die Position \"" + line.name + "\" ist nicht mehr offen.");
 }
 
-void updateOrderLineLater(Database& db, const OrderLine& line)
+void updateLinesLeftLater(Database& db, const std::vector<OrderLine>& lines)
 {
-    db.updateLater("tbl_temp", fieldsOf(line), "ID = ?", {line.id});
+    std::map<Id, const OrderLine*> lineOf;
+    std::vector<Id> ids;
+    for (const OrderLine& line : lines) {
+        lineOf[line.id] = &line;
+        ids.push_back(line.id);
+    }
+    inKeyLists(ids, [&](const Values& keys) {
+        const QString byKey = " = CASE ID" + numberByKeyMarks(keys.size()) + " END";
+        Values values;
+        for (double OrderLine::*const field :
+             {&OrderLine::quantity, &OrderLine::sentQuantity, &OrderLine::talonQuantity})
+            for (const Value& key : keys) {
+                const auto line = lineOf.find(key.integer());
+                values.push_back(key);
+                values.push_back(line == lineOf.end() ? 0.0 : line->second->*field);
+            }
+        values.insert(values.end(), keys.begin(), keys.end());
+        db.executeLater("UPDATE tbl_temp SET tpProdVol" + byKey + ", tpBestellPrint" + byKey + ", tpBestellTalonPrint" +
+                            byKey + " WHERE ID IN " + keyListMarks(keys.size()),
+                        values);
+    });
 }
 
 void deleteOrderLine(Database& db, const OrderLine& line)

@@ -97,8 +97,10 @@ OrderLine addOrderLineLater(Database& db, OrderLine line, Id id);
 
 /// Writes the whole line, so read it in the same transaction. Throws when it is gone: paid or voided elsewhere.
 void updateOrderLine(Database& db, const OrderLine& line);
-/// For a line that the open transaction has read, so that it cannot have gone: waits as `executeLater` does.
-void updateOrderLineLater(Database& db, const OrderLine& line);
+/// For lines that the open transaction has read, so that they cannot have gone: writes what is left of each, its
+/// quantity and how much of it the slips have printed, in few statements however many there are, each waiting as
+/// `executeLater` does.
+void updateLinesLeftLater(Database& db, const std::vector<OrderLine>& lines);
 
 /// Together with its child rows.
 void deleteOrderLine(Database& db, const OrderLine& line);

@@ -207,26 +207,25 @@ OrderReading readOrder(const Till& till, const Payment& payment)
 {
     const Id personalId = payment.personalId != 0 ? payment.personalId : currentPersonalId(till.session);
     // The first method of that name, and the lone values beside it; the aggregates keep to the tables' indexes.
-    static const QString steadyRow =
-        QString(
-            "SELECT z.ZMID, z.ZMNAME, z.ZMAKTIV, z.ZMBAR, z.ZMDRAWER, z.ZMMESSAGE, z.ZAHLART_TYP, z.ZMTEXT, "
-            "(SELECT MAX(Nr) FROM tbl_zabschlag) AS LastClosing, "
-            "(SELECT MIN(BON_START) FROM Bonkopf WHERE BON_ID = ?) AS OrderStart, "
-            "(SELECT COUNT(*) FROM Bonpos WHERE BON_ID = ?) AS OrderPositions, "
-            "(SELECT Login FROM tbl_personal WHERE PersonalID = ?) AS OperatorLogin, "
-            "(SELECT MIN(TSE_ID) FROM Stamm_TSE WHERE Z_NR = %1 AND TSE_SERIAL = ?) AS TseId, "
-            "(SELECT KASSE_SERIENNR FROM Stamm_Kassen WHERE ID = "
-            "(SELECT MIN(ID) FROM Stamm_Kassen WHERE Z_NR = %1)) AS RegisterSerial, "
-            "(SELECT COUNT(*) FROM tbl_BonNr) AS Counters, (SELECT MAX(BonNr) FROM tbl_BonNr) AS Counter, "
-            "(SELECT MAX(LastBonID) FROM tbl_BonID) AS LastBonId, (SELECT MAX(ID) FROM tbl_bestellungen) AS LastBill, "
-            "(SELECT MIN(ID) FROM tbl_tische WHERE BonNr = ? AND BonNr <> 0) AS TableRow, "
-            "(SELECT KundenNr FROM tbl_tische WHERE ID = (SELECT MIN(ID) FROM tbl_tische WHERE BonNr = ?)) "
-            "AS TableCustomer, "
-            "(SELECT KundenRabatt FROM tbl_tische WHERE ID = (SELECT MIN(ID) FROM tbl_tische WHERE BonNr = ?)) "
-            "AS TableDiscount "
-            "FROM (SELECT 1 AS One) one LEFT JOIN TBL_ZAHLUNG z ON z.ZMID = "
-            "(SELECT MIN(ZMID) FROM TBL_ZAHLUNG WHERE fold(ZMNAME) = fold(?))")
-            .arg("COALESCE((SELECT MAX(Nr) FROM tbl_zabschlag), 0) + 1");
+    const QString steadyRow =
+        QString("SELECT z.ZMID, z.ZMNAME, z.ZMAKTIV, z.ZMBAR, z.ZMDRAWER, z.ZMMESSAGE, z.ZAHLART_TYP, z.ZMTEXT, "
+                "(SELECT MAX(Nr) FROM tbl_zabschlag) AS LastClosing, "
+                "(SELECT MIN(BON_START) FROM Bonkopf WHERE BON_ID = ?) AS OrderStart, "
+                "(SELECT COUNT(*) FROM Bonpos WHERE BON_ID = ?) AS OrderPositions, "
+                "(SELECT Login FROM tbl_personal WHERE PersonalID = ?) AS OperatorLogin, "
+                "(SELECT MIN(TSE_ID) FROM Stamm_TSE WHERE Z_NR = %1 AND TSE_SERIAL = ?) AS TseId, "
+                "(SELECT KASSE_SERIENNR FROM Stamm_Kassen WHERE ID = "
+                "(SELECT MIN(ID) FROM Stamm_Kassen WHERE Z_NR = %1)) AS RegisterSerial, "
+                "(SELECT COUNT(*) FROM tbl_BonNr) AS Counters, (SELECT MAX(BonNr) FROM tbl_BonNr) AS Counter, "
+                "(SELECT MAX(LastBonID) FROM tbl_BonID) AS LastBonId, %2 AS LastBill, "
+                "(SELECT MIN(ID) FROM tbl_tische WHERE BonNr = ? AND BonNr <> 0) AS TableRow, "
+                "(SELECT KundenNr FROM tbl_tische WHERE ID = (SELECT MIN(ID) FROM tbl_tische WHERE BonNr = ?)) "
+                "AS TableCustomer, "
+                "(SELECT KundenRabatt FROM tbl_tische WHERE ID = (SELECT MIN(ID) FROM tbl_tische WHERE BonNr = ?)) "
+                "AS TableDiscount "
+                "FROM (SELECT 1 AS One) one LEFT JOIN TBL_ZAHLUNG z ON z.ZMID = "
+                "(SELECT MIN(ZMID) FROM TBL_ZAHLUNG WHERE fold(ZMNAME) = fold(?))")
+            .arg("COALESCE((SELECT MAX(Nr) FROM tbl_zabschlag), 0) + 1", lastBillIdExpression(till.db));
     std::optional<Row> steady;
     std::map<Id, qint64> positionsOfLines;
     const QString journalId = QString::number(payment.orderNumber);
@@ -273,6 +272,7 @@ double printedOfRest(double printed, const PaidLine& paid)
 void takeOffOrder(Database& db, const std::vector<PaidLine>& lines)
 {
     std::vector<Id> gone;
+    std::vector<OrderLine> rests;
     Id orderNumber = 0;
     for (const PaidLine& paid : lines) {
         if (paid.line.id == 0)
@@ -286,8 +286,9 @@ void takeOffOrder(Database& db, const std::vector<PaidLine>& lines)
         }
         rest.sentQuantity = printedOfRest(rest.sentQuantity, paid);
         rest.talonQuantity = printedOfRest(rest.talonQuantity, paid);
-        updateOrderLineLater(db, rest); // read under the lock with the payment's other lines
+        rests.push_back(rest);
     }
+    updateLinesLeftLater(db, rests); // read under the lock with the payment's other lines
     deleteOrderLines(db, orderNumber, gone);
 }
 

@@ -1,6 +1,7 @@
 #include "fiscal/journal/order_journal.h"
 
 #include "core/dates.h"
+#include "core/db/sql_text.h"
 #include "core/db/transaction.h"
 #include "core/records/categories.h"
 #include "core/records/closings.h"
@@ -9,6 +10,8 @@
 #include "fiscal/journal/master_data.h"
 #include "fiscal/journal/rows.h"
 #include "fiscal/tse/signer.h"
+
+#include <map>
 
 namespace morvel {
 
@@ -86,6 +89,32 @@ void rename(Database& db, const QString& bonId, const QString& finalId, const QS
     if (positionsLeft)
         db.executeLater("UPDATE Bonpos SET BON_ID = ? WHERE BON_ID = ?", {finalId, bonId});
     db.executeLater("UPDATE TSE_Transaktionen SET BON_ID = ? WHERE BON_ID = ?", {finalId, bonId});
+}
+
+/// `rename` for many journals at once, in a few statements whatever their number.
+void renameAll(Database& db, const std::vector<QString>& bonIds, const std::vector<QString>& finalIds,
+               const QString& ended)
+{
+    std::map<QString, QString> finalIdOf;
+    for (std::size_t index = 0; index < bonIds.size(); ++index)
+        finalIdOf[bonIds[index]] = finalIds[index];
+    inKeyLists(Values(bonIds.begin(), bonIds.end()), [&](const Values& ids) {
+        Values renamed;
+        for (const Value& id : ids) {
+            renamed.push_back(id);
+            renamed.push_back(finalIdOf.at(id.text()));
+        }
+        const QString newId = "BON_ID = CASE BON_ID" + textByKeyMarks(ids.size()) + " END";
+        const QString where = " WHERE BON_ID IN " + keyListMarks(ids.size());
+        Values headValues = renamed;
+        headValues.push_back(ended);
+        headValues.insert(headValues.end(), ids.begin(), ids.end());
+        db.executeLater("UPDATE Bonkopf SET " + newId + ", BON_ENDE = ?" + where, headValues);
+        Values values = renamed;
+        values.insert(values.end(), ids.begin(), ids.end());
+        db.executeLater("UPDATE Bonpos SET " + newId + where, values);
+        db.executeLater("UPDATE TSE_Transaktionen SET " + newId + where, values);
+    });
 }
 
 void giveFinalId(const Services& services, const QString& bonId)
@@ -206,9 +235,7 @@ std::vector<QString> endAllOrderJournals(const Services& services, Id period)
         db.list("SELECT BON_ID FROM Bonkopf WHERE Z_NR = ? AND BON_TYP = ? AND BON_ENDE = '' ORDER BY BON_START, ID",
                 {period, orderJournalType}, [](const Row& head) { return head["BON_ID"].text(); });
     const std::vector<QString> finalIds = nextFinalBonIds(db, qint64(open.size()));
-    const QString ended = formatIsoDateTime(services.clock.now());
-    for (std::size_t index = 0; index < open.size(); ++index)
-        rename(db, open[index], finalIds[index], ended);
+    renameAll(db, open, finalIds, formatIsoDateTime(services.clock.now()));
     transaction.commit();
     return finalIds;
 }

@@ -113,10 +113,9 @@ PrinterGroup openNewOrder(Register& reg, OrderKind kind)
     if (number == 0)
         throw Failure("Es ist keine Bestellnummer mehr frei. Bitte rechnen Sie zuerst offene Bestellungen ab.");
     InsertTisch(reg, {number, number, reg.order.strEbeneID, kind});
-    const OpenOrder order = orderAt(reg.db, number, reg.order.strEbeneID, kind, caption);
     transaction.commit();
 
-    reg.order = order;
+    reg.order = orderAt(reg.db, number, reg.order.strEbeneID, kind, caption);
     auditNewOrder(reg);
     return counter ? PrinterGroup::Counter : PrinterGroup::Kitchen;
 }

@@ -61,9 +61,11 @@ OrderLine TillRig::addLine(Id orderNumber, OrderLine line)
     line.waiter = currentOperatorCode(session);
     line.registerId = session.strKassenID;
 
+    // as a booking does it: the line's id comes with the order's facts
     Transaction transaction(db);
-    line = insertOrderLine(db, line);
-    journalOrderLine(till, line);
+    const OrderFacts facts = readOrderFacts(till, orderNumber, line.categoryId, true);
+    line = addOrderLineLater(db, line, facts.nextLineId);
+    journalOrderLine(till, line, facts);
     transaction.commit();
     return line;
 }
