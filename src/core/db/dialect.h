@@ -19,6 +19,8 @@ class Dialect {
 public:
     explicit Dialect(Engine engine) : engine(engine) {}
 
+    Engine kind() const { return engine; }
+
     QString driverName() const;
 
     /// Sets a connection up before it is opened.
@@ -66,5 +68,14 @@ public:
 private:
     Engine engine;
 };
+
+/// A text that `make` writes once for each engine, handed out for the dialect's engine: for a statement of a tap
+/// whose words differ between the engines.
+template <QString (*make)(const Dialect&)>
+const QString& onceForEachEngine(const Dialect& dialect)
+{
+    static const QString texts[] = {make(Dialect(Engine::Sqlite)), make(Dialect(Engine::PostgreSql))};
+    return texts[dialect.kind() == Engine::Sqlite ? 0 : 1];
+}
 
 } // namespace morvel

@@ -9,10 +9,15 @@
 namespace morvel {
 namespace {
 
-/// The highest id ever given, so that a bill deleted before the first operation leaves its id unused.
-QString lastBillIdQuery(Database& db)
+QString lastBillIdQueryText(const Dialect& dialect)
 {
-    return "SELECT " + lastBillIdExpression(db);
+    return "SELECT " + lastBillIdExpression(dialect);
+}
+
+/// The highest id ever given, so that a bill deleted before the first operation leaves its id unused.
+const QString& lastBillIdQuery(const Database& db)
+{
+    return onceForEachEngine<lastBillIdQueryText>(db.dialect());
 }
 
 Bill readBill(const Row& row)
@@ -96,9 +101,9 @@ bool HasOpenBestellungen(Database& db)
     return db.exists("SELECT ID FROM tbl_bestellungen WHERE Zabschlag = 0 LIMIT 1");
 }
 
-QString lastBillIdExpression(Database& db)
+QString lastBillIdExpression(const Dialect& dialect)
 {
-    return db.dialect().lastKeyExpression(tableNamed("tbl_bestellungen"));
+    return dialect.lastKeyExpression(tableNamed("tbl_bestellungen"));
 }
 
 void knowLastBillId(Database& db, const Value& last)

@@ -11,6 +11,7 @@
 namespace morvel {
 
 class Database;
+class Dialect;
 struct Services;
 
 /// What a cancellation receipt has as its text.
@@ -76,7 +77,7 @@ bool HasOpenBestellungen(Database& db);
 /// Writes the check value too, and returns the ID.
 Id insertBill(const Services& services, const Bill& bill);
 /// An expression for the highest bill ID ever given, which the next bill's follows.
-QString lastBillIdExpression(Database& db);
+QString lastBillIdExpression(const Dialect& dialect);
 /// Tells the open transaction the highest bill ID, when another read of that expression has already given it.
 void knowLastBillId(Database& db, const Value& last);
 
