@@ -92,6 +92,36 @@ TEST_F(Panel, TheOfficeWithdrawsNoMoreThanThereIs)
     EXPECT_THAT(dialogs.shown(), IsEmpty());
 }
 
+/// An answer to the question about a withdrawal typed but not booked, with what the closing then does.
+struct TypedWithdrawalCase {
+    const char* answer;
+    int closingsMade;
+    const char* balanceAfter;
+};
+
+class TypedWithdrawal : public Panel, public testing::WithParamInterface<TypedWithdrawalCase> {};
+
+TEST_P(TypedWithdrawal, IsAskedForBeforeTheClosing)
+{
+    const auto& [answer, closingsMade, balanceAfter] = GetParam();
+    open(ClosingPlace::Register);
+    box("txtZEntnahme")->setText("40");
+    dialogs.answer(answer);
+    tap({"cmdStart"});
+    EXPECT_THAT(dialogs.takePrompts().value(0).toStdString(),
+                HasSubstr("Die Entnahme von 40,00 EUR im Feld Entnahme ist noch nicht gebucht."));
+    EXPECT_EQ(closings, closingsMade);
+    EXPECT_THAT(balance(), Contains(balanceAfter));
+    if (!closingsMade) {
+        EXPECT_EQ(text("txtZEntnahme"), "40");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, TypedWithdrawal,
+                         testing::Values(TypedWithdrawalCase{"Entnahme buchen", 1, "Anfangsbestand:|60,00 EUR"},
+                                         TypedWithdrawalCase{"nicht buchen", 1, "Anfangsbestand:|100,00 EUR"},
+                                         TypedWithdrawalCase{"abbrechen", 0, "Kassenendbestand (Soll):|100,00 EUR"}));
+
 TEST_F(Panel, TheCountIsTypedOnItsKeypadAndStoredAsTheWholeNumbersItShows)
 {
     open(ClosingPlace::Register);

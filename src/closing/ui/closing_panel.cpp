@@ -119,14 +119,23 @@ QString ClosingPanel::amountText(Sum amount) const
 
 void ClosingPanel::withdraw()
 {
-    if (onRegister() && !GetUserSetting(till, Right::CashInOut))
-        return emit withdrawalRefused();
+    bookWithdrawal();
+}
+
+bool ClosingPanel::bookWithdrawal()
+{
+    if (onRegister() && !GetUserSetting(till, Right::CashInOut)) {
+        emit withdrawalRefused();
+        return false;
+    }
     const std::optional<double> typed = parseAmount(split->withdrawalBox()->text());
     const Cents amount = typed ? toCents(*typed) : -1;
     if (amount == 0 && !onRegister())
-        return;
-    if (amount <= 0 || (!onRegister() && amount > balance.dblZSoll.cents()))
-        return markWrong(split->withdrawalBox());
+        return false;
+    if (amount <= 0 || (!onRegister() && amount > balance.dblZSoll.cents())) {
+        markWrong(split->withdrawalBox());
+        return false;
+    }
 
     const PrintResult slip = withdrawBeforeClosing(till, devices, amount, place);
     split->setBalance(balance); // booked: whatever fails from here on, a second tap must not book it again
@@ -138,6 +147,29 @@ void ClosingPanel::withdraw()
                    till.texts.GetLangText(Text::CashBookedAfterKind),
                "Entnahme");
     }
+    return true;
+}
+
+bool ClosingPanel::settleTypedWithdrawal()
+{
+    const std::optional<double> typed = parseAmount(split->withdrawalBox()->text());
+    if (!typed || toCents(*typed) <= 0)
+        return true;
+    // An amount typed into the box but never booked would vanish with the closing, and the next day would start
+    // with money in the books that has left the drawer.
+    const int answer =
+        MsgCstm(this,
+                "Die Entnahme von " + formatCents(toCents(*typed)) +
+                    " EUR im Feld Entnahme ist noch nicht gebucht. Soll sie vor dem Tagesabschluss "
+                    "gebucht werden?",
+                messageTitle, MessageIcon::Question, 3, {"Entnahme buchen", "nicht buchen", "abbrechen"});
+    if (answer == 1)
+        return bookWithdrawal();
+    if (answer == 2) {
+        split->setBalance(balance);
+        return true;
+    }
+    return false;
 }
 
 void ClosingPanel::count()
@@ -149,6 +181,8 @@ void ClosingPanel::count()
 
 void ClosingPanel::start()
 {
+    if (!settleTypedWithdrawal())
+        return;
     if (onRegister() && isOnOrUnreadable(till.settings, setting::ZProtokol)) {
         FillKassenbestand();
         if (balance.blnZDifferenz()) {

@@ -47,6 +47,10 @@ private:
     QString amountText(Sum amount) const;
 
     void withdraw();
+    /// Books the amount of the withdrawal box; false when nothing was booked.
+    bool bookWithdrawal();
+    /// Asks what becomes of an amount typed into the withdrawal box but not booked; false while it stays open.
+    bool settleTypedWithdrawal();
     void count();
     void start();
     void closePeriod();
