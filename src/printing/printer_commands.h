@@ -9,6 +9,9 @@
 
 namespace morvel {
 
+/// What a user is told of a command text that is none.
+inline constexpr const char* commandFormatHint = "Geben Sie jedes Byte als Zahl in Klammern ein, etwa (27)(64).";
+
 /// A whole number from 0 to 255 as that byte.
 std::optional<char> parseByte(const QString& text);
 

@@ -81,6 +81,7 @@ TEST_F(CatalogueScreen, ANewUserNamesACategoryAndEntersArticles)
     snapshot(screen, "catalogue-empty");
     click(screen, "imgSaveGW");
     EXPECT_EQ(markOn("txtWGName"), colours::missingValue);
+    EXPECT_EQ(textOf(screen, "lblWhyWrong"), "Geben Sie den Namen der Warengruppe ein.");
 
     click(screen, "cmbCatMode2");
     type(screen, "txtWGName", "Bier");
@@ -94,6 +95,7 @@ TEST_F(CatalogueScreen, ANewUserNamesACategoryAndEntersArticles)
     type(screen, "txtPrice", "vier");
     click(screen, "cmdSave");
     EXPECT_EQ(markOn("txtPrice"), colours::wrongValue);
+    EXPECT_EQ(textOf(screen, "lblWhyWrong"), "Geben Sie einen Preis ein, etwa 4,50.");
     type(screen, "txtPrice", "4.2\n");
     EXPECT_THAT(rowsOf(screen, "LvArtikel"), ElementsAre("|2401|Pils|4,20|19%|0,00|nein|1"));
     EXPECT_EQ(screen->statusDetail(), " In der Warengruppe: 1 Artikel");
@@ -102,6 +104,11 @@ TEST_F(CatalogueScreen, ANewUserNamesACategoryAndEntersArticles)
     type(screen, "txtPLU", "2401\n");
     EXPECT_THAT(dialogs.takePrompts(), ElementsAre("Die PLU 2401 ist bereits vergeben. Bitte wählen Sie eine andere."));
     EXPECT_EQ(markOn("txtPLU"), colours::missingValue);
+    EXPECT_EQ(textOf(screen, "lblWhyWrong"), "Diese PLU hat schon ein anderer Artikel.");
+    type(screen, "txtPLU", "");
+    click(screen, "cmdSave");
+    EXPECT_EQ(textOf(screen, "lblWhyWrong"), "Geben Sie die PLU des Artikels ein.");
+    snapshot(screen, "catalogue-plu-missing");
     click(screen, "imgEANgenerieren");
     click(screen, "cmdSave");
     EXPECT_THAT(storedNames(24), ElementsAre("Pils", "Weizen"));

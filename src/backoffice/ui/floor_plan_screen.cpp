@@ -340,8 +340,10 @@ void FloorPlanScreen::createSeries()
         // Either a box holds no such number, or the tables would not fit.
         for (QLineEdit* box : {txtTischZeile, txtTischSpalte, txtTischAbstand}) {
             const bool fine = box == txtTischAbstand ? spacing.has_value() : parseSeriesCount(box->text()).has_value();
-            if (!fine || (columns && rows && spacing && box != txtTischAbstand))
-                markWrong(box);
+            if (!fine)
+                markWrong(box, "Geben Sie eine ganze Zahl ein.");
+            else if (columns && rows && spacing && box != txtTischAbstand)
+                markWrong(box, "So viele Tische passen nicht auf die Ebene.");
         }
         return;
     }
@@ -370,7 +372,7 @@ bool FloorPlanScreen::levelNameGiven()
 {
     if (!txtEbeneName->text().trimmed().isEmpty())
         return true;
-    markMissing(txtEbeneName);
+    markMissing(txtEbeneName, "Geben Sie den Namen der Ebene ein.");
     inform(this, services.texts.GetLangText(Text::LevelNameMissing), {}, MessageIcon::Warning);
     return false;
 }

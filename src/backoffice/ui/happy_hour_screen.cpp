@@ -145,7 +145,7 @@ void HappyHourScreen::save()
 {
     const std::optional<int> percent = chbHHPreis->isChecked() ? parseWholePercent(txtHHRabatt->text()) : std::nullopt;
     if (percent && !isValidDiscount(*percent))
-        return markWrong(txtHHRabatt);
+        return markWrong(txtHHRabatt, "Geben Sie einen Rabatt von 0 bis 100 % ein.");
 
     std::vector<HappyHour> rules;
     int weekday = 0;

@@ -101,7 +101,8 @@ bool IngredientsScreen::saveRecord(ListedIngredient ingredient)
 {
     ingredient.name = txtZutName->text();
     if (ingredient.name.trimmed().isEmpty()) {
-        ingredient.name.isEmpty() ? markWrong(txtZutName) : markMissing(txtZutName);
+        const QString nameMissing = "Geben Sie den Namen der Zutat ein.";
+        ingredient.name.isEmpty() ? markWrong(txtZutName, nameMissing) : markMissing(txtZutName, nameMissing);
         return false;
     }
     if (!opened())

@@ -116,9 +116,9 @@ bool PaymentMethodsScreen::saveRecord(PaymentMethod method)
 
     const std::optional<PaymentMethodRefusal> refusal = savePaymentMethod(services, method);
     if (refusal == PaymentMethodRefusal::NameMissing) {
-        markMissing(txtHiddenZahlName);
+        markMissing(txtHiddenZahlName, "Geben Sie den Namen der Zahlungsmethode ein.");
     } else if (refusal == PaymentMethodRefusal::NameTaken) {
-        markWrong(txtHiddenZahlName);
+        markWrong(txtHiddenZahlName, "Diesen Namen gibt es bereits.");
         inform(this, "Eine Zahlungsmethode mit diesem Namen gibt es bereits.", "Zahlungsmethoden",
                MessageIcon::Warning);
     }

@@ -91,7 +91,7 @@ bool SideDishesScreen::saveRecord(SideDish dish)
 {
     dish.name = txtBeilage->text();
     if (dish.name.isEmpty()) {
-        markWrong(txtBeilage);
+        markWrong(txtBeilage, "Geben Sie den Namen der Beilage ein.");
         return false;
     }
     saveSideDish(services, dish);

@@ -193,9 +193,9 @@ bool StaffScreen::saveRecord(Operator person)
 void StaffScreen::showRefusal(StaffRefusal refusal)
 {
     switch (refusal) {
-    case StaffRefusal::LoginMissing: return markMissing(txtPersonalLogin);
-    case StaffRefusal::NameMissing: return markMissing(txtPersonalName);
-    case StaffRefusal::PasswordMissing: return markMissing(txtPersonalPass);
+    case StaffRefusal::LoginMissing: return markMissing(txtPersonalLogin, "Geben Sie die Personalnummer ein.");
+    case StaffRefusal::NameMissing: return markMissing(txtPersonalName, "Geben Sie den Namen ein.");
+    case StaffRefusal::PasswordMissing: return markMissing(txtPersonalPass, "Geben Sie ein Passwort ein.");
     case StaffRefusal::PasswordTaken:
         markWrong(txtPersonalPass);
         return inform(this, passwordTakenMessage, dialogTitle, MessageIcon::Warning);

@@ -133,7 +133,9 @@ bool ClosingPanel::bookWithdrawal()
     if (amount == 0 && !onRegister())
         return false;
     if (amount <= 0 || (!onRegister() && amount > balance.dblZSoll.cents())) {
-        markWrong(split->withdrawalBox());
+        markWrong(split->withdrawalBox(),
+                  onRegister() ? "Geben Sie einen Betrag über 0 ein."
+                               : "Geben Sie einen Betrag über 0 ein, höchstens " + amountText(balance.dblZSoll) + ".");
         return false;
     }
 

@@ -104,17 +104,18 @@ void DsfinvkScreen::exportChosenPeriods()
     const std::optional<qint64> last = parseInteger(txtBisNr->text());
     if (first || last) {
         if (!first || *first < 1)
-            return markWrong(txtVonNr);
+            return markWrong(txtVonNr, "Geben Sie die Nummer des ersten Z-Abschlags ein, ab 1.");
         if (!last || *last < *first)
-            return markWrong(txtBisNr);
+            return markWrong(txtBisNr,
+                             "Geben Sie die Nummer des letzten Z-Abschlags ein, nicht kleiner als die erste.");
         return exportInto({*first, *last});
     }
     const std::optional<QDate> firstDay = parseDate(txtVonNr->text());
     const std::optional<QDate> lastDay = parseDate(txtBisNr->text());
     if (!firstDay)
-        return markWrong(txtVonNr);
+        return markWrong(txtVonNr, "Geben Sie eine Z-Nummer oder ein Datum ein, etwa 31.12.2026.");
     if (!lastDay || *lastDay < *firstDay)
-        return markWrong(txtBisNr);
+        return markWrong(txtBisNr, "Geben Sie ein Datum ein, nicht vor dem ersten.");
     const std::optional<ClosingRange> made = closingsMadeOn(till.db, *firstDay, *lastDay);
     if (!made)
         return inform(this, "An diesen Tagen wurde kein Z-Abschlag gemacht.", screenTitle, MessageIcon::Warning);

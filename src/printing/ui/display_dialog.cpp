@@ -6,6 +6,7 @@
 #include "core/services.h"
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
+#include "printing/printer_commands.h"
 #include "widgets/controls.h"
 #include "widgets/dialogs/run_action.h"
 #include "widgets/keys/key_row.h"
@@ -94,7 +95,7 @@ bool DisplayDialog::checkCommands()
 {
     const std::vector<DisplayCommand> wrong = wrongDisplayCommands(typed());
     for (const DisplayCommand command : wrong)
-        markWrong(boxes[static_cast<std::size_t>(command)]);
+        markWrong(boxes[static_cast<std::size_t>(command)], commandFormatHint);
     return wrong.empty();
 }
 
@@ -131,7 +132,7 @@ void DisplayDialog::save()
     requireRight(services, Right::Settings);
     const QString profile = profiles->chosen().trimmed();
     if (profile.isEmpty())
-        return markMissing(profiles->list);
+        return markMissing(profiles->list, "Wählen Sie ein Profil aus oder legen Sie eines an.");
     if (!checkCommands())
         return;
     displayProfiles(services.folder).save(profile, displayProfileValues(typed()));

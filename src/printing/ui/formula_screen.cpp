@@ -174,17 +174,18 @@ void FormulaScreen::save()
 {
     const FormulaRows typed = typedRows();
     bool complete = true;
-    const auto check = [&](bool right, QWidget* box) {
+    const auto check = [&](bool right, QWidget* box, const QString& why) {
         if (!right)
-            markWrong(box);
+            markWrong(box, why);
         complete = complete && right;
     };
     for (int place = 0; place < formulaRowCount; ++place) {
-        check(formulaWidth(typed[place]).has_value(), rows[place].width);
-        check(fitsAGroup(typed[place].field), rows[place].field);
-        check(fitsAGroup(typed[place].suffix), rows[place].suffix);
+        check(formulaWidth(typed[place]).has_value(), rows[place].width,
+              "Geben Sie eine Breite von 0 bis " + QString::number(widestCell) + " ein.");
+        check(fitsAGroup(typed[place].field), rows[place].field, "Klammern sind hier nicht möglich.");
+        check(fitsAGroup(typed[place].suffix), rows[place].suffix, "Klammern sind hier nicht möglich.");
     }
-    check(isPrintModeText(txtFont->text()), txtFont);
+    check(isPrintModeText(txtFont->text()), txtFont, "Geben Sie eine Zahl von 0 bis 255 ein.");
     if (!complete)
         return;
 

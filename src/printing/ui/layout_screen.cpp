@@ -135,7 +135,7 @@ void LayoutScreen::save()
     bool complete = true;
     for (QLineEdit* font : {page.header.font, page.footer.font})
         if (!isPrintModeText(font->text())) {
-            markWrong(font);
+            markWrong(font, "Geben Sie eine Zahl von 0 bis 255 ein.");
             complete = false;
         }
     if (!complete)

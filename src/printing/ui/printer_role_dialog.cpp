@@ -5,6 +5,7 @@
 #include "core/records/staff.h"
 #include "core/services.h"
 #include "core/text_keys.h"
+#include "printing/printer_commands.h"
 #include "widgets/controls.h"
 #include "widgets/dialogs/dialogs.h"
 #include "widgets/dialogs/run_action.h"
@@ -187,7 +188,9 @@ bool PrinterRoleDialog::checkCommands()
 {
     const std::vector<RoleCommand> wrong = wrongCommands(typed());
     for (const RoleCommand command : wrong)
-        markWrong(boxes[static_cast<std::size_t>(command)]);
+        markWrong(boxes[static_cast<std::size_t>(command)], command == RoleCommand::Paper
+                                                                ? "Geben Sie die Breite des Papiers als ganze Zahl ein."
+                                                                : commandFormatHint);
     return wrong.empty();
 }
 

@@ -54,11 +54,11 @@ std::optional<QString> ProfileRow::newName(const ProfileFile& profiles, const QS
     const QString name = nameBox->text().trimmed();
     if (name.isEmpty()) {
         nameBox->setPlaceholderText(missing);
-        markMissing(nameBox);
+        markMissing(nameBox, missing);
         return std::nullopt;
     }
     if (profiles.find(name)) {
-        markWrong(nameBox);
+        markWrong(nameBox, "Ein Profil mit diesem Namen gibt es bereits.");
         return std::nullopt;
     }
     return name;

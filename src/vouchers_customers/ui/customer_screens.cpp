@@ -224,7 +224,7 @@ bool CustomerScreen::save()
     const QString discountText = txtKRabatt->text().trimmed();
     const std::optional<double> discount = parseAmount(discountText);
     if (discount && (*discount < 0 || *discount > highestDiscount)) {
-        markWrong(txtKRabatt);
+        markWrong(txtKRabatt, "Geben Sie einen Rabatt von 0 bis " + QString::number(highestDiscount) + " % ein.");
         return false;
     }
     Customer customer = entered();

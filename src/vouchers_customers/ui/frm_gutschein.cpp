@@ -155,7 +155,7 @@ void frmGutschein::showWarning(bool on)
 void frmGutschein::search()
 {
     if (txtGTNr->text().isEmpty())
-        return markWrong(txtGTNr);
+        return markWrong(txtGTNr, "Geben Sie die Nummer des Gutscheins ein.");
     showLookup(txtGTNr->text());
     txtGTNr->selectAll(); // the next scan replaces the number
 }

@@ -58,7 +58,7 @@ void VoucherCancelForm::confirm()
     if (txtDescr->showsHint() || txtDescr->text().trimmed().isEmpty())
         return txtDescr->showHint("Bitte geben Sie hier den Grund der Stornierung ein.", colours::missingValue);
     if (currentId(ComboZahlung) == 0)
-        return markWrong(ComboZahlung);
+        return markWrong(ComboZahlung, "Wählen Sie, wie der Betrag ausgezahlt wird.");
     emit confirmed(txtDescr->text(), ComboZahlung->currentText());
 }
 

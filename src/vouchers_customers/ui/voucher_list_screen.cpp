@@ -374,7 +374,7 @@ std::optional<VoucherSearch> VoucherListScreen::enteredSearch(Mode mode)
             return std::nullopt;
         const std::optional<QDateTime> moment = parseDateTime(text);
         if (!moment) {
-            markWrong(dateBoxes[box]);
+            markWrong(dateBoxes[box], "Geben Sie ein Datum ein, etwa 31.12.2026.");
             readable = false;
         }
         return moment;

@@ -176,7 +176,7 @@ bool VoucherTemplatesScreen::readDays(QLineEdit* first, QLineEdit* last)
         if (!text.isEmpty()) {
             days[index] = parseDate(text);
             if (!days[index]) {
-                markWrong(box);
+                markWrong(box, "Geben Sie ein Datum ein, etwa 31.12.2026.");
                 readable = false;
             } else {
                 box->setText(formatDate(*days[index]));
@@ -185,7 +185,7 @@ bool VoucherTemplatesScreen::readDays(QLineEdit* first, QLineEdit* last)
         ++index;
     }
     if (readable && days[0] && days[1] && *days[0] > *days[1]) {
-        markWrong(first);
+        markWrong(first, "Der erste Tag liegt nach dem letzten.");
         markWrong(last);
         return false;
     }
@@ -203,7 +203,7 @@ std::optional<VoucherTemplate> VoucherTemplatesScreen::entered()
     if (!CheckGSPrice->isChecked()) {
         const std::optional<double> price = parseAmount(txtGSPrice->text());
         if (!price) {
-            markWrong(txtGSPrice);
+            markWrong(txtGSPrice, "Geben Sie einen Betrag ein, etwa 25,00.");
             inform(this, "Korrigieren Sie Gutscheinbetrag", "Gutschein - Vorlage");
             return std::nullopt;
         }

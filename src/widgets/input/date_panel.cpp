@@ -85,7 +85,7 @@ void DatePanel::accept()
         return inform(this, "Falsche Datum-Eingabe!", "Zeitraum", MessageIcon::Warning);
     const std::optional<QTime> endTime = parseTime(ComboZeitBis1->currentText());
     if (!endTime)
-        return markWrong(ComboZeitBis1);
+        return markWrong(ComboZeitBis1, "Geben Sie eine Uhrzeit ein, etwa 23:59.");
     const int second = periodEnd == PeriodEnd::EndOfMinute ? lastSecond : 0;
     dismiss();
     emit picked(QDateTime(firstDay, parseTime(ComboZeitVon1->currentText()).value()),

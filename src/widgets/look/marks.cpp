@@ -38,6 +38,7 @@ public:
         setColours(reason, colours::wrongValue, colours::black);
         reason->setFrameShape(QFrame::Box); // it floats over what lies below, like a tooltip
         reason->setContentsMargins(6, 2, 6, 2);
+        reason->setAttribute(Qt::WA_TransparentForMouseEvents); // a tap meant for the box below reaches it
         reason->adjustSize();
         const QPoint below = box->mapTo(window, QPoint(0, box->height() + 2));
         const QPoint above = box->mapTo(window, QPoint(0, -reason->height() - 2));
@@ -111,6 +112,12 @@ void markWrong(QWidget* box, const QString& why)
 void markMissing(QWidget* box)
 {
     markWith(box, colours::missingValue);
+}
+
+void markMissing(QWidget* box, const QString& why)
+{
+    markMissing(box);
+    markOn(box)->explain(why);
 }
 
 void markWith(QWidget* box, const QColor& colour)

@@ -19,6 +19,9 @@ void markWrong(QWidget* box, const QString& why);
 /// Colours a box that must not stay empty.
 void markMissing(QWidget* box);
 
+/// The same, with one line under the box that says why. The line goes with the colour.
+void markMissing(QWidget* box, const QString& why);
+
 /// Marks a box with a colour of the caller's choice.
 void markWith(QWidget* box, const QColor& colour);
 

@@ -121,7 +121,7 @@ bool FormCard::checkRequiredFields()
     bool complete = true;
     for (QLineEdit* box : required) {
         if (box->text().trimmed().isEmpty()) {
-            markMissing(box);
+            markMissing(box, "Dieses Feld darf nicht leer sein.");
             complete = false;
         }
     }

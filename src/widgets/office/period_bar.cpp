@@ -25,7 +25,7 @@ bool readBound(QLineEdit* field, std::optional<QDateTime>& bound)
     bound = parseDateTime(text);
     if (bound || text.isEmpty())
         return true;
-    markWrong(field);
+    markWrong(field, "Geben Sie ein Datum ein, etwa 31.12.2026 oder 31.12.2026 18:00.");
     return false;
 }
 
@@ -96,7 +96,7 @@ std::optional<std::vector<Period>> PeriodBar::periods()
         const bool fromIsSound = readBound(pair.from, period.from);
         const bool toIsSound = readBound(pair.to, period.to);
         if (fromIsSound && toIsSound && options.checkOrder && period.from && period.to && *period.from > *period.to) {
-            markWrong(pair.from);
+            markWrong(pair.from, "Der Anfang liegt nach dem Ende.");
             markWrong(pair.to);
             sound = false;
         }

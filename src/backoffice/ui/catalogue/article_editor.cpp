@@ -191,11 +191,11 @@ void ArticleEditor::mark(const ArticleProblems& problems)
 {
     for (const ArticleProblem problem : problems) {
         switch (problem) {
-        case ArticleProblem::NameMissing: markMissing(txtArtName); break;
-        case ArticleProblem::PluMissing:
-        case ArticleProblem::PluTaken: markMissing(txtPLU); break;
-        case ArticleProblem::PriceWrong: markWrong(txtPrice); break;
-        case ArticleProblem::HappyHourPriceWrong: markWrong(txtPreisHH); break;
+        case ArticleProblem::NameMissing: markMissing(txtArtName, "Geben Sie den Namen des Artikels ein."); break;
+        case ArticleProblem::PluMissing: markMissing(txtPLU, "Geben Sie die PLU des Artikels ein."); break;
+        case ArticleProblem::PluTaken: markMissing(txtPLU, "Diese PLU hat schon ein anderer Artikel."); break;
+        case ArticleProblem::PriceWrong: markWrong(txtPrice, "Geben Sie einen Preis ein, etwa 4,50."); break;
+        case ArticleProblem::HappyHourPriceWrong: markWrong(txtPreisHH, "Geben Sie einen Preis ein, etwa 4,50."); break;
         case ArticleProblem::NoCategory: break;
         }
     }

@@ -114,7 +114,7 @@ void of_frmMain::setSearchMode(SearchMode mode)
 void of_frmMain::search(SearchMode mode)
 {
     if (txtEANSearch->text().isEmpty())
-        return markMissing(txtEANSearch);
+        return markMissing(txtEANSearch, "Geben Sie ein, wonach gesucht wird.");
     clearMark(txtEANSearch);
     currentCategory = 0;
     categories->highlight(0);

@@ -157,7 +157,7 @@ std::optional<QString> CategoryPanel::requireName()
 {
     if (!txtWGName->text().trimmed().isEmpty())
         return txtWGName->text();
-    markMissing(txtWGName);
+    markMissing(txtWGName, "Geben Sie den Namen der Warengruppe ein.");
     return std::nullopt;
 }
 

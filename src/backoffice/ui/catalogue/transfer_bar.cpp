@@ -58,7 +58,7 @@ std::optional<Category> TransferBar::requireTarget()
 {
     if (const Id id = currentId(ComboWG); id != 0)
         return Category{.id = id, .name = ComboWG->currentText()};
-    markMissing(ComboWG);
+    markMissing(ComboWG, "Wählen Sie die Warengruppe aus.");
     return std::nullopt;
 }
 
