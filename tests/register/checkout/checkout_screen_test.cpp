@@ -223,6 +223,8 @@ TEST_F(CheckoutScreen, SplitsBySeatAndFreesTheTableWithTheLastBill)
     const auto* card = control<TouchButton>(screen, "cmdZahlungsmethode(1)");
     EXPECT_EQ(cash->face(), cash->palette().color(QPalette::Button));
     EXPECT_EQ(card->face(), card->palette().color(QPalette::Active, QPalette::Highlight));
+    EXPECT_EQ(shown("lbl2"), cardMethod()); // the amount box names what is given
+    snapshot(screen, "checkout_card");
     tap("chbAusserHaus");
     tap("cmdBonPrint");
 

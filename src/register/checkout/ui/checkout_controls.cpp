@@ -147,7 +147,8 @@ QLayout* CheckoutControls::totalsColumn()
     txtTrinkgeld = amountEntry("txtTrinkgeld");
     lblRest = makeLabel("lblRest");
     totalBox = new AmountBox("Picture9", makeLabel("lbl1", "Gesamt"), lblTotal);
-    cashBox = new AmountBox("Picture10", makeLabel("lbl2", "Bar"), txtBar);
+    lbl2 = makeLabel("lbl2", "Bar");
+    cashBox = new AmountBox("Picture10", lbl2, txtBar);
     tipBox = new AmountBox("Picture3", makeLabel("Label3", "Trinkgeld"), txtTrinkgeld);
     changeBox = new AmountBox("Picture8", makeLabel("lbl3", "Zurück"), lblRest);
     cmdGetrenntPrint1 = new TouchButton("cmdGetrenntPrint1", "Talon Küche", "food");

@@ -43,6 +43,7 @@ struct CheckoutControls {
     QLineEdit* txtBar;
     QLineEdit* txtTrinkgeld;
     QLabel* lblRest;
+    QLabel* lbl2; ///< the name of the chosen method over the amount given
     AmountBox* totalBox;
     AmountBox* cashBox;
     AmountBox* tipBox;

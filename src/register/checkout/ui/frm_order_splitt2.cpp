@@ -207,6 +207,9 @@ void frmOrderSplitt2::showDue(Cents total)
 void frmOrderSplitt2::showState()
 {
     showDue(checkout.GetMarkedTotal());
+    const std::vector<PaymentMethod>& methods = checkout.paymentMethods();
+    const auto chosen = std::size_t(checkout.methodIndex());
+    ui.lbl2->setText(chosen < methods.size() ? methods[chosen].name : QString("Bar"));
     showTyped(ui.txtBar, ui.cashBox, checkout.cashText(), checkout.keypadTarget() == KeypadTarget::Cash);
     showTyped(ui.txtTrinkgeld, ui.tipBox, checkout.tipText(), checkout.keypadTarget() == KeypadTarget::Tip);
     ui.cmdSitzNr->setText(checkout.selectedSeat().value_or(seatKeyCaption));
