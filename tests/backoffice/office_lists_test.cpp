@@ -84,7 +84,7 @@ TEST_P(OfficeLists, VoidMonitoringListsOneOperatorsVoidsOldestFirstAndOfOneKind)
     EXPECT_EQ(dialogs.shown()[1].icon, MessageIcon::Error);
 }
 
-TEST_P(OfficeLists, TheStockListSortsInTheDatabaseBothWaysAndKeepsTheKeyOrderOfEqualValues)
+TEST_P(OfficeLists, TheStockListSortsBothWaysNamesGermanStyleAndKeepsTheKeyOrderOfEqualValues)
 {
     db.execute("DELETE FROM tbl_artikel");
     const struct {
@@ -114,8 +114,8 @@ TEST_P(OfficeLists, TheStockListSortsInTheDatabaseBothWaysAndKeepsTheKeyOrderOfE
     const struct {
         int column;
         std::vector<QString> names;
-    } taps[] = {{1, {"apfel", "Zwiebel", "Ärmel"}}, // by code point on both engines
-                {1, {"Ärmel", "Zwiebel", "apfel"}},
+    } taps[] = {{1, {"apfel", "Ärmel", "Zwiebel"}}, // an umlaut with its letter, on both engines
+                {1, {"Zwiebel", "Ärmel", "apfel"}},
                 {3, {"Ärmel", "apfel", "Zwiebel"}}, // equal stock in the order of the keys
                 {2, {"Zwiebel", "Ärmel", "apfel"}},
                 {0, {"Ärmel", "apfel", "Zwiebel"}}};

@@ -1,9 +1,10 @@
 #include "widgets/lists/table_model.h"
 
+#include "core/text_order.h"
+
 #include "core/amounts.h"
 #include "widgets/look/colours.h"
 
-#include <QCollator>
 #include <QFont>
 #include <QRegularExpression>
 
@@ -68,9 +69,7 @@ std::vector<int> sortedOrder(const QStringList& texts, SortMode mode, Qt::SortOr
         return orderBy(texts, order, [](const QString& text) { return parseAmount(text).value_or(noValue); });
     if (mode != SortMode::Text)
         return orderBy(texts, order, mode == SortMode::Amount ? amountIn : momentIn);
-    QCollator collator{QLocale(QLocale::German, QLocale::Germany)};
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const QCollator collator = germanOrder();
     return orderBy(texts, order, [&](const QString& text) { return collator.sortKey(text); });
 }
 
