@@ -37,6 +37,15 @@ TEST_P(IngredientEditing, PricesAreStoredWithACommaAndOnlyANumberReplacesOne)
     type(screen, "txtZutName", "Trüffelöl");
     click(screen, "cmdZutatenSave");
     EXPECT_THAT(rowsOf(screen, "lvZutaten"), ElementsAre("1|Trüffelöl|1,50|1.200,00||2,00"));
+
+    // A price that an exchange file wrote and this screen can't show survives a save of the name alone.
+    db.execute("UPDATE tbl_zutaten SET Preis3 = 'gratis'");
+    open();
+    clickRow(screen, "lvZutaten", 0);
+    EXPECT_EQ(textOf(screen, "txtZutPreis3"), "");
+    type(screen, "txtZutName", "Trüffelbutter");
+    click(screen, "cmdZutatenSave");
+    EXPECT_EQ(db.value("SELECT Zutaten || '|' || Preis3 FROM tbl_zutaten").text(), "Trüffelbutter|gratis");
 }
 
 TEST_P(IngredientEditing, EachGroupHasItsOwnAndASortedListDeletesTheRowThatWasTapped)

@@ -22,12 +22,14 @@ Ingredient readIngredient(const Row& row)
     return ingredient;
 }
 
-Fields fieldsOf(const Services& services, const Ingredient& ingredient)
+Fields fieldsOf(const Services& services, const Ingredient& ingredient, PriceColumns written = PriceColumns().set())
 {
     Fields fields{{"Zutaten", ingredient.name},
                   {"ArtikelMode", ingredient.group},
                   {"Checkprotocol", services.cipher.checkValue(ingredient.name, CipherKey::MasterData)}};
     for (std::size_t i = 0; i < priceColumns.size(); ++i) {
+        if (!written[i])
+            continue;
         const std::optional<double> price = ingredient.prices[i];
         fields.push_back({priceColumns[i], price ? Value(formatFixed(*price, 2)) : Value()});
     }
@@ -46,9 +48,9 @@ Id insertIngredient(const Services& services, const Ingredient& ingredient)
     return insertWithStableNumber(services.db, "tbl_zutaten", "zOrID", fieldsOf(services, ingredient));
 }
 
-void updateIngredient(const Services& services, const Ingredient& ingredient)
+void updateIngredient(const Services& services, const Ingredient& ingredient, PriceColumns written)
 {
-    if (services.db.update("tbl_zutaten", fieldsOf(services, ingredient), "ID = ?", {ingredient.id}) == 0)
+    if (services.db.update("tbl_zutaten", fieldsOf(services, ingredient, written), "ID = ?", {ingredient.id}) == 0)
         throw Failure("Die Zutat wurde inzwischen gelöscht.");
 }
 

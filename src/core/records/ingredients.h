@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <bitset>
 #include <optional>
 #include <vector>
 
@@ -26,9 +27,13 @@ struct Ingredient {
 /// In ID order.
 std::vector<Ingredient> ingredientsOf(Database& db, PrinterGroup group);
 
+/// Which of the four prices a write stores; the others keep what the row holds.
+using PriceColumns = std::bitset<4>;
+
 /// Both write the check value too. The insert returns the new stable number.
 Id insertIngredient(const Services& services, const Ingredient& ingredient);
-void updateIngredient(const Services& services, const Ingredient& ingredient);
+void updateIngredient(const Services& services, const Ingredient& ingredient,
+                      PriceColumns written = PriceColumns().set());
 
 /// Order lines that name it keep its number.
 void deleteIngredient(Database& db, Id id);
