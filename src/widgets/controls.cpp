@@ -114,6 +114,12 @@ QLineEdit* makeEntryBox(const QString& name, int maxLength)
     return box;
 }
 
+void showStored(QLineEdit* box, const QString& text, int typingLimit)
+{
+    box->setMaxLength(std::max(typingLimit, int(text.size())));
+    box->setText(text);
+}
+
 QPlainTextEdit* makeTextArea(const QString& name, int lines, int maxLength)
 {
     auto* area = named<QPlainTextEdit>(name);

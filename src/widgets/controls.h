@@ -71,6 +71,10 @@ private:
 /// An entry box; without a limit it takes a text of any length.
 QLineEdit* makeEntryBox(const QString& name, int maxLength = 0);
 
+/// Shows a stored text whole in a box whose typing is limited: a longer one, as an import may store, widens the
+/// limit for as long as it is shown, so that a save of the box writes back what was there.
+void showStored(QLineEdit* box, const QString& text, int typingLimit);
+
 /// A box of several lines that takes no more than `maxLength` characters. Tab leaves it.
 QPlainTextEdit* makeTextArea(const QString& name, int lines, int maxLength);
 

@@ -148,6 +148,33 @@ TEST_F(CatalogueScreen, OpeningAndSavingAnArticleChangesNothing)
     EXPECT_EQ(control<TouchList>(screen, "LvArtikel")->selectedRow(), 0);
 }
 
+TEST_F(CatalogueScreen, ASaveKeepsStoredTextsLongerThanTheBoxesTakeWhenTyped)
+{
+    loadSample();
+    const QString longPlu = "1234567890123456789012";
+    const QString longCategory(40, 'F');
+    db.execute("UPDATE tbl_artikel SET PLU = ? WHERE PLU = '141'", {longPlu});
+    db.execute("UPDATE tbl_kategorien SET Catname = ? WHERE ID = ?", {longCategory, fish});
+    open();
+    clickRow(screen, "TvwBestell", longCategory);
+    EXPECT_EQ(textOf(screen, "txtWGName"), longCategory);
+    dialogs.answerColour(QColor(Qt::blue));
+    click(screen, "imgFarbe");
+    click(screen, "imgSaveGW");
+    EXPECT_EQ(findCategory(db, fish)->name, longCategory);
+
+    clickRow(screen, "LvArtikel", "Zanderfilet");
+    EXPECT_EQ(textOf(screen, "txtPLU"), longPlu);
+    type(screen, "txtPrice", "25");
+    click(screen, "cmdSave");
+    EXPECT_EQ(findArticleByPlu(db, longPlu).value().price, 25);
+
+    click(screen, "imgNeuartikel");
+    findControl(screen, "txtPLU")->setFocus();
+    typeKeys(screen, QString(30, '9'));
+    EXPECT_EQ(textOf(screen, "txtPLU").size(), 20); // typing keeps its limit
+}
+
 TEST_F(CatalogueScreen, SalesMadeWhileAnArticleIsOpenStayOffItsStockUnlessOneIsEntered)
 {
     openFish();

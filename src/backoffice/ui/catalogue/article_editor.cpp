@@ -103,10 +103,9 @@ void ArticleEditor::setRates(const std::vector<VatRate>& rates)
 void ArticleEditor::showArticle(const Article& article, const std::vector<VatRate>& rates)
 {
     clearTexts();
-    txtArtName->setMaxLength(std::max(nameLength, int(article.name.size()))); // an imported name may be longer
-    txtArtName->setText(article.name);
+    showStored(txtArtName, article.name, nameLength);
     txtArtName->setCursorPosition(0);
-    txtPLU->setText(article.plu);
+    showStored(txtPLU, article.plu, pluLength);
     txtPrice->setText(formatAmount(article.price));
     txtPreisHH->setText(formatAmount(article.happyHourPrice));
     showStock(article.stock);
@@ -119,7 +118,7 @@ void ArticleEditor::showNew(const QString& plu, const std::vector<VatRate>& rate
 {
     clearEntry();
     setRates(rates);
-    txtPLU->setText(plu);
+    showStored(txtPLU, plu, pluLength);
     txtBestand->setText("1");
     focusName();
 }
@@ -128,6 +127,7 @@ void ArticleEditor::clearEntry()
 {
     clearTexts();
     txtArtName->setMaxLength(nameLength);
+    txtPLU->setMaxLength(pluLength);
     chbBeilage->setChecked(false);
     cmdProdColor->setFace(plainColour);
 }
@@ -143,7 +143,7 @@ void ArticleEditor::clearTexts()
 void ArticleEditor::setPlu(const QString& plu)
 {
     clearMark(txtPLU);
-    txtPLU->setText(plu);
+    showStored(txtPLU, plu, pluLength);
 }
 
 void ArticleEditor::showStock(double stock)

@@ -144,7 +144,7 @@ void CategoryPanel::highlight(Id id)
 
 void CategoryPanel::showHeader(const Category& category)
 {
-    txtWGName->setText(category.isFree() ? QString() : category.name);
+    showStored(txtWGName, category.isFree() ? QString() : category.name, nameLength);
     showColour(category.color ? colourFromNumber(*category.color) : plainColour);
 }
 
