@@ -169,6 +169,14 @@ TEST_P(Catalogue, MovedArticlesFollowTheTargetsAndLeaveNoGap)
     EXPECT_THAT(takeRecords(),
                 ElementsAre("Artikel verschieben: b | PLU: 2 | Preis: 1.200,50",
                             "Artikel verschieben : a | PLU: 1 | Preis: 1.200,50", "Artikel verschieben|a||1.200,50|0"));
+
+    // Hits of a search name no shown category, yet each category they leave stays numbered 1 to n.
+    add("d", "4");
+    add("y", "8", 24);
+    const Id x = add("x", "7", 24);
+    moveArticles(services, {x, b}, 1, Transfer::ToChosenCategory, std::nullopt);
+    EXPECT_THAT(keysOf(24), ElementsAre("1|9|z", "2|1|a", "3|8|y"));
+    EXPECT_THAT(keysOf(1), ElementsAre("1|3|c", "2|4|d", "3|7|x", "4|2|b"));
 }
 
 TEST_P(Catalogue, ChangesOnlyTheVatThatWasAskedFor)

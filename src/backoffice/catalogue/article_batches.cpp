@@ -7,6 +7,8 @@
 #include "core/records/articles.h"
 #include "core/services.h"
 
+#include <set>
+
 namespace morvel {
 
 namespace {
@@ -85,14 +87,19 @@ int moveArticles(const Services& services, const std::vector<Id>& numbers, Id ta
     CatalogueChange change(services);
     const std::vector<Article> articles = storedArticles(services.db, numbers);
     int position = CountArtikelInKategorie(services.db, target);
+    std::set<Id> left; // a hit of a search may come from any category, and each must stay numbered 1 to n
+    if (source)
+        left.insert(*source);
     for (const Article& article : articles) {
+        if (article.categoryId != target)
+            left.insert(article.categoryId);
         placeArticle(services.db, article.number, target, ++position);
         change.audit(auditText(dropped ? "Artikel verschieben :" : "Artikel verschieben:", article));
         if (dropped)
             change.protocol(arrival("Artikel verschieben", article));
     }
-    if (source)
-        closeGaps(services.db, *source);
+    for (const Id category : left)
+        closeGaps(services.db, category);
     change.commit();
     return int(articles.size());
 }

@@ -24,7 +24,8 @@ void duplicateArticle(const Services& services, Id number);
 /// up, a copy gets none.
 int copyArticles(const Services& services, const std::vector<Id>& numbers, Id target, Transfer transfer);
 
-/// Puts the articles after those of the target and closes the gaps in `source`, if one is given; gives their number.
+/// Puts the articles after those of the target and closes the gaps in the categories they left and in `source`, if
+/// one is given; gives their number.
 int moveArticles(const Services& services, const std::vector<Id>& numbers, Id target, Transfer transfer,
                  std::optional<Id> source);
 
