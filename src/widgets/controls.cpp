@@ -4,6 +4,7 @@
 #include "widgets/look/icons.h"
 #include "widgets/look/painting.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -112,6 +113,13 @@ QLineEdit* makeEntryBox(const QString& name, int maxLength)
     if (maxLength > 0)
         box->setMaxLength(maxLength);
     return box;
+}
+
+int officePointSize(int width)
+{
+    const double ordinary = QApplication::font().pointSizeF();
+    const double growth = std::clamp((width - 1024) / 896.0, 0.0, 1.0);
+    return qRound(ordinary * (1 + 0.25 * growth));
 }
 
 void showStored(QLineEdit* box, const QString& text, int typingLimit)

@@ -36,6 +36,10 @@ QLineEdit* makePasswordBox(const QString& name, QWidget* parent = nullptr);
 /// Sets the font size in points for a widget and everything on it.
 void setFontSize(QWidget* widget, int points, QFont::Weight weight = QFont::Normal);
 
+/// The type size of the office and its dialogs on a screen this wide: the program's own, growing to a quarter more at
+/// 1920 pixels.
+int officePointSize(int width);
+
 /// Gives a panel, label, box or list a background, with `text` on it where that can be read.
 void setColours(QWidget* widget, const QColor& background, const QColor& text = {});
 

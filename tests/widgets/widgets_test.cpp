@@ -251,6 +251,20 @@ TEST_F(Widgets, AnOverlayKeepsTapsAndKeysFromTheScreenBelow)
     EXPECT_EQ(screen.focusWidget(), box);
 }
 
+TEST_F(Widgets, AnOverlaysTypeGrowsWithTheScreenAsTheOfficesDoes)
+{
+    auto* overlay = new Overlay("frmEndMessage", &screen);
+    auto* text = makeLabel("lblText", "Wollen Sie das Programm beenden?");
+    overlay->body()->addWidget(text);
+    overlay->open();
+    const int ordinary = QApplication::font().pointSize();
+    for (const auto& [width, points] : {std::pair{800, ordinary}, {1024, ordinary}, {1920, qRound(ordinary * 1.25)}}) {
+        screen.resize(width, 600);
+        QApplication::processEvents();
+        EXPECT_EQ(text->font().pointSize(), points) << width;
+    }
+}
+
 TEST_F(Widgets, ATapOnAnOverlayLeavesFocusAndSelectionInItsBox)
 {
     screen.activateWindow();

@@ -190,6 +190,9 @@ QRect Overlay::coveredByCard() const
 
 void Overlay::placeCard()
 {
+    // A card grows with the screen as the office does, its type with it, so that it stays in proportion.
+    if (const int points = officePointSize(width()); surface->font().pointSize() != points)
+        setFontSize(surface, points);
     if (const QRect area = cardArea(); area.isValid())
         return surface->setGeometry(area);
     QSize wanted = cardSize.isValid() ? cardSize * layoutScale(width()) : surface->sizeHint();

@@ -4,16 +4,7 @@
 #include "widgets/dialogs/run_action.h"
 #include "widgets/office/office_screen.h"
 
-#include <QApplication>
-
 namespace morvel {
-
-int officePointSize(int width)
-{
-    const double ordinary = QApplication::font().pointSizeF();
-    const double growth = std::clamp((width - 1024) / 896.0, 0.0, 1.0);
-    return qRound(ordinary * (1 + 0.25 * growth));
-}
 
 ScreenStack::ScreenStack(QWidget* parent) : QStackedWidget(parent)
 {

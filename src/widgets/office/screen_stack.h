@@ -1,13 +1,12 @@
 #pragma once
 
+#include "widgets/controls.h"
+
 #include <QStackedWidget>
 
 namespace morvel {
 
 class OfficeScreen;
-
-/// The office's type size on a screen this wide: the program's own, growing to a quarter more at 1920 pixels.
-int officePointSize(int width);
 
 /// The back office's screens one on another. The top one is shown; those below keep their list, selection and typed
 /// text until the one above them closes. Each is asked `mayLeave` before it is closed.
