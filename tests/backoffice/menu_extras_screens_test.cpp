@@ -9,6 +9,7 @@ namespace morvel {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 using IngredientEditing = EngineTest<OfficeScreenRig<IngredientsScreen>>;
 ON_BOTH_ENGINES(IngredientEditing);
@@ -132,6 +133,14 @@ TEST_P(SideDishEditing, MovesFollowTheStoredOrderDespiteGapsDoublesAndSorting)
     EXPECT_FALSE(isEnabled(screen, "cmdBeilageSortUnten"));
     click(screen, "cmdBeilageSortOben");
     EXPECT_THAT(rowsOf(screen, "lvBeilage"), ElementsAre("1|Pommes", "2|Reis", "3|Knödel"));
+
+    // The editor emptied by the move holds nothing typed: another dish or a new one opens without a question.
+    clickRow(screen, "lvBeilage", "Knödel");
+    EXPECT_THAT(dialogs.takePrompts(), IsEmpty());
+    EXPECT_EQ(textOf(screen, "txtBeilage"), "Knödel");
+    click(screen, "cmdBeilageSortOben");
+    click(screen, "cmdNewBeilage");
+    EXPECT_THAT(dialogs.takePrompts(), IsEmpty());
 }
 
 class HappyHourEditing : public EngineTest<OfficeScreenRig<HappyHourScreen>> {

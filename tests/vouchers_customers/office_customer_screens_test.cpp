@@ -164,6 +164,12 @@ TEST_P(OfficeCustomerScreens, TemplatesAreNumberedCopiedAndSeenByTheSale)
     click(&window, "cmdGSdelete");
     EXPECT_EQ(allVoucherTemplates(db).size(), 4);
     EXPECT_EQ(textOf(&window, "txtGSNr"), "");
+
+    // The number drawn for a new template is nobody's input: another template opens without a question.
+    dialogs.takePrompts();
+    click(&window, "cmdGSNew");
+    clickRow(&window, "LvVorlage", 0, 1);
+    EXPECT_THAT(dialogs.takePrompts(), IsEmpty());
 }
 
 } // namespace

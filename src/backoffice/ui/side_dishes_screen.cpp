@@ -63,6 +63,7 @@ TouchButton* SideDishesScreen::addMoveKey(const KeySpec& key, SideDishStep step)
         moveSideDish(services.db, id, step);
         reopenWhere([id](const SideDish& dish) { return dish.id == id; });
         txtBeilage->clear();
+        takeInputAsShown();
     });
     return button;
 }

@@ -163,6 +163,7 @@ void VoucherTemplatesScreen::newPressed()
 {
     ListEditorScreen::newPressed();
     txtGSNr->setText(QString::number(GetNextGutscheinVorlageNr(services)));
+    takeInputAsShown(); // a number drawn for the new template is no input of the user's
 }
 
 bool VoucherTemplatesScreen::readDays(QLineEdit* first, QLineEdit* last)

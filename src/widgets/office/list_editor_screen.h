@@ -50,6 +50,9 @@ protected:
         frame->reopenWhere(matches);
     }
     const std::optional<Record>& opened() const { return frame->opened(); }
+    /// After the screen itself changed the editor's fields: what they show now counts as unchanged, so that leaving
+    /// the record asks nothing.
+    void takeInputAsShown() { frame->takeInputAsShown(); }
 
     virtual void openRow(int row) { frame->openRow(row); }
     virtual void newPressed() { frame->newPressed(); }
