@@ -289,6 +289,12 @@ TEST_F(FunctionSettings, EachTabSavesItsOwnKeys)
     EXPECT_EQ(settings.GetINIValue(setting::GSMode), "2");
     EXPECT_EQ(settings.GetINIValue(setting::GutscheinTax), "7");
     EXPECT_EQ(settings.GetINIValue(setting::GutscheinTaxID), "2");
+    // a multi-purpose voucher carries no VAT, whatever rate the list still shows
+    setChecked(screen, "OptionGSMode(0)", true);
+    click(screen, "cmdAllSettingsSave");
+    EXPECT_EQ(settings.GetINIValue(setting::GSMode), "1");
+    EXPECT_EQ(settings.GetINIValue(setting::GutscheinTax), "0");
+    EXPECT_EQ(settings.GetINIValue(setting::GutscheinTaxID), "5");
 }
 
 TEST_F(FunctionSettings, TheStartBalanceIsCorrectedOnlyAfterAClosing)
