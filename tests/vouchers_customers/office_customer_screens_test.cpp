@@ -127,6 +127,7 @@ TEST_P(OfficeCustomerScreens, ACustomerFoundByTheStreetIsEditedWithTheirBillsLis
     clickRow(&window, "LvKunden", 0);
     dialogs.answer("OK");
     click(&window, "imgKundeDelete");
+    EXPECT_EQ(dialogs.last().defaultButton, cautiousAnswer);
     EXPECT_FALSE(findCustomer(db, brandt.id));
     EXPECT_FALSE(isShown(&window, "lvKundenDetails"));
     EXPECT_EQ(textOf(&window, "txtKundenNr"), "");
@@ -183,6 +184,7 @@ TEST_P(OfficeCustomerScreens, TemplatesAreNumberedCopiedAndSeenByTheSale)
     clickRow(&window, "LvVorlage", 5, 1);
     dialogs.answer("OK");
     click(&window, "cmdGSdelete");
+    EXPECT_EQ(dialogs.last().defaultButton, cautiousAnswer);
     EXPECT_EQ(allVoucherTemplates(db).size(), 5);
     EXPECT_EQ(textOf(&window, "txtGSNr"), "");
 }
