@@ -15,7 +15,8 @@ std::function<bool(QWidget* office, OpenScreen open)> untilOrdersAreSettled(Regi
         of_frmOpenOrder->addCloseKey("imgCancel");
         QObject::connect(of_frmOpenOrder, &Overlay::closed, of_frmOpenOrder, &QObject::deleteLater);
         QObject::connect(of_frmOpenOrder, &OpenOrdersDialog::settled, of_frmOpenOrder, [&reg, of_frmOpenOrder, open] {
-            if (CountOpenTische(reg) > 0)
+            // An order of another register that could not be booked stops it too.
+            if (CountOpenTische(reg) > 0 || !of_frmOpenOrder->listsNone())
                 return;
             of_frmOpenOrder->dismiss();
             open();

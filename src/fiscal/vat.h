@@ -7,14 +7,6 @@ namespace morvel {
 class Database;
 struct Services;
 
-/// The VAT keys that the journal's format fixes.
-namespace vat_key {
-inline constexpr int general = 1;
-inline constexpr int reduced = 2;
-inline constexpr int notTaxable = 5;
-inline constexpr int notDeterminable = 7;
-} // namespace vat_key
-
 /// The VAT with its key, which is looked up by the rate when it is 0.
 Vat withVatKey(Database& db, Vat vat);
 

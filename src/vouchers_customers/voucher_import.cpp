@@ -54,7 +54,8 @@ QStringList importRefusals(Database& db, const std::vector<ImportedVoucher>& vou
             refusal = line + QString("Die Nummer steht schon in Zeile %1.").arg(firstLineOf[folded]);
         else if (GutscheinExists(db, voucher.number))
             refusal = line + "Die Nummer ist schon vergeben.";
-        if (!voucher.number.isEmpty() && !firstLineOf.contains(folded))
+        // Only a row that is imported takes its number: a later row may bring the one that a refused row held.
+        if (refusal.isEmpty())
             firstLineOf.insert(folded, voucher.line);
         refusals << refusal;
     }

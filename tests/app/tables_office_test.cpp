@@ -1,4 +1,5 @@
 #include "backoffice/ui/floor_plan_screen.h"
+#include "core/failure.h"
 #include "core/records/bills.h"
 #include "core/records/open_tables.h"
 #include "core/records/order_lines.h"
@@ -15,6 +16,8 @@
 #include "widgets/look/twips.h"
 
 #include <QImage>
+
+#include <algorithm>
 
 namespace morvel {
 namespace {
@@ -105,6 +108,33 @@ TEST_F(TablesInTheOffice, OpenOrdersOfEveryRegisterAreSettledBeforeTheEditorOpen
     EXPECT_FALSE(isShown(window(), "of_frmOpenOrder"));
     EXPECT_TRUE(isShown(window(), "of_frmTischEbene"));
     EXPECT_EQ(db().value("SELECT COUNT(*) FROM tbl_bestellungen WHERE KassenID = '1' AND CASHNr = 1").toInt(), 3);
+}
+
+TEST_F(TablesInTheOffice, TheEditorOpensOnlyOnceTheOrdersOfEveryRegisterAreSettled)
+{
+    openOrder(3, 1, 3, "1");
+    openOrder(17, 2, 4, "2");
+    login("2222");
+    chooseMenu("mnuTischEbene");
+    // this register's order is booked, the other register's fails
+    db().observe([](const QString& sql, const Values& values) {
+        const bool garden =
+            std::ranges::any_of(values, [](const Value& value) { return value.text().contains("Garten"); });
+        if (sql.contains("INSERT INTO tbl_bestellungen", Qt::CaseInsensitive) && garden)
+            throw DatabaseFailure("Die Datenbank meldet einen Fehler:\nTestfehler");
+    });
+    click(window(), "cmdAllBonSave");
+    db().observe({});
+    EXPECT_EQ(dialogs.takePrompts().size(), 1) << "the failure is shown";
+    EXPECT_EQ(CountOpenTische(services()), 0);
+    EXPECT_THAT(rowsOf(window(), "lvOpenOrder"), ElementsAre("1|Biergarten|Garten 2|20,00|284"));
+    EXPECT_TRUE(isShown(window(), "of_frmOpenOrder"));
+    EXPECT_FALSE(isShown(window(), "of_frmTischEbene"));
+
+    click(window(), "cmdAllBonSave");
+    EXPECT_EQ(bills(), 2);
+    EXPECT_FALSE(isShown(window(), "of_frmOpenOrder"));
+    EXPECT_TRUE(isShown(window(), "of_frmTischEbene"));
 }
 
 TEST_F(TablesInTheOffice, OnlyOrdersOfThisRegisterStopAScreenAndOnlyTheTableScreensAreGuarded)

@@ -67,6 +67,7 @@ TEST_P(IngredientEditing, EachGroupHasItsOwnAndASortedListDeletesTheRowThatWasTa
     clickRow(screen, "lvZutaten", 0);
     dialogs.answer("OK");
     click(screen, "cmdZutatenDelete");
+    EXPECT_EQ(dialogs.last().defaultButton, cautiousAnswer);
     EXPECT_THAT(columnOf(screen, "lvZutaten", 1), ElementsAre("Zwiebeln"));
     EXPECT_EQ(lastAudit(), "Zutat löschen: Äpfel");
 }
@@ -103,6 +104,7 @@ TEST_P(SideDishEditing, NewOnesGoLastAndADeleteClosesTheGap)
     clickRow(screen, "lvBeilage", "Pommes");
     dialogs.answer("OK");
     click(screen, "cmdBeilageDelete");
+    EXPECT_EQ(dialogs.last().defaultButton, cautiousAnswer);
     type(screen, "txtBeilage", "Spätzle");
     click(screen, "cmdBeilageSave");
     EXPECT_THAT(rowsOf(screen, "lvBeilage"), ElementsAre("1|Reis", "2|Krautsalat", "3|Spätzle"));

@@ -82,6 +82,7 @@ TEST_P(VoidReasonEditing, ReasonsAreRenamedAndDeletedButTheFirstStays)
     for (const auto& [answer, left] : {std::pair{"Abbrechen", 5}, {"OK", 4}}) {
         dialogs.answer(answer);
         click(screen, "cmdStornoDelete");
+        EXPECT_EQ(dialogs.last().defaultButton, cautiousAnswer);
         EXPECT_EQ(rowsOf(screen, "lvStorno").size(), left);
     }
     EXPECT_EQ(lastAudit(), "Löschen Stornogrund: 'Bruch'");

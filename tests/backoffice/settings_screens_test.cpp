@@ -238,6 +238,7 @@ TEST_F(ProgramSettings, TerminalsAreKeptInTheOpenPeriod)
     clickRow(screen, "lvTerminal", 0);
     dialogs.answer("OK");
     click(screen, "cmdDelTerminal");
+    EXPECT_EQ(dialogs.last().defaultButton, cautiousAnswer);
     EXPECT_TRUE(rowsOf(screen, "lvTerminal").isEmpty());
 }
 
@@ -289,6 +290,12 @@ TEST_F(FunctionSettings, EachTabSavesItsOwnKeys)
     EXPECT_EQ(settings.GetINIValue(setting::GSMode), "2");
     EXPECT_EQ(settings.GetINIValue(setting::GutscheinTax), "7");
     EXPECT_EQ(settings.GetINIValue(setting::GutscheinTaxID), "2");
+    // a multi-purpose voucher carries no VAT, whatever rate the list still shows
+    setChecked(screen, "OptionGSMode(0)", true);
+    click(screen, "cmdAllSettingsSave");
+    EXPECT_EQ(settings.GetINIValue(setting::GSMode), "1");
+    EXPECT_EQ(settings.GetINIValue(setting::GutscheinTax), "0");
+    EXPECT_EQ(settings.GetINIValue(setting::GutscheinTaxID), "5");
 }
 
 TEST_F(FunctionSettings, TheStartBalanceIsCorrectedOnlyAfterAClosing)
@@ -337,6 +344,12 @@ TEST_F(SpecialCharacters, ACodeThatIsNoByteIsRefusedAndTheTablePrints)
     type(screen, "txtNewZC", "130");
     click(screen, "cmdZSave");
     EXPECT_EQ(rowsOf(screen, "lvZeichen").last(), "9|é|130");
+    clickRow(screen, "lvZeichen", 8);
+    dialogs.answer("Abbrechen");
+    click(screen, "cmdZDelete");
+    EXPECT_EQ(dialogs.last().defaultButton, cautiousAnswer);
+    EXPECT_EQ(dialogs.takePrompts().size(), 1);
+    EXPECT_EQ(rowsOf(screen, "lvZeichen").size(), 9);
 
     click(screen, "cmdPrint");
     ASSERT_EQ(spooler.jobs.size(), 1);
@@ -410,6 +423,11 @@ TEST_F(RegisterRoleScreenTest, ASingleRegisterIsNumberOne)
     snapshot(screen, "register-role-devices");
     EXPECT_EQ(rowsOf(screen, "lvADevices").size(), 1); // the numbered terminal reports there too
     EXPECT_FALSE(isEnabled(screen, "cmdDeaktivieren"));
+    clickRow(screen, "lvADevices", 0);
+    dialogs.answer("abbrechen");
+    click(screen, "cmdDeaktivieren");
+    EXPECT_EQ(dialogs.last().defaultButton, cautiousAnswer);
+    EXPECT_EQ(rowsOf(screen, "lvADevices").size(), 1);
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "closing/revenue/revenue.h"
 
+#include "closing/revenue/closing_totals.h"
 #include "closing/revenue/x_report.h"
 #include "core/db/transaction.h"
+#include "core/records/vouchers.h"
 #include "support/core/core_rig.h"
 #include "support/core/stored_bills.h"
 
@@ -37,6 +39,18 @@ TEST_P(Computation, TakesTheVatOfTheReceiptsAndRoundsItOnceToTheEvenCent)
         EXPECT_EQ(revenue.sales.gross.cents(), entry.gross);
         EXPECT_EQ(revenue.sales.vat.cents(), entry.vat);
         EXPECT_EQ(revenue.items.wholeQuantity.value(), entry.items);
+    }
+}
+
+TEST(ClosingTotals, KeepEveryVatInCents)
+{
+    for (const auto& [vat, stored] : {std::pair{-3.7521, -3.75}, {-2.87395, -2.87}, {-0.015, -0.02}}) {
+        Revenue revenue;
+        revenue.voids.vat = Sum(vat);
+        revenue.sales.vat = Sum(-vat);
+        const UmsatzTotals totals = closingTotals(revenue, {}, 0);
+        EXPECT_EQ(totals.StornoMwSt, stored) << vat;
+        EXPECT_EQ(totals.TotalMwSt, -stored) << vat;
     }
 }
 

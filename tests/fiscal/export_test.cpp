@@ -5,7 +5,9 @@
 #include "support/core/database_checks.h"
 #include "support/fiscal/till_rig.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QProcess>
 #include <QXmlStreamReader>
 
 namespace morvel {
@@ -66,9 +68,15 @@ TEST_P(Export, SealedRowsAreWrittenAsTheIndexDeclares)
         EXPECT_EQ(linesOf(name).first(), declared[name].join(u';'));
     EXPECT_EQ(exported().size(), 22);
 
-    replaceFile(home.filePath("data/gdpdu-01-09-2004.dtd"), "amtlich");
-    StartDSFinVKExport(services, folder.path());
-    EXPECT_THAT(linesOf("gdpdu-01-09-2004.dtd"), ElementsAre("amtlich"));
+    // The official document type as it is published, and the index valid against it.
+    EXPECT_EQ(
+        QCryptographicHash::hash(readFile(folder.filePath("gdpdu-01-09-2004.dtd")), QCryptographicHash::Sha256).toHex(),
+        "af3d4c5a19e991f2d8c53995bc708680bbd7ff9326fde539c55b7e2c63f848a2");
+    QProcess xmllint;
+    xmllint.setWorkingDirectory(folder.path());
+    xmllint.start("xmllint", {"--noout", "--valid", "index.xml"});
+    ASSERT_TRUE(xmllint.waitForFinished());
+    EXPECT_EQ(xmllint.exitCode(), 0) << xmllint.readAllStandardError().toStdString();
 }
 
 TEST_P(Export, ManyRowsComeOnceEachAndAClosingMeanwhileIsLeftOutEverywhere)

@@ -209,6 +209,20 @@ TEST_P(Receipts, AVoucherIsSoldAndItsRestRefundedAsSignedReceipts)
     EXPECT_THAT(rowsAsText(db, "SELECT TSE_TA_FEHLER FROM TSE_Transaktionen WHERE TSE_TA_SIG = ''"), IsEmpty());
 }
 
+TEST_P(Receipts, AMultiPurposeVoucherCarriesNoVatWhateverRateIsLeftStored)
+{
+    // switched from single-purpose at 19 %, the rate still stored
+    settings.SetINIValues({{setting::GSMode, "1"}, {setting::GutscheinTax, "19"}, {setting::GutscheinTaxID, "1"}});
+    const Voucher voucher = sellVoucher(20);
+    const Id billId = findBillByNumber(db, voucher.number)->id;
+    EXPECT_THAT(linesOf(billId), ElementsAre("GS|Gutschein 20,00|1|20|0|5|0|0"));
+    EXPECT_EQ(tse->signedData.last(), "Beleg^0.00_0.00_0.00_0.00_20.00^20.00:Bar");
+    EXPECT_THAT(rowsAsText(db, "SELECT GV_TYP, POS_BRUTTO, POS_NETTO, POS_UST FROM Bonpos"),
+                ElementsAre("MehrzweckgutscheinKauf|20|20|0"));
+    EXPECT_THAT(rowsAsText(db, "SELECT UST_SCHLUESSEL, POS_BRUTTO, POS_UST FROM Bonpos_USt"), ElementsAre("5|20|0"));
+    EXPECT_THAT(rowsAsText(db, "SELECT UST_SCHLUESSEL, BON_BRUTTO, BON_UST FROM Bonkopf_USt"), ElementsAre("5|20|0"));
+}
+
 TEST_P(Receipts, AnImportedVoucherNumberedLikeAReceiptRefundsNothing)
 {
     Voucher imported;

@@ -6,6 +6,7 @@
 #include "support/widgets/ui.h"
 #include "vouchers_customers/ui/customer_screens.h"
 #include "vouchers_customers/ui/voucher_templates_screen.h"
+#include "widgets/lists/touch_list.h"
 #include "widgets/look/appearance.h"
 #include "widgets/look/colours.h"
 #include "widgets/look/marks.h"
@@ -126,6 +127,7 @@ TEST_P(OfficeCustomerScreens, ACustomerFoundByTheStreetIsEditedWithTheirBillsLis
     clickRow(&window, "LvKunden", 0);
     dialogs.answer("OK");
     click(&window, "imgKundeDelete");
+    EXPECT_EQ(dialogs.last().defaultButton, cautiousAnswer);
     EXPECT_FALSE(findCustomer(db, brandt.id));
     EXPECT_FALSE(isShown(&window, "lvKundenDetails"));
     EXPECT_EQ(textOf(&window, "txtKundenNr"), "");
@@ -150,19 +152,40 @@ TEST_P(OfficeCustomerScreens, TemplatesAreNumberedCopiedAndSeenByTheSale)
     EXPECT_THAT(rowsOf(&window, "LvVorlage").last().split('|').mid(0, 3),
                 ElementsAre("10003", "40,00", "bis 31.12.2026"));
     snapshot(&window, "voucher_templates");
+    const auto selected = [&] { return control<TouchList>(&window, "LvVorlage")->selectedRow(); };
+    // After a save the editor keeps what it shows; a new template saved again is another with the same number.
+    EXPECT_EQ(textOf(&window, "txtGSNr"), "10003");
+    EXPECT_EQ(textOf(&window, "txtGSText"), "Brunch für zwei");
+    EXPECT_EQ(selected(), -1);
+    click(&window, "cmdGSVorlageSave");
+    EXPECT_EQ(rowsOf(&window, "LvVorlage").size(), 5);
+    EXPECT_EQ(rowsOf(&window, "LvVorlage").at(4).split('|').at(0), "10003");
 
     clickRow(&window, "LvVorlage", 3, 1);
-    click(&window, "cmdGSKopieSave");
+    type(&window, "txtGSText", "Brunch für drei");
+    click(&window, "cmdGSVorlageSave");
+    EXPECT_EQ(selected(), 3);
+    EXPECT_EQ(textOf(&window, "txtGSText"), "Brunch für drei");
+    EXPECT_EQ(textOf(&window, "txtGSPrice"), "40,00");
+    type(&window, "txtGSText", "Brunch für zwei");
+    click(&window, "cmdGSVorlageSave");
     EXPECT_EQ(rowsOf(&window, "LvVorlage").size(), 5);
+
+    click(&window, "cmdGSKopieSave");
+    EXPECT_EQ(rowsOf(&window, "LvVorlage").size(), 6);
     EXPECT_EQ(rowsOf(&window, "LvVorlage").last().split('|').at(0), "10004");
+    EXPECT_EQ(selected(), 5);
+    EXPECT_EQ(textOf(&window, "txtGSNr"), "10004");
+    EXPECT_EQ(textOf(&window, "txtGSText"), "Brunch für zwei");
     EXPECT_THAT(services.audit.actions(), Contains("Einstellungen - neue Gutschein-Vorlage: 10003 speichern"));
     const std::vector<VoucherTemplate> offered = voucherTemplatesOf(db, 3);
     EXPECT_EQ(offered.back().text, "Brunch für zwei");
 
-    clickRow(&window, "LvVorlage", 4, 1);
+    clickRow(&window, "LvVorlage", 5, 1);
     dialogs.answer("OK");
     click(&window, "cmdGSdelete");
-    EXPECT_EQ(allVoucherTemplates(db).size(), 4);
+    EXPECT_EQ(dialogs.last().defaultButton, cautiousAnswer);
+    EXPECT_EQ(allVoucherTemplates(db).size(), 5);
     EXPECT_EQ(textOf(&window, "txtGSNr"), "");
 
     // The number drawn for a new template is nobody's input: another template opens without a question.

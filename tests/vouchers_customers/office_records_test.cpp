@@ -102,16 +102,19 @@ TEST_P(OfficeRecords, ImportNamesEachRefusedRowAndStoresTheOthersAllOrNothing)
     updateVoucher(db, cancelled);
     const std::vector<ImportedVoucher> rows = {{2, "101", "10,50"},    {3, "", "5"},      {4, "102", "zehn"},
                                                {5, "103", "0"},        {6, "104", "-10"}, {7, "2577", "5"},
-                                               {8, "105", "1.234,50"}, {9, "101", "20"}};
+                                               {8, "105", "1.234,50"}, {9, "101", "20"},  {10, "102", "12"},
+                                               {11, "103", "7"},       {12, "102", "3"}};
     EXPECT_THAT(importRefusals(db, rows),
                 ElementsAre("", "Zeile 3: Die Nummer fehlt.", "Zeile 4: Der Wert ist keine Zahl.",
                             "Zeile 5: Der Wert muss über 0 liegen.", "Zeile 6: Der Wert muss über 0 liegen.",
                             "Zeile 7: Die Nummer ist schon vergeben.", "",
-                            "Zeile 9: Die Nummer steht schon in Zeile 2."));
+                            "Zeile 9: Die Nummer steht schon in Zeile 2.", "", "",
+                            "Zeile 12: Die Nummer steht schon in Zeile 10."));
     EXPECT_THROW(importVouchers(services, rows), Failure);
 
-    const std::vector<ImportedVoucher> accepted = {rows[0], rows[6]};
-    expectAllOrNothing(db, [&] { EXPECT_EQ(importVouchers(services, accepted), 2); });
+    const std::vector<ImportedVoucher> accepted = {rows[0], rows[6], rows[8], rows[9]};
+    expectAllOrNothing(db, [&] { EXPECT_EQ(importVouchers(services, accepted), 4); });
+    EXPECT_EQ(vouchersMatching(db, "102").at(0).value, 12);
     const Voucher stored = vouchersMatching(db, "105").at(0);
     EXPECT_EQ(stored.code, "105");
     EXPECT_EQ(stored.value, 1234.5);

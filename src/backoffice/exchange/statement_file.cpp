@@ -16,6 +16,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -91,7 +92,8 @@ void run(Database& db, const Statement& statement, std::set<const Table*>& ownKe
         break;
     case Statement::Delete: db.execute(QString("DELETE FROM %1").arg(table.name)); break;
     case Statement::Update:
-        db.update(table.name, statement.fields, QString("%1 = ?").arg(statement.key->name), {statement.keyValue});
+        db.update(table.name, withPasswordHashed(table, statement.fields, passwordKey),
+                  QString("%1 = ?").arg(statement.key->name), {statement.keyValue});
         break;
     case Statement::StableNumbers: {
         const QString key = table.columns.front().name;
@@ -107,6 +109,16 @@ void run(Database& db, const Statement& statement, std::set<const Table*>& ownKe
     }
 }
 
+/// A file may replace the staff, but not leave the back office without anyone who may open it.
+void requireOfficeOperator(Database& db)
+{
+    const bool found = std::ranges::any_of(
+        activeOperators(db), [](const Operator& person) { return !person.training && person.has(Right::Office); });
+    if (!found)
+        throw Failure("Nach dieser Datei bliebe kein aktiver Bediener mit der Berechtigung \"Office\". Die Datei wurde "
+                      "nicht eingelesen, es wurde nichts geändert.");
+}
+
 /// Makes every check value anew from what is stored, by its record's own recipe: the file's were made with another
 /// installation's key, or for names that lost their apostrophes.
 void sealMasterData(const Services& services, const std::set<const Table*>& touched)
@@ -117,10 +129,8 @@ void sealMasterData(const Services& services, const std::set<const Table*>& touc
         for (const Category& category : allCategories(db))
             updateCategory(services, category);
     }
-    if (touches("tbl_artikel")) {
-        for (const Article& article : db.list("SELECT * FROM tbl_artikel ORDER BY ID", {}, readArticle))
-            updateArticle(services, article);
-    }
+    if (touches("tbl_artikel"))
+        sealArticles(services);
     if (touches("tbl_beilage")) {
         for (const SideDish& dish : allSideDishes(db))
             renameSideDish(services, dish.id, dish.name);
@@ -171,6 +181,8 @@ int RunStatementFile(const Services& services, const QString& path, StatementSco
     for (const Table* table : ownKeys)
         continued.push_back(*table);
     continueKeys(db, continued);
+    if (touched.contains(&tableNamed("tbl_personal")))
+        requireOfficeOperator(db);
     sealMasterData(services, touched);
     transaction.commit();
     return int(statements.size());

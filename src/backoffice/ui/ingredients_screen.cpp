@@ -117,7 +117,7 @@ bool IngredientsScreen::saveRecord(ListedIngredient ingredient)
 bool IngredientsScreen::deleteRecord(const ListedIngredient& ingredient)
 {
     if (!confirm(this, services.texts.GetLangText(Text::DeleteIngredientQuestion),
-                 services.texts.GetLangText(Text::DeleteIngredientTitle)))
+                 services.texts.GetLangText(Text::DeleteIngredientTitle), MessageIcon::Question, cautiousAnswer))
         return false;
     removeIngredient(services, ingredient);
     return true;

@@ -109,7 +109,7 @@ void SideDishesScreen::savePressed()
 bool SideDishesScreen::deleteRecord(const SideDish& dish)
 {
     if (!confirm(this, services.texts.GetLangText(Text::DeleteSideDishQuestion),
-                 services.texts.GetLangText(Text::DeleteSideDishTitle)))
+                 services.texts.GetLangText(Text::DeleteSideDishTitle), MessageIcon::Question, cautiousAnswer))
         return false;
     removeSideDish(services, dish);
     return true;

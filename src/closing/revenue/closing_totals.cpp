@@ -32,7 +32,7 @@ UmsatzTotals closingTotals(const Revenue& revenue, const OpenVouchers& open, dou
             .TotalKundenRabatt = revenue.discounts.all.gross.value(),
             .StornoWare = wholeQuantity(revenue.voids),
             .StornoSum = revenue.voids.gross.value(),
-            .StornoMwSt = revenue.voids.vat.value(),
+            .StornoMwSt = inCents(revenue.voids.vat),
             .Eingabe = revenue.deposits.lines,
             .EingabeSum = revenue.deposits.unitPrices.value(),
             .Ausgabe = revenue.withdrawals.lines,

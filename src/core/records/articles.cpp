@@ -10,9 +10,13 @@ namespace morvel {
 
 namespace {
 
+QString checkValueOf(const Services& services, const Article& article)
+{
+    return services.cipher.checkValue(article.name + formatAmount(article.price), CipherKey::MasterData);
+}
+
 Fields fieldsOf(const Services& services, const Article& article)
 {
-    const QString checkedText = article.name + formatAmount(article.price);
     return {{"PLU", article.plu},
             {"ProdName", article.name},
             {"CatID", article.categoryId},
@@ -26,7 +30,7 @@ Fields fieldsOf(const Services& services, const Article& article)
             {"SortID", article.position},
             {"Beilage", article.asksForSideDish},
             {"bestand", article.stock},
-            {"Checkprotocol", services.cipher.checkValue(checkedText, CipherKey::MasterData)}};
+            {"Checkprotocol", checkValueOf(services, article)}};
 }
 
 } // namespace
@@ -87,6 +91,15 @@ Id insertArticle(const Services& services, const Article& article)
 void updateArticle(const Services& services, const Article& article)
 {
     services.db.update("tbl_artikel", fieldsOf(services, article), "oID = ?", {article.number});
+}
+
+void sealArticles(const Services& services)
+{
+    const auto rows = services.db.list("SELECT * FROM tbl_artikel ORDER BY ID", {}, [](const Row& row) {
+        return std::pair{row["ID"], readArticle(row)};
+    });
+    for (const auto& [rowId, article] : rows)
+        services.db.update("tbl_artikel", {{"Checkprotocol", checkValueOf(services, article)}}, "ID = ?", {rowId});
 }
 
 void deleteArticle(Database& db, Id number)

@@ -50,6 +50,9 @@ int CountArtikelInKategorie(Database& db, Id categoryId);
 Id insertArticle(const Services& services, const Article& article);
 void updateArticle(const Services& services, const Article& article);
 
+/// Makes every row's check value anew from what it holds, row by row: rows may share a stable number or have none.
+void sealArticles(const Services& services);
+
 void deleteArticle(Database& db, Id number);
 
 /// "" when there is none.

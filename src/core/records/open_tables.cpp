@@ -1,6 +1,7 @@
 #include "core/records/open_tables.h"
 
 #include "core/db/transaction.h"
+#include "core/failure.h"
 #include "core/records/table_names.h"
 #include "core/services.h"
 
@@ -228,6 +229,19 @@ void takeOverTable(const Services& services, Id table)
     db.update("tbl_tische", {{"KassenID", services.session.strKassenID}, {"PersonalID", holder}}, "TischNr = ?",
               {table});
     db.update("tbl_temp", {{"tpKellnerID", holder}}, "tpBonID = ?", {table});
+    transaction.commit();
+}
+
+void takeOverSeenOrder(const Services& services, Id table, const std::optional<OpenTable>& seen)
+{
+    Transaction transaction(services.db);
+    const std::optional<OpenTable> current = findOpenOrder(services.db, table);
+    if (!current)
+        throw Failure("Der Tisch wurde inzwischen abgerechnet. Es wurde nichts übernommen.");
+    if (!seen || current->id != seen->id)
+        throw Failure(
+            "Am Tisch sitzen inzwischen neue Gäste mit einer anderen Bestellung. Es wurde nichts übernommen.");
+    takeOverTable(services, table);
     transaction.commit();
 }
 

@@ -117,6 +117,10 @@ void passOrderOn(const Services& services, Id orderNumber, OperatorCode holder, 
 /// Makes the logged-in operator on this register the holder of a table and of its lines, all or nothing.
 void takeOverTable(const Services& services, Id table);
 
+/// The same for the order that the operator was shown (nothing for none), refused when it has been paid or the table
+/// holds another order by now.
+void takeOverSeenOrder(const Services& services, Id table, const std::optional<OpenTable>& seen);
+
 enum class OnFloorPlan { Included, LeftOut };
 
 /// The logged-in operator's orders that have lines, oldest first.

@@ -18,6 +18,8 @@ bool offersVouchers(const Settings& settings)
 
 Vat voucherVat(const Settings& settings)
 {
+    if (settings.number(setting::GSMode) == 1) // a multi-purpose voucher is taxed when it is spent, not here
+        return {vat_key::notTaxable, 0};
     return {settings.number(setting::GutscheinTaxID),
             parseAmount(settings.GetINIValue(setting::GutscheinTax)).value_or(0)};
 }

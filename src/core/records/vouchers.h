@@ -59,7 +59,7 @@ inline constexpr const char* voucherCodePrefix = "25";
 /// Whether the register shows its voucher keys.
 bool offersVouchers(const Settings& settings);
 
-/// The VAT of a line that sells or redeems a voucher.
+/// The VAT of a line that sells or redeems a voucher: none for a multi-purpose one, whatever rate is stored.
 Vat voucherVat(const Settings& settings);
 
 /// What has not been spent of it. A redeemed voucher keeps its old `value`, but has nothing left.

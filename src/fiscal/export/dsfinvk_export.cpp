@@ -135,7 +135,7 @@ void StartDSFinVKExport(const Services& services, const QString& folder, const E
     output.begin(exportIndexName);
     output.append(exportIndex(services));
     output.begin(exportDtdName);
-    output.append(exportDtd(services));
+    output.append(exportDtd());
     output.commit();
     if (progress)
         progress(100);

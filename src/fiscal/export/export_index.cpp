@@ -5,36 +5,9 @@
 #include "core/setting_keys.h"
 #include "fiscal/export/export_files.h"
 
-#include <QFileInfo>
-
 namespace morvel {
 
 namespace {
-
-constexpr const char* ownDtd = R"(<!ELEMENT DataSet (Version, DataSupplier, Media)>
-<!ELEMENT DataSupplier (Name, Location, Comment)>
-<!ELEMENT Media (Name, Table+)>
-<!ELEMENT Table (URL, Name, UTF8, DecimalSymbol, DigitGroupingSymbol, Range, VariableLength)>
-<!ELEMENT Range (From)>
-<!ELEMENT VariableLength (ColumnDelimiter, RecordDelimiter, TextEncapsulator, VariableColumn+)>
-<!ELEMENT VariableColumn (Name, (Numeric | (AlphaNumeric, MaxLength)))>
-<!ELEMENT Numeric (Accuracy?)>
-<!ELEMENT AlphaNumeric EMPTY>
-<!ELEMENT UTF8 EMPTY>
-<!ELEMENT Accuracy (#PCDATA)>
-<!ELEMENT ColumnDelimiter (#PCDATA)>
-<!ELEMENT Comment (#PCDATA)>
-<!ELEMENT DecimalSymbol (#PCDATA)>
-<!ELEMENT DigitGroupingSymbol (#PCDATA)>
-<!ELEMENT From (#PCDATA)>
-<!ELEMENT Location (#PCDATA)>
-<!ELEMENT MaxLength (#PCDATA)>
-<!ELEMENT Name (#PCDATA)>
-<!ELEMENT RecordDelimiter (#PCDATA)>
-<!ELEMENT TextEncapsulator (#PCDATA)>
-<!ELEMENT URL (#PCDATA)>
-<!ELEMENT Version (#PCDATA)>
-)";
 
 // Written as text, since an XML writer would put the record delimiter out as a line break, which readers normalise.
 constexpr const char* indexForm = R"(<?xml version="1.0" encoding="utf-8"?>
@@ -96,10 +69,9 @@ QByteArray exportIndex(const Services& services)
         .toUtf8();
 }
 
-QByteArray exportDtd(const Services& services)
+QByteArray exportDtd()
 {
-    const QString official = services.folder.path(QString("data/") + exportDtdName);
-    return QFileInfo::exists(official) ? readFile(official) : QByteArray(ownDtd);
+    return readFile(QString(":/export/") + exportDtdName);
 }
 
 } // namespace morvel

@@ -12,7 +12,7 @@ inline constexpr const char* exportDtdName = "gdpdu-01-09-2004.dtd";
 /// The index that tells an auditor's software how to read the exported files.
 QByteArray exportIndex(const Services& services);
 
-/// The index's document type: the file of that name in `data` when there is one, else our own for the elements we use.
-QByteArray exportDtd(const Services& services);
+/// The index's document type, the official file as it is published, byte for byte.
+QByteArray exportDtd();
 
 } // namespace morvel

@@ -235,8 +235,25 @@ bool VoucherTemplatesScreen::saveRecord(ListedTemplate edited)
     if (!typed)
         return false;
     typed->id = edited.id;
-    saveVoucherTemplate(services, *typed, typed->number);
+    savedId = saveVoucherTemplate(services, *typed, typed->number);
     return true;
+}
+
+void VoucherTemplatesScreen::savePressed()
+{
+    const bool isNew = !opened();
+    if (!saveRecord(opened().value_or(ListedTemplate{})))
+        return;
+    // A new template stays new, so that saving it again adds another with the same number.
+    showSaved(isNew ? std::nullopt : std::optional(savedId));
+}
+
+void VoucherTemplatesScreen::showSaved(std::optional<Id> id)
+{
+    if (id)
+        return reopenWhere([&](const ListedTemplate& row) { return row.id == *id; });
+    list->setRows(readRecords());
+    frame->takeInputAsShown();
 }
 
 void VoucherTemplatesScreen::saveCopy()
@@ -247,14 +264,13 @@ void VoucherTemplatesScreen::saveCopy()
     const qint64 shownNumber = typed->number;
     typed->id = 0;
     typed->number = GetNextGutscheinVorlageNr(services);
-    saveVoucherTemplate(services, *typed, shownNumber);
-    load();
+    showSaved(saveVoucherTemplate(services, *typed, shownNumber));
 }
 
 bool VoucherTemplatesScreen::deleteRecord(const ListedTemplate& shown)
 {
     if (!confirm(this, "Achtung!\n\nWollen Sie wirklich Gutscheinvorlage löschen?", "Gutscheinvorlage löschen...",
-                 MessageIcon::Warning))
+                 MessageIcon::Warning, cautiousAnswer))
         return false;
     deleteVoucherTemplate(services.db, shown.id);
     return true;

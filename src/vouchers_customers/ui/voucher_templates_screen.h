@@ -29,12 +29,16 @@ protected:
     bool saveRecord(ListedTemplate edited) override;
     bool deleteRecord(const ListedTemplate& shown) override;
     void newPressed() override;
+    void savePressed() override;
 
 private:
     /// The fields as a template, or nothing with the wrong ones marked or named.
     std::optional<VoucherTemplate> entered();
     bool readDays(QLineEdit* first, QLineEdit* last);
     void saveCopy();
+    /// After a save the list is read anew and the editor keeps what it shows; a saved template that was opened, or
+    /// the copy, is opened again.
+    void showSaved(std::optional<Id> id);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     const Services& services;
@@ -51,6 +55,7 @@ private:
     QLineEdit* txtDatumBis1;
     QPlainTextEdit* txtGSText;
     DayPrompt* pbCalendUser;
+    Id savedId = 0; ///< GSVID of the last template saved
 };
 
 } // namespace morvel

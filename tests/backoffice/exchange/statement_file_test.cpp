@@ -183,6 +183,64 @@ TEST_P(StatementFile, RefusesAnyOtherLineAndChangesNothing)
     EXPECT_THAT(failureOf("\r\n  \r\n").toStdString(), HasSubstr("enthält keine Anweisung"));
 }
 
+TEST_P(StatementFile, KeepsArticlesThatShareTheirNumberOrHaveNone)
+{
+    const QString text =
+        "DELETE FROM TBL_ARTIKEL\r\n"
+        "INSERT INTO tbl_artikel (PLU, ProdName, Price, ProdTax, CatID, oID) VALUES ('1', 'Tee', 2.5, "
+        "7, 1, 5)\r\n"
+        "INSERT INTO tbl_artikel (PLU, ProdName, Price, ProdTax, CatID, oID) VALUES ('2', 'Bier', 3.9, "
+        "19, 2, 5)\r\n"
+        "INSERT INTO tbl_artikel (PLU, ProdName, Price, ProdTax, CatID, oID) VALUES ('3', 'Wein', 4.5, "
+        "19, 3, NULL)\r\n"
+        "INSERT INTO tbl_artikel (PLU, ProdName, Price, ProdTax, CatID) VALUES ('4', 'Saft', 2, 7, 4)\r\n"
+        "INSERT INTO tbl_artikel (PLU, ProdName, Price, ProdTax, CatID, oID) VALUES ('5', 'Cola', 2.2, "
+        "19, 5, 0)\r\n";
+    for (const StatementScope scope : {StatementScope::Catalogue, StatementScope::Takeover}) {
+        EXPECT_EQ(failureOf(text, scope), "");
+        EXPECT_EQ(
+            query("SELECT PLU, ProdName, Price, ProdTax, CatID FROM tbl_artikel ORDER BY PLU"),
+            QStringList({"1|Tee|2.5|7|1", "2|Bier|3.9|19|2", "3|Wein|4.5|19|3", "4|Saft|2|7|4", "5|Cola|2.2|19|5"}));
+        for (const Row& row : db.rows("SELECT ProdName, Price, Checkprotocol FROM tbl_artikel"))
+            EXPECT_EQ(row.at(2).text(), services.cipher.checkValue(row.at(0).text() + formatAmount(row.at(1).number()),
+                                                                   CipherKey::MasterData));
+    }
+}
+
+TEST_P(StatementFile, NeverStoresAChangedPasswordInClear)
+{
+    loadSample();
+    EXPECT_EQ(failureOf("UPDATE TBL_PERSONAL SET Password = '4711' WHERE PersonalID = 2\r\n", StatementScope::Takeover),
+              "");
+    EXPECT_TRUE(isPasswordHash(db.value("SELECT Password FROM tbl_personal WHERE PersonalID = 2").text()));
+    EXPECT_EQ(findOperatorByPassword(services, "4711").value_or(Operator{}).id, 2);
+}
+
+TEST_P(StatementFile, RefusesAFileThatLeavesNobodyWhoMayOpenTheOffice)
+{
+    loadSample();
+    const QStringList before = query("SELECT PersonalID, Login, aktiv, UserSetting7 FROM tbl_personal ORDER BY 1");
+    const QString onlyTraining = "INSERT INTO TBL_PERSONAL (Login, UserName, aktiv, TrainingMode, UserSetting7) VALUES "
+                                 "('Training', 'Training', 1, 1, 1)\r\n";
+    const QString cases[] = {
+        "DELETE FROM tbl_personal\r\n",
+        "DELETE FROM tbl_personal\r\n" + onlyTraining,
+        "UPDATE tbl_personal SET UserSetting7 = 0 WHERE aktiv = 1\r\n",
+        "DELETE FROM tbl_personal\r\nINSERT INTO TBL_PERSONAL (Login, UserName, aktiv, UserSetting7) VALUES ('Eva', "
+        "'Eva', 0, 1)\r\n",
+    };
+    for (const QString& text : cases) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_THAT(failureOf(text, StatementScope::Takeover).toStdString(), HasSubstr("kein aktiver Bediener"));
+        EXPECT_EQ(query("SELECT PersonalID, Login, aktiv, UserSetting7 FROM tbl_personal ORDER BY 1"), before);
+    }
+    EXPECT_EQ(failureOf("DELETE FROM tbl_personal\r\n" + onlyTraining +
+                            "INSERT INTO TBL_PERSONAL (Login, UserName, aktiv, UserSetting7) VALUES ('Eva', 'Eva', 1, "
+                            "1)\r\n",
+                        StatementScope::Takeover),
+              "");
+}
+
 TEST_P(StatementFile, TakeoverRecreatesATableWhoseKeysStartAgain)
 {
     loadSample();

@@ -2,6 +2,7 @@
 #include "core/failure.h"
 #include "core/records/order_total.h"
 #include "core/records/vouchers.h"
+#include "core/setting_keys.h"
 #include "fiscal/journal/order_journal.h"
 #include "register/order_entry/line_booking.h"
 #include "register/order_entry/line_edits.h"
@@ -253,6 +254,17 @@ TEST_F(LineRules, TheListExpandsLinesAndDiscountsAllButVouchers)
                                       "BL: Spätzle|0,00", "eilig|0,00", "Kundenrabatt 7,5%|-3,14", "23,66"));
     EXPECT_EQ(order.strGSNummer, "41");
     EXPECT_EQ(GetBonTotal(db, 121), 23.66);
+}
+
+TEST_P(Lines, AMultiPurposeVoucherIsRedeemedWithoutVatWhateverRateIsLeftStored)
+{
+    settings.SetINIValues({{setting::GSMode, "1"}, {setting::GutscheinTax, "19"}, {setting::GutscheinTaxID, "1"}});
+    const OrderLine line = RedeemGutschein(reg, 10, {.number = "41"}, LineKind::VoucherRedeemed);
+    EXPECT_EQ(stored(line).takeAwayVat, Vat({vat_key::notTaxable, 0}));
+    EXPECT_EQ(stored(line).eatInVat, Vat({vat_key::notTaxable, 0}));
+    settings.SetINIValues({{setting::GSMode, "2"}});
+    EXPECT_EQ(stored(RedeemGutschein(reg, 5, {.number = "42"}, LineKind::VoucherRedeemed)).eatInVat,
+              Vat({vat_key::general, 19}));
 }
 
 TEST_F(LineRules, RemovingTheCustomerSparesEarlierOrdersOfThatNumber)

@@ -58,5 +58,41 @@ TEST_F(ForeignTable, IsTakenOverOnlyFromASilentTerminalAndOnlyWhole)
     EXPECT_EQ(order.lngBonID, 7);
 }
 
+TEST_F(ForeignTable, IsNotTakenOverWhenItChangedWhileTheQuestionWasOpen)
+{
+    view(true);
+    const auto paid = [this] {
+        db.execute("DELETE FROM tbl_tische WHERE BonNr = 7");
+        db.execute("DELETE FROM tbl_temp WHERE tpBonID = 7");
+    };
+    const struct {
+        const char* what;
+        std::function<void()> meanwhile;
+        QString says;
+    } cases[] = {
+        {"paid on another register", paid, "Der Tisch wurde inzwischen abgerechnet. Es wurde nichts übernommen."},
+        {"paid and seated anew", [&] { paid(), seatOrder(7, sample::lena, "2"); },
+         "Am Tisch sitzen inzwischen neue Gäste mit einer anderen Bestellung. Es wurde nichts übernommen."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dialogs.answer("ja", c.meanwhile);
+        click(screen, "cmdAllSelect");
+        EXPECT_THAT(dialogs.takePrompts(), ElementsAre(testing::_, c.says));
+        EXPECT_TRUE(isShown(screen, "frmOrderDetails"));
+        EXPECT_THAT(
+            db.list("SELECT PersonalID FROM tbl_tische", {}, [](const Row& row) { return row.at(0).integer(); }),
+            testing::Each(285));
+        EXPECT_THAT(db.list("SELECT tpKellnerID FROM tbl_temp", {}, [](const Row& row) { return row.at(0).integer(); }),
+                    testing::Each(285));
+    }
+    // The dialog shows the new order now, and that one may be taken over.
+    EXPECT_THAT(rowsOf(screen, "LvWare"), ElementsAre("||Tagesteller|1|20,00"));
+    dialogs.answer("ja");
+    click(screen, "cmdAllSelect");
+    EXPECT_EQ(holder(), 184);
+    EXPECT_FALSE(isShown(screen, "frmOrderDetails"));
+}
+
 } // namespace
 } // namespace morvel

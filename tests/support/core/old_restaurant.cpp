@@ -93,7 +93,7 @@ std::vector<JetTable> oldRestaurant(bool laterRelease)
         if (laterRelease)
             row.push_back(1);
         for (int i = 1; i <= settings; ++i)
-            row.push_back(i == 4 ? 1 : 0);
+            row.push_back(i == 4 || (i == 7 && id == 1) ? 1 : 0); // the owner may open the office
         staff.rows.push_back(row);
     }
     old.push_back(staff);

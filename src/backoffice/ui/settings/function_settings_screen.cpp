@@ -7,6 +7,7 @@
 #include "core/db/config_table.h"
 #include "core/records/closings.h"
 #include "core/records/staff.h"
+#include "core/records/vat.h"
 #include "core/records/vat_rates.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
@@ -367,7 +368,8 @@ void FunctionSettingsScreen::save()
     const int tab = currentTab();
     Settings::Changes more;
     if (tab == 4) {
-        const Vat vat = ComboTax->vat();
+        // A multi-purpose voucher carries no VAT, whatever rate the list still shows.
+        const Vat vat = OptionGSMode0->isChecked() ? Vat{vat_key::notTaxable, 0} : ComboTax->vat();
         if (OptionGSMode0->isChecked() || OptionGSMode1->isChecked())
             more.emplace_back(setting::GSMode, OptionGSMode0->isChecked() ? "1" : "2");
         more.emplace_back(setting::GutscheinTax, formatNumberWithPoint(vat.percent));

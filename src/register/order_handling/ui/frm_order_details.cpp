@@ -1,5 +1,7 @@
 #include "register/order_handling/ui/frm_order_details.h"
 
+#include "core/failure.h"
+#include "core/records/open_tables.h"
 #include "core/records/staff.h"
 #include "core/records/terminals.h"
 #include "core/services.h"
@@ -59,6 +61,7 @@ void frmOrderDetails::populateWare()
 {
     // An order of its own, so that looking leaves no trace in the register's open order.
     OpenOrder viewed{.lngBonID = viewedTable};
+    viewedOrder = findOpenOrder(services.db, viewedTable);
     LvWare->change([&](OrderListing& listing) { listing = OrderListing::read(services, viewed); });
 }
 
@@ -66,8 +69,13 @@ void frmOrderDetails::takeOver()
 {
     if (!IsTerminalOnline(services, viewedTable))
         return refuseTable(this);
-    if (!takeOverAfterQuestion(this, services, viewedTable))
-        return;
+    try {
+        if (!takeOverAfterQuestion(this, services, viewedTable, &viewedOrder))
+            return;
+    } catch (const Failure&) {
+        populateWare(); // what the table holds by now
+        throw;
+    }
     dismiss();
     emit takenOver();
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core/db/value.h"
+#include "core/records/open_tables.h"
+
 #include "widgets/dialogs/overlay.h"
+#include <optional>
 
 namespace morvel {
 
@@ -28,6 +31,7 @@ private:
 
     const Services& services;
     Id viewedTable = 0;
+    std::optional<OpenTable> viewedOrder; ///< the table's order as the list shows it
     OrderTable* LvWare;
     TouchButton* cmdAllSelect;
 };

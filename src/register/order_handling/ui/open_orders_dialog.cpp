@@ -78,7 +78,7 @@ void OpenOrdersDialog::Load(bool maySettle)
 void OpenOrdersDialog::showOrders()
 {
     lvOpenOrder->setRows({});
-    runAction(this, [this] { lvOpenOrder->setRows(LoadOpenOrderList(reg, scope)); });
+    listRead = runAction(this, [this] { lvOpenOrder->setRows(LoadOpenOrderList(reg, scope)); });
     enableKeys();
 }
 

@@ -32,6 +32,9 @@ public:
     /// Lists the orders and opens the dialog. Without `maySettle` they can only be looked at.
     void Load(bool maySettle);
 
+    /// Whether the list, read anew after the last settle, holds no order.
+    bool listsNone() const { return listRead && lvOpenOrder->rows().empty(); }
+
 signals:
     /// A settle key has done its work, or as much of it as it could, and the list shows what is left.
     void settled();
@@ -44,6 +47,7 @@ private:
     Register& reg;
     OrderScope scope;
     bool settlingAllowed = false;
+    bool listRead = false;
     RowList<ListedOrder>* lvOpenOrder;
     TouchButton* cmdBonSave;
     TouchButton* cmdAllBonSave;

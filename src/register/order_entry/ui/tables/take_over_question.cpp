@@ -6,11 +6,13 @@
 
 namespace morvel {
 
-bool takeOverAfterQuestion(QWidget* screen, const Services& services, Id table)
+bool takeOverAfterQuestion(QWidget* screen, const Services& services, Id table, const std::optional<OpenTable>* seen)
 {
     const int answer = MsgCstm(screen, "Tisch wird von einer anderen Kasse bedient.\nTrotzdem übergeben?",
                                "Tisch übergeben...", MessageIcon::None, 1, {"ja", "nein"});
-    if (answer == 1)
+    if (answer == 1 && seen)
+        takeOverSeenOrder(services, table, *seen);
+    else if (answer == 1)
         takeOverTable(services, table);
     return answer == 1;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/db/value.h"
+#include "core/records/open_tables.h"
+
+#include <optional>
 
 class QWidget;
 
@@ -8,8 +11,10 @@ namespace morvel {
 
 struct Services;
 
-/// Asks whether a table is to be taken from another register, and on "ja" takes it over. True when it did.
-bool takeOverAfterQuestion(QWidget* screen, const Services& services, Id table);
+/// Asks whether a table is to be taken from another register, and on "ja" takes it over. True when it did. Given the
+/// order that the operator was shown, it takes over only that one.
+bool takeOverAfterQuestion(QWidget* screen, const Services& services, Id table,
+                           const std::optional<OpenTable>* seen = nullptr);
 
 /// Tells the operator that somebody else serves the table.
 void refuseTable(QWidget* screen);
