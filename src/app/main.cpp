@@ -54,8 +54,7 @@ Command commandLine()
     parser.setApplicationDescription(QString("%1, a cash register for restaurants").arg(programName));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption restore("restore", "Restore an encrypted backup into the empty folder given by --home.",
-                                     "FILE");
+    const QCommandLineOption restore("restore", "Restore a backup into the empty folder given by --home.", "FILE");
     parser.addOptions({home, {"prepare", "Set the program folder up and exit."}, restore});
     parser.process(QCoreApplication::arguments());
     if (!parser.positionalArguments().isEmpty() || parser.value(home).isEmpty() ||
@@ -86,8 +85,13 @@ QString askPassword()
 
 int restore(const Command& command)
 {
-    restoreBackup(command.restore, command.home, askPassword());
-    std::cerr << "Die Sicherung wurde in " << command.home.toStdString() << " zurückgespielt.\n";
+    const bool withKey = restoreBackup(command.restore, command.home, askPassword);
+    const std::string home = command.home.toStdString();
+    std::cerr << "Die Sicherung wurde in " << home << " zurückgespielt.\n";
+    if (!withKey)
+        std::cerr << "Sie war ohne Sicherungspasswort gemacht und enthält den Schlüssel der PINs nicht: Kopieren Sie "
+                     "data/cipher.key der gesicherten Kasse nach "
+                  << home << "/data/, bevor Sie die Kasse starten. Ohne ihn gilt keine PIN.\n";
     return EXIT_SUCCESS;
 }
 

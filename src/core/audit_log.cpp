@@ -22,18 +22,23 @@ AuditLog::AuditLog(const ProgramFolder& folder, const Clock& clock, const Cipher
 {
     const QString path = folder.path("data/protokol.posdb");
     const QString backup = folder.path("defaultbackup/protokol.posdb");
-    missing = !QFileInfo::exists(path);
+    // An emptied file hides what was recorded as well as a deleted one does.
+    const QFileInfo file(path);
+    const bool absent = !file.exists() || file.size() == 0;
     try {
         // A connection serves the thread that opened it only.
         onWriter<void>([&] {
-            if (missing && QFileInfo::exists(backup))
+            if (absent && QFileInfo::exists(backup))
                 replaceFile(path, readFile(backup), FileAccess::OwnerOnly);
             db.emplace();
             db->open(DatabaseSource::file(path), IfMissing::Create);
-            if (!db->tableNames().isEmpty())
+            const std::vector<Table> tables = auditTables();
+            const bool kept = db->tableNames().contains(tables.front().name, Qt::CaseInsensitive);
+            missing = absent || !kept;
+            if (kept)
                 return;
             Transaction transaction(*db);
-            createTables(*db, auditTables());
+            createTables(*db, tables);
             transaction.commit();
         });
     } catch (...) {

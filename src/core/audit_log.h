@@ -22,7 +22,8 @@ class ProgramFolder;
 /// the order of the actions, so that no tap waits for this file's disk.
 class AuditLog {
 public:
-    /// A missing file is restored from the default backup, or made anew. Throws when it cannot be opened.
+    /// A missing or emptied file is restored from the default backup, or made anew; a file without the log's table
+    /// gets it. Throws when it cannot be opened.
     AuditLog(const ProgramFolder& folder, const Clock& clock, const Cipher& cipher);
     /// Returns when every appended action is written or refused.
     ~AuditLog();
@@ -42,7 +43,7 @@ public:
     /// All recorded actions, oldest first.
     QStringList actions();
 
-    /// Whether the file was missing at the start, and was restored from the default backup or made anew.
+    /// Whether the file was missing, empty or without the log's table at the start, and so begins anew.
     bool wasMissing() const { return missing; }
 
 private:

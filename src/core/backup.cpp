@@ -2,6 +2,7 @@
 
 #include "core/audit_log.h"
 #include "core/cipher.h"
+#include "core/db/config_table.h"
 #include "core/db/connection.h"
 #include "core/db/table_copy.h"
 #include "core/failure.h"
@@ -11,11 +12,17 @@
 #include "core/setting_keys.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <openssl/evp.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 
 #include <functional>
 #include <memory>
@@ -79,13 +86,17 @@ bool isDatabaseFile(const QString& name)
     return name.contains(".posdb");
 }
 
-/// Databases, audit log and key: what a backup held before there was a backup password.
+constexpr const char* databaseFile = "db_source.posdb";
+constexpr const char* auditLogFile = "protokol.posdb";
+constexpr const char* keyFile = "cipher.key";
+
+/// The database and the audit log, in clear. Never the key: with it, whoever holds the backup could try every PIN
+/// against its hashes.
 QByteArray databasesOnly(const Services& services, const QDir& staging)
 {
     const ProgramFolder& home = services.folder;
-    writeSnapshot(configuredSource(services), staging.filePath("db_source.posdb"));
-    writeSnapshot(DatabaseSource::file(home.path("data/protokol.posdb")), staging.filePath("protokol.posdb"));
-    replaceFile(staging.filePath("cipher.key"), readFile(home.path("data/cipher.key")));
+    writeSnapshot(configuredSource(services), staging.filePath(databaseFile));
+    writeSnapshot(DatabaseSource::file(home.path("data/protokol.posdb")), staging.filePath(auditLogFile));
     return zipped(staging.path());
 }
 
@@ -180,6 +191,123 @@ std::optional<QByteArray> unwrap(const QByteArray& wrapped, const QString& passw
                bytes.mid(saltSize + ivSize + tagSize), tag);
 }
 
+quint32 littleEndian(const QByteArray& bytes, qsizetype at, int size)
+{
+    quint64 value = 0;
+    for (int index = size - 1; index >= 0; --index)
+        value = value << 8 | quint8(bytes.at(at + index));
+    return quint32(value);
+}
+
+quint64 littleEndian64(const QByteArray& bytes, qsizetype at)
+{
+    return quint64(littleEndian(bytes, at + 4, 4)) << 32 | littleEndian(bytes, at, 4);
+}
+
+[[noreturn]] void refuseArchive(const QString& archive, const QString& why)
+{
+    throw Failure(QString("Die Datei \"%1\" ist keine unversehrte Sicherung dieses Programms: %2.")
+                      .arg(QFileInfo(archive).fileName(), why));
+}
+
+/// Whether a member's name stays inside the folder it is unpacked into.
+bool plainMemberName(const QByteArray& name)
+{
+    if (name.isEmpty() || name.startsWith('/') || name.contains('\\') || name.contains('\0'))
+        return false;
+    return !name.split('/').contains("..");
+}
+
+/// Refuses an archive that holds anything but files and folders of plain relative names. It reads the central
+/// directory, which is what unzip follows too, so that nothing is unpacked that could point or lead outside.
+void checkMembers(const QString& archive)
+{
+    QFile file(archive);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure(QString("Die Datei \"%1\" kann nicht gelesen werden.\n%2").arg(archive, file.errorString()));
+    const qint64 size = file.size();
+    const qint64 tailSize = std::min<qint64>(size, 22 + 0xFFFF + 20); // the end record, its comment, the zip64 locator
+    file.seek(size - tailSize);
+    const QByteArray tail = file.read(tailSize);
+    const qsizetype end = tail.lastIndexOf("PK\x05\x06");
+    if (end < 0 || end + 22 > tail.size())
+        refuseArchive(archive, "kein Zip-Archiv");
+    quint64 count = littleEndian(tail, end + 10, 2);
+    quint64 directorySize = littleEndian(tail, end + 12, 4);
+    quint64 directoryAt = littleEndian(tail, end + 16, 4);
+    if (count == 0xFFFF || directorySize == 0xFFFFFFFF || directoryAt == 0xFFFFFFFF) {
+        if (end < 20 || tail.mid(end - 20, 4) != "PK\x06\x07")
+            refuseArchive(archive, "das Verzeichnis des Archivs fehlt");
+        file.seek(qint64(littleEndian64(tail, end - 20 + 8)));
+        const QByteArray record = file.read(56);
+        if (record.size() < 56 || !record.startsWith("PK\x06\x06"))
+            refuseArchive(archive, "das Verzeichnis des Archivs fehlt");
+        count = littleEndian64(record, 32);
+        directorySize = littleEndian64(record, 40);
+        directoryAt = littleEndian64(record, 48);
+    }
+    if (directorySize > quint64(size) || directoryAt > quint64(size) - directorySize)
+        refuseArchive(archive, "das Verzeichnis des Archivs ist beschädigt");
+    file.seek(qint64(directoryAt));
+    const QByteArray directory = file.read(qint64(directorySize));
+    QSet<QByteArray> names;
+    qsizetype at = 0;
+    for (quint64 member = 0; member < count; ++member) {
+        if (at + 46 > directory.size() || directory.mid(at, 4) != "PK\x01\x02")
+            refuseArchive(archive, "das Verzeichnis des Archivs ist beschädigt");
+        const qsizetype nameSize = littleEndian(directory, at + 28, 2);
+        const qsizetype following =
+            nameSize + littleEndian(directory, at + 30, 2) + littleEndian(directory, at + 32, 2);
+        const quint32 type = littleEndian(directory, at + 38, 4) >> 16 & 0170000; // the Unix mode's file type
+        const QByteArray name = directory.mid(at + 46, nameSize);
+        at += 46 + following;
+        if (at > directory.size() || !plainMemberName(name))
+            refuseArchive(archive, "ein Name darin zeigt aus dem Ordner hinaus");
+        if (type != 0 && type != 0100000 && type != 0040000)
+            refuseArchive(archive, "sie enthält eine Verknüpfung oder eine besondere Datei");
+        const QByteArray unique = name.endsWith('/') ? name.chopped(1) : name;
+        if (names.contains(unique))
+            refuseArchive(archive, "ein Name kommt darin zweimal vor");
+        names.insert(unique);
+    }
+}
+
+/// Unpacks an archive into a new folder, which then holds files and folders only.
+void unpack(const QString& archive, const QString& folder)
+{
+    checkMembers(archive);
+    ensureFolder(folder);
+    run("unzip", {"-q", archive, "-d", folder});
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QFileInfo entry = entries.nextFileInfo();
+        if (entry.isSymLink() || !(entry.isFile() || entry.isDir()))
+            refuseArchive(archive, "sie enthält eine Verknüpfung oder eine besondere Datei");
+    }
+}
+
+/// Whatever the folder holds, hidden files included.
+bool holdsAnything(const QString& folder)
+{
+    const QFileInfo place(folder);
+    return (place.exists() || place.isSymLink()) &&
+           (!place.isDir() || place.isSymLink() ||
+            !QDir(folder).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+}
+
+/// The restored register is the one that was backed up: it keeps its number, which the database gives its new place.
+void keepRegisterNumber(const QString& restored, const QString& home)
+{
+    const QString settingsFile = QDir(restored).filePath("data/config.ini");
+    const QString number = QFileInfo::exists(settingsFile)
+                               ? QString::number(Settings(settingsFile).number(setting::KassenID, 1))
+                               : setting::KassenID.initial;
+    Database db;
+    db.open(DatabaseSource::file(QDir(restored).filePath("data/db_source.posdb")));
+    setConfigValue(db, registerNumberRow(number).constData(), installationId(ProgramFolder(home)));
+}
+
 QString unusedName(const QDir& folder, const QDateTime& now)
 {
     const QString stem = folder.filePath("Sicherung_" + now.toString("yyyy-MM-dd_HH-mm-ss"));
@@ -251,9 +379,10 @@ void setBackupPassword(const Services& services, const QString& password, const 
     WriteAuswertung(services, "Sicherungspasswort festgelegt");
 }
 
-void restoreBackup(const QString& file, const QString& home, const QString& password)
+bool restoreBackup(const QString& file, const QString& home, const std::function<QString()>& askPassword)
 {
-    if (QDir(home).exists() && !QDir(home).isEmpty())
+    const QString target = QDir::cleanPath(QDir(home).absolutePath());
+    if (holdsAnything(target))
         throw Failure(QString("Der Ordner \"%1\" ist nicht leer. Eine Sicherung wird nur in einen leeren Ordner "
                               "zurückgespielt.")
                           .arg(home));
@@ -261,20 +390,43 @@ void restoreBackup(const QString& file, const QString& home, const QString& pass
     if (!work.isValid())
         throw Failure(work.errorString());
     const QDir at(work.path());
-    run("unzip", {"-q", QFileInfo(file).absoluteFilePath(), "-d", at.path()});
-    if (!QFileInfo::exists(at.filePath("schluessel")) || !QFileInfo::exists(at.filePath("sicherung.age")))
-        throw Failure("Diese Sicherung enthält nur die Datenbanken und ist nicht verschlüsselt. Entpacken Sie sie, "
-                      "wie es die Anleitung beschreibt.");
-    const std::optional<QByteArray> identity = unwrap(readFile(at.filePath("schluessel")), password);
-    if (!identity)
-        throw Failure("Das Sicherungspasswort ist falsch.");
-    createNewFile(at.filePath("identity"), *identity + '\n');
-    run("age", {"-d", "-i", at.filePath("identity"), "-o", at.filePath("sicherung.zip"), at.filePath("sicherung.age")});
-    ensureFolder(home);
-    run("unzip", {"-q", at.filePath("sicherung.zip"), "-d", home});
-    // The databases come back as files, whatever the register worked on.
-    Settings(QDir(home).filePath("data/config.ini"))
-        .SetINIValues({{setting::DBConn, ""}, {setting::DBPath, "data\\db_source.posdb"}});
+    const QDir outer(at.filePath("sicherung"));
+    unpack(QFileInfo(file).absoluteFilePath(), outer.path());
+
+    // Everything goes into a new folder beside the target, which takes its place only once it is complete.
+    const QFileInfo place(target);
+    ensureFolder(place.absolutePath());
+    QTemporaryDir fresh(QDir(place.absolutePath()).filePath("." + place.fileName() + "-XXXXXX"));
+    if (!fresh.isValid())
+        throw Failure(fresh.errorString());
+    bool withKey = true;
+    if (QFileInfo::exists(outer.filePath("schluessel")) && QFileInfo::exists(outer.filePath("sicherung.age"))) {
+        const std::optional<QByteArray> identity = unwrap(readFile(outer.filePath("schluessel")), askPassword());
+        if (!identity)
+            throw Failure("Das Sicherungspasswort ist falsch.");
+        createNewFile(at.filePath("identity"), *identity + '\n');
+        run("age",
+            {"-d", "-i", at.filePath("identity"), "-o", at.filePath("sicherung.zip"), outer.filePath("sicherung.age")});
+        unpack(at.filePath("sicherung.zip"), fresh.path());
+        // The databases come back as files, whatever the register worked on.
+        Settings(QDir(fresh.path()).filePath("data/config.ini"))
+            .SetINIValues({{setting::DBConn, ""}, {setting::DBPath, "data\\db_source.posdb"}});
+    } else if (QFileInfo(outer.filePath(databaseFile)).isFile()) {
+        // A backup without a password: the program folder is made at the first start, around these files.
+        copyFiles(outer.path(), QDir(fresh.path()).filePath("data"),
+                  [](const QString& name) { return name == databaseFile || name == auditLogFile || name == keyFile; });
+        withKey = QFileInfo::exists(outer.filePath(keyFile)); // as backups held it before
+    } else {
+        refuseArchive(file, "die Datenbank fehlt darin");
+    }
+    if (!QFileInfo::exists(QDir(fresh.path()).filePath("data/db_source.posdb")))
+        refuseArchive(file, "die Datenbank fehlt darin");
+    keepRegisterNumber(fresh.path(), target);
+    // Replaces an empty folder, and nothing else, in one step.
+    if (::rename(QFile::encodeName(fresh.path()).constData(), QFile::encodeName(target).constData()) != 0)
+        throw Failure(QString("Der Ordner \"%1\" kann nicht angelegt werden.\n%2").arg(home, qt_error_string(errno)));
+    fresh.setAutoRemove(false);
+    return withKey;
 }
 
 QString backUpDatabase(const Services& services)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace morvel {
 
 class Settings;
@@ -10,8 +12,9 @@ struct Services;
 /// Writes a zip archive into the folder (relative ones start at the program folder) and returns its path: a new file,
 /// its owner's only. It holds the main database as of one moment, as a database file whatever the engine and also
 /// during training, and the audit log. With a backup password it also holds the other files of data/, the key file
-/// and the software TSE's folder, all encrypted so that only the backup password opens them; without one, the
-/// databases and the key lie in it in clear. Throws and leaves no partial archive; never replaces an earlier one.
+/// and the software TSE's folder, all encrypted so that only the backup password opens them; without one, the two
+/// databases lie in it in clear, and the key file is not in it. Throws and leaves no partial archive; never replaces
+/// an earlier one.
 QString backUpDatabase(const Services& services, const QString& folder);
 
 /// Whether the logged-in operator may back up into another folder than the stored one: the administrator, or who
@@ -29,9 +32,12 @@ bool hasBackupPassword(const Settings& settings);
 /// itself is stored nowhere. Needs the right "Einstellungen"; throws for a short password or two that differ.
 void setBackupPassword(const Services& services, const QString& password, const QString& repeated);
 
-/// Unpacks an encrypted backup into an empty or new folder, which then works on its database file. Throws for a wrong
-/// password, a backup without one, or a folder that is not empty.
-void restoreBackup(const QString& file, const QString& home, const QString& password);
+/// Unpacks a backup into an empty or new folder, which then works on its database file as the register that was
+/// backed up, with its register number. Asks for the password of an encrypted backup only. Writes files and folders
+/// only, each inside the folder, and the folder appears only once it is complete. Returns whether the key file came
+/// with it: a backup without a password lacks it, and the PINs hold only once it is copied back. Throws for a wrong
+/// password, an archive that is not a sound backup, or a folder that is not empty, and leaves the folder as it was.
+bool restoreBackup(const QString& file, const QString& home, const std::function<QString()>& askPassword);
 
 /// The same, into the folder that the settings name.
 QString backUpDatabase(const Services& services);

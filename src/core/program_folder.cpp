@@ -3,9 +3,11 @@
 #include "core/failure.h"
 #include "core/files.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 
 namespace morvel {
 
@@ -53,6 +55,13 @@ void ProgramFolder::setUp() const
                 replaceFile(target, readFile(shipped.filePath()));
         }
     }
+}
+
+QString installationId(const ProgramFolder& folder)
+{
+    // A hash, so that the database does not show where the program lies.
+    const QByteArray place = QSysInfo::machineUniqueId() + '\n' + QDir(folder.root()).absolutePath().toUtf8();
+    return QString::fromLatin1(QCryptographicHash::hash(place, QCryptographicHash::Sha256).toHex().left(32));
 }
 
 } // namespace morvel

@@ -24,4 +24,7 @@ private:
     QString rootPath;
 };
 
+/// This machine and this program folder, as the database's claims of register numbers name them.
+QString installationId(const ProgramFolder& folder);
+
 } // namespace morvel

@@ -363,6 +363,7 @@ TEST_F(Office, TheBackupPasswordIsSetTwiceTypedAndTheExitDialogSaysWhatABackupLa
     login("2222");
     chooseMenu("mnuBeenden");
     EXPECT_TRUE(isShown(window(), "lblBackupIncomplete"));
+    snapshot(window(), "exit-backup-without-key");
     click(window(), "cmdCancel");
 
     chooseMenu("mnuDatenbank");

@@ -99,12 +99,28 @@ TEST_F(Start, AMissingAuditLogIsSaidInTheNewOneAndToTheAdministrator)
 {
     loadSample();
     start();
-    app.reset();
-    QFile::remove(home.filePath("data/protokol.posdb"));
-    launch();
-    EXPECT_THAT(services().audit.actions(), testing::ElementsAre(testing::Truly([](const QString& row) {
-                    return row.startsWith("Das Protokoll fehlte beim Start");
-                })));
+    const QString log = home.filePath("data/protokol.posdb");
+    const std::vector<std::pair<const char*, std::function<void()>>> losses = {
+        {"deleted", [&] { QFile::remove(log); }},
+        {"emptied", [&] { replaceFile(log, ""); }},
+        {"without its table",
+         [&] {
+             Database other;
+             other.open(DatabaseSource::file(log));
+             other.execute("DROP TABLE TBL_AUSWERTUNG");
+             other.execute("CREATE TABLE notes (ID INTEGER)");
+         }},
+    };
+    for (const auto& [how, lose] : losses) {
+        app.reset();
+        lose();
+        launch();
+        EXPECT_THAT(services().audit.actions(), testing::ElementsAre(testing::Truly([](const QString& row) {
+                        return row.startsWith("Das Protokoll fehlte beim Start");
+                    })))
+            << how;
+        EXPECT_NE(settings().GetINIValue(setting::AuditLogMissing), "") << how;
+    }
     const auto told = [&] {
         return std::ranges::count_if(dialogs.shown(),
                                      [](const auto& message) { return message.prompt.contains("fehlte"); });

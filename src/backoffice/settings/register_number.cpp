@@ -8,20 +8,10 @@
 #include "core/services.h"
 #include "core/setting_keys.h"
 
-#include <QCryptographicHash>
-#include <QDir>
-#include <QSysInfo>
-
 namespace morvel {
 namespace {
 
 constexpr int highestNumber = 99999;
-
-/// The tbl_config row that names the installation holding the number.
-QString claimRow(const QString& number)
-{
-    return "Kassennummer " + number;
-}
 
 } // namespace
 
@@ -37,16 +27,9 @@ std::optional<QString> plainRegisterNumber(const QString& typed)
     return QString::number(number);
 }
 
-QString installationId(const ProgramFolder& folder)
-{
-    // A hash, so that the database does not show where the program lies.
-    const QByteArray place = QSysInfo::machineUniqueId() + '\n' + QDir(folder.root()).absolutePath().toUtf8();
-    return QString::fromLatin1(QCryptographicHash::hash(place, QCryptographicHash::Sha256).toHex().left(32));
-}
-
 QString registerNumberHolder(Database& db, const QString& number)
 {
-    return configValue(db, claimRow(number).toUtf8().constData());
+    return configValue(db, registerNumberRow(number).constData());
 }
 
 bool heldByAnotherRegister(const Services& services, const QString& number)
@@ -63,7 +46,7 @@ bool claimRegisterNumber(const Services& services)
     if (registerNumberHolder(services.db, number).isEmpty()) {
         Transaction transaction(services.db);
         if (registerNumberHolder(services.db, number).isEmpty()) // another register may have been quicker
-            setConfigValue(services.db, claimRow(number).toUtf8().constData(), installationId(services.folder));
+            setConfigValue(services.db, registerNumberRow(number).constData(), installationId(services.folder));
         transaction.commit();
     }
     return !heldByAnotherRegister(services, number);
@@ -112,8 +95,8 @@ void moveRegisterNumberClaim(const Services& services, const QString& number)
 {
     const QString self = installationId(services.folder);
     services.db.execute("DELETE FROM tbl_config WHERE Setting LIKE 'Kassennummer %' AND Value = ? AND Setting <> ?",
-                        {self, claimRow(number)});
-    setConfigValue(services.db, claimRow(number).toUtf8().constData(), self);
+                        {self, QString::fromUtf8(registerNumberRow(number))});
+    setConfigValue(services.db, registerNumberRow(number).constData(), self);
 }
 
 void applyRegisterNumber(const Services& services, const QString& number)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/program_folder.h"
+
 #include <QString>
 
 #include <optional>
@@ -10,15 +12,11 @@
 namespace morvel {
 
 class Database;
-class ProgramFolder;
 struct Services;
 
 /// The typed number in the form that start-up reads ("007" becomes "7"); nothing unless it is a whole number from 1
 /// to 99999.
 std::optional<QString> plainRegisterNumber(const QString& typed);
-
-/// This machine and this program folder, as the database's claims name them.
-QString installationId(const ProgramFolder& folder);
 
 /// The installation that holds the number; "" when none does.
 QString registerNumberHolder(Database& db, const QString& number);

@@ -7,6 +7,11 @@
 
 namespace morvel {
 
+QByteArray registerNumberRow(const QString& number)
+{
+    return ("Kassennummer " + number).toUtf8();
+}
+
 QString configValue(Database& db, const char* row)
 {
     return db.value("SELECT Value FROM tbl_config WHERE Setting = ?", {row}).text();

@@ -20,6 +20,9 @@ inline constexpr const char* vouchers = "GS";
 inline constexpr const char* taxonomy = "TAXONOMIE_VERSION";
 } // namespace config_row
 
+/// The row that names the installation (`installationId`) holding a register number.
+QByteArray registerNumberRow(const QString& number);
+
 /// "" when the row is missing.
 QString configValue(Database& db, const char* row);
 
