@@ -204,29 +204,59 @@ TEST_F(Start, BehindAPulledCableTheDatabaseSettingsAskForTheAdministrator)
     EXPECT_TRUE(finished);
 }
 
-TEST_F(Start, TheStoredServerPasswordIsNeverShownAndGoesToItsOwnServerOnly)
+TEST_F(Start, TheStoredServerPasswordIsNeverShownAndGoesWithItsOwnSourceOnly)
 {
     loadSample();
     login("2222");
-    storeSource(services(),
-                {Engine::PostgreSql, "Driver=PostgreSQL Unicode;Server=db1;Database=kasse", "kasse", "geheim"});
+    const QString stored = "Driver={PostgreSQL Unicode};Server=db1;Database=kasse;sslmode=verify-full;"
+                           "pqopt={sslrootcert=/etc/ca.crt}";
+    storeSource(services(), {Engine::PostgreSql, stored, "kasse", "geheim"});
     chooseMenu("mnuDatenbank");
     EXPECT_EQ(textOf(window(), "txtDBPassword"), "");
     snapshot(window(), "database-stored-password");
 
-    const auto entered = [&](const QString& name, const QString& user) {
+    const auto entered = [&](const QString& name, const QString& user = "kasse") {
         return withStoredPassword(services(), {Engine::PostgreSql, name, user, {}}).password;
     };
-    EXPECT_EQ(entered("driver=PostgreSQL Unicode; server=DB1;Database=kasse;pqopt=x", "kasse"), "geheim");
-    EXPECT_THROW(entered("Driver=PostgreSQL Unicode;Server=elsewhere;Database=kasse", "kasse"), MissingPassword);
-    EXPECT_THROW(entered("Driver=PostgreSQL Unicode;Server=db1;Port=5433;Database=kasse", "kasse"), MissingPassword);
-    EXPECT_THROW(entered("Driver=PostgreSQL Unicode;Server=db1;Database=kasse", "postgres"), MissingPassword);
+    // The driver reads keys in any case and skips empty pairs.
+    for (const QString& same :
+         {stored, QString(stored).replace("Server", "SERVER").replace("pqopt", "PQOpt"), stored + ";"})
+        EXPECT_EQ(entered(same), "geheim") << same.toStdString();
+    const QString others[] = {
+        stored + ";pqopt={hostaddr=127.0.0.3}",
+        QString(stored).replace(";sslmode=verify-full", ""),
+        QString(stored).replace("verify-full", "disable"),
+        QString(stored).replace("/etc/ca.crt", "/tmp/ca.crt"),
+        QString(stored).replace("Server=db1", "Server=db1;Port=5433"),
+        QString(stored).replace("Server=db1", "Server=DB1"),
+        QString(stored).replace("Server=db1", "Server=db1;hostaddr=127.0.0.3"),
+        QString(stored).replace("Server=db1", "host=db1"),
+        // Inside braces ";" belongs to the value: the same text as a key of its own is another source.
+        QString(stored).replace("}", ";hostaddr=127.0.0.3}"),
+        "Kasse",
+    };
+    for (const QString& other : others)
+        EXPECT_THROW(entered(other), MissingPassword) << other.toStdString();
+    EXPECT_THROW(entered(stored, "postgres"), MissingPassword);
     EXPECT_EQ(withStoredPassword(services(), {Engine::PostgreSql, "elsewhere", "kasse", "typed"}).password, "typed");
 
-    type(window(), "txtDBSource", "Driver=PostgreSQL Unicode;Server=elsewhere;Database=kasse");
+    type(window(), "txtDBSource", stored + ";pqopt={hostaddr=127.0.0.3}");
     click(window(), "cmdDBTest");
     EXPECT_EQ(dialogs.last().icon, MessageIcon::Warning);
     EXPECT_EQ(markOf(findControl(window(), "txtDBPassword")), colours::missingValue);
+}
+
+TEST_F(Start, APasswordInTheSourceIsRefusedWhereverTheDriverWouldReadIt)
+{
+    loadSample();
+    const auto refusal = [&](const QString& name) {
+        return failureOf([&] { switchToSource(services(), {Engine::PostgreSql, name, "kasse", {}}, IfMissing::Fail); });
+    };
+    for (const char* name : {"Driver=x;Server=db1;PWD={a;b}", "Driver=x;Server=db1; password =a",
+                             "Driver=x;Server=db1;pqopt={sslmode=require password=a}"})
+        EXPECT_TRUE(refusal(name).contains("Feld \"Passwort\"")) << name;
+    EXPECT_TRUE(refusal("Driver=x;Server={db1").contains("schließende"));
+    EXPECT_FALSE(usesOdbc(settings()));
 }
 
 TEST_F(Start, AnOdbcSourceIsSavedWithItsPasswordEnciphered)
