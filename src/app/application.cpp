@@ -206,7 +206,16 @@ void Application::showBackdrop()
 
 void Application::showDatabaseSettings(const QString& problem)
 {
-    // Without a login, only the administrator may point the register elsewhere.
+    // Without a login, only the administrator may point the register elsewhere; only a register that never had
+    // one may be set up by whoever stands at it.
+    if (services().session.strPersonalID.isEmpty() && forgotAdministrator(services())) {
+        inform(&mainWindow,
+               problem + "\n\nDas Passwort des Administrators ist dieser Kasse nicht bekannt, daher lassen sich die "
+                         "Datenbank-Einstellungen nicht öffnen. Bitte legen Sie die Datenbank wieder an ihren Platz "
+                         "oder richten Sie die Kasse aus einer Sicherung neu ein.",
+               "Datenbank-Einstellungen", MessageIcon::Error);
+        return finish();
+    }
     if (services().session.strPersonalID.isEmpty() && hasAdministratorCheck(services())) {
         auto* prompt = new AdministratorPrompt(services(), &mainWindow);
         connect(prompt, &Overlay::closed, prompt, &QObject::deleteLater);

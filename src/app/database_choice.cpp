@@ -5,6 +5,7 @@
 #include "core/db/source_keys.h"
 #include "core/db/upgrades.h"
 #include "core/failure.h"
+#include "core/records/staff.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
 
@@ -64,6 +65,8 @@ void openForWork(const Services& services)
     try {
         checkDatabaseIdentity(services);
         CheckDBUpgrade(services);
+        hashPasswordsInClear(services);
+        rememberAdministrator(services);
     } catch (...) {
         services.db.close();
         throw;

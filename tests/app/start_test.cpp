@@ -173,8 +173,9 @@ TEST_F(Start, AMissingDatabaseIsMadeAnewOnlyAfterAQuestion)
 
 TEST_F(Start, AnotherInstallationsDatabaseStopsTheStart)
 {
+    start(); // a register whose administrator has no password yet
     settings().SetINIValue(setting::DBIdentity, "somebody else's");
-    start();
+    restart();
     EXPECT_TRUE(isShown(window(), "lblProblem"));
     EXPECT_FALSE(db().isOpen());
     click(window(), "cmdClose");
@@ -201,6 +202,28 @@ TEST_F(Start, BehindAPulledCableTheDatabaseSettingsAskForTheAdministrator)
     click(window(), "cmdAdminOK");
     EXPECT_TRUE(isShown(window(), "txtDBPath"));
     click(window(), "cmdClose");
+    EXPECT_TRUE(finished);
+}
+
+TEST_F(Start, AMovedDatabaseLeavesTheSettingsToTheAdministratorWhoNeverLoggedInHere)
+{
+    loadSample();
+    login("3333");
+    EXPECT_EQ(currentScreen(), "frmMain");
+    QFile::rename(home.filePath("data/db_source.posdb"), home.filePath("data/moved.posdb"));
+    restart();
+    EXPECT_TRUE(isShown(window(), "frmAdminPass"));
+    EXPECT_FALSE(isShown(window(), "txtDBPath"));
+    type(window(), "txtAdminPass", "2222");
+    click(window(), "cmdAdminOK");
+    EXPECT_TRUE(isShown(window(), "txtDBPath"));
+
+    // A folder that worked on a database before its administrator was remembered keeps the settings shut.
+    settings().SetINIValue(setting::AdminCheck, "");
+    restart();
+    EXPECT_FALSE(isShown(window(), "frmAdminPass"));
+    EXPECT_FALSE(isShown(window(), "txtDBPath"));
+    EXPECT_EQ(dialogs.last().icon, MessageIcon::Error);
     EXPECT_TRUE(finished);
 }
 

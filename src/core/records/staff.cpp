@@ -1,5 +1,6 @@
 #include "core/records/staff.h"
 
+#include "core/db/connection.h"
 #include "core/failure.h"
 #include "core/password.h"
 #include "core/services.h"
@@ -11,6 +12,9 @@
 namespace morvel {
 
 namespace {
+
+/// What the settings hold while the administrator has no password: the folder knows that there is none to ask.
+constexpr const char* noAdministratorPassword = "keins";
 
 constexpr std::pair<Right, const char*> rightColumns[] = {
     {Right::CancelBill, "UserSetting1"},  {Right::DayClosing, "UserSetting2"},
@@ -147,6 +151,22 @@ void setPassword(const Services& services, Id personalId, const QString& passwor
 bool hasAdministratorCheck(const Services& services)
 {
     return isPasswordHash(services.settings.GetINIValue(setting::AdminCheck));
+}
+
+void rememberAdministrator(const Services& services)
+{
+    const QString stored =
+        services.db.value("SELECT Password FROM tbl_personal WHERE PersonalID = ?", {administratorId}).text();
+    const QString check = isPasswordHash(stored) ? stored : QString(noAdministratorPassword);
+    if (services.settings.GetINIValue(setting::AdminCheck) != check)
+        services.settings.SetINIValue(setting::AdminCheck, check);
+}
+
+bool forgotAdministrator(const Services& services)
+{
+    const Settings& settings = services.settings;
+    return settings.GetINIValue(setting::AdminCheck).isEmpty() &&
+           (!settings.GetINIValue(setting::DBIdentity).isEmpty() || usesOdbc(settings));
 }
 
 bool isAdministratorPassword(const Services& services, const QString& password)

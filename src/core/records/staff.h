@@ -90,6 +90,14 @@ void setPassword(const Services& services, Id personalId, const QString& passwor
 bool hasAdministratorCheck(const Services& services);
 bool isAdministratorPassword(const Services& services, const QString& password);
 
+/// Keeps the administrator's password, as the open database holds it, in the settings, or notes that it has none
+/// yet: each time the register's own database has opened.
+void rememberAdministrator(const Services& services);
+
+/// Whether this program folder has worked on a database whose administrator it does not know: one that opened before
+/// the administrator was remembered at each start.
+bool forgotAdministrator(const Services& services);
+
 /// Adds the operator without a password and returns the PersonalID.
 Id insertOperator(const Services& services, const Operator& person);
 
