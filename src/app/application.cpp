@@ -136,9 +136,13 @@ bool Application::isOnOrderScreen() const
 void Application::showOffice()
 {
     runAction(&mainWindow, [this] {
+        requireOffice(services());
         auto* office = new OfficeWindow(services(), officeEntries(*this), &mainWindow);
         connect(office, &OfficeWindow::registerRequested, this, &Application::showOrderScreen);
-        connect(office, &OfficeWindow::databaseSettingsRequested, this, [this] { showDatabaseSettings({}); });
+        connect(office, &OfficeWindow::databaseSettingsRequested, this, [this] {
+            if (runAction(&mainWindow, [this] { requireDatabaseSettings(services()); }))
+                showDatabaseSettings({});
+        });
         connect(office, &OfficeWindow::logOffRequested, this, &Application::showLogin);
         connect(office, &OfficeWindow::exitRequested, this, &Application::showExitDialog);
         connect(office, &OfficeWindow::languageRequested, this, [this] {
@@ -155,6 +159,7 @@ void Application::showOffice()
 void Application::showRegisterOffice()
 {
     runAction(&mainWindow, [this] {
+        requireOffice(services());
         auto* office = new RegisterOffice(services(), ownDevices, ownPagePrinter, &mainWindow);
         connect(office, &RegisterOffice::registerRequested, this, &Application::showOrderScreen);
         connect(office, &RegisterOffice::officeRequested, this, &Application::showOffice);

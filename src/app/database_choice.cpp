@@ -59,6 +59,18 @@ DatabaseSource withStoredPassword(const Services& services, DatabaseSource enter
     return entered;
 }
 
+void requireDatabaseSettings(const Services& services)
+{
+    const Session& session = services.session;
+    if (session.strPersonalID.isEmpty())
+        return;
+    // A trainee must not be able to turn the real register to another database.
+    if (session.blnTrainingMode)
+        throw Failure("Im Trainingsmodus lassen sich die Datenbank-Einstellungen nicht ändern.");
+    requireOffice(services);
+    requireRight(services, Right::Settings);
+}
+
 void openForWork(const Services& services)
 {
     OpenDatabase(services);

@@ -7,6 +7,10 @@ namespace morvel {
 
 struct Services;
 
+/// Throws unless the logged-in operator may change the database settings now: in the office, with the right to the
+/// settings, and not in training. Without a login, the administrator's password has been asked for instead.
+void requireDatabaseSettings(const Services& services);
+
 /// Opens the configured database for work: it must be this installation's, and is brought up to date.
 /// Throws and leaves the connection closed.
 void openForWork(const Services& services);

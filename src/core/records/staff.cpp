@@ -221,10 +221,24 @@ void dropApproval(const Services& services, Right right)
         dropApproval(services);
 }
 
+bool isActiveAdministrator(const Services& services)
+{
+    if (currentPersonalId(services.session) != administratorId)
+        return false;
+    const std::optional<Operator> administrator = findOperator(services.db, administratorId);
+    return administrator && administrator->active;
+}
+
 bool mayOpenOffice(const Services& services)
 {
-    return isOneOperatorOperation(services.settings) || currentPersonalId(services.session) == administratorId ||
+    return isOneOperatorOperation(services.settings) || isActiveAdministrator(services) ||
            GetUserSetting(services, Right::Office);
+}
+
+void requireOffice(const Services& services)
+{
+    if (!isOneOperatorOperation(services.settings) && !isActiveAdministrator(services))
+        requireRight(services, Right::Office);
 }
 
 bool CheckUserRightByPass(const Services& services, const QString& password, Right right)

@@ -122,8 +122,13 @@ void dropApproval(const Services& services);
 /// opened calls when it is left.
 void dropApproval(const Services& services, Right right);
 
+/// Whether the logged-in operator is the administrator and active: the administrator may always open the office.
+bool isActiveAdministrator(const Services& services);
+
 /// Whether the order screen offers the office to the logged-in operator ("Office" and "Kassen-Office").
 bool mayOpenOffice(const Services& services);
+/// Throws a `Failure` unless the logged-in operator may work in the office now, whatever screen led there.
+void requireOffice(const Services& services);
 
 /// Whether the password is that of an active operator who holds the right. A training operator's counts in training
 /// only.
