@@ -5,6 +5,7 @@
 #include "core/records/staff.h"
 #include "core/setting_keys.h"
 #include "support/app/app_rig.h"
+#include "widgets/keys/touch_button.h"
 #include "widgets/look/colours.h"
 #include "widgets/look/marks.h"
 
@@ -307,6 +308,52 @@ TEST_F(Start, AnOdbcSourceIsSavedWithItsPasswordEnciphered)
     EXPECT_EQ(db().source().engine, Engine::PostgreSql);
     EXPECT_EQ(configuredSource(services()).password, password);
     EXPECT_TRUE(password.isEmpty() || settings().GetINIValue(setting::DBPassword) != password);
+}
+
+TEST_F(Start, TheScreenKeyboardOfTheDatabaseSettingsComesOnATapAndHidesNoKey)
+{
+    loadSample();
+    login("2222");
+    // Each key and the box being filled stay in sight, in every dialog with a keyboard of its own.
+    const auto expectInSight = [&](const char* dialogName, const QString& boxName, QSize size) {
+        auto* dialog = findControl(window(), dialogName);
+        click(dialog, boxName);
+        const QWidget* keyboard = findControl(dialog, "frameTastatur");
+        ASSERT_TRUE(keyboard->isVisible()) << boxName.toStdString();
+        const auto area = [&](const QWidget* control) {
+            return QRect(control->mapTo(dialog, QPoint()), control->size());
+        };
+        const QRect place = keyboard->geometry();
+        EXPECT_TRUE(dialog->rect().contains(place));
+        EXPECT_FALSE(place.intersects(area(findControl(dialog, boxName)))) << boxName.toStdString();
+        for (const TouchButton* key : dialog->findChildren<TouchButton*>()) {
+            if (key->isVisible() && !keyboard->isAncestorOf(key)) {
+                EXPECT_FALSE(place.intersects(area(key)))
+                    << key->objectName().toStdString() << " under the keyboard at " << size.width() << " over "
+                    << boxName.toStdString();
+            }
+        }
+    };
+    for (const QSize size : {QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)}) {
+        showScreen(window(), size);
+        chooseMenu("mnuDatenbank");
+        auto* dialog = findControl(window(), "frmDBSettings");
+        setChecked(dialog, "cmdTastatur", true);
+        EXPECT_FALSE(isShown(dialog, "frameTastatur")) << "before a tap into a box";
+        expectInSight("frmDBSettings", "txtDBPath", size);
+        click(dialog, "optODBC");
+        for (const char* box : {"txtDBSource", "txtDBUser", "txtDBPassword"})
+            expectInSight("frmDBSettings", box, size);
+        if (size.width() == 1024)
+            snapshot(window(), "database-keyboard");
+
+        click(dialog, "cmdBackupPassword");
+        setChecked(findControl(window(), "frmBackupPassword"), "cmdTastatur", true);
+        for (const char* box : {"txtBackupPass", "txtBackupPass2"})
+            expectInSight("frmBackupPassword", box, size);
+        click(findControl(window(), "frmBackupPassword"), "cmdClose");
+        click(dialog, "cmdClose");
+    }
 }
 
 } // namespace
