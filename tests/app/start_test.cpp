@@ -5,6 +5,7 @@
 #include "core/records/staff.h"
 #include "core/setting_keys.h"
 #include "support/app/app_rig.h"
+#include "widgets/input/keypad.h"
 #include "widgets/keys/touch_button.h"
 #include "widgets/look/colours.h"
 #include "widgets/look/marks.h"
@@ -314,7 +315,8 @@ TEST_F(Start, TheScreenKeyboardOfTheDatabaseSettingsComesOnATapAndHidesNoKey)
 {
     loadSample();
     login("2222");
-    // Each key and the box being filled stay in sight, in every dialog with a keyboard of its own.
+    // Each key and the box being filled stay in sight, in every dialog with a keyboard of its own; a keypad that
+    // types into the same box has no key that the keyboard lacks.
     const auto expectInSight = [&](const char* dialogName, const QString& boxName, QSize size) {
         auto* dialog = findControl(window(), dialogName);
         click(dialog, boxName);
@@ -324,10 +326,12 @@ TEST_F(Start, TheScreenKeyboardOfTheDatabaseSettingsComesOnATapAndHidesNoKey)
             return QRect(control->mapTo(dialog, QPoint()), control->size());
         };
         const QRect place = keyboard->geometry();
+        const QWidget* box = findControl(dialog, boxName);
         EXPECT_TRUE(dialog->rect().contains(place));
-        EXPECT_FALSE(place.intersects(area(findControl(dialog, boxName)))) << boxName.toStdString();
+        EXPECT_FALSE(place.intersects(area(box))) << boxName.toStdString();
         for (const TouchButton* key : dialog->findChildren<TouchButton*>()) {
-            if (key->isVisible() && !keyboard->isAncestorOf(key)) {
+            const auto* keypad = qobject_cast<const Keypad*>(key->parentWidget());
+            if (key->isVisible() && !keyboard->isAncestorOf(key) && !(keypad && keypad->typesInto(box))) {
                 EXPECT_FALSE(place.intersects(area(key)))
                     << key->objectName().toStdString() << " under the keyboard at " << size.width() << " over "
                     << boxName.toStdString();
@@ -354,6 +358,15 @@ TEST_F(Start, TheScreenKeyboardOfTheDatabaseSettingsComesOnATapAndHidesNoKey)
         click(findControl(window(), "frmBackupPassword"), "cmdClose");
         click(dialog, "cmdClose");
     }
+
+    settings().SetINIValue(setting::DBPath, "data\\gone.posdb");
+    restart();
+    for (const QSize size : {QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)}) {
+        showScreen(window(), size);
+        setChecked(findControl(window(), "frmAdminPass"), "cmdTastatur", true);
+        expectInSight("frmAdminPass", "txtAdminPass", size);
+    }
+    snapshot(window(), "administrator-keyboard");
 }
 
 } // namespace

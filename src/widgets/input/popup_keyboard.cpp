@@ -1,12 +1,12 @@
 #include "widgets/input/popup_keyboard.h"
 
+#include "widgets/input/keypad.h"
 #include "widgets/input/on_screen_keyboard.h"
 #include "widgets/keys/key_row.h"
 #include "widgets/keys/touch_button.h"
 #include "widgets/look/colours.h"
 #include "widgets/look/twips.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -141,10 +141,12 @@ void PopupKeyboard::popUp()
     const QRect boxArea =
         box ? QRect(box->mapTo(host, QPoint()), box->size()).adjusted(0, -keyGap, 0, keyGap) : QRect();
 
-    // Where it hides neither the box nor any key of the screen; smaller where it must, or over the fewest keys.
+    // Where it hides neither the box nor any key of the screen; smaller where it must, or over the fewest keys. A
+    // keypad that types into the same box has nothing that the keyboard lacks: it may lie below.
     std::vector<QRect> keys;
-    for (const QAbstractButton* key : host->findChildren<QAbstractButton*>()) {
-        if (key->isVisible() && !isAncestorOf(key) && qobject_cast<const TouchButton*>(key))
+    for (const TouchButton* key : host->findChildren<TouchButton*>()) {
+        const auto* keypad = qobject_cast<const Keypad*>(key->parentWidget());
+        if (key->isVisible() && !isAncestorOf(key) && !(keypad && keypad->typesInto(box)))
             keys.emplace_back(key->mapTo(host, QPoint()), key->size());
     }
     const auto covered = [&](const QRect& place) {
