@@ -251,7 +251,7 @@ TEST_F(Start, TheStoredServerPasswordIsNeverShownAndGoesWithItsOwnSourceOnly)
         stored + ";pqopt={hostaddr=127.0.0.3}",
         QString(stored).replace(";sslmode=verify-full", ""),
         QString(stored).replace("verify-full", "disable"),
-        QString(stored).replace("/etc/ca.crt", "/tmp/ca.crt"),
+        QString(stored).replace("/etc/ca.crt", "/home/kasse/ca.crt"),
         QString(stored).replace("Server=db1", "Server=db1;Port=5433"),
         QString(stored).replace("Server=db1", "Server=DB1"),
         QString(stored).replace("Server=db1", "Server=db1;hostaddr=127.0.0.3"),
