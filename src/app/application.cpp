@@ -136,9 +136,13 @@ bool Application::isOnOrderScreen() const
 void Application::showOffice()
 {
     runAction(&mainWindow, [this] {
+        requireOffice(services());
         auto* office = new OfficeWindow(services(), officeEntries(*this), &mainWindow);
         connect(office, &OfficeWindow::registerRequested, this, &Application::showOrderScreen);
-        connect(office, &OfficeWindow::databaseSettingsRequested, this, [this] { showDatabaseSettings({}); });
+        connect(office, &OfficeWindow::databaseSettingsRequested, this, [this] {
+            if (runAction(&mainWindow, [this] { requireDatabaseSettings(services()); }))
+                showDatabaseSettings({});
+        });
         connect(office, &OfficeWindow::logOffRequested, this, &Application::showLogin);
         connect(office, &OfficeWindow::exitRequested, this, &Application::showExitDialog);
         connect(office, &OfficeWindow::languageRequested, this, [this] {
@@ -155,6 +159,7 @@ void Application::showOffice()
 void Application::showRegisterOffice()
 {
     runAction(&mainWindow, [this] {
+        requireOffice(services());
         auto* office = new RegisterOffice(services(), ownDevices, ownPagePrinter, &mainWindow);
         connect(office, &RegisterOffice::registerRequested, this, &Application::showOrderScreen);
         connect(office, &RegisterOffice::officeRequested, this, &Application::showOffice);
@@ -206,7 +211,16 @@ void Application::showBackdrop()
 
 void Application::showDatabaseSettings(const QString& problem)
 {
-    // Without a login, only the administrator may point the register elsewhere.
+    // Without a login, only the administrator may point the register elsewhere; only a register that never had
+    // one may be set up by whoever stands at it.
+    if (services().session.strPersonalID.isEmpty() && forgotAdministrator(services())) {
+        inform(&mainWindow,
+               problem + "\n\nDas Passwort des Administrators ist dieser Kasse nicht bekannt, daher lassen sich die "
+                         "Datenbank-Einstellungen nicht öffnen. Bitte legen Sie die Datenbank wieder an ihren Platz "
+                         "oder richten Sie die Kasse aus einer Sicherung neu ein.",
+               "Datenbank-Einstellungen", MessageIcon::Error);
+        return finish();
+    }
     if (services().session.strPersonalID.isEmpty() && hasAdministratorCheck(services())) {
         auto* prompt = new AdministratorPrompt(services(), &mainWindow);
         connect(prompt, &Overlay::closed, prompt, &QObject::deleteLater);

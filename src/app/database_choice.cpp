@@ -2,13 +2,14 @@
 
 #include "core/db/config_table.h"
 #include "core/db/connection.h"
+#include "core/db/source_keys.h"
 #include "core/db/upgrades.h"
 #include "core/failure.h"
+#include "core/records/staff.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
 
 #include <QFileInfo>
-#include <QMap>
 #include <QRegularExpression>
 
 namespace morvel {
@@ -22,28 +23,18 @@ DatabaseSource located(const Services& services, DatabaseSource source)
     return source;
 }
 
-/// The name of a source is shown and stored in clear; only the password's own box is enciphered.
+/// The name of a source is shown and stored in clear; only the password's own box is enciphered. The driver reads
+/// one from the name's own keys, and the connection's library one from those it is handed in `pqopt`.
 void refusePasswordInName(const DatabaseSource& source)
 {
-    static const QRegularExpression password(R"((^|;)\s*(pwd|password)\s*=)",
-                                             QRegularExpression::CaseInsensitiveOption);
-    if (source.engine == Engine::PostgreSql && source.name.contains(password))
+    if (source.engine != Engine::PostgreSql)
+        return;
+    static const QRegularExpression libraryPassword(R"((^|\s)password\s*=)", QRegularExpression::CaseInsensitiveOption);
+    if (!sourceKeys(source.name))
+        throw Failure("In der Datenquelle fehlt zu einer \"{\" die schließende \"}\".");
+    if (sourceValue(source.name, "pwd") || sourceValue(source.name, "password") ||
+        sourceValue(source.name, "pqopt").value_or(QString()).contains(libraryPassword))
         throw Failure("Bitte tragen Sie das Passwort in das Feld \"Passwort\" ein, nicht in die Datenquelle.");
-}
-
-/// What a source's name says of where it leads: the data source's name, or driver, server, port and database.
-QMap<QString, QString> destinationOf(const QString& name)
-{
-    QMap<QString, QString> parts;
-    if (!name.contains(u'='))
-        return {{"dsn", name.trimmed().toLower()}};
-    for (const QString& pair : name.split(u';', Qt::SkipEmptyParts)) {
-        const qsizetype equals = pair.indexOf(u'=');
-        const QString key = pair.left(equals).trimmed().toLower();
-        if (equals > 0 && QStringList{"dsn", "driver", "server", "servername", "port", "database"}.contains(key))
-            parts[key] = pair.mid(equals + 1).trimmed().toLower();
-    }
-    return parts;
 }
 
 } // namespace
@@ -55,7 +46,8 @@ DatabaseSource withStoredPassword(const Services& services, DatabaseSource enter
     const Settings& settings = services.settings;
     if (settings.GetINIValue(setting::DBPassword).isEmpty())
         return entered;
-    if (destinationOf(entered.name) != destinationOf(settings.GetINIValue(setting::DBSource)) ||
+    // Any key may lead elsewhere or drop the protection of the line: a host, an address in pqopt, sslmode.
+    if (!isSameSource(entered.name, settings.GetINIValue(setting::DBSource)) ||
         entered.user != settings.GetINIValue(setting::DBUser))
         throw MissingPassword("Die Datenquelle oder der Benutzer wurde geändert. Bitte geben Sie das Passwort ein.");
     try {
@@ -67,12 +59,26 @@ DatabaseSource withStoredPassword(const Services& services, DatabaseSource enter
     return entered;
 }
 
+void requireDatabaseSettings(const Services& services)
+{
+    const Session& session = services.session;
+    if (session.strPersonalID.isEmpty())
+        return;
+    // A trainee must not be able to turn the real register to another database.
+    if (session.blnTrainingMode)
+        throw Failure("Im Trainingsmodus lassen sich die Datenbank-Einstellungen nicht ändern.");
+    requireOffice(services);
+    requireRight(services, Right::Settings);
+}
+
 void openForWork(const Services& services)
 {
     OpenDatabase(services);
     try {
         checkDatabaseIdentity(services);
         CheckDBUpgrade(services);
+        hashPasswordsInClear(services);
+        rememberAdministrator(services);
     } catch (...) {
         services.db.close();
         throw;

@@ -7,6 +7,10 @@ namespace morvel {
 
 struct Services;
 
+/// Throws unless the logged-in operator may change the database settings now: in the office, with the right to the
+/// settings, and not in training. Without a login, the administrator's password has been asked for instead.
+void requireDatabaseSettings(const Services& services);
+
 /// Opens the configured database for work: it must be this installation's, and is brought up to date.
 /// Throws and leaves the connection closed.
 void openForWork(const Services& services);
@@ -17,9 +21,9 @@ public:
     using Failure::Failure;
 };
 
-/// An ODBC source typed with an empty password box takes the stored password, but only while it leads to the stored
-/// data source, server and database as the stored user: a password never goes anywhere else. Throws MissingPassword
-/// when it would.
+/// An ODBC source typed with an empty password box takes the stored password, but only while it is the stored source,
+/// key for key and value for value, with the stored user: a password never goes anywhere else, nor over a line less
+/// safe than the one it was saved for. Throws MissingPassword when it would.
 DatabaseSource withStoredPassword(const Services& services, DatabaseSource entered);
 
 /// Whether the source is a file that isn't there.

@@ -103,6 +103,7 @@ int prepare(const QString& home)
     // A folder filled by a script may hold passwords in clear; they are stored hashed before anybody logs in.
     OpenDatabase(workplace.services());
     hashPasswordsInClear(workplace.services());
+    rememberAdministrator(workplace.services());
     return EXIT_SUCCESS;
 }
 

@@ -136,6 +136,53 @@ TEST_F(Office, EachEntryHasItsOwnRightOrItsMenusAndIsCheckedAgainWhenItOpens)
     EXPECT_NE(topScreen(office), nullptr);
 }
 
+TEST_F(Office, TheRightsAreAskedWhenAnEntryOrTheDatabaseSettingsActNotWhenTheOfficeOpened)
+{
+    const auto setAnna = [&](const char* columns) {
+        db().execute(QString("UPDATE tbl_personal SET %1 WHERE PersonalID = 3").arg(columns));
+    };
+    const auto refused = [&] {
+        const std::vector<Message> shown = dialogs.takeMessages();
+        return !shown.empty() && shown.back().prompt == "Dafür fehlt Ihnen die Berechtigung.";
+    };
+    setAnna("Status = 1, UserSetting5 = 1, UserSetting7 = 1");
+    login("3333");
+    ASSERT_EQ(currentScreen(), "of_mdiMain");
+
+    chooseMenu("mnuDatenbank");
+    ASSERT_TRUE(isShown(window(), "frmDBSettings"));
+    setAnna("UserSetting5 = 0");
+    for (const char* key : {"cmdDBSave", "cmdDBTest", "cmdBackupPassword"}) {
+        click(window(), key);
+        EXPECT_TRUE(refused()) << key;
+    }
+    EXPECT_FALSE(isShown(window(), "frmBackupPassword"));
+    click(window(), "cmdClose");
+
+    // The entries as they were enabled when the menu last opened.
+    entry("mnuDatenbank")->trigger();
+    EXPECT_TRUE(refused());
+    EXPECT_FALSE(isShown(window(), "frmDBSettings"));
+    setAnna("UserSetting5 = 1, aktiv = 0");
+    entry("mnuDatenbank")->trigger();
+    EXPECT_TRUE(refused()) << "an operator switched off";
+    setAnna("UserSetting7 = 0, aktiv = 1");
+    entry("mnuZJournal")->trigger();
+    EXPECT_TRUE(refused()) << "the reports rely on the office's right";
+    EXPECT_EQ(topScreen(control<OfficeWindow>(window(), "of_mdiMain")), nullptr);
+}
+
+TEST_F(Office, TheAdministratorSwitchedOffHasNoOfficeEither)
+{
+    login("2222");
+    ASSERT_TRUE(mayOpenOffice(services()));
+    db().execute("UPDATE tbl_personal SET aktiv = 0 WHERE PersonalID = 2");
+    EXPECT_FALSE(mayOpenOffice(services()));
+    EXPECT_FALSE(mayChooseBackupFolder(services()));
+    entry("mnuZJournal")->trigger();
+    EXPECT_EQ(dialogs.last().prompt, "Dafür fehlt Ihnen die Berechtigung.");
+}
+
 TEST_F(Office, AScreenOpenedOnAnotherShowsItAgainAsItWasWhenItCloses)
 {
     login("2222");

@@ -36,6 +36,20 @@ TEST_F(OrderScreenInTheProgram, WaitersAndTheOfficeTakeTurns)
     EXPECT_THAT(dialogs.takePrompts(), IsEmpty());
 }
 
+TEST_F(OrderScreenInTheProgram, TheOfficeKeysAskTheOfficesRightWhenTapped)
+{
+    db().execute("UPDATE tbl_personal SET UserSetting7 = 1 WHERE PersonalID = 3");
+    login("3333");
+    ASSERT_TRUE(isShown(window(), "btnOffice"));
+    db().execute("UPDATE tbl_personal SET UserSetting7 = 0 WHERE PersonalID = 3");
+    for (const char* key : {"btnOffice", "btnKassenOffice"}) {
+        click(window(), key);
+        EXPECT_EQ(dialogs.last().prompt, "Dafür fehlt Ihnen die Berechtigung.") << key;
+        dialogs.takeMessages();
+        EXPECT_EQ(currentScreen(), "frmMain") << key;
+    }
+}
+
 TEST_F(OrderScreenInTheProgram, LeavingIsRecordedOnlyWhenTheProgramEnds)
 {
     settings().SetINIValue(setting::DBsave, "1");

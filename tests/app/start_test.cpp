@@ -5,6 +5,8 @@
 #include "core/records/staff.h"
 #include "core/setting_keys.h"
 #include "support/app/app_rig.h"
+#include "widgets/input/keypad.h"
+#include "widgets/keys/touch_button.h"
 #include "widgets/look/colours.h"
 #include "widgets/look/marks.h"
 
@@ -189,8 +191,9 @@ TEST_F(Start, AMissingDatabaseIsMadeAnewOnlyAfterAQuestion)
 
 TEST_F(Start, AnotherInstallationsDatabaseStopsTheStart)
 {
+    start(); // a register whose administrator has no password yet
     settings().SetINIValue(setting::DBIdentity, "somebody else's");
-    start();
+    restart();
     EXPECT_TRUE(isShown(window(), "lblProblem"));
     EXPECT_FALSE(db().isOpen());
     click(window(), "cmdClose");
@@ -220,29 +223,81 @@ TEST_F(Start, BehindAPulledCableTheDatabaseSettingsAskForTheAdministrator)
     EXPECT_TRUE(finished);
 }
 
-TEST_F(Start, TheStoredServerPasswordIsNeverShownAndGoesToItsOwnServerOnly)
+TEST_F(Start, AMovedDatabaseLeavesTheSettingsToTheAdministratorWhoNeverLoggedInHere)
+{
+    loadSample();
+    login("3333");
+    EXPECT_EQ(currentScreen(), "frmMain");
+    QFile::rename(home.filePath("data/db_source.posdb"), home.filePath("data/moved.posdb"));
+    restart();
+    EXPECT_TRUE(isShown(window(), "frmAdminPass"));
+    EXPECT_FALSE(isShown(window(), "txtDBPath"));
+    type(window(), "txtAdminPass", "2222");
+    click(window(), "cmdAdminOK");
+    EXPECT_TRUE(isShown(window(), "txtDBPath"));
+
+    // A folder that worked on a database before its administrator was remembered keeps the settings shut.
+    settings().SetINIValue(setting::AdminCheck, "");
+    restart();
+    EXPECT_FALSE(isShown(window(), "frmAdminPass"));
+    EXPECT_FALSE(isShown(window(), "txtDBPath"));
+    EXPECT_EQ(dialogs.last().icon, MessageIcon::Error);
+    EXPECT_TRUE(finished);
+}
+
+TEST_F(Start, TheStoredServerPasswordIsNeverShownAndGoesWithItsOwnSourceOnly)
 {
     loadSample();
     login("2222");
-    storeSource(services(),
-                {Engine::PostgreSql, "Driver=PostgreSQL Unicode;Server=db1;Database=kasse", "kasse", "geheim"});
+    const QString stored = "Driver={PostgreSQL Unicode};Server=db1;Database=kasse;sslmode=verify-full;"
+                           "pqopt={sslrootcert=/etc/ca.crt}";
+    storeSource(services(), {Engine::PostgreSql, stored, "kasse", "geheim"});
     chooseMenu("mnuDatenbank");
     EXPECT_EQ(textOf(window(), "txtDBPassword"), "");
     snapshot(window(), "database-stored-password");
 
-    const auto entered = [&](const QString& name, const QString& user) {
+    const auto entered = [&](const QString& name, const QString& user = "kasse") {
         return withStoredPassword(services(), {Engine::PostgreSql, name, user, {}}).password;
     };
-    EXPECT_EQ(entered("driver=PostgreSQL Unicode; server=DB1;Database=kasse;pqopt=x", "kasse"), "geheim");
-    EXPECT_THROW(entered("Driver=PostgreSQL Unicode;Server=elsewhere;Database=kasse", "kasse"), MissingPassword);
-    EXPECT_THROW(entered("Driver=PostgreSQL Unicode;Server=db1;Port=5433;Database=kasse", "kasse"), MissingPassword);
-    EXPECT_THROW(entered("Driver=PostgreSQL Unicode;Server=db1;Database=kasse", "postgres"), MissingPassword);
+    // The driver reads keys in any case and skips empty pairs.
+    for (const QString& same :
+         {stored, QString(stored).replace("Server", "SERVER").replace("pqopt", "PQOpt"), stored + ";"})
+        EXPECT_EQ(entered(same), "geheim") << same.toStdString();
+    const QString others[] = {
+        stored + ";pqopt={hostaddr=127.0.0.3}",
+        QString(stored).replace(";sslmode=verify-full", ""),
+        QString(stored).replace("verify-full", "disable"),
+        QString(stored).replace("/etc/ca.crt", "/home/kasse/ca.crt"),
+        QString(stored).replace("Server=db1", "Server=db1;Port=5433"),
+        QString(stored).replace("Server=db1", "Server=DB1"),
+        QString(stored).replace("Server=db1", "Server=db1;hostaddr=127.0.0.3"),
+        QString(stored).replace("Server=db1", "host=db1"),
+        // Inside braces ";" belongs to the value: the same text as a key of its own is another source.
+        QString(stored).replace("}", ";hostaddr=127.0.0.3}"),
+        "Kasse",
+    };
+    for (const QString& other : others)
+        EXPECT_THROW(entered(other), MissingPassword) << other.toStdString();
+    EXPECT_THROW(entered(stored, "postgres"), MissingPassword);
     EXPECT_EQ(withStoredPassword(services(), {Engine::PostgreSql, "elsewhere", "kasse", "typed"}).password, "typed");
 
-    type(window(), "txtDBSource", "Driver=PostgreSQL Unicode;Server=elsewhere;Database=kasse");
+    type(window(), "txtDBSource", stored + ";pqopt={hostaddr=127.0.0.3}");
     click(window(), "cmdDBTest");
     EXPECT_EQ(dialogs.last().icon, MessageIcon::Warning);
     EXPECT_EQ(markOf(findControl(window(), "txtDBPassword")), colours::missingValue);
+}
+
+TEST_F(Start, APasswordInTheSourceIsRefusedWhereverTheDriverWouldReadIt)
+{
+    loadSample();
+    const auto refusal = [&](const QString& name) {
+        return failureOf([&] { switchToSource(services(), {Engine::PostgreSql, name, "kasse", {}}, IfMissing::Fail); });
+    };
+    for (const char* name : {"Driver=x;Server=db1;PWD={a;b}", "Driver=x;Server=db1; password =a",
+                             "Driver=x;Server=db1;pqopt={sslmode=require password=a}"})
+        EXPECT_TRUE(refusal(name).contains("Feld \"Passwort\"")) << name;
+    EXPECT_TRUE(refusal("Driver=x;Server={db1").contains("schließende"));
+    EXPECT_FALSE(usesOdbc(settings()));
 }
 
 TEST_F(Start, AnOdbcSourceIsSavedWithItsPasswordEnciphered)
@@ -270,6 +325,64 @@ TEST_F(Start, AnOdbcSourceIsSavedWithItsPasswordEnciphered)
     EXPECT_EQ(db().source().engine, Engine::PostgreSql);
     EXPECT_EQ(configuredSource(services()).password, password);
     EXPECT_TRUE(password.isEmpty() || settings().GetINIValue(setting::DBPassword) != password);
+}
+
+TEST_F(Start, TheScreenKeyboardOfTheDatabaseSettingsComesOnATapAndHidesNoKey)
+{
+    loadSample();
+    login("2222");
+    // Each key and the box being filled stay in sight, in every dialog with a keyboard of its own; a keypad that
+    // types into the same box has no key that the keyboard lacks.
+    const auto expectInSight = [&](const char* dialogName, const QString& boxName, QSize size) {
+        auto* dialog = findControl(window(), dialogName);
+        click(dialog, boxName);
+        const QWidget* keyboard = findControl(dialog, "frameTastatur");
+        ASSERT_TRUE(keyboard->isVisible()) << boxName.toStdString();
+        const auto area = [&](const QWidget* control) {
+            return QRect(control->mapTo(dialog, QPoint()), control->size());
+        };
+        const QRect place = keyboard->geometry();
+        const QWidget* box = findControl(dialog, boxName);
+        EXPECT_TRUE(dialog->rect().contains(place));
+        EXPECT_FALSE(place.intersects(area(box))) << boxName.toStdString();
+        for (const TouchButton* key : dialog->findChildren<TouchButton*>()) {
+            const auto* keypad = qobject_cast<const Keypad*>(key->parentWidget());
+            if (key->isVisible() && !keyboard->isAncestorOf(key) && !(keypad && keypad->typesInto(box))) {
+                EXPECT_FALSE(place.intersects(area(key)))
+                    << key->objectName().toStdString() << " under the keyboard at " << size.width() << " over "
+                    << boxName.toStdString();
+            }
+        }
+    };
+    for (const QSize size : {QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)}) {
+        showScreen(window(), size);
+        chooseMenu("mnuDatenbank");
+        auto* dialog = findControl(window(), "frmDBSettings");
+        setChecked(dialog, "cmdTastatur", true);
+        EXPECT_FALSE(isShown(dialog, "frameTastatur")) << "before a tap into a box";
+        expectInSight("frmDBSettings", "txtDBPath", size);
+        click(dialog, "optODBC");
+        for (const char* box : {"txtDBSource", "txtDBUser", "txtDBPassword"})
+            expectInSight("frmDBSettings", box, size);
+        if (size.width() == 1024)
+            snapshot(window(), "database-keyboard");
+
+        click(dialog, "cmdBackupPassword");
+        setChecked(findControl(window(), "frmBackupPassword"), "cmdTastatur", true);
+        for (const char* box : {"txtBackupPass", "txtBackupPass2"})
+            expectInSight("frmBackupPassword", box, size);
+        click(findControl(window(), "frmBackupPassword"), "cmdClose");
+        click(dialog, "cmdClose");
+    }
+
+    settings().SetINIValue(setting::DBPath, "data\\gone.posdb");
+    restart();
+    for (const QSize size : {QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)}) {
+        showScreen(window(), size);
+        setChecked(findControl(window(), "frmAdminPass"), "cmdTastatur", true);
+        expectInSight("frmAdminPass", "txtAdminPass", size);
+    }
+    snapshot(window(), "administrator-keyboard");
 }
 
 } // namespace

@@ -99,16 +99,27 @@ QLayout* DatabaseDialog::makeKeys()
     row->addWidget(cmdDBSave);
     cmdDBErstbetrieb->setVisible(services.db.isOpen() && mayResetForFirstOperation(services));
 
-    onTap(cmdDBErstbetrieb, this, [this] { reset(); });
+    // Each asks again: the operator may have lost the right since the dialog opened.
+    onTap(cmdDBErstbetrieb, this, [this] {
+        requireDatabaseSettings(services);
+        reset();
+    });
     // Only from the office, where the operator's right to the settings has been checked.
     cmdBackupPassword->setVisible(services.db.isOpen() && mayChooseBackupFolder(services));
     onTap(cmdBackupPassword, this, [this] {
+        requireDatabaseSettings(services);
         auto* dialog = new BackupPasswordDialog(services, parentWidget());
         connect(dialog, &Overlay::closed, dialog, &QObject::deleteLater);
         dialog->open();
     });
-    onTap(cmdDBTest, this, [this] { test(); });
-    onTap(cmdDBSave, this, [this] { save(); });
+    onTap(cmdDBTest, this, [this] {
+        requireDatabaseSettings(services);
+        test();
+    });
+    onTap(cmdDBSave, this, [this] {
+        requireDatabaseSettings(services);
+        save();
+    });
     return row;
 }
 

@@ -1,5 +1,6 @@
 #include "app/ui/office_window.h"
 
+#include "app/database_choice.h"
 #include "app/ui/main_window.h"
 #include "core/records/staff.h"
 #include "core/services.h"
@@ -147,12 +148,12 @@ void OfficeWindow::addScreenMenus(const std::vector<OfficeEntry>& entries)
             screenMenu.entries.push_back({action, entry, entry.right.within(title.right)});
         }
         if (title.menu == OfficeMenu::Settings) {
-            QAction* database = addEntry(menu, "mnuDatenbank", "&Datenbank");
-            // A trainee must not be able to turn the real register to another database.
-            database->setEnabled(!services.session.blnTrainingMode && GetUserSetting(services, Right::Settings));
-            connect(database, &QAction::triggered, this,
-                    [this] { leaveFor(&OfficeWindow::databaseSettingsRequested); });
-            screenMenu.fixed.push_back(database);
+            databaseEntry = addEntry(menu, "mnuDatenbank", "&Datenbank");
+            connect(databaseEntry, &QAction::triggered, this, [this] {
+                if (runAction(this, [this] { requireDatabaseSettings(services); }))
+                    leaveFor(&OfficeWindow::databaseSettingsRequested);
+            });
+            screenMenu.fixed.push_back(databaseEntry);
         }
         connect(menu, &QMenu::aboutToShow, this, &OfficeWindow::refreshMenus);
         menus.push_back(std::move(screenMenu));
@@ -166,6 +167,8 @@ bool OfficeWindow::mayOpen(const MenuEntry& entry) const
 
 void OfficeWindow::refreshMenus()
 {
+    if (databaseEntry)
+        databaseEntry->setEnabled(!services.session.blnTrainingMode && GetUserSetting(services, Right::Settings));
     for (const ScreenMenu& menu : menus) {
         bool anyShown = false;
         bool anyEnabled = false;
@@ -229,7 +232,8 @@ void OfficeWindow::addStatusBar()
 void OfficeWindow::openScreen(const OfficeEntry& entry)
 {
     runAction(this, [&] {
-        // Checked again here, whatever led to the entry.
+        // Checked again here, whatever led to the entry: the office's right too, which may be gone meanwhile.
+        requireOffice(services);
         std::optional<Right> right = entry.right.within(std::nullopt);
         for (const ScreenMenu& menu : menus) {
             for (const MenuEntry& known : menu.entries) {

@@ -71,6 +71,7 @@ private:
     QStackedWidget* pages;
     ScreenStack* screens;
     std::vector<ScreenMenu> menus;
+    QAction* databaseEntry = nullptr;
     QLabel* panel1;
     QLabel* panel2;
     OfficeFormID openForm = OfficeFormID::None;

@@ -1,5 +1,6 @@
 #include "core/db/dialect.h"
 
+#include "core/db/source_keys.h"
 #include "core/db/sqlite_statement.h"
 
 #include <QSqlDatabase>
@@ -37,7 +38,7 @@ QString connectionString(const DatabaseSource& source)
     // replaces any other pqopt, which may hold the certificates, so a named source has to bring it along in its own
     // entry.
     text += ";KeepaliveTime=5;KeepaliveInterval=2";
-    if (source.name.contains("Driver=", Qt::CaseInsensitive) && !source.name.contains("pqopt", Qt::CaseInsensitive))
+    if (sourceValue(source.name, "driver") && !sourceValue(source.name, "pqopt"))
         text += ";pqopt={tcp_user_timeout=15000}";
     return text;
 }

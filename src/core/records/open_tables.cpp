@@ -2,6 +2,7 @@
 
 #include "core/db/transaction.h"
 #include "core/failure.h"
+#include "core/records/staff.h"
 #include "core/records/table_names.h"
 #include "core/services.h"
 
@@ -226,6 +227,7 @@ void takeOverTable(const Services& services, Id table)
     Database& db = services.db;
     const OperatorCode holder = currentOperatorCode(services.session);
     Transaction transaction(db);
+    requireRight(services, Right::ServeAllTables);
     db.update("tbl_tische", {{"KassenID", services.session.strKassenID}, {"PersonalID", holder}}, "TischNr = ?",
               {table});
     db.update("tbl_temp", {{"tpKellnerID", holder}}, "tpBonID = ?", {table});

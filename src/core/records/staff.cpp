@@ -1,5 +1,6 @@
 #include "core/records/staff.h"
 
+#include "core/db/connection.h"
 #include "core/failure.h"
 #include "core/password.h"
 #include "core/services.h"
@@ -11,6 +12,9 @@
 namespace morvel {
 
 namespace {
+
+/// What the settings hold while the administrator has no password: the folder knows that there is none to ask.
+constexpr const char* noAdministratorPassword = "keins";
 
 constexpr std::pair<Right, const char*> rightColumns[] = {
     {Right::CancelBill, "UserSetting1"},  {Right::DayClosing, "UserSetting2"},
@@ -149,6 +153,22 @@ bool hasAdministratorCheck(const Services& services)
     return isPasswordHash(services.settings.GetINIValue(setting::AdminCheck));
 }
 
+void rememberAdministrator(const Services& services)
+{
+    const QString stored =
+        services.db.value("SELECT Password FROM tbl_personal WHERE PersonalID = ?", {administratorId}).text();
+    const QString check = isPasswordHash(stored) ? stored : QString(noAdministratorPassword);
+    if (services.settings.GetINIValue(setting::AdminCheck) != check)
+        services.settings.SetINIValue(setting::AdminCheck, check);
+}
+
+bool forgotAdministrator(const Services& services)
+{
+    const Settings& settings = services.settings;
+    return settings.GetINIValue(setting::AdminCheck).isEmpty() &&
+           (!settings.GetINIValue(setting::DBIdentity).isEmpty() || usesOdbc(settings));
+}
+
 bool isAdministratorPassword(const Services& services, const QString& password)
 {
     return passwordMatches(password, services.settings.GetINIValue(setting::AdminCheck), services.cipher.passwordKey());
@@ -201,10 +221,24 @@ void dropApproval(const Services& services, Right right)
         dropApproval(services);
 }
 
+bool isActiveAdministrator(const Services& services)
+{
+    if (currentPersonalId(services.session) != administratorId)
+        return false;
+    const std::optional<Operator> administrator = findOperator(services.db, administratorId);
+    return administrator && administrator->active;
+}
+
 bool mayOpenOffice(const Services& services)
 {
-    return isOneOperatorOperation(services.settings) || currentPersonalId(services.session) == administratorId ||
+    return isOneOperatorOperation(services.settings) || isActiveAdministrator(services) ||
            GetUserSetting(services, Right::Office);
+}
+
+void requireOffice(const Services& services)
+{
+    if (!isOneOperatorOperation(services.settings) && !isActiveAdministrator(services))
+        requireRight(services, Right::Office);
 }
 
 bool CheckUserRightByPass(const Services& services, const QString& password, Right right)

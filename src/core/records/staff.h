@@ -90,6 +90,14 @@ void setPassword(const Services& services, Id personalId, const QString& passwor
 bool hasAdministratorCheck(const Services& services);
 bool isAdministratorPassword(const Services& services, const QString& password);
 
+/// Keeps the administrator's password, as the open database holds it, in the settings, or notes that it has none
+/// yet: each time the register's own database has opened.
+void rememberAdministrator(const Services& services);
+
+/// Whether this program folder has worked on a database whose administrator it does not know: one that opened before
+/// the administrator was remembered at each start.
+bool forgotAdministrator(const Services& services);
+
 /// Adds the operator without a password and returns the PersonalID.
 Id insertOperator(const Services& services, const Operator& person);
 
@@ -114,8 +122,13 @@ void dropApproval(const Services& services);
 /// opened calls when it is left.
 void dropApproval(const Services& services, Right right);
 
+/// Whether the logged-in operator is the administrator and active: the administrator may always open the office.
+bool isActiveAdministrator(const Services& services);
+
 /// Whether the order screen offers the office to the logged-in operator ("Office" and "Kassen-Office").
 bool mayOpenOffice(const Services& services);
+/// Throws a `Failure` unless the logged-in operator may work in the office now, whatever screen led there.
+void requireOffice(const Services& services);
 
 /// Whether the password is that of an active operator who holds the right. A training operator's counts in training
 /// only.

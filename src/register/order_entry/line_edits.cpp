@@ -117,6 +117,10 @@ void ApplyHappyHourPrice(const Till& till, const OrderLine& shown)
         signLineChange(till, before, -before.quantity);
         signLineChange(till, *changed, changed->quantity);
     }
+    // The row names whoever approved the price.
+    if (changed)
+        WriteAuswertung(till,
+                        QString("Happy-Hour-Preis: Artikel %1| Bon: %2").arg(changed->id).arg(changed->orderNumber));
     transaction.commit();
 }
 

@@ -89,6 +89,16 @@ CancellationSlip voidSentLine(Register& reg, const OrderLine& shown, const VoidR
     return slip;
 }
 
+void removeTalonText(Register& reg, const OrderLine& shown)
+{
+    Transaction transaction(reg.db);
+    requireRight(reg, rightToVoid(shown));
+    SetTalonText(reg, shown, {});
+    // The row names whoever approved the deletion.
+    WriteAuswertung(reg, QString("Artikeltext löschen: Artikel %1| Bon: %2").arg(shown.id).arg(shown.orderNumber));
+    transaction.commit();
+}
+
 bool mayVoidUnitOf(const Services& services, const OrderLine& line)
 {
     return line.waiter == currentOperatorCode(services.session) && line.quantity > 1;

@@ -22,6 +22,9 @@ void voidAtOnce(Register& reg, const OrderLine& shown);
 /// Voids a whole line that was sent; gives the slip that would tell its group.
 CancellationSlip voidSentLine(Register& reg, const OrderLine& shown, const VoidReason& reason);
 
+/// Takes the line's talon text off, with the right that taking the line off as shown needs.
+void removeTalonText(Register& reg, const OrderLine& shown);
+
 /// Single units are voided only by the operator who holds the line.
 bool mayVoidUnitOf(const Services& services, const OrderLine& line);
 

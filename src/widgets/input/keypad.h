@@ -39,6 +39,7 @@ public:
 
     /// The box to type into; none leaves everything to the signals.
     void setTarget(QLineEdit* box);
+    bool typesInto(const QWidget* box) const { return box && target == box; }
     TouchButton* key(const QString& name) const;
 
     QSize sizeHint() const override;

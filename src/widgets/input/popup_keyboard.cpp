@@ -1,5 +1,6 @@
 #include "widgets/input/popup_keyboard.h"
 
+#include "widgets/input/keypad.h"
 #include "widgets/input/on_screen_keyboard.h"
 #include "widgets/keys/key_row.h"
 #include "widgets/keys/touch_button.h"
@@ -12,6 +13,8 @@
 #include <QMouseEvent>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace morvel {
 namespace {
@@ -92,10 +95,9 @@ void PopupKeyboard::switchOn(bool on)
         return hide();
     }
     qApp->installEventFilter(this);
-    const QList<QWidget*> controls = parentWidget()->findChildren<QWidget*>();
-    if (const auto first = std::ranges::find_if(controls, takesText); !focusedBox() && first != controls.end())
-        (*first)->setFocus();
-    popUp();
+    // Only for a box that is being filled; otherwise the next tap into one brings it up.
+    if (focusedBox())
+        popUp();
 }
 
 bool PopupKeyboard::eventFilter(QObject* watched, QEvent* event)
@@ -131,17 +133,61 @@ void PopupKeyboard::keepClear()
 void PopupKeyboard::popUp()
 {
     const QWidget* host = parentWidget();
+    const QRect room = host->rect().marginsRemoved({padding, padding, padding, padding});
     const double scale = std::min(layoutScale(host->width()), largestScale);
-    setFontSize(this, qRound(captionSize * scale));
-    resize((usualSize * scale).boundedTo(host->size().shrunkBy({padding, padding, padding, padding})));
-
-    move((host->width() - width()) / 2, host->height() - height() - padding);
-    if (QWidget* box = focusedBox()) {
+    QWidget* box = focusedBox();
+    if (box)
         setFocusProxy(box); // or a tap on a key would hand the focus to a host that takes it, as an overlay does
-        // Above the box and its label, and to the left, since a screen's save key is on the right.
-        if (const int boxTop = box->mapTo(host, QPoint()).y(); boxTop + box->height() > y())
-            move(padding, std::max(0, boxTop - labelRoom - height()));
+    const QRect boxArea =
+        box ? QRect(box->mapTo(host, QPoint()), box->size()).adjusted(0, -keyGap, 0, keyGap) : QRect();
+
+    // Where it hides neither the box nor any key of the screen; smaller where it must, or over the fewest keys. A
+    // keypad that types into the same box has nothing that the keyboard lacks: it may lie below.
+    std::vector<QRect> keys;
+    for (const TouchButton* key : host->findChildren<TouchButton*>()) {
+        const auto* keypad = qobject_cast<const Keypad*>(key->parentWidget());
+        if (key->isVisible() && !isAncestorOf(key) && !(keypad && keypad->typesInto(box)))
+            keys.emplace_back(key->mapTo(host, QPoint()), key->size());
     }
+    const auto covered = [&](const QRect& place) {
+        return std::ranges::count_if(keys, [&](const QRect& key) { return key.intersects(place); });
+    };
+    std::optional<QRect> best;
+    qsizetype fewest = 0;
+    for (const double shrink : {1.0, 0.9, 0.8, 0.7}) {
+        const QSize size = (usualSize * scale * shrink).boundedTo(room.size());
+        const int left = room.left();
+        const int right = room.right() + 1 - size.width();
+        const int centre = (host->width() - size.width()) / 2;
+        const int bottom = room.bottom() + 1 - size.height();
+        std::vector<int> tops{bottom};
+        // Above a box, clear of a label over it where there is room.
+        if (box)
+            tops.insert(tops.end(), {boxArea.bottom() + 1, boxArea.top() - labelRoom - size.height(),
+                                     boxArea.top() - size.height()});
+        tops.push_back(room.top());
+        for (const int top : tops) {
+            for (const int x : {centre, left, right}) {
+                const QRect place({x, top}, size);
+                if (!room.contains(place) || place.intersects(boxArea))
+                    continue;
+                const qsizetype hidden = covered(place);
+                if (!best || hidden < fewest) {
+                    best = place;
+                    fewest = hidden;
+                }
+                if (hidden == 0)
+                    break;
+            }
+            if (best && fewest == 0)
+                break;
+        }
+        if (best && fewest == 0)
+            break;
+    }
+    const QRect place = best.value_or(QRect(room.left(), room.top(), room.width(), room.height() / 2));
+    setFontSize(this, qRound(captionSize * double(place.width()) / usualSize.width()));
+    setGeometry(place);
     show();
     raise();
 }

@@ -8,7 +8,7 @@ class OnScreenKeyboard;
 class TouchButton;
 
 /// Lets every box of a screen be filled on a till without a keyboard. While it is switched on, it appears when a box
-/// is tapped, keeps clear of that box, and makes way when anything else is tapped.
+/// is tapped, keeps clear of that box and of the screen's keys, and makes way when anything else is tapped.
 class PopupKeyboard : public Card {
     Q_OBJECT
 

@@ -409,7 +409,9 @@ TEST_F(OrderEntry, AHappyHourApprovalCoversOnePressOnly)
 
     press({"cmdMengePlus"});
     EXPECT_EQ(total(), "20,80");
-    EXPECT_THAT(services.audit.actions().filter("freigegeben"), IsEmpty()) << "the repricing has no row to name";
+    const QStringList approved = services.audit.actions().filter("freigegeben");
+    ASSERT_EQ(approved.size(), 1) << "the Hugo's price alone was approved";
+    EXPECT_TRUE(approved[0].startsWith("Happy-Hour-Preis: ")) << approved[0].toStdString();
 }
 
 TEST_F(OrderEntry, TheDiscountRowStaysLastUntilTheCustomerIsRemoved)

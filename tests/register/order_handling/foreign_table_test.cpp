@@ -50,6 +50,14 @@ TEST_F(ForeignTable, IsTakenOverOnlyFromASilentTerminalAndOnlyWhole)
     EXPECT_EQ(dialogs.takePrompts().size(), 3);
     EXPECT_EQ(holder(), 285);
 
+    // The right is asked at the takeover, not when the dialog showed its key.
+    db.execute("UPDATE tbl_personal SET tischFree = 0 WHERE PersonalID = ?", {sample::jonas});
+    dialogs.answer("ja");
+    click(screen, "cmdAllSelect");
+    EXPECT_EQ(dialogs.last().prompt, "Dafür fehlt Ihnen die Berechtigung.");
+    EXPECT_EQ(holder(), 285);
+
+    db.execute("UPDATE tbl_personal SET tischFree = 1 WHERE PersonalID = ?", {sample::jonas});
     dialogs.answer("ja");
     click(screen, "cmdAllSelect");
     EXPECT_EQ(holder(), 184);

@@ -197,7 +197,7 @@ TEST_F(LineVoids, AVoidGivenUpAfterThePasswordAsksForItAgain)
     EXPECT_EQ(linesOfOrder(db, table).at(1).talonText, "ohne Salz");
 }
 
-TEST_F(LineVoids, AVoidThatWritesNoAuditRowLeavesNoApproverForALaterOne)
+TEST_F(LineVoids, AnApprovedDeletionOfATextNamesItsApproverAndNoLaterRowDoes)
 {
     OrderLine withText = soup(1);
     withText.talonText = "ohne Salz";
@@ -208,6 +208,7 @@ TEST_F(LineVoids, AVoidThatWritesNoAuditRowLeavesNoApproverForALaterOne)
     dialogs.answer("ja");
     givePassword("4444");
     EXPECT_EQ(linesOfOrder(db, table).at(0).talonText, "");
+    const Id textLine = linesOfOrder(db, table).at(0).id;
     clickRow(screen, "LvWare", 1);
     click(screen, "cmdArtDelete");
     dialogs.answer("ja");
@@ -217,7 +218,10 @@ TEST_F(LineVoids, AVoidThatWritesNoAuditRowLeavesNoApproverForALaterOne)
     clickRow(screen, "LvWare", 0);
     click(screen, "cmdMengePlus");
     EXPECT_EQ(services.audit.actions().filter("+ Menge").size(), 1);
-    EXPECT_THAT(services.audit.actions().filter("freigegeben"), testing::IsEmpty());
+    EXPECT_THAT(services.audit.actions().filter("freigegeben"),
+                testing::ElementsAre(QString("Artikeltext löschen: Artikel %1| Bon: %2 | freigegeben von Bediener 184")
+                                         .arg(textLine)
+                                         .arg(table)));
 }
 
 using LineVoidBookings = EngineTest<LineVoidsRig>;

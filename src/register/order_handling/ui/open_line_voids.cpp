@@ -40,10 +40,7 @@ void OpenLineVoids::deleteRow(const OrderRow& row)
     } else if (row.kind == LineKind::TalonText) {
         if (!ask(&screen, "Möchten Sie den Artikeltext löschen?", "Artikeltext löschen..."))
             return dropApproval(reg);
-        change([&] {
-            requireRight(reg, rightToVoid(line));
-            SetTalonText(reg, line, {});
-        });
+        change([&] { removeTalonText(reg, line); });
     } else if (line.sentQuantity != 0) {
         voidWithReason(line, voidSentLine);
     } else {
