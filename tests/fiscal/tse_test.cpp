@@ -119,18 +119,43 @@ TEST_F(TseTest, ANewTseIsUsedOnlyOnceTheAdministratorHasConfirmedIt)
     EXPECT_EQ(signer.CheckTSEAtStart(), "") << "from now on it is this register's TSE";
 }
 
-TEST_F(TseTest, ACounterFileSetBackSignsNothingMore)
+TEST_F(TseTest, ACounterFileSetBackSignsNothingMoreAfterARestartToo)
 {
+    const auto counters = [](qint64 transaction, qint64 signature) {
+        return QString("%1 %2\n").arg(transaction, 18, 10, QChar(u'0')).arg(signature, 18, 10, QChar(u'0'));
+    };
+    struct Case {
+        qint64 transactionBack;
+        qint64 signatureBack;
+        const char* error;
+    };
+    const Case cases[] = {
+        {1, 0, "Die Transaktionsnummer der TSE wiederholt sich oder geht zurück"},
+        {3, 0, "Die Transaktionsnummer der TSE wiederholt sich oder geht zurück"},
+        {0, 1, "Der Signaturzähler der TSE wiederholt sich oder geht zurück"},
+    };
     settings.SetINIValue(setting::Folder, "tse");
-    EXPECT_EQ(signer.CheckTSEAtStart(), "");
-    order();
-    EXPECT_EQ(order(), "2|2|");
-    replaceFile(tseFile("counters"), "000000000000000000 000000000000000000\n");
-    EXPECT_THAT(order().toStdString(),
-                testing::EndsWith("|Der Signaturzähler der TSE wiederholt sich oder geht zurück"));
-    EXPECT_EQ(db.value("SELECT COUNT(*) FROM TSE_Transaktionen WHERE TSE_TA_SIG <> ''").integer(), 2);
-    EXPECT_FALSE(signer.blnTSEAktiv());
-    EXPECT_THAT(order().toStdString(), testing::EndsWith("2: WORM_ERROR_NO_WORM_CARD"));
+    qint64 signedRows = 0;
+    for (const Case& test : cases) {
+        ASSERT_EQ(signer.CheckTSEAtStart(), "");
+        order();
+        const QStringList last = order().split(u'|'); // the number and the counter just used
+        signedRows += 2;
+        for (const bool restart : {false, true}) {
+            replaceFile(tseFile("counters"),
+                        counters(last[0].toLongLong() - test.transactionBack, last[1].toLongLong() - test.signatureBack)
+                            .toLatin1());
+            if (restart) {
+                EXPECT_EQ(signer.CheckTSEAtStart(), "") << "the device alone cannot tell";
+            }
+            EXPECT_THAT(order().toStdString(), testing::EndsWith(test.error)) << test.error;
+            EXPECT_FALSE(signer.blnTSEAktiv());
+            EXPECT_THAT(order().toStdString(), testing::EndsWith("2: WORM_ERROR_NO_WORM_CARD"));
+            EXPECT_EQ(db.value("SELECT COUNT(*) FROM TSE_Transaktionen WHERE TSE_TA_SIG <> ''").integer(), signedRows);
+            signer.CheckTSEAtStart();
+        }
+        replaceFile(tseFile("counters"), counters(last[0].toLongLong() + 10, last[1].toLongLong() + 10).toLatin1());
+    }
     expectSoundJournal(db);
 }
 

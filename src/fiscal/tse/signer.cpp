@@ -21,19 +21,39 @@ QString logTimeText(qint64 unixSeconds)
     return QDateTime::fromSecsSinceEpoch(unixSeconds, Qt::UTC).toString(Qt::ISODateWithMs);
 }
 
-/// What the journal last holds for this register's signatures: the serial and the counter.
-std::pair<QString, qint64> lastJournalSignature(const Services& services)
+/// What the journal last holds for this register's signatures.
+struct JournalSignature {
+    QString serial;
+    qint64 counter = 0;
+    qint64 transactionNumber = 0; ///< the last one given to this register by that TSE, signed or not
+};
+
+JournalSignature lastJournalSignature(const Services& services)
 {
-    return services.db
-        .find("SELECT s.TSE_SERIAL, t.TSE_TA_SIGZ FROM TSE_Transaktionen t JOIN Stamm_TSE s "
-              "ON s.TSE_ID = t.TSE_ID AND s.Z_NR = t.Z_NR WHERE t.Z_KASSE_ID = ? AND t.TSE_TA_SIG <> '' "
-              "ORDER BY t.ID DESC LIMIT 1",
-              {services.session.strKassenID},
-              [](const Row& row) { return std::pair(row["TSE_SERIAL"].text(), row["TSE_TA_SIGZ"].integer()); })
-        .value_or(std::pair<QString, qint64>());
+    const QString registerId = services.session.strKassenID;
+    JournalSignature last =
+        services.db
+            .find("SELECT s.TSE_SERIAL, t.TSE_TA_SIGZ FROM TSE_Transaktionen t JOIN Stamm_TSE s "
+                  "ON s.TSE_ID = t.TSE_ID AND s.Z_NR = t.Z_NR WHERE t.Z_KASSE_ID = ? AND t.TSE_TA_SIG <> '' "
+                  "ORDER BY t.ID DESC LIMIT 1",
+                  {registerId},
+                  [](const Row& row) {
+                      return JournalSignature{row["TSE_SERIAL"].text(), row["TSE_TA_SIGZ"].integer()};
+                  })
+            .value_or(JournalSignature());
+    if (!last.serial.isEmpty())
+        last.transactionNumber =
+            services.db
+                .find("SELECT t.TSE_TANR FROM TSE_Transaktionen t JOIN Stamm_TSE s "
+                      "ON s.TSE_ID = t.TSE_ID AND s.Z_NR = t.Z_NR WHERE t.Z_KASSE_ID = ? AND t.TSE_TANR <> 0 "
+                      "AND s.TSE_SERIAL = ? ORDER BY t.ID DESC LIMIT 1",
+                      {registerId, last.serial}, [](const Row& row) { return row["TSE_TANR"].integer(); })
+                .value_or(0);
+    return last;
 }
 
 constexpr const char* counterWentBack = "Der Signaturzähler der TSE wiederholt sich oder geht zurück";
+constexpr const char* numberWentBack = "Die Transaktionsnummer der TSE wiederholt sich oder geht zurück";
 
 } // namespace
 
@@ -78,15 +98,17 @@ QString Signer::CheckTSEAtStart(std::shared_ptr<Tse> found)
         return tseErrorText(code);
 
     // A TSE made anew, or another one, must not pass unnoticed; the first of a new journal is simply taken.
-    const auto [journalSerial, journalCounter] = lastJournalSignature(services);
+    const JournalSignature journal = lastJournalSignature(services);
     waitingSerial.clear();
-    if (!journalSerial.isEmpty() && journalSerial != identity.serial &&
+    if (!journal.serial.isEmpty() && journal.serial != identity.serial &&
         services.settings.GetINIValue(setting::ConfirmedSerial) != identity.serial) {
         waitingSerial = identity.serial;
         return "Die TSE hat eine andere Seriennummer als die, mit der diese Kasse zuletzt signiert hat. Der "
                "Administrator muss sie bei der Anmeldung im Office bestätigen";
     }
-    lastCounter = journalSerial == identity.serial ? journalCounter : 0;
+    const bool sameTse = journal.serial == identity.serial;
+    lastCounter = sameTse ? journal.counter : 0;
+    lastTransactionNumber = sameTse ? journal.transactionNumber : 0;
     enrolTse(services, identity);
     active = true;
     return {};
@@ -178,6 +200,13 @@ TseTransaction Signer::TSEStartTransaction()
         qCWarning(tseLog).noquote() << "a transaction could not be started:" << tseErrorText(reply.code);
         return notStarted(tseId, reply.code);
     }
+    if (reply.transactionNumber <= lastTransactionNumber) {
+        // A counter file set back. The number is never used: nothing is finished under it, and the TSE is
+        // switched off, as for a signature counter that went back.
+        switchOff(numberWentBack);
+        return TseTransaction(nullptr, {}, {.tseId = tseId, .error = numberWentBack});
+    }
+    lastTransactionNumber = reply.transactionNumber;
     return {device.get(), client, {tseId, reply.transactionNumber, logTimeText(reply.time)}};
 }
 

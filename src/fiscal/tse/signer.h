@@ -96,7 +96,8 @@ private:
     TseIdentity identity;
     bool active = false;
     qint64 lastTimeUpdate = 0;
-    qint64 lastCounter = 0; ///< the highest signature counter of this TSE that this register has used
+    qint64 lastCounter = 0;           ///< the highest signature counter of this TSE that this register has used
+    qint64 lastTransactionNumber = 0; ///< the same for the transaction number
     QString waitingSerial;
 };
 
