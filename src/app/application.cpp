@@ -63,8 +63,7 @@ bool Application::checkTse()
     }
     if (problem.isEmpty())
         return true;
-    const QString question = "Es wurde keine einsatzbereite TSE gefunden.\n(" + problem +
-                             ")\n\nOhne TSE werden alle Vorgänge ohne Signatur gebucht.";
+    const QString question = problem + "\n\nOhne TSE werden alle Vorgänge ohne Signatur gebucht.";
     return MsgCstm(&mainWindow, question, tseTitle, MessageIcon::Warning, 1, {"ohne TSE weiter", "Programm beenden"}) ==
            1;
 }

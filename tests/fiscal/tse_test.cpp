@@ -94,9 +94,9 @@ TEST_F(TseTest, CountersGoOnAfterARestartAndAreNeverStartedAnew)
     EXPECT_EQ(order(), "0|0|100: WORM_ERROR_STORAGE");
     replaceFile(tseFile("counters"), "");
     EXPECT_EQ(order(), "0|0|100: WORM_ERROR_STORAGE");
-    EXPECT_EQ(signer.CheckTSEAtStart(), "100: WORM_ERROR_STORAGE");
+    EXPECT_EQ(signer.CheckTSEAtStart(), tseProblemText(TseCode::Storage));
     QFile::remove(tseFile("counters"));
-    EXPECT_EQ(signer.CheckTSEAtStart(), "100: WORM_ERROR_STORAGE");
+    EXPECT_EQ(signer.CheckTSEAtStart(), tseProblemText(TseCode::Storage));
 }
 
 TEST_F(TseTest, ANewTseIsUsedOnlyOnceTheAdministratorHasConfirmedIt)

@@ -55,6 +55,14 @@ JournalSignature lastJournalSignature(const Services& services)
 constexpr const char* counterWentBack = "Der Signaturzähler der TSE wiederholt sich oder geht zurück";
 constexpr const char* numberWentBack = "Die Transaktionsnummer der TSE wiederholt sich oder geht zurück";
 
+/// What the user is told when the TSE's counters went back, as after a copy of an older state of its folder.
+QString setBack(const char* what)
+{
+    return QString(what) +
+           ". So darf sie nicht weiter signieren: Holen Sie den letzten Stand ihres Ordners zurück, oder richten Sie "
+           "eine neue TSE ein.";
+}
+
 } // namespace
 
 TseTransaction::TseTransaction(Tse* device, QString clientId, Signature started)
@@ -95,7 +103,7 @@ QString Signer::CheckTSEAtStart(std::shared_ptr<Tse> found)
                                     {setting::TSE_SERIAL, identity.serial},
                                     {setting::TSE_PUBLIC_KEY, identity.publicKey}});
     if (code != TseCode::Ok)
-        return tseErrorText(code);
+        return tseProblemText(code);
 
     // A TSE made anew, or another one, must not pass unnoticed; the first of a new journal is simply taken.
     const JournalSignature journal = lastJournalSignature(services);
@@ -154,13 +162,12 @@ TseCode Signer::runDueChecks()
     return sinceUpdate >= device->maxTimeSyncDelay().count() ? updateTime() : TseCode::Ok;
 }
 
-void Signer::switchOff(const QString& reason)
+void Signer::switchOff(const QString& problem)
 {
-    qCWarning(tseLog).noquote() << "switched off:" << reason;
+    qCWarning(tseLog).noquote() << "switched off:" << problem;
     active = false;
-    const QString warning = "Die TSE ist ausgefallen (" + reason +
-                            ").\n\nAlle weiteren Vorgänge werden ohne Signatur gebucht. "
-                            "Bitte prüfen Sie die TSE und starten Sie das Programm neu.";
+    const QString warning =
+        "Die TSE ist ausgefallen. " + problem + "\n\nBis dahin werden alle Vorgänge ohne Signatur gebucht.";
     const auto warn = [this, warning] { emit switchedOff(warning); };
     services.db.afterRollback(warn);
     services.db.afterCommit(warn);
@@ -189,7 +196,7 @@ TseTransaction Signer::TSEStartTransaction()
     if (!active || services.session.blnTrainingMode)
         return notStarted(0, TseCode::NoDevice);
     if (const TseCode code = runDueChecks(); code != TseCode::Ok) {
-        switchOff(tseErrorText(code));
+        switchOff(tseProblemText(code));
         return notStarted(0, TseCode::NoDevice);
     }
 
@@ -203,7 +210,7 @@ TseTransaction Signer::TSEStartTransaction()
     if (reply.transactionNumber <= lastTransactionNumber) {
         // A counter file set back. The number is never used: nothing is finished under it, and the TSE is
         // switched off, as for a signature counter that went back.
-        switchOff(numberWentBack);
+        switchOff(setBack(numberWentBack));
         return TseTransaction(nullptr, {}, {.tseId = tseId, .error = numberWentBack});
     }
     lastTransactionNumber = reply.transactionNumber;
@@ -233,7 +240,7 @@ Signature Signer::TSEFinishTransaction(TseTransaction& transaction, const Proces
     }
     if (reply.signatureCounter <= lastCounter) {
         // A counter file set back: such a signature is never used, and the TSE is switched off.
-        switchOff(counterWentBack);
+        switchOff(setBack(counterWentBack));
         return {.tseId = signature.tseId, .error = counterWentBack};
     }
     lastCounter = reply.signatureCounter;
