@@ -76,6 +76,7 @@ bool Application::openDatabase()
         PumpMessages(); // the window has only just been shown, and a server may take long to answer
         logOff(services());
         openForWork(services());
+        restorePasswordWait(services());
         ownNumber = claimRegisterNumber(services());
     } catch (const Failure& failure) {
         showDatabaseSettings(failure.message());
