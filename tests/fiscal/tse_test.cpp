@@ -159,6 +159,20 @@ TEST_F(TseTest, ACounterFileSetBackSignsNothingMoreAfterARestartToo)
     expectSoundJournal(db);
 }
 
+TEST_F(TseTest, ANumberThatTheTseGaveAnotherRegisterIsNotGivenAgain)
+{
+    settings.SetINIValue(setting::Folder, "tse");
+    EXPECT_EQ(signer.CheckTSEAtStart(), "");
+    EXPECT_EQ(order(), "1|1|");
+    // Another register signs with the same device, whose folder is then set back to an older copy.
+    db.execute("INSERT INTO TSE_Transaktionen (Z_KASSE_ID, Z_NR, TSE_ID, TSE_TANR, TSE_TA_SIGZ, TSE_TA_SIG) "
+               "SELECT '2', Z_NR, TSE_ID, 5, 5, 'signed' FROM Stamm_TSE");
+    EXPECT_EQ(signer.CheckTSEAtStart(), "");
+    EXPECT_THAT(order().toStdString(),
+                testing::EndsWith("|Die Transaktionsnummer der TSE wiederholt sich oder geht zurück"));
+    EXPECT_FALSE(signer.blnTSEAktiv());
+}
+
 TEST(CounterFileTest, ASyncThatFailsOnItsOwnThreadFailsTheCaller)
 {
     CounterFile file("/dev/null"); // takes writes, but refuses to sync them

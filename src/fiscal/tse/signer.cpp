@@ -25,30 +25,35 @@ QString logTimeText(qint64 unixSeconds)
 struct JournalSignature {
     QString serial;
     qint64 counter = 0;
-    qint64 transactionNumber = 0; ///< the last one given to this register by that TSE, signed or not
+    qint64 transactionNumber = 0;
 };
 
+/// The serial of this register's last signature, and the counters that its TSE gave last, to this register or to
+/// another that shares the device: what the next must lie beyond.
 JournalSignature lastJournalSignature(const Services& services)
 {
+    Database& db = services.db;
     const QString registerId = services.session.strKassenID;
-    JournalSignature last =
-        services.db
-            .find("SELECT s.TSE_SERIAL, t.TSE_TA_SIGZ FROM TSE_Transaktionen t JOIN Stamm_TSE s "
-                  "ON s.TSE_ID = t.TSE_ID AND s.Z_NR = t.Z_NR WHERE t.Z_KASSE_ID = ? AND t.TSE_TA_SIG <> '' "
-                  "ORDER BY t.ID DESC LIMIT 1",
-                  {registerId},
-                  [](const Row& row) {
-                      return JournalSignature{row["TSE_SERIAL"].text(), row["TSE_TA_SIGZ"].integer()};
-                  })
-            .value_or(JournalSignature());
-    if (!last.serial.isEmpty())
-        last.transactionNumber =
-            services.db
-                .find("SELECT t.TSE_TANR FROM TSE_Transaktionen t JOIN Stamm_TSE s "
-                      "ON s.TSE_ID = t.TSE_ID AND s.Z_NR = t.Z_NR WHERE t.Z_KASSE_ID = ? AND t.TSE_TANR <> 0 "
-                      "AND s.TSE_SERIAL = ? ORDER BY t.ID DESC LIMIT 1",
-                      {registerId, last.serial}, [](const Row& row) { return row["TSE_TANR"].integer(); })
-                .value_or(0);
+    const auto read = [](const Row& row) {
+        return JournalSignature{row["TSE_SERIAL"].text(), row["TSE_TA_SIGZ"].integer(), row["TSE_TANR"].integer()};
+    };
+    const QString columns = "SELECT s.TSE_SERIAL, t.TSE_TA_SIGZ, t.TSE_TANR FROM TSE_Transaktionen t JOIN Stamm_TSE s "
+                            "ON s.TSE_ID = t.TSE_ID AND s.Z_NR = t.Z_NR WHERE ";
+    const std::optional<JournalSignature> own =
+        db.find(columns + "t.Z_KASSE_ID = ? AND t.TSE_TA_SIG <> '' ORDER BY t.ID DESC LIMIT 1", {registerId}, read);
+    if (!own)
+        return {};
+    // A number given but not signed counts too, as does one given to another register by the same device.
+    JournalSignature last = *own;
+    for (const auto& [condition, bound] :
+         {std::pair{QString("t.Z_KASSE_ID = ? AND s.TSE_SERIAL = ?"), Values{registerId, own->serial}},
+          {QString("s.TSE_SERIAL = ?"), Values{own->serial}}}) {
+        if (const auto given =
+                db.find(columns + condition + " AND t.TSE_TANR <> 0 ORDER BY t.ID DESC LIMIT 1", bound, read)) {
+            last.counter = std::max(last.counter, given->counter);
+            last.transactionNumber = std::max(last.transactionNumber, given->transactionNumber);
+        }
+    }
     return last;
 }
 
