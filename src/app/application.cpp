@@ -63,8 +63,7 @@ bool Application::checkTse()
     }
     if (problem.isEmpty())
         return true;
-    const QString question = "Es wurde keine einsatzbereite TSE gefunden.\n(" + problem +
-                             ")\n\nOhne TSE werden alle Vorgänge ohne Signatur gebucht.";
+    const QString question = problem + "\n\nOhne TSE werden alle Vorgänge ohne Signatur gebucht.";
     return MsgCstm(&mainWindow, question, tseTitle, MessageIcon::Warning, 1, {"ohne TSE weiter", "Programm beenden"}) ==
            1;
 }
@@ -77,6 +76,7 @@ bool Application::openDatabase()
         PumpMessages(); // the window has only just been shown, and a server may take long to answer
         logOff(services());
         openForWork(services());
+        restorePasswordWait(services());
         ownNumber = claimRegisterNumber(services());
     } catch (const Failure& failure) {
         showDatabaseSettings(failure.message());

@@ -64,16 +64,15 @@ void setFirstPassword(const Services& services, const QString& password)
 
 std::optional<FirstScreen> logIn(const Services& services, const QString& password)
 {
-    if (const int wait = secondsBeforeNextTry(services))
-        throw Failure(QString("Bitte warten Sie noch %1 Sekunden.").arg(wait));
+    refuseWhileWaiting(services);
     turnToMainDatabase(services);
     for (const Operator& person : operatorsWithPassword(services, password)) {
         if (!isOneOperatorOperation(services.settings) || person.id == administratorId) {
-            services.session.guesses.succeeded();
+            countRightPassword(services);
             return admit(services, person, password);
         }
     }
-    services.session.guesses.failed(services.clock.now());
+    countWrongPassword(services);
     WriteAuswertung(services, "Anmeldung abgelehnt: falsches Passwort");
     return std::nullopt;
 }

@@ -97,14 +97,24 @@ std::optional<StaffRefusal> saveOperator(const Services& services, Operator pers
         person.startsInOffice = false;
     }
 
-    Transaction transaction(services.db);
-    if (!password.isEmpty() && isAnothersPassword(services, person.id, password))
-        return StaffRefusal::PasswordTaken;
-    const Id personalId = isNew ? addOperator(services, person, audit) : changeOperator(services, person, audit);
+    // Whether a password is taken tells of another's, so it costs what a wrong one costs at the login.
     if (!password.isEmpty())
-        setPassword(services, personalId, password);
-    transaction.commit();
-    return std::nullopt;
+        refuseWhileWaiting(services);
+    {
+        Transaction transaction(services.db);
+        if (password.isEmpty() || !isAnothersPassword(services, person.id, password)) {
+            const Id personalId =
+                isNew ? addOperator(services, person, audit) : changeOperator(services, person, audit);
+            if (!password.isEmpty())
+                setPassword(services, personalId, password);
+            transaction.commit();
+            return std::nullopt;
+        }
+    }
+    // After the rollback, which would take both with it.
+    countWrongPassword(services);
+    WriteAuswertung(services, "Personal: Passwort abgelehnt, es ist schon vergeben");
+    return StaffRefusal::PasswordTaken;
 }
 
 bool mayDeleteOperator(Id personalId)

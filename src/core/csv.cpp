@@ -55,17 +55,40 @@ CsvTable readCsv(const QByteArray& bytes, const CsvReading& reading)
     if (reading.trimFile)
         text = trimmedBlanks(text);
 
-    const QStringList lines = reading.lineFeedEndsLine ? text.split(QRegularExpression("\r?\n")) : text.split("\r\n");
     CsvTable table;
-    for (const QString& line : lines) {
-        QStringList fields = line.split(u';');
+    QStringView rest(text);
+    for (qsizetype number = 1;; ++number) {
+        qsizetype end = reading.lineFeedEndsLine ? rest.indexOf(u'\n') : rest.indexOf(u"\r\n");
+        const qsizetype next = end < 0 ? -1 : end + (reading.lineFeedEndsLine ? 1 : 2);
+        if (reading.lineFeedEndsLine && end > 0 && rest[end - 1] == u'\r')
+            --end;
+        const QStringView line = end < 0 ? rest : rest.first(end);
+        const bool endsFile = next < 0;
+        if (number > reading.maxLines && !(endsFile && line.isEmpty())) {
+            table.beyond = QString("Die Datei hat mehr als %1 Zeilen.").arg(reading.maxLines);
+            break;
+        }
+        if (line.size() > reading.maxLineLength) {
+            table.beyond =
+                QString("Zeile %1 der Datei ist länger als %2 Zeichen.").arg(number).arg(reading.maxLineLength);
+            break;
+        }
+        if (line.count(u';') >= reading.maxFieldsPerLine) {
+            table.beyond =
+                QString("Zeile %1 der Datei hat mehr als %2 Felder.").arg(number).arg(reading.maxFieldsPerLine);
+            break;
+        }
+        QStringList fields = line.toString().split(u';');
         if (reading.trimFields) {
             for (QString& field : fields)
                 field = trimmedBlanks(field);
         }
         table.rows.push_back(std::move(fields));
+        if (endsFile)
+            break;
+        rest = rest.sliced(next);
     }
-    if (reading.firstLineIsHeader) {
+    if (reading.firstLineIsHeader && !table.rows.empty()) {
         table.header = table.rows.front();
         table.rows.erase(table.rows.begin());
     }

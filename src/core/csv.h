@@ -34,6 +34,12 @@ struct CsvReading {
     bool lineFeedEndsLine = false;  ///< LF alone ends a line too, and a CR before it belongs to the end
     bool trimFile = false;          ///< blanks at the very start and end of the file go
     bool trimFields = false;        ///< blanks around each field go
+
+    // What a file may hold. The reader stops at the first line beyond them and says so, so that a file of nothing
+    // but ";" or one endless line costs neither minutes nor memory.
+    int maxLines = 100'000;
+    int maxFieldsPerLine = 200;
+    int maxLineLength = 10'000; ///< characters
 };
 
 /// A ";"-separated file as rows of fields. The text after the last line end is the last row: an empty one for a
@@ -41,9 +47,10 @@ struct CsvReading {
 struct CsvTable {
     QStringList header; ///< the first line's fields, where it is a header
     std::vector<QStringList> rows;
+    QString beyond; ///< "" for a file within the bounds; else a German sentence why not, and the rows end before it
 };
 
-/// Reads the bytes of a ";"-separated file. Any bytes give rows; nothing throws.
+/// Reads the bytes of a ";"-separated file. Any bytes give rows, up to the bounds; nothing throws.
 CsvTable readCsv(const QByteArray& bytes, const CsvReading& reading = {});
 
 } // namespace morvel

@@ -18,10 +18,20 @@ public:
     void failed(const QDateTime& now);
     void succeeded() { *this = {}; }
 
+    int failures() const { return wrongInARow; }
+    QDateTime nextTryAt() const { return nextTry; }
+
+    /// Takes up what was kept from before a restart. The wait ends at the time kept, but lasts no longer from now
+    /// than the count gives, so that a clock set back holds nobody up for long.
+    void restore(int failures, const QDateTime& keptNextTry, const QDateTime& now);
+
 private:
     int wrongInARow = 0;
     QDateTime nextTry;
 };
+
+/// "Bitte warten Sie noch 3 Sekunden.", and "1 Sekunde".
+QString waitBeforeNextTry(int seconds);
 
 /// A supervisor's leave, given with their password, for one action that the operator's own rights don't allow.
 struct Approval {

@@ -3,6 +3,7 @@
 #include "core/amounts.h"
 #include "core/files.h"
 #include "core/money_text.h"
+#include "core/plain_text.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
 #include "printing/devices/ports.h"
@@ -79,7 +80,7 @@ void CustomerDisplay::ShowCustomerDisplayArtikel(const QString& name, double amo
     const QString price = moneyText(services.settings, amount);
     const QString priceLine = price.size() <= priceLineWidth ? price.rightJustified(priceLineWidth) : QString();
     const QByteArray carriageReturn = step(services.settings, lcd::CarriageReturn);
-    show(encoded(withoutCommands(name).left(articleNameWidth)) + lineEnd + carriageReturn + toAnsi(priceLine) +
+    show(encoded(oneLine(withoutCommands(name)).left(articleNameWidth)) + lineEnd + carriageReturn + toAnsi(priceLine) +
          carriageReturn);
 }
 

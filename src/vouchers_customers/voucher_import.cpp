@@ -14,12 +14,14 @@ namespace morvel {
 
 std::vector<QStringList> linesOfVoucherFile(const QByteArray& bytes)
 {
-    std::vector<QStringList> lines = readCsv(bytes, {.dropByteOrderMark = true,
-                                                     .utf8WhereValid = true,
-                                                     .lineFeedEndsLine = true,
-                                                     .trimFile = true,
-                                                     .trimFields = true})
-                                         .rows;
+    CsvTable table = readCsv(bytes, {.dropByteOrderMark = true,
+                                     .utf8WhereValid = true,
+                                     .lineFeedEndsLine = true,
+                                     .trimFile = true,
+                                     .trimFields = true});
+    if (!table.beyond.isEmpty())
+        throw Failure("Die Gutscheindatei wird nicht gelesen: " + table.beyond);
+    std::vector<QStringList> lines = std::move(table.rows);
     if (!lines.empty() && lines.back() == QStringList{QString()})
         lines.pop_back();
     return lines;

@@ -18,7 +18,8 @@ struct ImportedVoucher {
 };
 
 /// The lines of a voucher file as their fields: UTF-8 where valid, else ANSI; lines end at CR LF or LF, blanks around
-/// the file and each field go, a byte-order mark too, and an empty last line is no line.
+/// the file and each field go, a byte-order mark too, and an empty last line is no line. A file beyond the reader's
+/// bounds throws a Failure.
 std::vector<QStringList> linesOfVoucherFile(const QByteArray& bytes);
 
 /// The vouchers of the file's lines, in file order; fields are numbered from 1, and 0 or a missing field gives "".

@@ -126,6 +126,33 @@ TEST_F(Logins, TwentyWrongPinsInARowAreSlowedDownAndEachLeavesAnAuditRow)
     EXPECT_EQ(tries(), taken + 3) << "a success starts the count again";
 }
 
+TEST_F(Logins, ARestartGivesNoFreshTries)
+{
+    start();
+    const auto tries = [&] { return services().audit.actions().filter("Anmeldung abgelehnt").size(); };
+    for (int attempt = 0; attempt < 3; ++attempt)
+        login("9999");
+    restart();
+    login("9999");
+    EXPECT_EQ(textOf(window(), "lblMessage"), "Bitte warten Sie noch 1 Sekunde.");
+    EXPECT_EQ(tries(), 3);
+
+    clock.advance(std::chrono::seconds(1));
+    login("9999");
+    restart();
+    login("3333");
+    EXPECT_EQ(tries(), 4);
+    EXPECT_EQ(textOf(window(), "lblMessage"), "Bitte warten Sie noch 2 Sekunden.") << "the count went on";
+
+    clock.advance(std::chrono::seconds(2));
+    login("3333");
+    EXPECT_EQ(currentScreen(), "frmMain");
+    restart();
+    for (int attempt = 0; attempt < 3; ++attempt)
+        login("9999");
+    EXPECT_EQ(tries(), 7) << "the success started the count again";
+}
+
 TEST_F(Logins, TheWaiterLockModeIsSettledAtTheLogin)
 {
     const struct {

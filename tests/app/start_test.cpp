@@ -77,6 +77,12 @@ TEST_F(Start, WithoutATseTheUserGoesOnOrEnds)
     restart();
     EXPECT_EQ(currentScreen(), "Login");
     EXPECT_FALSE(app->till().tse.blnTSEAktiv());
+    // What it means and where it is set up, in words; never a device's code.
+    const QString question = dialogs.last().prompt;
+    EXPECT_TRUE(question.startsWith("Es ist noch keine TSE eingerichtet. Richten Sie eine im Office unter „Programm - "
+                                    "Darstellung“, Reiter „TSE“"))
+        << question.toStdString();
+    EXPECT_FALSE(question.contains("WORM")) << question.toStdString();
     EXPECT_EQ(settings().GetINIValue(setting::TSE_SERIAL), "");
 }
 

@@ -65,8 +65,25 @@ TEST_P(StaffEditing, AnEmptyBoxKeepsThePasswordAndAnotherActiveOperatorsIsRefuse
     click(screen, "cmdPersonalSave");
     EXPECT_EQ(markOn("txtPersonalPass"), colours::wrongValue);
     EXPECT_EQ(findOperatorByPassword(services, "2").value().id, ben);
+    EXPECT_EQ(lastAudit(), "Personal: Passwort abgelehnt, es ist schon vergeben");
+    dialogs.takePrompts();
+
+    // Each such answer costs what a wrong PIN costs at the login: from the third on, the next waits.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        type(screen, "txtPersonalPass", "2");
+        click(screen, "cmdPersonalSave");
+    }
+    type(screen, "txtPersonalPass", "7");
+    click(screen, "cmdPersonalSave");
+    EXPECT_EQ(dialogs.takePrompts().last(), "Bitte warten Sie noch 1 Sekunde.");
+    EXPECT_FALSE(findOperatorByPassword(services, "7")) << "not even a free one is looked at";
+    clock.advance(std::chrono::seconds(1));
+    click(screen, "cmdPersonalSave");
+    EXPECT_EQ(findOperatorByPassword(services, "7").value().id, anna);
 
     deleteOperator(services, ben);
+    clickRow(screen, "LvPersonal", "Anna");
+    type(screen, "txtPersonalPass", "2");
     click(screen, "cmdPersonalSave");
     EXPECT_EQ(findOperatorByPassword(services, "2").value().id, anna);
 }

@@ -36,6 +36,33 @@ TEST(SemicolonFiles, EachImportReadsItsFormFromTheSameBytes)
     EXPECT_EQ(readCsv("").rows, Rows{{""}});
 }
 
+TEST(SemicolonFiles, TheReaderStopsAtTheFirstLineBeyondItsBoundsAndSaysWhy)
+{
+    const CsvReading small{.lineFeedEndsLine = true, .maxLines = 3, .maxFieldsPerLine = 3, .maxLineLength = 8};
+    const struct {
+        QByteArray file;
+        Rows rows;
+        const char* beyond;
+    } cases[] = {
+        {"a;b;c\r\n12345678\n1\r\n", {{"a", "b", "c"}, {"12345678"}, {"1"}, {""}}, ""}, // a last empty row is free
+        {"a;b;c;d\r\nx", {}, "Zeile 1 der Datei hat mehr als 3 Felder."},
+        {"a\n123456789", {{"a"}}, "Zeile 2 der Datei ist länger als 8 Zeichen."},
+        {"1\n2\n3\n4", {{"1"}, {"2"}, {"3"}}, "Die Datei hat mehr als 3 Zeilen."},
+    };
+    for (const auto& entry : cases) {
+        const CsvTable table = readCsv(entry.file, small);
+        EXPECT_EQ(table.rows, entry.rows) << entry.file.toStdString();
+        EXPECT_EQ(table.beyond, entry.beyond) << entry.file.toStdString();
+    }
+
+    // A file of nothing but ";" is refused at its first line, without a row of a hundred thousand fields.
+    const CsvTable semicolons = readCsv(QByteArray(100'000, ';'));
+    EXPECT_TRUE(semicolons.rows.empty());
+    EXPECT_EQ(semicolons.beyond, "Zeile 1 der Datei ist länger als 10000 Zeichen.");
+    EXPECT_EQ(readCsv(QByteArray(300, ';') + "\r\n", {.firstLineIsHeader = true}).beyond,
+              "Zeile 1 der Datei hat mehr als 200 Felder.");
+}
+
 TEST(SemicolonFiles, QuotingWritesWhatWouldSplitAFieldBetweenQuotes)
 {
     QTemporaryDir folder;

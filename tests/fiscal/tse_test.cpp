@@ -94,9 +94,9 @@ TEST_F(TseTest, CountersGoOnAfterARestartAndAreNeverStartedAnew)
     EXPECT_EQ(order(), "0|0|100: WORM_ERROR_STORAGE");
     replaceFile(tseFile("counters"), "");
     EXPECT_EQ(order(), "0|0|100: WORM_ERROR_STORAGE");
-    EXPECT_EQ(signer.CheckTSEAtStart(), "100: WORM_ERROR_STORAGE");
+    EXPECT_EQ(signer.CheckTSEAtStart(), tseProblemText(TseCode::Storage));
     QFile::remove(tseFile("counters"));
-    EXPECT_EQ(signer.CheckTSEAtStart(), "100: WORM_ERROR_STORAGE");
+    EXPECT_EQ(signer.CheckTSEAtStart(), tseProblemText(TseCode::Storage));
 }
 
 TEST_F(TseTest, ANewTseIsUsedOnlyOnceTheAdministratorHasConfirmedIt)
@@ -119,19 +119,58 @@ TEST_F(TseTest, ANewTseIsUsedOnlyOnceTheAdministratorHasConfirmedIt)
     EXPECT_EQ(signer.CheckTSEAtStart(), "") << "from now on it is this register's TSE";
 }
 
-TEST_F(TseTest, ACounterFileSetBackSignsNothingMore)
+TEST_F(TseTest, ACounterFileSetBackSignsNothingMoreAfterARestartToo)
+{
+    const auto counters = [](qint64 transaction, qint64 signature) {
+        return QString("%1 %2\n").arg(transaction, 18, 10, QChar(u'0')).arg(signature, 18, 10, QChar(u'0'));
+    };
+    struct Case {
+        qint64 transactionBack;
+        qint64 signatureBack;
+        const char* error;
+    };
+    const Case cases[] = {
+        {1, 0, "Die Transaktionsnummer der TSE wiederholt sich oder geht zurück"},
+        {3, 0, "Die Transaktionsnummer der TSE wiederholt sich oder geht zurück"},
+        {0, 1, "Der Signaturzähler der TSE wiederholt sich oder geht zurück"},
+    };
+    settings.SetINIValue(setting::Folder, "tse");
+    qint64 signedRows = 0;
+    for (const Case& test : cases) {
+        ASSERT_EQ(signer.CheckTSEAtStart(), "");
+        order();
+        const QStringList last = order().split(u'|'); // the number and the counter just used
+        signedRows += 2;
+        for (const bool restart : {false, true}) {
+            replaceFile(tseFile("counters"),
+                        counters(last[0].toLongLong() - test.transactionBack, last[1].toLongLong() - test.signatureBack)
+                            .toLatin1());
+            if (restart) {
+                EXPECT_EQ(signer.CheckTSEAtStart(), "") << "the device alone cannot tell";
+            }
+            EXPECT_THAT(order().toStdString(), testing::EndsWith(test.error)) << test.error;
+            EXPECT_FALSE(signer.blnTSEAktiv());
+            EXPECT_THAT(order().toStdString(), testing::EndsWith("2: WORM_ERROR_NO_WORM_CARD"));
+            EXPECT_EQ(db.value("SELECT COUNT(*) FROM TSE_Transaktionen WHERE TSE_TA_SIG <> ''").integer(), signedRows);
+            signer.CheckTSEAtStart();
+        }
+        replaceFile(tseFile("counters"), counters(last[0].toLongLong() + 10, last[1].toLongLong() + 10).toLatin1());
+    }
+    expectSoundJournal(db);
+}
+
+TEST_F(TseTest, ANumberThatTheTseGaveAnotherRegisterIsNotGivenAgain)
 {
     settings.SetINIValue(setting::Folder, "tse");
     EXPECT_EQ(signer.CheckTSEAtStart(), "");
-    order();
-    EXPECT_EQ(order(), "2|2|");
-    replaceFile(tseFile("counters"), "000000000000000000 000000000000000000\n");
+    EXPECT_EQ(order(), "1|1|");
+    // Another register signs with the same device, whose folder is then set back to an older copy.
+    db.execute("INSERT INTO TSE_Transaktionen (Z_KASSE_ID, Z_NR, TSE_ID, TSE_TANR, TSE_TA_SIGZ, TSE_TA_SIG) "
+               "SELECT '2', Z_NR, TSE_ID, 5, 5, 'signed' FROM Stamm_TSE");
+    EXPECT_EQ(signer.CheckTSEAtStart(), "");
     EXPECT_THAT(order().toStdString(),
-                testing::EndsWith("|Der Signaturzähler der TSE wiederholt sich oder geht zurück"));
-    EXPECT_EQ(db.value("SELECT COUNT(*) FROM TSE_Transaktionen WHERE TSE_TA_SIG <> ''").integer(), 2);
+                testing::EndsWith("|Die Transaktionsnummer der TSE wiederholt sich oder geht zurück"));
     EXPECT_FALSE(signer.blnTSEAktiv());
-    EXPECT_THAT(order().toStdString(), testing::EndsWith("2: WORM_ERROR_NO_WORM_CARD"));
-    expectSoundJournal(db);
 }
 
 TEST(CounterFileTest, ASyncThatFailsOnItsOwnThreadFailsTheCaller)

@@ -174,6 +174,8 @@ QString joined(const std::vector<QStringList>& rows, const QString& lineEnd)
 void checkCsv(const QByteArray& input, const QString&)
 {
     const CsvTable plain = readCsv(input);
+    if (!plain.beyond.isEmpty())
+        return require(fromAnsi(input).startsWith(joined(plain.rows, "\r\n")), "the rows begin the file");
     require(!plain.rows.empty(), "every file has a row");
     require(joined(plain.rows, "\r\n") == fromAnsi(input), "the rows are the file, split and nothing lost");
 

@@ -1,3 +1,4 @@
+#include "core/records/customers.h"
 #include "document_fixture.h"
 #include "printing/documents/cancellation_receipt.h"
 #include "printing/documents/interim_bill.h"
@@ -94,6 +95,20 @@ TEST_P(Receipts, TypedTextsCannotCarryCommandsButFilesCan)
 
     writeDataFile("bon_footer.ini", pulse);
     EXPECT_TRUE(print({bill, {}}).opensDrawer());
+}
+
+TEST_P(Receipts, NamesPrintOnOneLineWhateverBreaksThem)
+{
+    db.update("tbl_personal", {{"Login", "An\nna"}}, "PersonalID = ?", {administratorId});
+    const Id bill = storeBill({{"TischText", "Tisch\r5"},
+                               {"KundenText", addressOf({.number = "7", .name = "Firma\r\nOtt", .town = "Bad\nOrb"})}});
+    const PrintRows rows{item("Wiener\nSchnitzel", 1, 10), rowOfKind("BL", "Pommes\r\nfrites"),
+                         rowOfKind("FRTEXT", QString("ohne") + QChar(0x2028) + "Zwiebeln")};
+    const QStringList lines = print({bill, rows}).lines();
+    EXPECT_THAT(lines, IsSupersetOf({"1x Wiener Schnitzel 10,00 10,00 19%", "Pommes frites", "ohne Zwiebeln",
+                                     "Bediener: An na", "Tisch 5", "Firma Ott", "Bad Orb"}));
+    for (const char* part : {"Schnitzel", "frites", "Zwiebeln", "na", "5", "Ott", "Orb"})
+        EXPECT_THAT(lines, Not(Contains(part)));
 }
 
 TEST_P(Receipts, CancellationIsExactToTheByte)

@@ -93,12 +93,13 @@ TEST_F(Templates, ClosingSummaryIsExactToTheByte)
 
 TEST_F(ReportLists, LayoutPadsAndCutsEachCell)
 {
-    const ReportList list{"Monat", {{"12345", "Käse", "9,00", "zuviel"}, {"1"}, {"", "Salatteller", "1.234,50"}}};
+    const ReportList list{"Monat", {{"12345", "Käse", "9,00", "zuviel"}, {"1"}, {"", "Sal\natteller", "1.234,50"}}};
     PrintListViewBon(devices, list, "3l|6l|88");
 
-    EXPECT_EQ(printed(), stream("<start>" + topLogo +
-                                "<a1><!33>Firma<10><!0><d1><a0><title>Monat<10><!0><d1><a0><body>"
-                                "123K<132>se      9,00<10>1  <10>   Salatt1.234,50<10><!0><d1><cut>"));
+    EXPECT_EQ(printed(),
+              stream("<start>" + topLogo +
+                     "<a1><!33>Firma<10><!0><d1><a0><title>Monat<10><!0><d1><a0><body>"
+                     "123K<132>se      9,00<10>1  <10>   Sal at1.234,50<10><!0><d1><cut>")); // a name is one line
 }
 
 TEST_F(ReportLists, StatisticsCutLabelsButNotValues)

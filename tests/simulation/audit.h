@@ -14,7 +14,8 @@ void expectClosingRow(Database& db, const Ledger& ledger);
 /// The printed report of that closing.
 void expectZReport(const QStringList& lines, const Ledger& ledger, bool drawerCounted);
 
-/// Every period of the export, added up from its totals, its receipts and its positions.
+/// Every period of the export, added up from its totals, its receipts and its positions; no TSE transaction
+/// number twice.
 void expectExport(const QString& folder, const std::vector<Tally>& closings);
 
 } // namespace morvel::simulation

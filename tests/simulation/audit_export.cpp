@@ -67,7 +67,7 @@ public:
     explicit Export(const QString& folder)
     {
         for (const QString file : {"cashpointclosing", "businesscases", "payment", "cash_per_currency", "transactions",
-                                   "transactions_vat", "datapayment", "lines_vat"})
+                                   "transactions_vat", "datapayment", "lines_vat", "tse", "transactions_tse"})
             files[file] = readTable(folder + u'/' + file + ".csv");
     }
 
@@ -79,6 +79,27 @@ public:
         checkRates(tally);
         const auto receipts = std::ranges::count_if(files["transactions"][period], where("BON_TYP", "Beleg"));
         expectText("the number of exported receipts", QString::number(receipts), QString::number(tally.receipts));
+    }
+
+    /// A TSE gives each number once, over all the periods: a counter that was set back shows as a number twice.
+    void checkTransactionNumbers()
+    {
+        QHash<std::pair<int, QString>, QString> serials; // by period and TSE_ID
+        for (const auto& [number, records] : files["tse"])
+            for (const Record& record : records)
+                serials.insert({number, record["TSE_ID"]}, record["TSE_SERIAL"]);
+        QHash<QString, QString> seen; // the receipt of each serial and number
+        for (const auto& [number, records] : files["transactions_tse"]) {
+            for (const Record& record : records) {
+                if (record["TSE_TANR"].toLongLong() == 0)
+                    continue;
+                const QString key = serials.value({number, record["TSE_ID"]}) + u'/' + record["TSE_TANR"];
+                if (seen.contains(key))
+                    fault(QString("TSE transaction %1 is exported for %2 and for %3 of closing %4")
+                              .arg(key, seen[key], record["BON_ID"], QString::number(number)));
+                seen.insert(key, record["BON_ID"]);
+            }
+        }
     }
 
 private:
@@ -161,6 +182,7 @@ private:
 void expectExport(const QString& folder, const std::vector<Tally>& closings)
 {
     Export exported(folder);
+    exported.checkTransactionNumbers();
     int number = 0;
     for (const Tally& tally : closings)
         exported.check(++number, tally);

@@ -60,6 +60,12 @@ TEST_F(Lists, SortByTextAmountAndDateWithSelectionAndTicksFollowing)
     snapshot(&list, "list");
 }
 
+TEST_F(Lists, ANameWithALineBreakIsShownOnOneLine)
+{
+    list.setRows({{"Tisch\n10", "1,00", ""}, {"Wiener\r\nSchnitzel", "2,00", ""}});
+    EXPECT_THAT(columnOf(&list, "lv", 0), ElementsAre("Tisch 10", "Wiener Schnitzel"));
+}
+
 TEST_F(Lists, DraggingScrollsWithoutSelecting)
 {
     list.setRows(std::vector<Line>(100));

@@ -60,11 +60,11 @@ void AdministratorPrompt::confirm()
     if (wait->start())
         return; // the try is not taken
     if (isAdministratorPassword(services, password)) {
-        services.session.guesses.succeeded();
+        countRightPassword(services);
         dismiss();
         return emit confirmed();
     }
-    services.session.guesses.failed(services.clock.now());
+    countWrongPassword(services);
     WriteAuswertung(services, "Datenbank-Einstellungen: falsches Passwort des Administrators");
     markMissing(txtAdminPass);
     if (!wait->start())

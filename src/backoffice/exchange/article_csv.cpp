@@ -17,7 +17,9 @@ namespace morvel {
 CsvPreview csvPreviewOf(const QByteArray& bytes)
 {
     const CsvTable table = readCsv(bytes, {.utf8WhereValid = true, .lineFeedEndsLine = true, .trimFile = true});
-    CsvPreview preview;
+    CsvPreview preview{.beyond = table.beyond};
+    if (table.rows.empty())
+        return preview;
     preview.lines = int(table.rows.size()) - 1;
     preview.columns = int(table.rows.front().size()) - 1;
     for (const QStringList& fields : table.rows) {
@@ -42,6 +44,8 @@ CsvPreview ReadCSVPreview(const QString& path)
                               "mit \";\" als Trennzeichen.")
                           .arg(path));
     CsvPreview preview = csvPreviewOf(bytes);
+    if (!preview.beyond.isEmpty())
+        throw Failure(QString("Die Datei \"%1\" wird nicht gelesen: %2").arg(path, preview.beyond));
     if (preview.columns < 1)
         throw Failure(QString("Die Datei \"%1\" ist keine durch \";\" getrennte Textdatei: ihre erste Zeile enthält "
                               "kein \";\".")

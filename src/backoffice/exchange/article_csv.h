@@ -20,10 +20,14 @@ struct CsvPreview {
     std::vector<QStringList> rows; ///< every line with a ";", its fields up to the first line's count
     int columns = 0;               ///< the number of ";" in the first line
     int lines = 0;                 ///< the number of line ends
+    QString beyond = {};           ///< why the file lies beyond the reader's bounds; "" when it does not
 };
 
-/// Reads a ";"-separated file for the preview. A file that cannot be read, or whose first line has no ";" (a
-/// spreadsheet's binary file, say), throws a Failure with a German message.
+/// How many of its rows the preview lists; the mapping takes them all.
+inline constexpr int previewRows = 200;
+
+/// Reads a ";"-separated file for the preview. A file that cannot be read, lies beyond the reader's bounds, or whose
+/// first line has no ";" (a spreadsheet's binary file, say), throws a Failure with a German message.
 CsvPreview ReadCSVPreview(const QString& path);
 /// The same for bytes already read; gives no columns for a first line without ";".
 CsvPreview csvPreviewOf(const QByteArray& bytes);

@@ -4,6 +4,7 @@
 #include "core/db/sql_text.h"
 #include "core/db/transaction.h"
 #include "core/failure.h"
+#include "core/plain_text.h"
 #include "core/records/stable_number.h"
 #include "core/records/text_match.h"
 #include "core/services.h"
@@ -85,6 +86,8 @@ QString addressOf(const Customer& customer)
 {
     QStringList lines{"Kunden-Nr.: " + customer.number, customer.salutation, customer.name, customer.street,
                       QString(customer.postcode + u' ' + customer.town).trimmed()};
+    for (QString& line : lines)
+        line = oneLine(line); // each field is a line of its own
     lines.removeAll(QString());
     return lines.join("\r\n");
 }

@@ -1,7 +1,9 @@
 #include "core/records/staff.h"
 
+#include "core/db/config_table.h"
 #include "core/db/connection.h"
 #include "core/failure.h"
+#include "core/logging.h"
 #include "core/password.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
@@ -251,17 +253,65 @@ int secondsBeforeNextTry(const Services& services)
     return services.session.guesses.secondsToWait(services.clock.now());
 }
 
-bool approveByPass(const Services& services, const QString& password, Right right)
+void refuseWhileWaiting(const Services& services)
 {
     if (const int wait = secondsBeforeNextTry(services))
-        throw Failure(QString("Bitte warten Sie noch %1 Sekunden.").arg(wait));
+        throw Failure(waitBeforeNextTry(wait));
+}
+
+namespace {
+
+/// The tbl_config row that keeps the register's wrong passwords in a row: "count;time of the next try".
+QByteArray guessesRow(const Services& services)
+{
+    return ("Fehlversuche Kasse " + services.session.strKassenID).toUtf8();
+}
+
+void keepGuesses(const Services& services)
+{
+    const GuessBrake& guesses = services.session.guesses;
+    try {
+        setConfigValue(services.db, guessesRow(services).constData(),
+                       QString::number(guesses.failures()) + u';' + guesses.nextTryAt().toUTC().toString(Qt::ISODate));
+    } catch (const Failure& failure) {
+        // The wait holds all the same until the end of the program.
+        qCWarning(dbLog) << "the count of wrong passwords is not kept:" << failure.what();
+    }
+}
+
+} // namespace
+
+void countWrongPassword(const Services& services)
+{
+    services.session.guesses.failed(services.clock.now());
+    keepGuesses(services);
+}
+
+void countRightPassword(const Services& services)
+{
+    if (services.session.guesses.failures() == 0)
+        return;
+    services.session.guesses.succeeded();
+    keepGuesses(services);
+}
+
+void restorePasswordWait(const Services& services)
+{
+    const QStringList kept = configValue(services.db, guessesRow(services).constData()).split(u';');
+    services.session.guesses.restore(kept[0].toInt(), QDateTime::fromString(kept.value(1), Qt::ISODate),
+                                     services.clock.now());
+}
+
+bool approveByPass(const Services& services, const QString& password, Right right)
+{
+    refuseWhileWaiting(services);
     const std::optional<Operator> approver = entitledByPass(services, password, right);
     if (!approver) {
-        services.session.guesses.failed(services.clock.now());
+        countWrongPassword(services);
         WriteAuswertung(services, QString("Freigabe abgelehnt: falsches Passwort (Recht %1)").arg(int(right)));
         return false;
     }
-    services.session.guesses.succeeded();
+    countRightPassword(services);
     services.session.approval =
         Approval{right, QString::number(operatorCode(services.session.strKassenID, approver->id))};
     return true;

@@ -137,6 +137,19 @@ bool CheckUserRightByPass(const Services& services, const QString& password, Rig
 /// Seconds before the login or a rights prompt takes the next password; 0 when it takes it now.
 int secondsBeforeNextTry(const Services& services);
 
+/// Throws a `Failure` that says how long to wait while a wrong password holds the next try up.
+void refuseWhileWaiting(const Services& services);
+
+/// A wrong password at one of this register's keypads: it counts towards the wait (see `GuessBrake`), and the count
+/// is kept in the database, so that a restart gives no fresh tries.
+void countWrongPassword(const Services& services);
+
+/// A right one: the count starts again.
+void countRightPassword(const Services& services);
+
+/// Takes the count kept for this register up again, with the wait it left; at the start.
+void restorePasswordWait(const Services& services);
+
 /// The supervisor's override: on the right password, leave for the next one action that needs the right. A wrong one
 /// makes the register's next try wait (see `GuessBrake`) and writes an audit row.
 bool approveByPass(const Services& services, const QString& password, Right right);

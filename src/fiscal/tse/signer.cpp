@@ -21,19 +21,52 @@ QString logTimeText(qint64 unixSeconds)
     return QDateTime::fromSecsSinceEpoch(unixSeconds, Qt::UTC).toString(Qt::ISODateWithMs);
 }
 
-/// What the journal last holds for this register's signatures: the serial and the counter.
-std::pair<QString, qint64> lastJournalSignature(const Services& services)
+/// What the journal last holds for this register's signatures.
+struct JournalSignature {
+    QString serial;
+    qint64 counter = 0;
+    qint64 transactionNumber = 0;
+};
+
+/// The serial of this register's last signature, and the counters that its TSE gave last, to this register or to
+/// another that shares the device: what the next must lie beyond.
+JournalSignature lastJournalSignature(const Services& services)
 {
-    return services.db
-        .find("SELECT s.TSE_SERIAL, t.TSE_TA_SIGZ FROM TSE_Transaktionen t JOIN Stamm_TSE s "
-              "ON s.TSE_ID = t.TSE_ID AND s.Z_NR = t.Z_NR WHERE t.Z_KASSE_ID = ? AND t.TSE_TA_SIG <> '' "
-              "ORDER BY t.ID DESC LIMIT 1",
-              {services.session.strKassenID},
-              [](const Row& row) { return std::pair(row["TSE_SERIAL"].text(), row["TSE_TA_SIGZ"].integer()); })
-        .value_or(std::pair<QString, qint64>());
+    Database& db = services.db;
+    const QString registerId = services.session.strKassenID;
+    const auto read = [](const Row& row) {
+        return JournalSignature{row["TSE_SERIAL"].text(), row["TSE_TA_SIGZ"].integer(), row["TSE_TANR"].integer()};
+    };
+    const QString columns = "SELECT s.TSE_SERIAL, t.TSE_TA_SIGZ, t.TSE_TANR FROM TSE_Transaktionen t JOIN Stamm_TSE s "
+                            "ON s.TSE_ID = t.TSE_ID AND s.Z_NR = t.Z_NR WHERE ";
+    const std::optional<JournalSignature> own =
+        db.find(columns + "t.Z_KASSE_ID = ? AND t.TSE_TA_SIG <> '' ORDER BY t.ID DESC LIMIT 1", {registerId}, read);
+    if (!own)
+        return {};
+    // A number given but not signed counts too, as does one given to another register by the same device.
+    JournalSignature last = *own;
+    for (const auto& [condition, bound] :
+         {std::pair{QString("t.Z_KASSE_ID = ? AND s.TSE_SERIAL = ?"), Values{registerId, own->serial}},
+          {QString("s.TSE_SERIAL = ?"), Values{own->serial}}}) {
+        if (const auto given =
+                db.find(columns + condition + " AND t.TSE_TANR <> 0 ORDER BY t.ID DESC LIMIT 1", bound, read)) {
+            last.counter = std::max(last.counter, given->counter);
+            last.transactionNumber = std::max(last.transactionNumber, given->transactionNumber);
+        }
+    }
+    return last;
 }
 
 constexpr const char* counterWentBack = "Der Signaturzähler der TSE wiederholt sich oder geht zurück";
+constexpr const char* numberWentBack = "Die Transaktionsnummer der TSE wiederholt sich oder geht zurück";
+
+/// What the user is told when the TSE's counters went back, as after a copy of an older state of its folder.
+QString setBack(const char* what)
+{
+    return QString(what) +
+           ". So darf sie nicht weiter signieren: Holen Sie den letzten Stand ihres Ordners zurück, oder richten Sie "
+           "eine neue TSE ein.";
+}
 
 } // namespace
 
@@ -75,18 +108,20 @@ QString Signer::CheckTSEAtStart(std::shared_ptr<Tse> found)
                                     {setting::TSE_SERIAL, identity.serial},
                                     {setting::TSE_PUBLIC_KEY, identity.publicKey}});
     if (code != TseCode::Ok)
-        return tseErrorText(code);
+        return tseProblemText(code);
 
     // A TSE made anew, or another one, must not pass unnoticed; the first of a new journal is simply taken.
-    const auto [journalSerial, journalCounter] = lastJournalSignature(services);
+    const JournalSignature journal = lastJournalSignature(services);
     waitingSerial.clear();
-    if (!journalSerial.isEmpty() && journalSerial != identity.serial &&
+    if (!journal.serial.isEmpty() && journal.serial != identity.serial &&
         services.settings.GetINIValue(setting::ConfirmedSerial) != identity.serial) {
         waitingSerial = identity.serial;
         return "Die TSE hat eine andere Seriennummer als die, mit der diese Kasse zuletzt signiert hat. Der "
                "Administrator muss sie bei der Anmeldung im Office bestätigen";
     }
-    lastCounter = journalSerial == identity.serial ? journalCounter : 0;
+    const bool sameTse = journal.serial == identity.serial;
+    lastCounter = sameTse ? journal.counter : 0;
+    lastTransactionNumber = sameTse ? journal.transactionNumber : 0;
     enrolTse(services, identity);
     active = true;
     return {};
@@ -132,13 +167,12 @@ TseCode Signer::runDueChecks()
     return sinceUpdate >= device->maxTimeSyncDelay().count() ? updateTime() : TseCode::Ok;
 }
 
-void Signer::switchOff(const QString& reason)
+void Signer::switchOff(const QString& problem)
 {
-    qCWarning(tseLog).noquote() << "switched off:" << reason;
+    qCWarning(tseLog).noquote() << "switched off:" << problem;
     active = false;
-    const QString warning = "Die TSE ist ausgefallen (" + reason +
-                            ").\n\nAlle weiteren Vorgänge werden ohne Signatur gebucht. "
-                            "Bitte prüfen Sie die TSE und starten Sie das Programm neu.";
+    const QString warning =
+        "Die TSE ist ausgefallen. " + problem + "\n\nBis dahin werden alle Vorgänge ohne Signatur gebucht.";
     const auto warn = [this, warning] { emit switchedOff(warning); };
     services.db.afterRollback(warn);
     services.db.afterCommit(warn);
@@ -167,7 +201,7 @@ TseTransaction Signer::TSEStartTransaction()
     if (!active || services.session.blnTrainingMode)
         return notStarted(0, TseCode::NoDevice);
     if (const TseCode code = runDueChecks(); code != TseCode::Ok) {
-        switchOff(tseErrorText(code));
+        switchOff(tseProblemText(code));
         return notStarted(0, TseCode::NoDevice);
     }
 
@@ -178,6 +212,13 @@ TseTransaction Signer::TSEStartTransaction()
         qCWarning(tseLog).noquote() << "a transaction could not be started:" << tseErrorText(reply.code);
         return notStarted(tseId, reply.code);
     }
+    if (reply.transactionNumber <= lastTransactionNumber) {
+        // A counter file set back. The number is never used: nothing is finished under it, and the TSE is
+        // switched off, as for a signature counter that went back.
+        switchOff(setBack(numberWentBack));
+        return TseTransaction(nullptr, {}, {.tseId = tseId, .error = numberWentBack});
+    }
+    lastTransactionNumber = reply.transactionNumber;
     return {device.get(), client, {tseId, reply.transactionNumber, logTimeText(reply.time)}};
 }
 
@@ -204,7 +245,7 @@ Signature Signer::TSEFinishTransaction(TseTransaction& transaction, const Proces
     }
     if (reply.signatureCounter <= lastCounter) {
         // A counter file set back: such a signature is never used, and the TSE is switched off.
-        switchOff(counterWentBack);
+        switchOff(setBack(counterWentBack));
         return {.tseId = signature.tseId, .error = counterWentBack};
     }
     lastCounter = reply.signatureCounter;

@@ -48,7 +48,8 @@ class Signer : public QObject {
 public:
     explicit Signer(const Services& services);
 
-    /// Tests the TSE that the settings name, and signs with it from now on. Returns the error text, "" when it works.
+    /// Tests the TSE that the settings name, and signs with it from now on. Returns what the user is told of the
+    /// problem, "" when it works.
     QString CheckTSEAtStart();
 
     /// The same with a given device, or with none.
@@ -88,7 +89,7 @@ signals:
 private:
     TseCode updateTime();
     TseCode runDueChecks();
-    void switchOff(const QString& reason);
+    void switchOff(const QString& problem);
     TseReply startWithRetries(const QString& client);
 
     Services services;
@@ -96,7 +97,8 @@ private:
     TseIdentity identity;
     bool active = false;
     qint64 lastTimeUpdate = 0;
-    qint64 lastCounter = 0; ///< the highest signature counter of this TSE that this register has used
+    qint64 lastCounter = 0;           ///< the highest signature counter of this TSE that this register has used
+    qint64 lastTransactionNumber = 0; ///< the same for the transaction number
     QString waitingSerial;
 };
 

@@ -22,6 +22,9 @@ enum class TseCode {
 /// The code, ": " and its name, as the journal records a failure; "" for success.
 QString tseErrorText(TseCode code);
 
+/// What the user is told of a failure: a German sentence of what it means and what to do; "" for success.
+QString tseProblemText(TseCode code);
+
 /// What a receipt and the export must say about a TSE, so that its signatures can be verified.
 struct TseIdentity {
     QString serial; ///< hexadecimal

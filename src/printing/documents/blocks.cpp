@@ -1,6 +1,7 @@
 #include "printing/documents/blocks.h"
 
 #include "core/dates.h"
+#include "core/plain_text.h"
 #include "core/records/bills.h"
 #include "core/records/operator_code.h"
 #include "core/records/staff.h"
@@ -49,7 +50,7 @@ bool showsExtra(const DocumentBuilder& out, const PrintRow& extra, const ExtraSw
 void writeBillExtra(DocumentBuilder& out, const PrintRow& extra)
 {
     if (showsExtra(out, extra, {setting::ZutatenPrint, setting::BeilagenPrint}))
-        out.line(blanks(4) + extra.name);
+        out.line(blanks(4) + oneLine(extra.name));
 }
 
 ItemLayout itemLayout(const DocumentBuilder& out)
@@ -64,7 +65,8 @@ void writeItemLine(DocumentBuilder& out, const ItemLayout& items, const PrintRow
 
 QString quantityAndName(double quantity, int quantityWidth, const QString& name, int nameWidth)
 {
-    return formatNumber(quantity).rightJustified(quantityWidth) + " x " + withoutCommands(name).left(nameWidth);
+    return formatNumber(quantity).rightJustified(quantityWidth) + " x " +
+           oneLine(withoutCommands(name)).left(nameWidth);
 }
 
 QString amountWithCurrency(const DocumentBuilder& out, Cents amount)
@@ -74,7 +76,8 @@ QString amountWithCurrency(const DocumentBuilder& out, Cents amount)
 
 QString operatorText(const DocumentBuilder& out, Id personalId, const QString& number)
 {
-    return out.isOn(setting::BedienerName) ? GetPersonalName(out.services().db, personalId, NameForm::Login) : number;
+    return out.isOn(setting::BedienerName) ? oneLine(GetPersonalName(out.services().db, personalId, NameForm::Login))
+                                           : number;
 }
 
 QString loggedInOperatorText(const DocumentBuilder& out)
@@ -113,7 +116,7 @@ void writeTitleAndTable(DocumentBuilder& out, const QString& title, const QStrin
 {
     out.left().titleFont().line(title).normal().bodyFont();
     if (!tableText.trimmed().isEmpty())
-        out.feed().line(tableText);
+        out.feed().line(oneLine(tableText));
     out.normal().rule();
 }
 

@@ -1,5 +1,6 @@
 #include "printing/documents/interim_bill.h"
 
+#include "core/plain_text.h"
 #include "printing/devices.h"
 #include "printing/documents/blocks.h"
 
@@ -19,7 +20,7 @@ QString itemLine(const PrintRow& row)
 void writeLine(DocumentBuilder& out, const PrintRow& row)
 {
     if (row.kind() == LineKind::FreeText || row.kind() == LineKind::TalonText || row.name.isEmpty())
-        out.line(blanks(indent) + row.name);
+        out.line(blanks(indent) + oneLine(row.name));
     else
         out.line(itemLine(row)).line(blanks(indent) + amountWithCurrency(out, row.total));
 }

@@ -1,6 +1,7 @@
 #include "printing/documents/item_formula.h"
 
 #include "core/language.h"
+#include "core/plain_text.h"
 #include "core/text_keys.h"
 #include "printing/printer_text.h"
 
@@ -38,7 +39,7 @@ FieldValues valuesOf(const std::array<QString, 6>& words, const PrintRow& row, c
 {
     return {{
         {words[0], shownPlu(row)},
-        {words[1], withoutCommands(row.name)},
+        {words[1], oneLine(withoutCommands(row.name))},
         {words[2], formatAmount(row.unitPrice), true},
         {words[3], vatOverride.isEmpty() ? formatNumber(row.vatPercent) : vatOverride, true},
         {words[4], formatNumber(row.quantity), true},

@@ -1,6 +1,7 @@
 #include "printing/documents/receipt.h"
 
 #include "core/dates.h"
+#include "core/plain_text.h"
 #include "core/records/bills.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
@@ -19,7 +20,7 @@ void writeTop(DocumentBuilder& out, const Layout& layout, const Bill& bill)
     writeHeader(out, layout.header);
     out.left().titleFont().line(out.wording(Text::ReceiptNumber) + u' ' + bill.number).normal();
     if (!bill.tableText.trimmed().isEmpty())
-        out.feed().line(bill.tableText);
+        out.feed().line(oneLine(bill.tableText));
     out.trainingBanner().rule();
 }
 
@@ -31,7 +32,7 @@ VatTable writeItems(DocumentBuilder& out, const PrintRows& rows)
         if (row.isExtra()) {
             writeBillExtra(out, row);
         } else if (row.kind() == LineKind::FreeText) {
-            out.line(blanks(4) + row.name);
+            out.line(blanks(4) + oneLine(row.name));
         } else if (!row.isDelivery()) {
             writeItemLine(out, items, row);
             sums.add(row);

@@ -1,5 +1,6 @@
 #include "printing/documents/report_lists.h"
 
+#include "core/plain_text.h"
 #include "printing/devices.h"
 #include "printing/documents/blocks.h"
 
@@ -19,7 +20,7 @@ QString laidOutRow(const QStringList& cells, const QStringList& columns)
     for (qsizetype place = 0; place < std::min(cells.size(), columns.size()); ++place) {
         const QString& column = columns[place];
         const int width = std::max(column.left(column.size() - 1).toInt(), 0);
-        const QString cell = withoutCommands(cells[place]).left(width);
+        const QString cell = oneLine(withoutCommands(cells[place])).left(width);
         text += column.endsWith(u'l') ? cell.leftJustified(width) : cell.rightJustified(width);
     }
     return text;
@@ -27,10 +28,10 @@ QString laidOutRow(const QStringList& cells, const QStringList& columns)
 
 QString labelledRow(const QStringList& cells)
 {
-    QString text = withoutCommands(cells.value(0)).left(labelWidth).leftJustified(labelWidth);
+    QString text = oneLine(withoutCommands(cells.value(0))).left(labelWidth).leftJustified(labelWidth);
     for (const QString& value : cells.mid(1)) {
         if (!value.isEmpty())
-            text += withoutCommands(value).rightJustified(valueWidth);
+            text += oneLine(withoutCommands(value)).rightJustified(valueWidth);
     }
     return text;
 }

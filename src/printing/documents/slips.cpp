@@ -1,5 +1,6 @@
 #include "printing/documents/slips.h"
 
+#include "core/plain_text.h"
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
 #include "printing/devices.h"
@@ -54,10 +55,10 @@ bool belongsOnSlip(const PrintRow& row, PrinterGroup group)
 void writeOrderedRow(DocumentBuilder& out, const PrintRow& row)
 {
     if (row.kind() == LineKind::FreeText) {
-        out.line(blanks(indent) + row.name);
+        out.line(blanks(indent) + oneLine(row.name));
     } else if (row.isExtra()) {
         if (!row.name.isEmpty() && showsExtra(out, row, {setting::ZutatenSaldoPrint, setting::BeilagenSaldoPrint}))
-            out.line(blanks(indent) + withoutCommands(row.name).left(35));
+            out.line(blanks(indent) + oneLine(withoutCommands(row.name)).left(35));
     } else if (!row.name.isEmpty()) {
         out.line(quantityAndName(row.quantity, 4, row.name, 33));
         if (out.isOn(setting::SaldoPreis) && row.unitPrice != 0)
@@ -69,7 +70,7 @@ void writeOrderedRow(DocumentBuilder& out, const PrintRow& row)
 
 void writeOrderSlip(DocumentBuilder& out, const OrderSlip& slip)
 {
-    out.start().logo(out.printer().topLogo).left().titleFont().text(slip.tableText).bareLineFeed();
+    out.start().logo(out.printer().topLogo).left().titleFont().text(oneLine(slip.tableText)).bareLineFeed();
     out.normal().feed().line(dateLine(out)).left().line(operatorLine(out));
     writeSlipTitle(out, slip.title);
 
@@ -87,7 +88,7 @@ void writeOrderSlip(DocumentBuilder& out, const OrderSlip& slip)
 
 void writeCancellationSlip(DocumentBuilder& out, const CancellationSlip& slip)
 {
-    out.start().logo(out.printer().topLogo).left().bodyFont().text(slip.tableText).bareLineFeed();
+    out.start().logo(out.printer().topLogo).left().bodyFont().text(oneLine(slip.tableText)).bareLineFeed();
     out.line(dateLine(out)).line(operatorLine(out));
     writeSlipTitle(out, slip.title, PrintMode::DoubleWidth);
     if (!slip.name.isEmpty())
@@ -99,8 +100,8 @@ void openTalon(DocumentBuilder& out, const Talons& talons, int counter, const Pr
 {
     out.start().left().titleFont();
     out.line(out.wording(Text::TalonTitle) + u' ' + talons.number + u'-' + QString::number(counter) + u' ');
-    out.normal().left().bodyFont().line(talons.tableText).normal().feed().rule().bodyFont();
-    out.line(row.name + blanks(3) + amountWithCurrency(out, toCents(row.unitPrice)));
+    out.normal().left().bodyFont().line(oneLine(talons.tableText)).normal().feed().rule().bodyFont();
+    out.line(oneLine(row.name) + blanks(3) + amountWithCurrency(out, toCents(row.unitPrice)));
     if (!row.note.isEmpty())
         out.endLine().line(row.note);
 }
@@ -121,7 +122,7 @@ void writeTalons(DocumentBuilder& out, const Talons& talons)
                 closeTalon(out);
             openTalon(out, talons, ++counter, row);
         } else if (showsExtra(out, row, {setting::ZutatenTalonPrint, setting::BeilagenTalonPrint})) {
-            out.line(blanks(4) + row.name);
+            out.line(blanks(4) + oneLine(row.name));
         }
     }
     closeTalon(out);

@@ -1,5 +1,6 @@
 #include "printing/ui/page_table.h"
 
+#include "core/plain_text.h"
 #include "printing/ui/page_canvas.h"
 #include "widgets/lists/table_model.h"
 
@@ -114,8 +115,12 @@ private:
 PageList pageListOf(const TableModelBase& model)
 {
     PageList list{model.headerTexts()};
-    for (int row = 0; row < model.rowCount(); ++row)
-        list.rows.push_back(model.rowTexts(row));
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList cells = model.rowTexts(row);
+        for (QString& cell : cells)
+            cell = oneLine(cell); // a printed row is one line, as it is on the screen
+        list.rows.push_back(std::move(cells));
+    }
     return list;
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/dialogs/count_down.h"
 
 #include "core/clock.h"
+#include "core/session.h"
 
 #include <utility>
 
@@ -25,8 +26,7 @@ void CountDown::tick()
     running = seconds > 0;
     if (!running)
         return show({});
-    show(seconds == 1 ? QString("Bitte warten Sie noch 1 Sekunde.")
-                      : QString("Bitte warten Sie noch %1 Sekunden.").arg(seconds));
+    show(waitBeforeNextTry(seconds));
     clock.after(std::chrono::seconds(1), this, [this] { tick(); });
 }
 

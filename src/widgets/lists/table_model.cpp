@@ -3,6 +3,7 @@
 #include "core/text_order.h"
 
 #include "core/amounts.h"
+#include "core/plain_text.h"
 #include "widgets/look/colours.h"
 
 #include <QFont>
@@ -134,7 +135,7 @@ QVariant TableModelBase::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return {};
     switch (role) {
-    case Qt::DisplayRole: return cellText(index.row(), index.column());
+    case Qt::DisplayRole: return oneLine(cellText(index.row(), index.column()));
     case Qt::TextAlignmentRole: return int(heads[index.column()].alignment);
     case Qt::CheckStateRole:
         if (checkable && index.column() == 0)

@@ -63,6 +63,9 @@ TEST(CsvPreview, RefusesAFileThatIsNoSemicolonText)
     EXPECT_THAT(messageOf(sheet), HasSubstr("ist keine Textdatei"));
     EXPECT_THAT(messageOf(noSemicolon), HasSubstr("erste Zeile enthält kein \";\""));
     EXPECT_THAT(messageOf(folder.filePath("fehlt.csv")), HasSubstr("kann nicht gelesen werden"));
+    const QString endless = folder.filePath("Endlos.csv");
+    replaceFile(endless, "PLU;Name;\r\n" + QByteArray(20'000, ';'));
+    EXPECT_THAT(messageOf(endless), HasSubstr("wird nicht gelesen: Zeile 2 der Datei ist länger als 10000 Zeichen."));
 }
 
 TEST(CsvMapping, TakesTheChosenFieldsAndLeavesTheHeaderOut)

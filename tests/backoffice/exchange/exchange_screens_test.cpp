@@ -268,6 +268,30 @@ TEST_F(ArticleImportScreen, AFileThatIsNoSemicolonTextListsNothing)
     EXPECT_EQ(textOf(screen, "txtCVS"), "");
 }
 
+TEST_F(ArticleImportScreen, ALongFileListsItsFirstRowsAndAFileBeyondTheBoundsNone)
+{
+    open();
+    QByteArray file = "PLU;Name;Preis;\r\n";
+    for (int number = 1; number <= 1000; ++number)
+        file += QByteArray::number(number) + ";Artikel " + QByteArray::number(number) + ";1,00;\r\n";
+    replaceFile(home.filePath("Artikel.csv"), file);
+    dialogs.answerPath(home.filePath("Artikel.csv"));
+    click(screen, "cmdCVSGroupSearch");
+    EXPECT_EQ(rowsOf(screen, "ListView1").size(), 200);
+    EXPECT_THAT(textOf(screen, "lblResult").toStdString(),
+                HasSubstr("1001 Zeilen\r\ndavon gezeigt: 200\r\nübernommen: alle"));
+    snapshot(screen, "article-import-long");
+    click(screen, "cmdImport");
+    EXPECT_EQ(rowsOf(screen, "LvArtikel").size(), 1000);
+
+    replaceFile(home.filePath("Leer.csv"), QByteArray(100'000, ';'));
+    dialogs.answerPath(home.filePath("Leer.csv"));
+    click(screen, "cmdCVSGroupSearch");
+    EXPECT_THAT(dialogs.last().prompt.toStdString(),
+                HasSubstr("wird nicht gelesen: Zeile 1 der Datei ist länger als 10000 Zeichen."));
+    EXPECT_FALSE(isShown(screen, "of_frmCSVOrder"));
+}
+
 TEST_F(ArticleImportScreen, AStatementFileWithAnUnreadableLastLineChangesNothing)
 {
     loadSample();

@@ -76,7 +76,9 @@ void CsvOrderOverlay::showPreview(const CsvPreview& preview)
     for (int i = 0; i < preview.columns; ++i)
         columns.push_back({QString::number(i + 1), [i](const QStringList& fields) { return fields.value(i); }});
     auto* list = new RowList<QStringList>("ListView1", std::move(columns));
-    list->setRows(preview.rows);
+    // Only the first rows are listed, so that a long file neither freezes the screen nor fills the memory twice.
+    const std::size_t listed = std::min(preview.rows.size(), std::size_t(previewRows));
+    list->setRows({preview.rows.begin(), preview.rows.begin() + std::ptrdiff_t(listed)});
     body()->replaceWidget(ListView1, list);
     delete ListView1;
     ListView1 = list;
@@ -90,9 +92,11 @@ void CsvOrderOverlay::showPreview(const CsvPreview& preview)
         const int chosen = defaultField(ImportField(i), preview.columns);
         combo->setCurrentIndex(chosen > 0 ? chosen : -1);
     }
-    lblResult->setText(texts.GetLangText(Text::ImportFileContains) + " \r\n" + QString::number(preview.columns) + " " +
-                       texts.GetLangText(Text::ImportFileColumns) + "\r\n" + QString::number(preview.lines) + " " +
-                       texts.GetLangText(Text::ImportFileLines));
+    lblResult->setText(
+        texts.GetLangText(Text::ImportFileContains) + " \r\n" + QString::number(preview.columns) + " " +
+        texts.GetLangText(Text::ImportFileColumns) + "\r\n" + QString::number(preview.lines) + " " +
+        texts.GetLangText(Text::ImportFileLines) +
+        (listed < preview.rows.size() ? QString("\r\ndavon gezeigt: %1\r\nübernommen: alle").arg(listed) : QString()));
     open();
 }
 

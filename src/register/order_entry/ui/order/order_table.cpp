@@ -1,6 +1,7 @@
 #include "register/order_entry/ui/order/order_table.h"
 
 #include "core/language.h"
+#include "core/plain_text.h"
 #include "core/text_keys.h"
 #include "widgets/look/colours.h"
 #include "widgets/look/fitted_text.h"
@@ -41,7 +42,7 @@ QString cellText(const OrderRow& row, int column)
 {
     const bool discount = row.kind == LineKind::CustomerDiscount;
     if (column == Name)
-        return row.text;
+        return oneLine(row.text);
     if (!row.isLine() && !discount)
         return {};
     switch (column) {
