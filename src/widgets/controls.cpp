@@ -115,11 +115,14 @@ QLineEdit* makeEntryBox(const QString& name, int maxLength)
     return box;
 }
 
+double officeGrowth(int width)
+{
+    return 1 + 0.25 * std::clamp((width - 1024) / 896.0, 0.0, 1.0);
+}
+
 int officePointSize(int width)
 {
-    const double ordinary = QApplication::font().pointSizeF();
-    const double growth = std::clamp((width - 1024) / 896.0, 0.0, 1.0);
-    return qRound(ordinary * (1 + 0.25 * growth));
+    return qRound(QApplication::font().pointSizeF() * officeGrowth(width));
 }
 
 void showStored(QLineEdit* box, const QString& text, int typingLimit)

@@ -36,8 +36,11 @@ QLineEdit* makePasswordBox(const QString& name, QWidget* parent = nullptr);
 /// Sets the font size in points for a widget and everything on it.
 void setFontSize(QWidget* widget, int points, QFont::Weight weight = QFont::Normal);
 
-/// The type size of the office and its dialogs on a screen this wide: the program's own, growing to a quarter more at
-/// 1920 pixels.
+/// How much the office's type and its dialogs grow on a screen this wide: not at all up to 1024 pixels, a quarter at
+/// 1920 and beyond.
+double officeGrowth(int width);
+
+/// The type size of the office and its dialogs on a screen this wide: the program's own, grown by `officeGrowth`.
 int officePointSize(int width);
 
 /// Gives a panel, label, box or list a background, with `text` on it where that can be read.

@@ -6,6 +6,7 @@
 #include "support/core/test_failures.h"
 #include "support/widgets/ui.h"
 #include "widgets/controls.h"
+#include "widgets/dialogs/message_box.h"
 #include "widgets/dialogs/overlay.h"
 #include "widgets/dialogs/run_action.h"
 #include "widgets/input/keypad.h"
@@ -394,6 +395,21 @@ TEST(MessageBoxes, GiveTheNumberOfTheButtonAndIgnoreEscape)
               }),
               2);
     EXPECT_EQ(answerWith([](QWidget* box) { pressKey(box, Qt::Key_Return); }), 3);
+}
+
+TEST(MessageBoxes, GrowWithTheScreenAsTheOfficeDoes)
+{
+    QWidget screen;
+    const auto measured = [&](int width) {
+        screen.resize(width, 700);
+        const MessageBox box({.prompt = "Wollen Sie das Programm beenden?", .buttons = {"ja", "nein"}}, &screen);
+        return std::pair(box.font().pointSize(), box.width());
+    };
+    const auto [points, width] = measured(1024);
+    const auto [grownPoints, grownWidth] = measured(1920);
+    EXPECT_EQ(measured(800), measured(1024));
+    EXPECT_EQ(grownPoints, qRound(points * 1.25));
+    EXPECT_GE(grownWidth, qRound(width * 1.25) - 1);
 }
 
 } // namespace

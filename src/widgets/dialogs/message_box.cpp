@@ -47,11 +47,12 @@ QLayout* makeTexts(const Message& message)
 
 } // namespace
 
-MessageBox::MessageBox(const Message& message, QWidget* window) : QDialog(window, Qt::Dialog | Qt::FramelessWindowHint)
+MessageBox::MessageBox(const Message& message, QWidget* window)
+    : QDialog(window, Qt::Dialog | Qt::FramelessWindowHint), growth(officeGrowth(window ? window->width() : 0))
 {
     setObjectName("frmMsgBox");
     setWindowTitle(message.title);
-    setFontSize(this, 13);
+    setFontSize(this, qRound(13 * growth)); // it grows with the screen as the office does
     setColours(this, palette().color(QPalette::Light));
 
     auto* top = new QHBoxLayout;
@@ -67,7 +68,7 @@ MessageBox::MessageBox(const Message& message, QWidget* window) : QDialog(window
     column->addLayout(makeButtons(message));
     buttons.at(message.defaultButton - 1)->setFocus();
 
-    const int wanted = message.prompt.size() > longPrompt ? wideWidth : narrowWidth;
+    const int wanted = qRound((message.prompt.size() > longPrompt ? wideWidth : narrowWidth) * growth);
     const int boxWidth = std::max(wanted, column->minimumSize().width());
     setFixedSize(boxWidth, column->totalHeightForWidth(boxWidth));
 }
@@ -84,7 +85,7 @@ QLayout* MessageBox::makeButtons(const Message& message)
     row->addStretch();
     for (int number = 1; number <= message.buttons.size(); ++number) {
         auto* button = new TouchButton(indexedName("cmdButton", number), message.buttons[number - 1], this);
-        button->setMinimumSize(buttonSize.expandedTo(button->sizeHint()));
+        button->setMinimumSize((buttonSize * growth).expandedTo(button->sizeHint()));
         button->setFocusPolicy(Qt::StrongFocus);
         if (number == message.defaultButton)
             button->setRole(KeyRole::Primary);

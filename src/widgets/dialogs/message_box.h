@@ -30,6 +30,7 @@ protected:
 private:
     QLayout* makeButtons(const Message& message);
 
+    double growth; ///< of the type and the keys, with the width of the window below
     std::vector<TouchButton*> buttons;
     QPointer<QWidget> veil;
 };
