@@ -22,9 +22,6 @@ protected:
     void fill(const Period& period) override;
 
 private:
-    void print();
-
-    PagePrinter& pagePrinter;
     QComboBox* ComboBediener2;
     QComboBox* ComboZAbschlag2;
     RowList<ArticleLines>* lvArtikelName;

@@ -53,12 +53,9 @@ ProgrammingProtocolScreen::ProgrammingProtocolScreen(const Services& services, Q
 {
     addTool(makeLabel("Label2", "Zeitraum:"));
     addPeriodFields("imgBBerichtSuche", PeriodEnd::EndOfMinute);
-    addKey({"cmdPPExportXLS", "CSV", "export"}, [this] {
-        exportCsv({"Programmierprotokoll", "Ihre Daten wurden erfolgreich in", "exportiert."},
-                  [this](const QString& path) { ExportListViewCSV(path, *lvPP); });
-    });
+    addCsvKey({"cmdPPExportXLS", "CSV", "export"}, *lvPP, exportedTo("Programmierprotokoll"));
     addChoiceRow(body(), {{"Label24", "Programmierprotokoll:", ComboProtokoll}});
-    lvPP->setSortable(true);
+    lvPP->setSorting(Sorting::FirstAscending);
     body()->addWidget(lvPP);
 }
 

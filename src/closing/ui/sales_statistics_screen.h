@@ -30,7 +30,7 @@ private:
     void showPeriodKind();
     void chooseArticle(int row);
     void drawChart();
-    void printList();
+    QString printTitle() const;
     void printChart();
 
     PagePrinter& pagePrinter;

@@ -68,8 +68,11 @@ TableModelBase* TouchList::table() const
     return qobject_cast<TableModelBase*>(model());
 }
 
-void TouchList::setSortable(bool on)
+void TouchList::setSorting(Sorting sorting)
 {
+    const bool on = sorting != Sorting::None;
+    if (table())
+        table()->setFirstSortDescending(sorting == Sorting::FirstDescending);
     horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     horizontalHeader()->setSectionsClickable(on);
     setSortingEnabled(on);

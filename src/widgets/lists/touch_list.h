@@ -9,6 +9,9 @@
 
 namespace morvel {
 
+/// Whether a tap on a list's header sorts it, and which way the first tap sorts; the next tap sorts the other way.
+enum class Sorting { None, FirstAscending, FirstDescending };
+
 /// A list with columns and rows high enough for a finger. Dragging scrolls it; a row is selected
 /// when the finger lifts without having dragged. Most screens use it as a `RowList`.
 class TouchList : public QTableView {
@@ -21,8 +24,8 @@ public:
     /// The model, for code that only needs its texts; null for a model of another kind.
     TableModelBase* table() const;
 
-    /// Lets a tap on a header sort by that column, and a second tap the other way.
-    void setSortable(bool on);
+    /// Each list declares here whether its headers sort it, and which way first.
+    void setSorting(Sorting sorting);
     /// Makes dragging move the row instead of scrolling (`MoveListViewItem`).
     void setRowsMovable(bool on) { rowsMovable = on; }
     /// Makes a tap beside a row's check box tick the row too.

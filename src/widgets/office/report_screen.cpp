@@ -43,4 +43,16 @@ bool ReportScreen::exportCsv(const ExportTexts& texts, const std::function<void(
     return exportCsvFile(this, services.folder.root(), texts, write);
 }
 
+TouchButton* ReportScreen::addPrintKey(const KeySpec& key, ListPrinter& printer, const TouchList& list, ListPrint print)
+{
+    return addKey(key, [this, &printer, &list, print = std::move(print)] { printer.printList(this, list, print); });
+}
+
+TouchButton* ReportScreen::addCsvKey(const KeySpec& key, const TouchList& list, ExportTexts texts, CsvForm form)
+{
+    return addKey(key, [this, &list, texts = std::move(texts), form] {
+        exportCsvFile(this, services.folder.root(), texts, list, form);
+    });
+}
+
 } // namespace morvel
