@@ -28,7 +28,8 @@ public:
     void setTotal(Total total) { this->setRows({std::move(total)}); }
 
 private:
-    static std::vector<ListColumn<Total>> columnsUnder(const TouchList& above, const std::vector<TotalUnder<Total>>& under)
+    static std::vector<ListColumn<Total>> columnsUnder(const TouchList& above,
+                                                       const std::vector<TotalUnder<Total>>& under)
     {
         std::vector<ListColumn<Total>> columns;
         for (const TableModelBase::Heading& heading : above.table()->headings()) {
