@@ -1,7 +1,6 @@
 #include "printing/ui/page_table.h"
 
 #include "printing/ui/page_canvas.h"
-#include "widgets/lists/table_model.h"
 
 #include <algorithm>
 #include <numeric>
@@ -110,24 +109,6 @@ private:
 };
 
 } // namespace
-
-PageList pageListOf(const TableModelBase& model)
-{
-    PageList list{model.headerTexts()};
-    for (int row = 0; row < model.rowCount(); ++row)
-        list.rows.push_back(model.rowTexts(row));
-    return list;
-}
-
-PageList withoutFirstColumn(PageList list)
-{
-    if (!list.headers.isEmpty())
-        list.headers.removeFirst();
-    for (QStringList& row : list.rows)
-        if (!row.isEmpty())
-            row.removeFirst();
-    return list;
-}
 
 double printTable(PageCanvas& page, const PageList& list, const TableStyle& style)
 {
