@@ -159,7 +159,7 @@ void RegisterOffice::fillDate()
     const QDate today = now.date();
     lblDateTime->setText(QStringList{formatDate(today), formatTime(now.time()),
                                      QLocale(QLocale::German).dayName(today.dayOfWeek()),
-                                     QString("%1. Woche").arg(weekFromSunday(today), 2, 10, QChar('0'))}
+                                     QString::number(weekFromSunday(today)) + ". Woche"}
                              .join("\r\n"));
 }
 

@@ -57,7 +57,7 @@ ArticleReportScreen::ArticleReportScreen(const Services& services, PagePrinter& 
                            {.title = [this] { return printTitle; }, .leftMargin = pageMarginTwips, .asks = false});
 
     addChoiceRow(body(), {{"Label1", "Bediener:", ComboBediener2}, {"Label24", "Z-Abschlag:", ComboZAbschlag2}});
-    lvArtikelName->setSorting(Sorting::FirstAscending);
+    lvArtikelName->setSorting(Sorting::FirstDescending);
     body()->addWidget(lvArtikelName, 1);
 }
 
@@ -94,6 +94,11 @@ void ArticleReportScreen::fill(const Period& period)
     if (articles.empty())
         articles.push_back({.name = texts.GetLangText(Text::ArticleReportNone)});
     lvArtikelName->setRows(std::move(articles));
+}
+
+bool ArticleReportScreen::periodFieldsApply() const
+{
+    return currentId(ComboZAbschlag2) == 0;
 }
 
 } // namespace morvel

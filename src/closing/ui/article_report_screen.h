@@ -20,6 +20,8 @@ public:
 protected:
     void load() override;
     void fill(const Period& period) override;
+    /// A closing chosen sets the period.
+    bool periodFieldsApply() const override;
 
 private:
     QComboBox* ComboBediener2;

@@ -127,7 +127,7 @@ ClosingJournalScreen::ClosingJournalScreen(const Services& services, Devices& de
 {
     addPeriodBar(flavour.period);
     lvZabDetals->setMaximumWidth(widestReport);
-    lvZab->setSorting(Sorting::FirstAscending);
+    lvZab->setSorting(Sorting::FirstDescending);
     if (!flavour.placeholderRow)
         showWhileEmpty(lvZab, services.texts.GetLangText(Text::ClosingsNone));
 

@@ -179,4 +179,9 @@ void OperatorReportScreen::printOnPage(const ReportView* list, const QString& ti
                           {.title = [title] { return title; }, .leftMargin = pageMarginTwips, .emptyPrints = false});
 }
 
+bool OperatorReportScreen::periodFieldsApply() const
+{
+    return currentId(ComboZAbschlag2) == 0;
+}
+
 } // namespace morvel

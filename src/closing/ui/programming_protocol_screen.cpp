@@ -55,7 +55,7 @@ ProgrammingProtocolScreen::ProgrammingProtocolScreen(const Services& services, Q
     addPeriodFields("imgBBerichtSuche", PeriodEnd::EndOfMinute);
     addCsvKey({"cmdPPExportXLS", "CSV", "export"}, *lvPP, exportedTo("Programmierprotokoll"));
     addChoiceRow(body(), {{"Label24", "Programmierprotokoll:", ComboProtokoll}});
-    lvPP->setSorting(Sorting::FirstAscending);
+    lvPP->setSorting(Sorting::FirstDescending);
     body()->addWidget(lvPP);
 }
 
@@ -73,7 +73,12 @@ void ProgrammingProtocolScreen::fill(const Period& period)
 {
     const qint64 type = currentId(ComboProtokoll);
     lvPP->setRows(protocolEntries(services.db, period, type == 0 ? std::nullopt : std::optional(ProtocolType(type))));
-    setStatus("Programmierprotokoll", " von " + formatDateTime(period.from) + " bis " + formatDateTime(period.to));
+}
+
+/// Also after a period that the fields refused.
+void ProgrammingProtocolScreen::afterSearch()
+{
+    setStatus("Programmierprotokoll", periodTexts());
 }
 
 } // namespace morvel

@@ -71,7 +71,7 @@ SalesStatisticsScreen::SalesStatisticsScreen(const Services& services, PagePrint
     lists->addWidget(lvArtikelName, 1);
     lists->addLayout(chartColumn, 1);
     body()->addLayout(lists, 1);
-    lvArtikelName->setSorting(Sorting::FirstAscending);
+    lvArtikelName->setSorting(Sorting::FirstDescending);
     picArtStat->hide();
     ComboZeit->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 

@@ -24,6 +24,8 @@ public:
 protected:
     void load() override;
     void fill(const Period& period) override;
+    /// In monthly mode the period is the month chosen.
+    bool periodFieldsApply() const override { return !monthly(); }
 
 private:
     bool monthly() const;

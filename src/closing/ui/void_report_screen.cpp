@@ -78,7 +78,7 @@ VoidReportScreen::VoidReportScreen(const Services& services, PagePrinter& pagePr
 
     addChoiceRow(body(), {{"Label1", "Bediener:", ComboBediener2}, {"Label3", "Stornogrund:", ComboStornogrund}});
 
-    lvStorno->setSorting(Sorting::FirstAscending);
+    lvStorno->setSorting(Sorting::FirstDescending);
     body()->addWidget(lvStorno, 1);
     body()->addWidget(lvStornoTotal);
 }
@@ -105,7 +105,12 @@ void VoidReportScreen::fill(const Period& period)
     lvStornoTotal->setTotal(voidTotal(lines));
     lvStorno->setRows(std::move(lines));
     searched = period;
-    setStatus("Stornobericht", " von " + formatDateTime(period.from) + " bis " + formatDateTime(period.to));
+}
+
+/// Also after a period that the fields refused.
+void VoidReportScreen::afterSearch()
+{
+    setStatus("Stornobericht", periodTexts());
 }
 
 } // namespace morvel

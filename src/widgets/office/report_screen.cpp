@@ -4,6 +4,8 @@
 #include "widgets/dialogs/hourglass.h"
 #include "widgets/dialogs/run_action.h"
 
+#include <QLineEdit>
+
 namespace morvel {
 
 ReportScreen::ReportScreen(const Services& services, const QString& name, const QString& title, QWidget* parent)
@@ -31,11 +33,17 @@ void ReportScreen::setPeriod(const Period& period)
 
 void ReportScreen::search()
 {
-    if (!bar)
-        return withHourglass([&] { fill({}); });
-    const std::optional<std::vector<Period>> periods = bar->periods();
-    if (periods)
+    if (!bar || !periodFieldsApply()) {
+        withHourglass([&] { fill({}); });
+    } else if (const std::optional<std::vector<Period>> periods = bar->periods()) {
         withHourglass([&] { fill(periods->empty() ? Period{} : periods->front()); });
+    }
+    afterSearch();
+}
+
+QString ReportScreen::periodTexts() const
+{
+    return " von " + bar->fromField()->text() + " bis " + bar->toField()->text();
 }
 
 bool ReportScreen::exportCsv(const ExportTexts& texts, const std::function<void(const QString& path)>& write)

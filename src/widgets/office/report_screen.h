@@ -31,8 +31,16 @@ protected:
     PeriodBar* periodBar() const { return bar; }
     void setPeriod(const Period& period);
 
-    /// Fills the lists for the bar's periods, or marks the fields when they hold none.
+    /// Fills the lists for the bar's periods, or marks the fields when they hold none. Where the fields play no part
+    /// at the moment, it fills them for no bounds and leaves the fields as they are.
     void search();
+
+    /// False while another choice of the report sets its period, such as a month or a closing.
+    virtual bool periodFieldsApply() const { return true; }
+    /// Runs after every search, also one that the fields refused.
+    virtual void afterSearch() {}
+    /// " von " from-text " bis " to-text, as the first pair's fields hold them.
+    QString periodTexts() const;
 
     /// Asks for a file in the program folder, has it written and confirms (`exportCsvFile`).
     bool exportCsv(const ExportTexts& texts, const std::function<void(const QString& path)>& write);
