@@ -41,6 +41,16 @@ public:
         screen->open();
     }
 
+    /// Shows one screen after another in the window; the one before is deleted.
+    void showNext(QWidget* screen)
+    {
+        if (!window.layout())
+            return show(screen);
+        window.layout()->addWidget(screen);
+        screen->show();
+        settle();
+    }
+
     QStringList wordsIn(const QString& list) { return rowsOf(&window, list).replaceInStrings("||", "|"); }
 
     /// A PDF beside the screenshots, for those who want to look at the page.
@@ -429,7 +439,7 @@ TEST_P(ReportScreens, AClosingOrAMonthChosenSetsThePeriodWhateverTheFieldsHold)
     };
     for (const auto& [name, make, choices, list, row] : cases) {
         ReportScreen* screen = make();
-        show(screen);
+        showNext(screen);
         screen->open();
         EXPECT_THAT(rowsOf(&window, list), Not(Contains(row))) << name << ": the start period holds no sale";
         auto* from = control<QLineEdit>(&window, "txtUserDatumVon1");
@@ -468,7 +478,7 @@ TEST_P(ReportScreens, TheFirstTapOnAHeadingSortsAsTheScreensLoadSetsItAndARefuse
     };
     for (const auto& [name, make, list, first] : cases) {
         ReportScreen* screen = make();
-        show(screen);
+        showNext(screen);
         screen->open();
         clickHeader(&window, list, 1);
         auto* header = control<TouchList>(&window, list)->horizontalHeader();
@@ -481,7 +491,7 @@ TEST_P(ReportScreens, TheFirstTapOnAHeadingSortsAsTheScreensLoadSetsItAndARefuse
     // The void report and the programming protocol say which period was asked for, also when it is refused.
     for (ReportScreen* screen : std::initializer_list<ReportScreen*>{
              new VoidReportScreen(services, pagePrinter, &window), new ProgrammingProtocolScreen(services, &window)}) {
-        show(screen);
+        showNext(screen);
         screen->open();
         control<QLineEdit>(&window, "txtUserDatumVon1")->setText("12.03.2026 00:00:00");
         control<QLineEdit>(&window, "txtUserDatumBis1")->setText("11.03.2026 00:00:00");
@@ -491,6 +501,42 @@ TEST_P(ReportScreens, TheFirstTapOnAHeadingSortsAsTheScreensLoadSetsItAndARefuse
             << screen->objectName().toStdString();
         delete screen;
     }
+}
+
+TEST_P(ReportScreens, AtEightHundredPixelsTheLastColumnsAreInSightAndTheProtocolKeepsItsProportions)
+{
+    storeBill(services, {.lines = {{.price = -11.90, .voidReason = 2}}, .kind = "Storno"});
+    storeBill(services, {.lines = {{1, 3.2, 19, "8"}}});
+    const struct {
+        const char* name;
+        std::function<ReportScreen*()> make;
+        const char* list;
+        int column;
+    } cases[] = {
+        {"Zahlung", [&] { return new VoidReportScreen(services, pagePrinter, &window); }, "lvStorno", 10},
+        {"Anteil %", [&] { return new SalesStatisticsScreen(services, pagePrinter, &window); }, "lvArtikelName", 4},
+    };
+    for (const auto& [name, make, list, column] : cases) {
+        ReportScreen* screen = make();
+        showNext(screen);
+        window.resize(800, 600);
+        settle();
+        auto* shown = control<TouchList>(&window, list);
+        const QHeaderView* header = shown->horizontalHeader();
+        EXPECT_EQ(shown->model()->headerData(column, Qt::Horizontal).toString(), name);
+        EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column), shown->viewport()->width())
+            << name;
+        delete screen;
+    }
+
+    auto* protocol = new ProgrammingProtocolScreen(services, &window);
+    showNext(protocol);
+    window.resize(800, 600);
+    settle();
+    auto* lvPP = control<TouchList>(&window, "lvPP");
+    const int designed[] = {1700, 1100, 1800, 1800, 1800, 990, 990, 1200};
+    for (int column = 0; column < 8; ++column)
+        EXPECT_NEAR(lvPP->columnWidth(column), designed[column] * lvPP->width() / 11680, 1) << column;
 }
 
 } // namespace

@@ -62,6 +62,8 @@ SalesStatisticsScreen::SalesStatisticsScreen(const Services& services, PagePrint
                           {{}, {}, ComboShow}});
 
     setFontSize(lblTitle, 11, QFont::Bold);
+    // The titles wrap, so that the list keeps its half of the width for its five columns.
+    lblTitle->setWordWrap(true);
     lblArtikel->setWordWrap(true);
     auto* chartColumn = new QVBoxLayout;
     chartColumn->addWidget(lblTitle);

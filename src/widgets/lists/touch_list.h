@@ -32,6 +32,10 @@ public:
     void setTapTicks(bool on) { tapTicks = on; }
     /// Without it, rows grow with the font.
     void setRowPixels(int height);
+    /// Gives each column its designed share of the list's width, `twips[i]` of `whole`, whatever its content.
+    void setDesignedWidths(std::vector<int> twips, int whole);
+    /// Makes the columns as wide as those of `above` and scrolls sideways with it, as a totals row under a list.
+    void followColumnsOf(const TouchList& above);
 
     /// The selected row; -1 for none.
     int selectedRow() const;
@@ -73,6 +77,9 @@ private:
 
     std::optional<Touch> touch;
     std::vector<int> contentWidths;
+    std::vector<int> designedTwips;
+    int designedWhole = 0;
+    const TouchList* leader = nullptr;
     int rowPixels = 0;
     bool rowsMovable = false;
     bool tapTicks = false;
