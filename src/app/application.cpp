@@ -160,7 +160,7 @@ void Application::showRegisterOffice()
 {
     runAction(&mainWindow, [this] {
         requireOffice(services());
-        auto* office = new RegisterOffice(services(), ownDevices, ownPagePrinter, &mainWindow);
+        auto* office = new RegisterOffice(services(), registerOfficeEntries(*this), &mainWindow);
         connect(office, &RegisterOffice::registerRequested, this, &Application::showOrderScreen);
         connect(office, &RegisterOffice::officeRequested, this, &Application::showOffice);
         connect(office, &RegisterOffice::exitRequested, this, &Application::showExitDialog);

@@ -74,6 +74,15 @@ auto vouchers(Application& app, VoucherListScreen::Variant variant)
     };
 }
 
+/// A panel of the register office: one of the back office's screens in its register-office form.
+template <typename Screen>
+auto registerPanel(Application& app)
+{
+    return [&app](QWidget* parent) -> OfficeScreen* {
+        return Screen::forRegisterOffice(app.services(), app.devices(), app.pagePrinter(), parent);
+    };
+}
+
 } // namespace
 
 // One line per screen: menu, entry's name, caption, number, opens<Screen>(app.services()).
@@ -174,6 +183,32 @@ std::vector<OfficeEntry> officeEntries(Application& app)
                     opens<FloorPlanScreen>(app.services())}
             .enabledWhen(whileFloorPlansAre(app, true))
             .guardedBy(untilOrdersAreSettled(app.cashRegister())),
+    };
+}
+
+std::vector<OfficeEntry> registerOfficeEntries(Application& app)
+{
+    constexpr OfficeMenu keys = OfficeMenu::RegisterOffice;
+    const Services& services = app.services();
+    return {
+        {keys, "cmdJournal", "Kassenjournal", OfficeFormID::CashJournal, registerPanel<CashJournalScreen>(app)},
+        {keys, "cmdZAbschlag", "Z-Abschlag", OfficeFormID::ClosingJournal, registerPanel<ClosingJournalScreen>(app)},
+        {keys, "cmdUserAbrechnung", "Bediener-Statistik", OfficeFormID::OperatorReport,
+         registerPanel<OperatorReportScreen>(app)},
+        OfficeEntry{keys, "cmdPersonal", "Personal", OfficeFormID::Staff,
+                    [&services](QWidget* parent) -> OfficeScreen* {
+                        return new StaffScreen(services, registerOfficeStaff(services.texts), parent);
+                    }}
+            .needing(Right::Settings),
+        OfficeEntry{keys, "cmdHH", "Happy - Hour", OfficeFormID::HappyHour,
+                    [&services](QWidget* parent) -> OfficeScreen* {
+                        return new HappyHourScreen(
+                            services, {.name = "pbHH", .translated = false, .yesNoQuestion = true}, parent);
+                    }}
+            .needing(Right::Settings),
+        {keys, "cmdMonats", "Monatsumsatz", OfficeFormID::MonthReport, registerPanel<MonthReportScreen>(app)},
+        OfficeEntry{keys, "cmdKunden", "Kundenverwaltung", OfficeFormID::CustomerList, customerList(app, false)}
+            .needing(Right::Customers),
     };
 }
 

@@ -129,6 +129,43 @@ TEST_F(RegisterOffice, TheStartPanelListsTheOpenOrdersOfEveryRegisterAndLeadsOut
     EXPECT_TRUE(isShown(window(), "frmEndMessage")); // the end of the office's "Beenden"
 }
 
+TEST_F(RegisterOffice, TheOpenOrdersNameTheirPlaceAsItIsStoredAndTheWeekHasNoLeadingZero)
+{
+    loadSample();
+    clock.set(QDateTime(QDate(2026, 2, 4), QTime(12, 0))); // a Wednesday of the sixth week from Sunday
+    const auto openOrder = [this](Id number, OrderKind kind, Id level, Id table) {
+        insertOpenTable(db(), {.orderNumber = number,
+                               .level = level,
+                               .table = table,
+                               .kind = kind,
+                               .active = true,
+                               .holder = operatorCode("1", 2),
+                               .registerId = "1"});
+    };
+    openOrder(5, OrderKind::Table, 0, 5);
+    openOrder(9001, OrderKind::Counter, 0, 0);
+    openOrder(9002, OrderKind::Counter, 1, 12);
+    // A counter order at table 0 by its kind alone; on floor plans every order by its level and table.
+    const struct {
+        const char* floorPlans;
+        QStringList places;
+    } cases[] = {
+        {"0", {"Tische|5", "Theke|", "Tische|12"}},
+        {"1", {"|Tisch 5", "|0", "Gaststube|Bar 1"}},
+    };
+    for (const auto& [floorPlans, places] : cases) {
+        settings().SetINIValue(setting::TischFunktion, floorPlans);
+        enterAs("2222");
+        QStringList shown;
+        for (const QString& row : rowsOf(window(), "lvOpenOrder"))
+            shown << row.section('|', 1, 2);
+        EXPECT_EQ(shown, places) << floorPlans;
+        EXPECT_THAT(textOf(window(), "lblDateTime").toStdString(), testing::EndsWith("\r\n6. Woche"));
+        click(window(), "cmdKasse");
+        click(window(), "btnLogoff");
+    }
+}
+
 TEST_F(RegisterOffice, EachPanelOpensBesideTheKeys)
 {
     loadSample();

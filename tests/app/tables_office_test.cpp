@@ -83,8 +83,9 @@ TEST_F(TablesInTheOffice, OpenOrdersOfEveryRegisterAreSettledBeforeTheEditorOpen
     chooseMenu("mnuTischEbene");
     EXPECT_FALSE(isShown(window(), "of_frmTischEbene"));
     ASSERT_TRUE(isShown(window(), "of_frmOpenOrder"));
-    EXPECT_THAT(rowsOf(window(), "lvOpenOrder"),
-                ElementsAre("1|Gaststube|Tisch 3|20,00|183", "2|Biergarten|Garten 2|20,00|284", "3|Theke|3|20,00|284"));
+    EXPECT_THAT(
+        rowsOf(window(), "lvOpenOrder"),
+        ElementsAre("1|Gaststube|Tisch 3|20,00|Anna", "2|Biergarten|Garten 2|20,00|Jonas", "3|Theke|3|20,00|Jonas"));
     snapshot(window(), "office_open_orders");
 
     click(window(), "imgCancel");

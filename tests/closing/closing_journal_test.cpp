@@ -69,10 +69,11 @@ TEST_P(Journal, ExportsTheStoredTotalsInTheOrderShown)
     const QStringList lines = fromAnsi(readFile(home.filePath("journal.csv"))).split("\r\n");
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[0].count(u';'), 21);
-    EXPECT_EQ(lines[1].left(2) + lines[2].left(2), "3;1;");
+    // The first tap sorts the revenue descending.
+    EXPECT_EQ(lines[1].left(2) + lines[2].left(2), "2;1;");
     EXPECT_TRUE(lines[2].endsWith(";0,00;;"));
-    EXPECT_EQ(lines[3], "2;11.03.2026 12:00:00;12.03.2026 12:00:00;182;Administrator;1;1;0;0,00;0;0,00;0;0,00;0,00;"
-                        "1.190,00;190,00;1.190,00;190,00;0,00;0,00;0,00;");
+    EXPECT_EQ(lines[3], "3;12.03.2026 12:00:00;13.03.2026 12:00:00;182;Administrator;1;1;0;0,00;0;0,00;0;0,00;0,00;"
+                        "23,80;3,80;23,80;3,80;0,00;0,00;0,00;");
 }
 
 } // namespace

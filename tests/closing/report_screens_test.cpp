@@ -1,6 +1,7 @@
 #include "closing/closing_run.h"
 #include "closing/ui/article_report_screen.h"
 #include "closing/ui/cash_journal_screen.h"
+#include "closing/ui/closing_journal_screen.h"
 #include "closing/ui/month_report_screen.h"
 #include "closing/ui/operator_report_screen.h"
 #include "closing/ui/programming_protocol_screen.h"
@@ -19,6 +20,7 @@
 #include "widgets/look/marks.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 
 namespace morvel {
@@ -37,6 +39,16 @@ public:
         auto* screen = new Screen(services, devices, pagePrinter, &window);
         show(screen);
         screen->open();
+    }
+
+    /// Shows one screen after another in the window; the one before is deleted.
+    void showNext(QWidget* screen)
+    {
+        if (!window.layout())
+            return show(screen);
+        window.layout()->addWidget(screen);
+        screen->show();
+        settle();
     }
 
     QStringList wordsIn(const QString& list) { return rowsOf(&window, list).replaceInStrings("||", "|"); }
@@ -393,6 +405,138 @@ TEST_P(ReportScreens, TheSalesStatisticsLeaveVoidedSalesOutAndChartTheLastSearch
     clickRow(&window, "lvArtikelName", "10");
     click(&window, "imgPrint");
     EXPECT_THAT(pdfPages(pdfPath("sales_chart")).value(0), Contains("Umsatz nach Tagen im März 2026"));
+}
+
+TEST_P(ReportScreens, AClosingOrAMonthChosenSetsThePeriodWhateverTheFieldsHold)
+{
+    db.execute("DELETE FROM tbl_artikel");
+    db.insert("tbl_artikel", {{"PLU", "8"}, {"ProdName", "Pils"}, {"Price", 3.2}, {"CatID", 1}});
+    storeBill(services, {.lines = {{1, 3.2, 19, "8"}}, .date = clock.now().addDays(-3)});
+    RunZAbschlag(services, ClosingPlace::Register);
+
+    const struct {
+        const char* name;
+        std::function<ReportScreen*()> make;
+        std::vector<std::pair<const char*, const char*>> choices;
+        const char* list;
+        const char* row;
+    } cases[] = {
+        {"article report",
+         [&] { return new ArticleReportScreen(services, pagePrinter, &window); },
+         {{"ComboZAbschlag2", "1"}},
+         "lvArtikelName",
+         "8|Pils|3,20|1|3,20|0|0,00"},
+        {"operator report",
+         [&] { return new OperatorReportScreen(services, devices, pagePrinter, &window); },
+         {{"ComboZAbschlag2", "1"}},
+         "lvUserStat1",
+         "Umsatz brutto:|3,20 EUR"},
+        {"sales statistics",
+         [&] { return new SalesStatisticsScreen(services, pagePrinter, &window); },
+         {{"ComboZeit", "monatlich"}, {"ComboMonat", "März"}},
+         "lvArtikelName",
+         "8|Artikel|1|3,20|100"},
+    };
+    for (const auto& [name, make, choices, list, row] : cases) {
+        ReportScreen* screen = make();
+        showNext(screen);
+        screen->open();
+        EXPECT_THAT(rowsOf(&window, list), Not(Contains(row))) << name << ": the start period holds no sale";
+        auto* from = control<QLineEdit>(&window, "txtUserDatumVon1");
+        from->setText("kein Datum");
+        for (const auto& [combo, entry] : choices)
+            choose(&window, combo, entry);
+        click(&window, "imgBBerichtSuche");
+        EXPECT_THAT(rowsOf(&window, list), Contains(row)) << name;
+        EXPECT_EQ(from->text(), "kein Datum") << name;
+        EXPECT_NE(markOf(from), colours::wrongValue) << name;
+        delete screen;
+    }
+}
+
+TEST_P(ReportScreens, TheFirstTapOnAHeadingSortsAsTheScreensLoadSetsItAndARefusedPeriodStillShowsInTheStatus)
+{
+    storeBill(services, {.lines = {{1, 3.2, 19, "8"}, {2, 1.5, 19, "9"}}});
+    const struct {
+        const char* name;
+        std::function<ReportScreen*()> make;
+        const char* list;
+        Qt::SortOrder first;
+    } cases[] = {
+        {"closing journal", [&] { return new ClosingJournalScreen(services, devices, pagePrinter, &window); }, "lvZab",
+         Qt::DescendingOrder},
+        {"sales statistics", [&] { return new SalesStatisticsScreen(services, pagePrinter, &window); }, "lvArtikelName",
+         Qt::DescendingOrder},
+        {"article report", [&] { return new ArticleReportScreen(services, pagePrinter, &window); }, "lvArtikelName",
+         Qt::DescendingOrder},
+        {"void report", [&] { return new VoidReportScreen(services, pagePrinter, &window); }, "lvStorno",
+         Qt::DescendingOrder},
+        {"programming protocol", [&] { return new ProgrammingProtocolScreen(services, &window); }, "lvPP",
+         Qt::DescendingOrder},
+        {"table report", [&] { return new TablesReportScreen(services, pagePrinter, &window); }, "LvTB",
+         Qt::AscendingOrder},
+    };
+    for (const auto& [name, make, list, first] : cases) {
+        ReportScreen* screen = make();
+        showNext(screen);
+        screen->open();
+        clickHeader(&window, list, 1);
+        auto* header = control<TouchList>(&window, list)->horizontalHeader();
+        EXPECT_EQ(header->sortIndicatorOrder(), first) << name;
+        clickHeader(&window, list, 1);
+        EXPECT_NE(header->sortIndicatorOrder(), first) << name << ": the second tap sorts the other way";
+        delete screen;
+    }
+
+    // The void report and the programming protocol say which period was asked for, also when it is refused.
+    for (ReportScreen* screen : std::initializer_list<ReportScreen*>{
+             new VoidReportScreen(services, pagePrinter, &window), new ProgrammingProtocolScreen(services, &window)}) {
+        showNext(screen);
+        screen->open();
+        control<QLineEdit>(&window, "txtUserDatumVon1")->setText("12.03.2026 00:00:00");
+        control<QLineEdit>(&window, "txtUserDatumBis1")->setText("11.03.2026 00:00:00");
+        click(&window, "imgBBerichtSuche");
+        EXPECT_EQ(markOf(control<QLineEdit>(&window, "txtUserDatumVon1")), colours::wrongValue);
+        EXPECT_EQ(screen->statusDetail(), " von 12.03.2026 00:00:00 bis 11.03.2026 00:00:00")
+            << screen->objectName().toStdString();
+        delete screen;
+    }
+}
+
+TEST_P(ReportScreens, AtEightHundredPixelsTheLastColumnsAreInSightAndTheProtocolKeepsItsProportions)
+{
+    storeBill(services, {.lines = {{.price = -11.90, .voidReason = 2}}, .kind = "Storno"});
+    storeBill(services, {.lines = {{1, 3.2, 19, "8"}}});
+    const struct {
+        const char* name;
+        std::function<ReportScreen*()> make;
+        const char* list;
+        int column;
+    } cases[] = {
+        {"Zahlung", [&] { return new VoidReportScreen(services, pagePrinter, &window); }, "lvStorno", 10},
+        {"Anteil %", [&] { return new SalesStatisticsScreen(services, pagePrinter, &window); }, "lvArtikelName", 4},
+    };
+    for (const auto& [name, make, list, column] : cases) {
+        ReportScreen* screen = make();
+        showNext(screen);
+        window.resize(800, 600);
+        settle();
+        auto* shown = control<TouchList>(&window, list);
+        const QHeaderView* header = shown->horizontalHeader();
+        EXPECT_EQ(shown->model()->headerData(column, Qt::Horizontal).toString(), name);
+        EXPECT_LE(header->sectionViewportPosition(column) + header->sectionSize(column), shown->viewport()->width())
+            << name;
+        delete screen;
+    }
+
+    auto* protocol = new ProgrammingProtocolScreen(services, &window);
+    showNext(protocol);
+    window.resize(800, 600);
+    settle();
+    auto* lvPP = control<TouchList>(&window, "lvPP");
+    const int designed[] = {1700, 1100, 1800, 1800, 1800, 990, 990, 1200};
+    for (int column = 0; column < 8; ++column)
+        EXPECT_NEAR(lvPP->columnWidth(column), designed[column] * lvPP->width() / 11680, 1) << column;
 }
 
 } // namespace

@@ -149,6 +149,16 @@ TEST_P(RevenueReports, EmptyReferenceTablesLeaveTheirRowsOut)
     EXPECT_THAT(operatorTotals({}), IsSupersetOf({"Umsatz brutto:|11,90 EUR", "Kassenbestand:|11,90 EUR"}));
 }
 
+TEST_P(RevenueReports, TheOperatorReportsBlockOfLinesWithoutACategoryHasAnEmptyName)
+{
+    storeBill(services, {.lines = {{.price = 4, .category = 0}}});
+    const OperatorReport report = FillBedienerReport(services, {}, "Kellner");
+    const auto block = std::ranges::find(report.categories, QString("0"), &ReportRow::category);
+    ASSERT_NE(block, report.categories.end());
+    EXPECT_EQ(block->label, "");
+    EXPECT_EQ(block->value.trimmed(), "4,00 EUR");
+}
+
 /// The gross and VAT rows, in total and per rate.
 QStringList grossAndVat(const ReportRows& report)
 {

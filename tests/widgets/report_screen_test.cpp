@@ -4,6 +4,7 @@
 #include "core/files.h"
 #include "support/core/core_rig.h"
 #include "support/widgets/ui.h"
+#include "widgets/controls.h"
 #include "widgets/lists/list_export.h"
 #include "widgets/lists/touch_list.h"
 #include "widgets/look/colours.h"
@@ -121,6 +122,16 @@ TEST_F(Reports, SearchesOnlyASoundPeriod)
         EXPECT_EQ(markOf(to) == colours::wrongValue, entry.toWrong) << entry.to;
     }
     EXPECT_EQ(screen.searches, QStringList{"-11.03.2026 00:00:00"});
+}
+
+TEST_F(Reports, TheDateFieldsGrowWithTheOfficesLetters)
+{
+    auto* from = control<QLineEdit>(&screen, "txtUserDatumVon1");
+    from->setText("28.08.2026 23:58:58");
+    for (const int points : {10, 13, 16}) { // 800 pixels wide, 1920 and more
+        setFontSize(&screen, points);
+        EXPECT_GE(from->width(), from->fontMetrics().horizontalAdvance(from->text()) + 12) << points;
+    }
 }
 
 TEST_F(Reports, ConfirmsOnlyAFileThatWasWritten)

@@ -42,7 +42,7 @@ protected:
 
 TEST_F(Lists, SortByTextAmountAndDateWithSelectionAndTicksFollowing)
 {
-    list.setSortable(true);
+    list.setSorting(Sorting::FirstAscending);
     list.rowModel().setCheckable(true);
     tickRow(&list, "lv", 1);
     clickRow(&list, "lv", "Äpfel");

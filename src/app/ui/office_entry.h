@@ -12,10 +12,11 @@ class QWidget;
 namespace morvel {
 
 class OfficeScreen;
+struct Services;
 
 /// The menus of the back office that open screens, in their order. One without shown entries is not shown, one
-/// whose entries are all refused is disabled.
-enum class OfficeMenu { Articles, Customers, Reports, ImportExport, Settings };
+/// whose entries are all refused is disabled. The register office's column of keys is one more, without a title.
+enum class OfficeMenu { Articles, Customers, Reports, ImportExport, Settings, RegisterOffice };
 
 /// The numbers of the back office's child screens. Each gets its number when its screen is built.
 enum class OfficeFormID {
@@ -138,5 +139,13 @@ private:
         return entry;
     }
 };
+
+/// Whether the entry may be entered now: the right that applies to it, if any, is held and its switch is on.
+bool mayEnter(const Services& services, const OfficeEntry& entry, std::optional<Right> right);
+
+/// Enters the entry the one way that every menu entry and key does, under `runAction`: checks the right that applies
+/// (whatever led to the entry) and the switch, asks the guard, then has `show` show the screen.
+void enter(const Services& services, QWidget* host, const OfficeEntry& entry, std::optional<Right> right,
+           const std::function<void()>& show);
 
 } // namespace morvel

@@ -162,7 +162,7 @@ void OfficeWindow::addScreenMenus(const std::vector<OfficeEntry>& entries)
 
 bool OfficeWindow::mayOpen(const MenuEntry& entry) const
 {
-    return (!entry.right || GetUserSetting(services, *entry.right)) && (!entry.entry.enabled || entry.entry.enabled());
+    return mayEnter(services, entry.entry, entry.right);
 }
 
 void OfficeWindow::refreshMenus()
@@ -231,23 +231,14 @@ void OfficeWindow::addStatusBar()
 
 void OfficeWindow::openScreen(const OfficeEntry& entry)
 {
-    runAction(this, [&] {
-        // Checked again here, whatever led to the entry: the office's right too, which may be gone meanwhile.
-        requireOffice(services);
-        std::optional<Right> right = entry.right.within(std::nullopt);
-        for (const ScreenMenu& menu : menus) {
-            for (const MenuEntry& known : menu.entries) {
-                if (known.action->objectName() == entry.name)
-                    right = known.right;
-            }
+    std::optional<Right> right = entry.right.within(std::nullopt);
+    for (const ScreenMenu& menu : menus) {
+        for (const MenuEntry& known : menu.entries) {
+            if (known.action->objectName() == entry.name)
+                right = known.right;
         }
-        if (right)
-            requireRight(services, *right);
-        if (entry.enabled && !entry.enabled())
-            return;
-        if (!entry.guard || entry.guard(this, [this, entry] { runAction(this, [&] { showScreen(entry); }); }))
-            showScreen(entry);
-    });
+    }
+    enter(services, this, entry, right, [this, entry] { showScreen(entry); });
 }
 
 void OfficeWindow::showScreen(const OfficeEntry& entry)

@@ -1,14 +1,10 @@
 #include "app/ui/register_office.h"
 
-#include "app/ui/admin_office_panels.h"
-#include "backoffice/ui/happy_hour_screen.h"
-#include "backoffice/ui/staff_screen.h"
 #include "backoffice/ui/start_widgets.h"
 #include "closing/revenue/start_figures.h"
 #include "core/dates.h"
 #include "core/records/staff.h"
 #include "core/services.h"
-#include "vouchers_customers/ui/customer_screens.h"
 #include "widgets/controls.h"
 #include "widgets/dialogs/run_action.h"
 #include "widgets/input/popup_keyboard.h"
@@ -50,10 +46,9 @@ StartChartTexts startPanelTexts()
 
 } // namespace
 
-RegisterOffice::RegisterOffice(const Services& services, Devices& devices, PagePrinter& pagePrinter, QWidget* window)
-    : QWidget(window), services(services), devices(devices), pagePrinter(pagePrinter),
-      picCommandBtn(named<QWidget>("picCommandBtn")), panels(new QStackedWidget), pbStart(nullptr),
-      screens(new ScreenStack), screenArea(scrolling(screens)),
+RegisterOffice::RegisterOffice(const Services& services, const std::vector<OfficeEntry>& entries, QWidget* window)
+    : QWidget(window), services(services), picCommandBtn(named<QWidget>("picCommandBtn")), panels(new QStackedWidget),
+      pbStart(nullptr), screens(new ScreenStack), screenArea(scrolling(screens)),
       lblStartDate(makeLabel("lblStartDate", "Heute ist der")), lblDateTime(makeLabel("lblDateTime")),
       lblStartText1(makeLabel("lblStartText1", "Im Moment sind folgende Bestellungen noch offen.")),
       MSChart1(new OperatorChart("MSChart1", startPanelTexts().operatorTitle)),
@@ -69,32 +64,6 @@ RegisterOffice::RegisterOffice(const Services& services, Devices& devices, PageP
     setColours(picCommandBtn, colours::chrome, colours::white);
     screenArea->setObjectName("pbPanels");
 
-    const auto report = [this](ReportPanel which) {
-        return [this, which](QWidget* parent) {
-            return makeReportPanel(which, this->services, this->devices, this->pagePrinter, parent);
-        };
-    };
-    const auto staff = [this](QWidget* parent) -> OfficeScreen* {
-        requireRight(this->services, Right::Settings);
-        return new StaffScreen(this->services, registerOfficeStaff(this->services.texts), parent);
-    };
-    const auto happyHour = [this](QWidget* parent) -> OfficeScreen* {
-        requireRight(this->services, Right::Settings);
-        return new HappyHourScreen(this->services, {.name = "pbHH", .translated = false, .yesNoQuestion = true},
-                                   parent);
-    };
-    // The customer list, with a customer's record on top of it.
-    const auto customers = [this](QWidget* parent) -> OfficeScreen* {
-        requireRight(this->services, Right::Customers);
-        return new CustomerListScreen(this->services, {this->devices, this->pagePrinter}, false, parent);
-    };
-    const auto panelKey = [this](const QString& name, const QString& caption,
-                                 std::function<OfficeScreen*(QWidget*)> make) {
-        TouchButton* key = addKey(name, caption);
-        onTap(key, this, [this, key, make = std::move(make)] { showPanel(key, make); });
-        panelKeys.push_back(key);
-        return key;
-    };
     const auto plainKey = [this](const QString& name, const QString& caption, std::function<void()> action) {
         TouchButton* key = addKey(name, caption);
         onTap(key, this, std::move(action));
@@ -103,22 +72,19 @@ RegisterOffice::RegisterOffice(const Services& services, Devices& devices, PageP
 
     plainKey("cmdKasse", "Kasse", [this] { leaveFor(&RegisterOffice::registerRequested); });
     plainKey("cmdVerwaltung", "Artikelverwaltung", [this] { leaveFor(&RegisterOffice::officeRequested); });
-    panelKey("cmdJournal", "Kassenjournal", report(ReportPanel::CashJournal));
-    panelKey("cmdZAbschlag", "Z-Abschlag", report(ReportPanel::Closings));
-    panelKey("cmdUserAbrechnung", "Bediener-Statistik", report(ReportPanel::OperatorStatement));
-    TouchButton* cmdPersonal = panelKey("cmdPersonal", "Personal", staff);
-    TouchButton* cmdHH = panelKey("cmdHH", "Happy - Hour", happyHour);
-    panelKey("cmdMonats", "Monatsumsatz", report(ReportPanel::MonthRevenue));
-    TouchButton* cmdKunden = panelKey("cmdKunden", "Kundenverwaltung", customers);
+    for (const OfficeEntry& entry : entries) {
+        TouchButton* key = addKey(entry.name, entry.caption);
+        const std::optional<Right> right = entry.right.within(std::nullopt);
+        key->setEnabled(mayEnter(services, entry, right));
+        onTap(key, this, [this, key, entry, right] {
+            enter(this->services, this, entry, right, [this, key, entry] { showPanel(key, entry.makeScreen); });
+        });
+        panelKeys.push_back(key);
+    }
     TouchButton* cmdStatistik = plainKey("cmdStatistik", "Statistik", [this] { showStartPanel(); });
     panelKeys.push_back(cmdStatistik);
     plainKey("cmdSettings", "Einstellungen", [this] { leaveFor(&RegisterOffice::officeRequested); });
     plainKey("cmdExit", "beenden", [this] { leaveFor(&RegisterOffice::exitRequested); });
-
-    const bool mayChangeSettings = GetUserSetting(services, Right::Settings);
-    cmdPersonal->setEnabled(mayChangeSettings);
-    cmdHH->setEnabled(mayChangeSettings);
-    cmdKunden->setEnabled(GetUserSetting(services, Right::Customers));
 
     auto* column = new QVBoxLayout(picCommandBtn);
     column->setContentsMargins(keyGap, keyGap, keyGap, keyGap);
@@ -193,7 +159,7 @@ void RegisterOffice::fillDate()
     const QDate today = now.date();
     lblDateTime->setText(QStringList{formatDate(today), formatTime(now.time()),
                                      QLocale(QLocale::German).dayName(today.dayOfWeek()),
-                                     QString("%1. Woche").arg(weekFromSunday(today), 2, 10, QChar('0'))}
+                                     QString::number(weekFromSunday(today)) + ". Woche"}
                              .join("\r\n"));
 }
 
@@ -219,7 +185,7 @@ void RegisterOffice::showStartPanel()
 {
     if (!screens->clear())
         return;
-    mark(keys.at(9));
+    mark(findChild<TouchButton*>("cmdStatistik"));
     panels->setCurrentWidget(pbStart);
 }
 

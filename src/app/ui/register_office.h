@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ui/office_entry.h"
 #include "closing/revenue/sum.h"
 
 #include <QWidget>
@@ -13,11 +14,9 @@ class QStackedWidget;
 namespace morvel {
 
 class DaysChart;
-class Devices;
 class OfficeScreen;
 class OpenOrdersView;
 class OperatorChart;
-class PagePrinter;
 class ScreenStack;
 class TouchButton;
 struct Services;
@@ -30,7 +29,8 @@ class RegisterOffice : public QWidget {
     Q_OBJECT
 
 public:
-    RegisterOffice(const Services& services, Devices& devices, PagePrinter& pagePrinter, QWidget* window);
+    /// The keys between "Artikelverwaltung" and "Statistik" enter `entries`, as the office's menus do.
+    RegisterOffice(const Services& services, const std::vector<OfficeEntry>& entries, QWidget* window);
 
     /// Fills the start panel; it is filled once and shows the same until the screen is left.
     void load();
@@ -58,8 +58,6 @@ private:
     void applyTextSizes();
 
     const Services& services;
-    Devices& devices;
-    PagePrinter& pagePrinter;
     QWidget* picCommandBtn;
     std::vector<TouchButton*> keys;      ///< the twelve, top to bottom
     std::vector<TouchButton*> panelKeys; ///< the eight that show a panel

@@ -56,7 +56,7 @@ IngredientsScreen::IngredientsScreen(const Services& services, QWidget* parent)
 {
     addTab({"cmbCatMode1", "Speisen", "food"});
     addTab({"cmbCatMode2", "Theke", "drink"});
-    list->setSortable(true);
+    list->setSorting(Sorting::FirstAscending);
     showWhileEmpty(list, "Keine ");
     editor->addField("Name:", txtZutName);
     for (int number = 1; number <= int(Ingredient().prices.size()); ++number)

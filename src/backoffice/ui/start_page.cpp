@@ -10,7 +10,7 @@
 #include "core/services.h"
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
-#include "printing/ui/page_documents.h"
+#include "printing/ui/page_printer.h"
 #include "printing/ui/print_warning.h"
 #include "widgets/controls.h"
 #include "widgets/dialogs/run_action.h"
@@ -208,9 +208,8 @@ void StartPage::arrange()
 
 void StartPage::printOnPage(const ReportView& list, const QString& title)
 {
-    if (!list.rows().empty() && pagePrinter.ShowPrinterDialog(this))
-        PrintListViewA4(pagePrinter, pageListOf(*list.table()),
-                        {.title = title, .footer = {}, .leftMargin = pageMarginTwips});
+    pagePrinter.printList(this, list,
+                          {.title = [title] { return title; }, .leftMargin = pageMarginTwips, .emptyPrints = false});
 }
 
 } // namespace morvel

@@ -120,7 +120,7 @@ OpenOrdersView::OpenOrdersView(const Services& services, const Options& options,
 
 void OpenOrdersView::fill(Sum paid)
 {
-    std::vector<ListedOrder> orders = LoadOpenOrderList(services, options.scope);
+    std::vector<ListedOrder> orders = LoadOpenOrderList(services, options.scope, OrderPlaces::Stored);
     Cents open = 0;
     for (const ListedOrder& order : orders)
         open += order.total;

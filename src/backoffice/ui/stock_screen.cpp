@@ -3,9 +3,8 @@
 #include "core/amounts.h"
 #include "core/dates.h"
 #include "core/services.h"
-#include "printing/ui/page_documents.h"
+#include "printing/ui/page_printer.h"
 #include "widgets/dialogs/run_action.h"
-#include "widgets/lists/list_export.h"
 
 #include <QHeaderView>
 
@@ -32,11 +31,16 @@ constexpr StockOrder columnOrders[] = {StockOrder::Plu,   StockOrder::Name, Stoc
 } // namespace
 
 StockScreen::StockScreen(const Services& services, PagePrinter& pagePrinter, QWidget* parent)
-    : ReportScreen(services, "of_frmWarenbestand", "Warenbestand", parent), pagePrinter(pagePrinter),
+    : ReportScreen(services, "of_frmWarenbestand", "Warenbestand", parent),
       lvWarenBestand(new RowList<StockRow>("lvWarenBestand", stockColumns()))
 {
-    cmdWBestandDruck = addKey({"cmdWBestandDruck", "A4", "print"}, [this] { printOnPage(); });
-    addKey({"cmdWBExportXLS", "CSV", "export"}, [this] { exportStock(); });
+    cmdWBestandDruck =
+        addPrintKey({"cmdWBestandDruck", "A4", "print"}, pagePrinter, *lvWarenBestand,
+                    {.title = [this] { return "Warenbestand für " + formatDate(this->services.clock.now().date()); },
+                     .leftMargin = pageMarginTwips,
+                     .emptyPrints = false});
+    addCsvKey({"cmdWBExportXLS", "CSV", "export"}, *lvWarenBestand, exportedTo("Warenbestand", ExportWording::InThe),
+              {.withoutFirstColumn = true});
     body()->addWidget(lvWarenBestand);
     lvWarenBestand->horizontalHeader()->setSectionsClickable(true);
     connect(lvWarenBestand->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
@@ -63,21 +67,6 @@ void StockScreen::list(StockOrder order)
 {
     lvWarenBestand->setRows(stockList(services.db, order, order != StockOrder::StableNumber && descending));
     cmdWBestandDruck->setEnabled(!lvWarenBestand->rows().empty());
-}
-
-void StockScreen::printOnPage()
-{
-    if (!lvWarenBestand->rows().empty() && pagePrinter.ShowPrinterDialog(this))
-        PrintListViewA4(pagePrinter, pageListOf(*lvWarenBestand->table()),
-                        {.title = "Warenbestand für " + formatDate(services.clock.now().date()),
-                         .footer = {},
-                         .leftMargin = pageMarginTwips});
-}
-
-void StockScreen::exportStock()
-{
-    exportCsv({"Warenbestand", "Ihre Daten wurden erfolgreich in der", "exportiert."},
-              [this](const QString& path) { ExportListViewCSV(path, *lvWarenBestand, {.withoutFirstColumn = true}); });
 }
 
 } // namespace morvel

@@ -22,10 +22,6 @@ protected:
 
 private:
     void list(StockOrder order);
-    void printOnPage();
-    void exportStock();
-
-    PagePrinter& pagePrinter;
     RowList<StockRow>* lvWarenBestand;
     TouchButton* cmdWBestandDruck;
     bool descending = true; ///< so that the first tap sorts ascending

@@ -67,7 +67,8 @@ private:
 
     void categories()
     {
-        out.categoryBlocks(services.db, revenue);
+        // Entry 0 of the category names is empty.
+        out.categoryBlocks(services.db, revenue, {}, QString());
         out.dashes(ruleWidth, categoriesValueRule);
         out.grossNetAndVat(revenue, Text::CategoriesGross, Text::CategoriesNet, Text::CategoriesVat);
     }

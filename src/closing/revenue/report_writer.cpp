@@ -82,7 +82,7 @@ void ReportWriter::block(const QString& label, const Block& block, Text vatLabel
     amount(text(Text::BlockVoidVat), -block.voided.vat);
 }
 
-void ReportWriter::categoryBlocks(Database& db, const Revenue& revenue, Sum tips)
+void ReportWriter::categoryBlocks(Database& db, const Revenue& revenue, Sum tips, const QString& uncategorised)
 {
     constexpr int nameWidth = 24;
     std::map<Id, Block> blocks = revenue.categories;
@@ -96,7 +96,8 @@ void ReportWriter::categoryBlocks(Database& db, const Revenue& revenue, Sum tips
             names.emplace(category.id, category.name);
     for (const auto& [id, block] : blocks) {
         const QString name = names.contains(id) ? names.at(id) : QString();
-        this->block(name.isEmpty() ? " " : name.left(nameWidth), block, Text::VatShare, QString::number(id));
+        const QString shown = id == 0 ? uncategorised : name.isEmpty() ? QStringLiteral(" ") : name.left(nameWidth);
+        this->block(shown, block, Text::VatShare, QString::number(id));
     }
     if (!revenue.freeItems.all.gross.isZero())
         this->block(text(Text::FreeItems), revenue.freeItems, Text::VatShare);

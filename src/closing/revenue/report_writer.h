@@ -48,8 +48,8 @@ public:
 
     /// A block per category in number order, each with its VAT and voids, then those of the free items and of the
     /// customer discount, with the tips between them where they are given. Lines without a category get a block only
-    /// when there is no other.
-    void categoryBlocks(Database& db, const Revenue& revenue, Sum tips = {});
+    /// when there is no other; that block is named `uncategorised`, a category without a name " ".
+    void categoryBlocks(Database& db, const Revenue& revenue, Sum tips = {}, const QString& uncategorised = " ");
 
     /// The gross, emphasised, then the net and the VAT, which is rounded to the cent first.
     void grossNetAndVat(const Revenue& revenue, Text gross, Text net, Text vat);

@@ -6,7 +6,7 @@
 #include "core/services.h"
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
-#include "printing/ui/page_documents.h"
+#include "printing/ui/page_printer.h"
 #include "widgets/controls.h"
 #include "widgets/translate_form.h"
 
@@ -44,18 +44,20 @@ std::vector<ListColumn<ArticleLines>> articleColumns(const Language& texts)
 } // namespace
 
 ArticleReportScreen::ArticleReportScreen(const Services& services, PagePrinter& pagePrinter, QWidget* parent)
-    : ReportScreen(services, "of_frmBerichtartikel", {}, parent), pagePrinter(pagePrinter),
-      ComboBediener2(named<QComboBox>("ComboBediener2")), ComboZAbschlag2(named<QComboBox>("ComboZAbschlag2")),
+    : ReportScreen(services, "of_frmBerichtartikel", {}, parent), ComboBediener2(named<QComboBox>("ComboBediener2")),
+      ComboZAbschlag2(named<QComboBox>("ComboZAbschlag2")),
       lvArtikelName(new RowList<ArticleLines>("lvArtikelName", articleColumns(services.texts)))
 {
     addTool(makeLabel("Label2", "Zeitraum:"));
     addPeriodBar({.searchKeyName = "imgBBerichtSuche", .checkOrder = false, .afterPick = [this](int) {
                       fillClosingChoice(ComboZAbschlag2, this->services.db, periodOf(periodBar()).value_or(Period{}));
                   }});
-    imgPrint = addKey({"imgPrint", "A4", "print"}, [this] { print(); });
+    // On the page printer chosen last, without asking.
+    imgPrint = addPrintKey({"imgPrint", "A4", "print"}, pagePrinter, *lvArtikelName,
+                           {.title = [this] { return printTitle; }, .leftMargin = pageMarginTwips, .asks = false});
 
     addChoiceRow(body(), {{"Label1", "Bediener:", ComboBediener2}, {"Label24", "Z-Abschlag:", ComboZAbschlag2}});
-    lvArtikelName->setSortable(true);
+    lvArtikelName->setSorting(Sorting::FirstDescending);
     body()->addWidget(lvArtikelName, 1);
 }
 
@@ -94,11 +96,9 @@ void ArticleReportScreen::fill(const Period& period)
     lvArtikelName->setRows(std::move(articles));
 }
 
-/// On the page printer chosen last, without asking.
-void ArticleReportScreen::print()
+bool ArticleReportScreen::periodFieldsApply() const
 {
-    PrintListViewA4(pagePrinter, pageListOf(*lvArtikelName->table()),
-                    {.title = printTitle, .footer = {}, .leftMargin = pageMarginTwips});
+    return currentId(ComboZAbschlag2) == 0;
 }
 
 } // namespace morvel

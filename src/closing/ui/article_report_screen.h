@@ -20,11 +20,10 @@ public:
 protected:
     void load() override;
     void fill(const Period& period) override;
+    /// A closing chosen sets the period.
+    bool periodFieldsApply() const override;
 
 private:
-    void print();
-
-    PagePrinter& pagePrinter;
     QComboBox* ComboBediener2;
     QComboBox* ComboZAbschlag2;
     RowList<ArticleLines>* lvArtikelName;

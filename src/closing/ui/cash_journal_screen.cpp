@@ -6,7 +6,7 @@
 #include "core/services.h"
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
-#include "printing/ui/page_documents.h"
+#include "printing/ui/page_printer.h"
 #include "widgets/controls.h"
 #include "widgets/lists/combos.h"
 #include "widgets/lists/list_export.h"
@@ -41,8 +41,7 @@ struct CashJournalFlavour {
     bool printsFirstColumn; ///< else the first column is a hidden empty one
     int pageMarginTwips;
     bool fileWithoutFirstColumn;
-    const char* exportedBeforePath; ///< null: the language file's, as the others below
-    const char* exportedAfterPath;
+    bool exportedInThe;            ///< the usual confirmation "… erfolgreich in der …"; else the language file's
     const char* allOperators;      ///< the operator choice's first entry
     const char* allOperatorsAfter; ///< its first entry after a search; null: as before
     const char* titleFrom;         ///< of the page print, before its period: "Kassenjournal von"
@@ -122,8 +121,7 @@ const CashJournalFlavour backOffice{.name = "of_frmKassenjournal",
                                     .printsFirstColumn = false,
                                     .pageMarginTwips = 1400,
                                     .fileWithoutFirstColumn = false,
-                                    .exportedBeforePath = nullptr,
-                                    .exportedAfterPath = nullptr,
+                                    .exportedInThe = false,
                                     .allOperators = nullptr,
                                     .allOperatorsAfter = nullptr,
                                     .titleFrom = nullptr,
@@ -142,8 +140,7 @@ const CashJournalFlavour registerOffice{.name = "pbKassenJournal",
                                         .printsFirstColumn = true,
                                         .pageMarginTwips = 500,
                                         .fileWithoutFirstColumn = true,
-                                        .exportedBeforePath = "Ihre Daten wurden erfolgreich in der",
-                                        .exportedAfterPath = "exportiert.",
+                                        .exportedInThe = true,
                                         .allOperators = "  -- Alle --",
                                         .allOperatorsAfter = "  --  alle  --",
                                         .titleFrom = "Kassenjournal von",
@@ -164,13 +161,17 @@ CashJournalScreen* CashJournalScreen::forRegisterOffice(const Services& services
 
 CashJournalScreen::CashJournalScreen(const Services& services, PagePrinter& pagePrinter, QWidget* parent,
                                      const CashJournalFlavour& flavour)
-    : ReportScreen(services, flavour.name, {}, parent), flavour(flavour), pagePrinter(pagePrinter),
+    : ReportScreen(services, flavour.name, {}, parent), flavour(flavour),
       cmbPersonal(named<QComboBox>(flavour.operatorChoice)), LvKJ(new RowList<JournalLine>("LvKJ", flavour.columns()))
 {
     addTool(makeLabel("Label2", "Zeitraum:"));
     addPeriodBar({.searchKeyName = "cmdKJSearch", .calendarOverWindow = flavour.calendarOverWindow});
     findChild<TouchButton*>("cmdKJSearch")->setToolTip(flavour.sortChoice ? "nächster Monat" : "suchen");
-    addKey(flavour.printKey, [this] { printOnPage(); });
+    addPrintKey(flavour.printKey, pagePrinter, *LvKJ,
+                {.title = [this] { return printTitle(); },
+                 .leftMargin = flavour.pageMarginTwips,
+                 .leftOut = flavour.printsFirstColumn ? std::vector<int>{} : std::vector<int>{0},
+                 .footer = [this] { return std::exchange(footer, {}); }});
     addKey(flavour.exportKey, [this] { exportLines(); });
 
     std::vector<LabelledChoice> choices{{flavour.operatorLabel, "Bediener:", cmbPersonal}};
@@ -180,7 +181,7 @@ CashJournalScreen::CashJournalScreen(const Services& services, PagePrinter& page
     }
     addChoiceRow(body(), choices);
 
-    LvKJ->setSortable(true);
+    LvKJ->setSorting(Sorting::FirstAscending);
     connect(LvKJ->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
             [this](int column) { sortColumn = column; });
     LvKJ->setColumnHidden(0, !flavour.printsFirstColumn);
@@ -251,29 +252,21 @@ void CashJournalScreen::fill(const Period& period)
     footer = gross + QString(5, u' ') + withVat + QString(5, u' ') + net;
 }
 
-void CashJournalScreen::printOnPage()
+QString CashJournalScreen::printTitle() const
 {
-    if (!pagePrinter.ShowPrinterDialog(this))
-        return;
     const Language& texts = services.texts;
     const QString from = flavour.titleFrom ? flavour.titleFrom : texts.GetLangText(Text::CashJournalTitleFrom);
     const QString to = flavour.titleTo ? flavour.titleTo : texts.GetLangText(Text::CashJournalTitleTo);
-    const QString title = from + u' ' + formatDateTime(searched.from) + u' ' + to + u' ' + formatDateTime(searched.to);
-    PageList list = pageListOf(*LvKJ->table());
-    if (!flavour.printsFirstColumn)
-        list = withoutFirstColumn(std::move(list));
-    PrintListViewA4(pagePrinter, std::move(list),
-                    {.title = title, .footer = std::exchange(footer, {}), .leftMargin = flavour.pageMarginTwips});
+    return from + u' ' + formatDateTime(searched.from) + u' ' + to + u' ' + formatDateTime(searched.to);
 }
 
 void CashJournalScreen::exportLines()
 {
     const Language& texts = services.texts;
-    const ExportTexts confirmation{"Kassenjournal",
-                                   flavour.exportedBeforePath ? QString(flavour.exportedBeforePath)
-                                                              : texts.GetLangText(Text::ExportDoneBeforePath),
-                                   flavour.exportedAfterPath ? QString(flavour.exportedAfterPath)
-                                                             : texts.GetLangText(Text::ExportDoneAfterPath)};
+    const ExportTexts confirmation = flavour.exportedInThe
+                                         ? exportedTo("Kassenjournal", ExportWording::InThe)
+                                         : ExportTexts{"Kassenjournal", texts.GetLangText(Text::ExportDoneBeforePath),
+                                                       texts.GetLangText(Text::ExportDoneAfterPath)};
     exportCsv(confirmation, [this](const QString& path) {
         ExportListViewCSV(path, *LvKJ, {.withoutFirstColumn = flavour.fileWithoutFirstColumn});
     });

@@ -34,11 +34,10 @@ private:
     CashJournalScreen(const Services& services, PagePrinter& pagePrinter, QWidget* parent,
                       const CashJournalFlavour& flavour);
 
-    void printOnPage();
+    QString printTitle() const;
     void exportLines();
 
     const CashJournalFlavour& flavour;
-    PagePrinter& pagePrinter;
     QComboBox* cmbPersonal;
     QComboBox* cmbSortieren = nullptr;
     RowList<JournalLine>* LvKJ;

@@ -7,7 +7,6 @@
 #include "core/dates.h"
 #include "core/services.h"
 #include "core/text_keys.h"
-#include "printing/ui/page_documents.h"
 #include "printing/ui/page_printer.h"
 #include "printing/ui/print_warning.h"
 #include "widgets/dialogs/hourglass.h"
@@ -33,9 +32,9 @@ struct ClosingJournalFlavour {
     bool placeholderRow;  ///< an empty row stands for no closing; else a text says so
     bool keysBelowLists;  ///< each list's keys below it, which leaves the strip room beside the register office's keys
     ZReportKind report;
-    const char* fileName;           ///< null: the language file's, as the headers and the confirmation
-    const QStringList* fileHeaders; ///< one for each field of the file
-    const char* exportedBeforePath;
+    const char* fileName;             ///< null: the language file's, as the headers and the confirmation
+    const QStringList* fileHeaders;   ///< one for each field of the file
+    bool exportedInThe;               ///< the usual confirmation "… erfolgreich in der …"; else the language file's
     const QStringList* columnHeaders; ///< null: the language file's
 };
 
@@ -85,7 +84,7 @@ const ClosingJournalFlavour backOffice{.name = "of_frmZAbschlag",
                                        .report = ZReportKind::Journal,
                                        .fileName = nullptr,
                                        .fileHeaders = nullptr,
-                                       .exportedBeforePath = nullptr,
+                                       .exportedInThe = false,
                                        .columnHeaders = nullptr};
 
 const ClosingJournalFlavour registerOffice{
@@ -102,7 +101,7 @@ const ClosingJournalFlavour registerOffice{
     .report = ZReportKind::RegisterOffice,
     .fileName = "ZAbschlag",
     .fileHeaders = &registerOfficeHeaders,
-    .exportedBeforePath = "Ihre Daten wurden erfolgreich in der",
+    .exportedInThe = true,
     .columnHeaders = &registerOfficeColumns};
 
 } // namespace
@@ -128,7 +127,7 @@ ClosingJournalScreen::ClosingJournalScreen(const Services& services, Devices& de
 {
     addPeriodBar(flavour.period);
     lvZabDetals->setMaximumWidth(widestReport);
-    lvZab->setSortable(true);
+    lvZab->setSorting(Sorting::FirstDescending);
     if (!flavour.placeholderRow)
         showWhileEmpty(lvZab, services.texts.GetLangText(Text::ClosingsNone));
 
@@ -189,9 +188,7 @@ void ClosingJournalScreen::printOnReceiptPrinter()
 
 void ClosingJournalScreen::printOnPagePrinter()
 {
-    if (!lvZabDetals->rows().empty() && pagePrinter.ShowPrinterDialog(this))
-        PrintListViewA4(pagePrinter, pageListOf(*lvZabDetals->table()),
-                        {.title = {}, .footer = {}, .leftMargin = pageMarginTwips});
+    pagePrinter.printList(this, *lvZabDetals, {.leftMargin = pageMarginTwips, .emptyPrints = false});
 }
 
 void ClosingJournalScreen::exportListed()
@@ -206,8 +203,8 @@ void ClosingJournalScreen::exportListed()
     const Language& texts = services.texts;
     const QStringList headers = flavour.fileHeaders ? *flavour.fileHeaders : closingExportHeaders(texts);
     exportCsv({flavour.fileName ? QString(flavour.fileName) : texts.GetLangText(Text::ClosingsFileName),
-               flavour.exportedBeforePath ? QString(flavour.exportedBeforePath)
-                                          : texts.GetLangText(Text::ClosingsExportedBeforePath),
+               flavour.exportedInThe ? exportedTo({}, ExportWording::InThe).beforePath
+                                     : texts.GetLangText(Text::ClosingsExportedBeforePath),
                texts.GetLangText(Text::ClosingsExportedAfterPath)},
               [&](const QString& path) { exportClosings(services, numbers, headers, path); });
 }

@@ -5,7 +5,7 @@
 #include "core/services.h"
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
-#include "printing/ui/page_documents.h"
+#include "printing/ui/page_printer.h"
 #include "printing/ui/print_warning.h"
 #include "widgets/dialogs/run_action.h"
 #include "widgets/lists/report_view.h"
@@ -63,7 +63,7 @@ MonthReportScreen* MonthReportScreen::forRegisterOffice(const Services& services
 
 MonthReportScreen::MonthReportScreen(const Services& services, Devices& devices, PagePrinter& pagePrinter,
                                      QWidget* parent, const MonthReportFlavour& flavour)
-    : ReportScreen(services, flavour.name, {}, parent), flavour(flavour), devices(devices), pagePrinter(pagePrinter),
+    : ReportScreen(services, flavour.name, {}, parent), flavour(flavour), devices(devices),
       chbWGAbrechnung(new TouchButton("chbWGAbrechnung", "ohne Warengruppenabrechnung")),
       lvMonate(new RowList<QDate>("lvMonate", monthColumns())),
       lvMonatsumsatz(new ReportView("lvMonatsumsatz", ReportView::Columns::WithCategory))
@@ -74,7 +74,8 @@ MonthReportScreen::MonthReportScreen(const Services& services, Devices& devices,
     const QString title = services.texts.GetLangText(Text::MonthReportTitle);
     addKey(flavour.receiptKey,
            [this, title] { warnIfRefused(this, printZReport(this->devices, lvMonatsumsatz->rows(), title)); });
-    addKey(flavour.pageKey, [this] { printOnPage(); });
+    addPrintKey(flavour.pageKey, pagePrinter, *lvMonatsumsatz,
+                {.title = [title] { return title; }, .leftMargin = pageMarginTwips, .emptyPrints = false});
 
     lvMonate->horizontalHeader()->hide();
     lvMonate->setMaximumWidth(260);
@@ -123,14 +124,6 @@ void MonthReportScreen::toggleCategories()
             services.texts.GetLangText(down ? Text::MonthWithCategories : Text::MonthWithoutCategories));
     if (down || flavour.toggleKeepsCaption)
         showMonth(shownMonth);
-}
-
-void MonthReportScreen::printOnPage()
-{
-    if (!lvMonatsumsatz->rows().empty() && pagePrinter.ShowPrinterDialog(this))
-        PrintListViewA4(
-            pagePrinter, pageListOf(*lvMonatsumsatz->table()),
-            {.title = services.texts.GetLangText(Text::MonthReportTitle), .footer = {}, .leftMargin = pageMarginTwips});
 }
 
 } // namespace morvel

@@ -33,11 +33,9 @@ private:
 
     void showMonth(QDate month);
     void toggleCategories();
-    void printOnPage();
 
     const MonthReportFlavour& flavour;
     Devices& devices;
-    PagePrinter& pagePrinter;
     TouchButton* chbWGAbrechnung;
     RowList<QDate>* lvMonate;
     ReportView* lvMonatsumsatz;

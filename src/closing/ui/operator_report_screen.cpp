@@ -6,7 +6,7 @@
 #include "core/services.h"
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
-#include "printing/ui/page_documents.h"
+#include "printing/ui/page_printer.h"
 #include "printing/ui/print_warning.h"
 #include "widgets/controls.h"
 #include "widgets/dialogs/run_action.h"
@@ -175,9 +175,13 @@ void OperatorReportScreen::fill(const Period& period)
 
 void OperatorReportScreen::printOnPage(const ReportView* list, const QString& title)
 {
-    if (!list->rows().empty() && pagePrinter.ShowPrinterDialog(this))
-        PrintListViewA4(pagePrinter, pageListOf(*list->table()),
-                        {.title = title, .footer = {}, .leftMargin = pageMarginTwips});
+    pagePrinter.printList(this, *list,
+                          {.title = [title] { return title; }, .leftMargin = pageMarginTwips, .emptyPrints = false});
+}
+
+bool OperatorReportScreen::periodFieldsApply() const
+{
+    return currentId(ComboZAbschlag2) == 0;
 }
 
 } // namespace morvel

@@ -27,6 +27,8 @@ public:
 protected:
     void load() override;
     void fill(const Period& period) override;
+    /// A closing chosen sets the period.
+    bool periodFieldsApply() const override;
 
 private:
     OperatorReportScreen(const Services& services, Devices& devices, PagePrinter& pagePrinter, QWidget* parent,

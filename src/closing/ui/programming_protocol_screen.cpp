@@ -25,14 +25,12 @@ QString priceText(const QString& stored)
 
 std::vector<ListColumn<ProtocolRow>> protocolColumns(const Services& services)
 {
-    // The texts share the spare width in their designed proportions as the screen grows; dates and prices keep the
-    // width of their content, so that none is cut.
     return {
         {"Datum", [](const ProtocolRow& row) { return formatDateTime(row.time); }, SortMode::Date},
-        {"Aktion", [](const ProtocolRow& row) { return row.entry.action; }, SortMode::Text, 11},
-        {"Beschreibung", [](const ProtocolRow& row) { return row.entry.description; }, SortMode::Text, 18},
-        {"Bezeichnung (alt)", [](const ProtocolRow& row) { return row.entry.oldName; }, SortMode::Text, 18},
-        {"Bezeichnung (neu)", [](const ProtocolRow& row) { return row.entry.newName; }, SortMode::Text, 18},
+        {"Aktion", [](const ProtocolRow& row) { return row.entry.action; }},
+        {"Beschreibung", [](const ProtocolRow& row) { return row.entry.description; }},
+        {"Bezeichnung (alt)", [](const ProtocolRow& row) { return row.entry.oldName; }},
+        {"Bezeichnung (neu)", [](const ProtocolRow& row) { return row.entry.newName; }},
         {"Preis (alt)", [](const ProtocolRow& row) { return priceText(row.entry.oldPrice); }, SortMode::Amount},
         {"Preis (neu)", [](const ProtocolRow& row) { return priceText(row.entry.newPrice); }, SortMode::Amount},
         {"Bediener",
@@ -41,7 +39,7 @@ std::vector<ListColumn<ProtocolRow>> protocolColumns(const Services& services)
              const QString name = GetPersonalName(services.db, personalId, NameForm::UserName);
              return name.isEmpty() ? QString::number(row.operatorCode) : name;
          },
-         SortMode::Text, 12, Qt::AlignRight},
+         SortMode::Text, 0, Qt::AlignRight},
     };
 }
 
@@ -53,12 +51,11 @@ ProgrammingProtocolScreen::ProgrammingProtocolScreen(const Services& services, Q
 {
     addTool(makeLabel("Label2", "Zeitraum:"));
     addPeriodFields("imgBBerichtSuche", PeriodEnd::EndOfMinute);
-    addKey({"cmdPPExportXLS", "CSV", "export"}, [this] {
-        exportCsv({"Programmierprotokoll", "Ihre Daten wurden erfolgreich in", "exportiert."},
-                  [this](const QString& path) { ExportListViewCSV(path, *lvPP); });
-    });
+    addCsvKey({"cmdPPExportXLS", "CSV", "export"}, *lvPP, exportedTo("Programmierprotokoll"));
     addChoiceRow(body(), {{"Label24", "Programmierprotokoll:", ComboProtokoll}});
-    lvPP->setSortable(true);
+    lvPP->setSorting(Sorting::FirstDescending);
+    // The designed widths in twips, of a list 11680 twips wide.
+    lvPP->setDesignedWidths({1700, 1100, 1800, 1800, 1800, 990, 990, 1200}, 11680);
     body()->addWidget(lvPP);
 }
 
@@ -76,7 +73,12 @@ void ProgrammingProtocolScreen::fill(const Period& period)
 {
     const qint64 type = currentId(ComboProtokoll);
     lvPP->setRows(protocolEntries(services.db, period, type == 0 ? std::nullopt : std::optional(ProtocolType(type))));
-    setStatus("Programmierprotokoll", " von " + formatDateTime(period.from) + " bis " + formatDateTime(period.to));
+}
+
+/// Also after a period that the fields refused.
+void ProgrammingProtocolScreen::afterSearch()
+{
+    setStatus("Programmierprotokoll", periodTexts());
 }
 
 } // namespace morvel

@@ -18,6 +18,7 @@ public:
 protected:
     void load() override;
     void fill(const Period& period) override;
+    void afterSearch() override;
 
 private:
     QComboBox* ComboProtokoll;

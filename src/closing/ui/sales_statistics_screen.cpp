@@ -8,7 +8,7 @@
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
 #include "printing/ui/page_canvas.h"
-#include "printing/ui/page_documents.h"
+#include "printing/ui/page_printer.h"
 #include "widgets/bar_chart.h"
 #include "widgets/controls.h"
 #include "widgets/dialogs/run_action.h"
@@ -51,7 +51,8 @@ SalesStatisticsScreen::SalesStatisticsScreen(const Services& services, PagePrint
       lblTitle(makeLabel("lblTitle")), lblArtikel(makeLabel("lblArtikel")), picArtStat(new BarChart("picArtStat"))
 {
     addPeriodBar({.searchKeyName = "imgBBerichtSuche", .checkOrder = false});
-    addKey({"imgPrint2", "A4 Liste", "print"}, [this] { printList(); });
+    addPrintKey({"imgPrint2", "A4 Liste", "print"}, pagePrinter, *lvArtikelName,
+                {.title = [this] { return printTitle(); }, .leftMargin = pageMarginTwips});
     addKey({"imgPrint", "A4 Grafik", "chart"}, [this] { printChart(); });
 
     addChoiceRow(body(), {{{}, {}, ComboZeit},
@@ -61,6 +62,8 @@ SalesStatisticsScreen::SalesStatisticsScreen(const Services& services, PagePrint
                           {{}, {}, ComboShow}});
 
     setFontSize(lblTitle, 11, QFont::Bold);
+    // The titles wrap, so that the list keeps its half of the width for its five columns.
+    lblTitle->setWordWrap(true);
     lblArtikel->setWordWrap(true);
     auto* chartColumn = new QVBoxLayout;
     chartColumn->addWidget(lblTitle);
@@ -70,7 +73,7 @@ SalesStatisticsScreen::SalesStatisticsScreen(const Services& services, PagePrint
     lists->addWidget(lvArtikelName, 1);
     lists->addLayout(chartColumn, 1);
     body()->addLayout(lists, 1);
-    lvArtikelName->setSortable(true);
+    lvArtikelName->setSorting(Sorting::FirstDescending);
     picArtStat->hide();
     ComboZeit->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
@@ -181,17 +184,13 @@ void SalesStatisticsScreen::drawChart()
     picArtStat->show();
 }
 
-void SalesStatisticsScreen::printList()
+QString SalesStatisticsScreen::printTitle() const
 {
-    if (!pagePrinter.ShowPrinterDialog(this))
-        return;
     const Language& texts = services.texts;
-    const QString title = searchedMonth.isEmpty()
-                              ? texts.GetLangText(Text::SalesPrintTitleFrom) + u' ' + formatDateTime(searched.from) +
-                                    u' ' + texts.GetLangText(Text::SalesTitleTo) + u' ' + formatDateTime(searched.to)
-                              : texts.GetLangText(Text::SalesPrintTitleMonth) + u' ' + searchedMonth;
-    PrintListViewA4(pagePrinter, pageListOf(*lvArtikelName->table()),
-                    {.title = title, .footer = {}, .leftMargin = pageMarginTwips});
+    return searchedMonth.isEmpty()
+               ? texts.GetLangText(Text::SalesPrintTitleFrom) + u' ' + formatDateTime(searched.from) + u' ' +
+                     texts.GetLangText(Text::SalesTitleTo) + u' ' + formatDateTime(searched.to)
+               : texts.GetLangText(Text::SalesPrintTitleMonth) + u' ' + searchedMonth;
 }
 
 /// The chart that is shown, under its two title lines.

@@ -24,13 +24,15 @@ public:
 protected:
     void load() override;
     void fill(const Period& period) override;
+    /// In monthly mode the period is the month chosen.
+    bool periodFieldsApply() const override { return !monthly(); }
 
 private:
     bool monthly() const;
     void showPeriodKind();
     void chooseArticle(int row);
     void drawChart();
-    void printList();
+    QString printTitle() const;
     void printChart();
 
     PagePrinter& pagePrinter;

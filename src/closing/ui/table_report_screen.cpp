@@ -8,10 +8,9 @@
 #include "core/services.h"
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
-#include "printing/ui/page_documents.h"
+#include "printing/ui/page_printer.h"
 #include "register/order_entry/table_map.h"
 #include "widgets/controls.h"
-#include "widgets/lists/list_export.h"
 #include "widgets/translate_form.h"
 
 #include <QBoxLayout>
@@ -38,7 +37,7 @@ TableReportScreen::TableReportScreen(const Services& services, PagePrinter& page
                                      QWidget* parent)
     : ReportScreen(services, grouping == TableGrouping::Table ? "of_frmTischebericht" : "of_frmEbeneStatistik", {},
                    parent),
-      pagePrinter(pagePrinter), grouping(grouping), cmbPersonal(named<QComboBox>("cmbPersonal")), LvTB(nullptr)
+      grouping(grouping), cmbPersonal(named<QComboBox>("cmbPersonal")), LvTB(nullptr)
 {
     const Language& texts = services.texts;
     const auto header = [&](Text key) { return texts.GetLangText(key); };
@@ -76,10 +75,19 @@ TableReportScreen::TableReportScreen(const Services& services, PagePrinter& page
     addTool(makeLabel("Label2", "Zeitraum:"));
     addPeriodFields("cmdTBSearch");
     findChild<TouchButton*>("cmdTBSearch")->setToolTip("nächster Monat");
-    addKey({"cmdKJPrint", "A4", "print"}, [this] { printOnPage(); });
-    addKey({"cmdKJExportXLS", "CSV", "export"}, [this] { exportPlaces(); });
+    addPrintKey({"cmdKJPrint", "A4", "print"}, pagePrinter, *LvTB,
+                {.title =
+                     [this] {
+                         return "Tisch-Bericht von " + formatDateTime(searched.from) + " bis " +
+                                formatDateTime(searched.to);
+                     },
+                 .leftMargin = pageMarginTwips,
+                 .leftOut = {0}});
+    addCsvKey({"cmdKJExportXLS", "CSV", "export"}, *LvTB,
+              {"Tisch-Bericht", texts.GetLangText(Text::TableReportExportedBeforePath),
+               texts.GetLangText(Text::TableReportExportedAfterPath)});
     addChoiceRow(body(), {{"Label1", "Bediener:", cmbPersonal}});
-    LvTB->setSortable(true);
+    LvTB->setSorting(Sorting::FirstAscending);
     LvTB->setColumnHidden(0, true);
     body()->addWidget(LvTB);
 }
@@ -102,25 +110,6 @@ void TableReportScreen::fill(const Period& period)
         selection.personalId = personalId;
     LvTB->setRows(placeFiguresOf(services.db, selection, grouping));
     searched = period;
-}
-
-void TableReportScreen::printOnPage()
-{
-    if (!pagePrinter.ShowPrinterDialog(this))
-        return;
-    PrintListViewA4(
-        pagePrinter, withoutFirstColumn(pageListOf(*LvTB->table())),
-        {.title = "Tisch-Bericht von " + formatDateTime(searched.from) + " bis " + formatDateTime(searched.to),
-         .footer = {},
-         .leftMargin = pageMarginTwips});
-}
-
-void TableReportScreen::exportPlaces()
-{
-    const Language& texts = services.texts;
-    exportCsv({"Tisch-Bericht", texts.GetLangText(Text::TableReportExportedBeforePath),
-               texts.GetLangText(Text::TableReportExportedAfterPath)},
-              [this](const QString& path) { ExportListViewCSV(path, *LvTB); });
 }
 
 } // namespace morvel

@@ -23,10 +23,6 @@ protected:
     void fill(const Period& period) override;
 
 private:
-    void printOnPage();
-    void exportPlaces();
-
-    PagePrinter& pagePrinter;
     const TableGrouping grouping;
     QComboBox* cmbPersonal;
     RowList<PlaceFigures>* LvTB;

@@ -6,123 +6,79 @@
 #include "core/dates.h"
 #include "core/records/void_reasons.h"
 #include "core/services.h"
-#include "printing/ui/page_documents.h"
+#include "printing/ui/page_printer.h"
 #include "widgets/controls.h"
-#include "widgets/lists/list_export.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QHeaderView>
-#include <QScrollBar>
 
 namespace morvel {
 namespace {
 
 constexpr int pageMarginTwips = 900;
-constexpr int billColumn = 0;
-constexpr int kindColumn = 11;
 
-std::vector<ListColumn<QStringList>> voidColumns()
+std::vector<ListColumn<VoidedLine>> voidColumns()
 {
-    const struct {
-        const char* header;
-        SortMode mode;
-        int stretch;
-        Qt::Alignment alignment;
-    } columns[] = {
-        {"", SortMode::Amount, 0, {}},
-        {"Datum", SortMode::Date, 0, {}},
-        {"Stornogrund", SortMode::Text, 1, {}},
-        {"Artikel", SortMode::Text, 2, {}},
-        {"Preis", SortMode::Amount, 0, {}},
-        {"Menge", SortMode::Amount, 0, Qt::AlignCenter},
-        {"MwSt.%", SortMode::Amount, 0, Qt::AlignCenter},
-        {"Gesamt", SortMode::Amount, 0, {}},
-        {"Bediener", SortMode::Text, 0, Qt::AlignRight},
-        {"Bonnr.", SortMode::Text, 0, Qt::AlignRight},
-        {"Zahlung", SortMode::Text, 0, Qt::AlignRight},
-        {"", SortMode::Text, 0, {}},
+    return {
+        {"", [](const VoidedLine& line) { return QString::number(line.billId); }, SortMode::Amount},
+        {"Datum", [](const VoidedLine& line) { return formatDateTime(line.time); }, SortMode::Date},
+        {"Stornogrund", &VoidedLine::reason, SortMode::Text, 1},
+        {"Artikel", &VoidedLine::article, SortMode::Text, 2},
+        {"Preis", [](const VoidedLine& line) { return formatAmount(line.price); }, SortMode::Amount},
+        {"Menge", [](const VoidedLine& line) { return formatNumber(line.quantity); }, SortMode::Amount, 0,
+         Qt::AlignCenter},
+        {"MwSt.%", [](const VoidedLine& line) { return formatNumber(line.rate); }, SortMode::Amount, 0,
+         Qt::AlignCenter},
+        {"Gesamt",
+         [](const VoidedLine& line) { return formatCents(Bucket::ofLine(line.quantity, line.price, 0).gross.cents()); },
+         SortMode::Amount},
+        {"Bediener", &VoidedLine::login, SortMode::Text, 0, Qt::AlignRight},
+        {"Bonnr.", &VoidedLine::receiptNumber, SortMode::Text, 0, Qt::AlignRight},
+        {"Zahlung", &VoidedLine::method, SortMode::Text, 0, Qt::AlignRight},
+        {"", [](const VoidedLine& line) { return QString::number(line.billKind); }},
     };
-    std::vector<ListColumn<QStringList>> list;
-    int index = 0;
-    for (const auto& column : columns) {
-        list.push_back({column.header, [index](const QStringList& cells) { return cells.value(index); }, column.mode,
-                        column.stretch, column.alignment});
-        ++index;
-    }
-    return list;
 }
 
-QStringList cellsOf(const VoidedLine& line)
+/// The gross under the prices, the VAT under the rates and the net under the line totals.
+std::vector<TotalUnder<Bucket>> totalsUnder()
 {
-    return {QString::number(line.billId),
-            formatDateTime(line.time),
-            line.reason,
-            line.article,
-            formatAmount(line.price),
-            formatNumber(line.quantity),
-            formatNumber(line.rate),
-            formatCents(Bucket::ofLine(line.quantity, line.price, 0).gross.cents()),
-            line.login,
-            line.receiptNumber,
-            line.method,
-            QString::number(line.billKind)};
+    return {{"Artikel", [](const Bucket&) { return QStringLiteral("Gesamt:"); }},
+            {"Preis", [](const Bucket& total) { return formatCents(total.gross.cents()); }},
+            {"MwSt.%", [](const Bucket& total) { return formatCents(total.vat.cents()); }},
+            {"Gesamt", [](const Bucket& total) { return formatCents((total.gross - total.vat).cents()); }}};
 }
 
-QStringList totalsOf(const Bucket& total)
-{
-    const Sum net = total.gross - total.vat;
-    return {{},
-            {},
-            {},
-            "Gesamt:",
-            formatCents(total.gross.cents()),
-            {},
-            formatCents(total.vat.cents()),
-            formatCents(net.cents()),
-            {},
-            {},
-            {},
-            {}};
-}
-
-/// Columns "Datum" to "Zahlung", as the paper has them.
-QStringList printedCells(QStringList cells)
-{
-    cells.removeAt(kindColumn);
-    cells.removeAt(billColumn);
-    return cells;
-}
+/// The bill's id and the bill's kind, which the list keeps hidden.
+const std::vector<int> hiddenColumns = {0, 11};
 
 } // namespace
 
 VoidReportScreen::VoidReportScreen(const Services& services, PagePrinter& pagePrinter, QWidget* parent)
-    : ReportScreen(services, "of_frmStornobericht", {}, parent), pagePrinter(pagePrinter),
-      ComboBediener2(named<QComboBox>("ComboBediener2")), ComboStornogrund(named<QComboBox>("ComboStornogrund")),
-      lvStorno(new RowList<QStringList>("lvStorno", voidColumns())),
-      lvStornoTotal(new RowList<QStringList>("lvStornoTotal", voidColumns()))
+    : ReportScreen(services, "of_frmStornobericht", {}, parent), ComboBediener2(named<QComboBox>("ComboBediener2")),
+      ComboStornogrund(named<QComboBox>("ComboStornogrund")),
+      lvStorno(new RowList<VoidedLine>("lvStorno", voidColumns()))
 {
+    for (const int column : hiddenColumns)
+        lvStorno->setColumnHidden(column, true);
+    lvStornoTotal = new TotalsRow<Bucket>("lvStornoTotal", *lvStorno, totalsUnder());
     addTool(makeLabel("Label2", "Zeitraum:"));
     addPeriodFields("imgBBerichtSuche", PeriodEnd::EndOfMinute);
-    addKey({"cmdZAExportXLS", "CSV", "export"}, [this] { exportVoids(); });
-    addKey({"cmdKJPrint", "A4", "print"}, [this] { printOnPage(); });
+    addCsvKey({"cmdZAExportXLS", "CSV", "export"}, *lvStorno, exportedTo("Stornobericht"),
+              {.withoutFirstColumn = true, .totals = lvStornoTotal});
+    addPrintKey({"cmdKJPrint", "A4", "print"}, pagePrinter, *lvStorno,
+                {.title =
+                     [this] {
+                         return "Stornobericht von " + formatDateTime(searched.from) + " bis " +
+                                formatDateTime(searched.to);
+                     },
+                 .leftMargin = pageMarginTwips,
+                 .leftOut = hiddenColumns,
+                 .footer = [this] { return "gedruckt am " + formatDateTime(this->services.clock.now()); },
+                 .totals = lvStornoTotal});
 
     addChoiceRow(body(), {{"Label1", "Bediener:", ComboBediener2}, {"Label3", "Stornogrund:", ComboStornogrund}});
 
-    lvStorno->setSortable(true);
-    for (RowList<QStringList>* list : {lvStorno, lvStornoTotal}) {
-        list->setColumnHidden(billColumn, true);
-        list->setColumnHidden(kindColumn, true);
-    }
-    lvStornoTotal->horizontalHeader()->hide();
-    lvStornoTotal->setFixedHeight(lvStornoTotal->verticalHeader()->defaultSectionSize() + 4);
-    lvStornoTotal->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // The totals stand under the columns that they add up.
-    connect(lvStorno->horizontalHeader(), &QHeaderView::sectionResized, lvStornoTotal,
-            [this](int column, int, int width) { lvStornoTotal->setColumnWidth(column, width); });
-    lvStornoTotal->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(lvStorno->horizontalScrollBar(), &QScrollBar::valueChanged, lvStornoTotal->horizontalScrollBar(),
-            &QScrollBar::setValue);
+    lvStorno->setSorting(Sorting::FirstDescending);
     body()->addWidget(lvStorno, 1);
     body()->addWidget(lvStornoTotal);
 }
@@ -144,39 +100,17 @@ void VoidReportScreen::fill(const Period& period)
     if (const qint64 personalId = currentId(ComboBediener2); personalId != 0)
         selection.personalId = personalId;
     const qint64 reason = currentId(ComboStornogrund);
-    const std::vector<VoidedLine> lines =
+    std::vector<VoidedLine> lines =
         voidedLines(services.db, selection, reason == 0 ? std::nullopt : std::optional<Id>(reason));
-    std::vector<QStringList> rows;
-    for (const VoidedLine& line : lines)
-        rows.push_back(cellsOf(line));
-    lvStorno->setRows(std::move(rows));
-    lvStornoTotal->setRows({totalsOf(voidTotal(lines))});
+    lvStornoTotal->setTotal(voidTotal(lines));
+    lvStorno->setRows(std::move(lines));
     searched = period;
-    setStatus("Stornobericht", " von " + formatDateTime(period.from) + " bis " + formatDateTime(period.to));
 }
 
-void VoidReportScreen::printOnPage()
+/// Also after a period that the fields refused.
+void VoidReportScreen::afterSearch()
 {
-    if (!pagePrinter.ShowPrinterDialog(this))
-        return;
-    PageList page{printedCells(lvStorno->table()->headerTexts()), {}};
-    for (int row = 0; row < lvStorno->table()->rowCount(); ++row)
-        page.rows.push_back(printedCells(lvStorno->table()->rowTexts(row)));
-    page.rows.push_back(QStringList(page.headers.size(), QString()));
-    if (!lvStornoTotal->rows().empty())
-        page.rows.push_back(printedCells(lvStornoTotal->rows().front()));
-    PrintListViewA4(
-        pagePrinter, page,
-        {.title = "Stornobericht von " + formatDateTime(searched.from) + " bis " + formatDateTime(searched.to),
-         .footer = "gedruckt am " + formatDateTime(services.clock.now()),
-         .leftMargin = pageMarginTwips});
-}
-
-void VoidReportScreen::exportVoids()
-{
-    exportCsv({"Stornobericht", "Ihre Daten wurden erfolgreich in", "exportiert."}, [this](const QString& path) {
-        ExportListViewCSV(path, *lvStorno, {.withoutFirstColumn = true, .totals = lvStornoTotal});
-    });
+    setStatus("Stornobericht", periodTexts());
 }
 
 } // namespace morvel

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "widgets/lists/touch_list.h"
+#include "closing/void_report.h"
+#include "widgets/lists/totals_row.h"
 #include "widgets/office/report_screen.h"
 
 class QComboBox;
@@ -19,16 +20,13 @@ public:
 protected:
     void load() override;
     void fill(const Period& period) override;
+    void afterSearch() override;
 
 private:
-    void printOnPage();
-    void exportVoids();
-
-    PagePrinter& pagePrinter;
     QComboBox* ComboBediener2;
     QComboBox* ComboStornogrund;
-    RowList<QStringList>* lvStorno;
-    RowList<QStringList>* lvStornoTotal;
+    RowList<VoidedLine>* lvStorno;
+    TotalsRow<Bucket>* lvStornoTotal;
     Period searched;
 };
 

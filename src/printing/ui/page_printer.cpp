@@ -1,9 +1,15 @@
 #include "printing/ui/page_printer.h"
 
+#include "core/plain_text.h"
+#include "printing/ui/page_documents.h"
 #include "widgets/dialogs/dialogs.h"
+#include "widgets/lists/touch_list.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include <algorithm>
+#include <functional>
 
 namespace morvel {
 
@@ -15,6 +21,47 @@ bool PagePrinter::ShowPrinterDialog(QWidget* owner)
     const bool confirmed = dialogsOf(owner).choosePrinter(owner, device());
     wasChosen = wasChosen || confirmed;
     return confirmed;
+}
+
+namespace {
+
+QStringList withoutColumns(QStringList texts, std::vector<int> leftOut)
+{
+    for (QString& cell : texts)
+        cell = oneLine(cell); // a printed row is one line, as it is on the screen
+    std::ranges::sort(leftOut, std::greater<>());
+    for (const int column : leftOut) {
+        if (column < texts.size())
+            texts.removeAt(column);
+    }
+    return texts;
+}
+
+PageList printedList(const TouchList& list, const ListPrint& print)
+{
+    const TableModelBase& table = *list.table();
+    PageList page{withoutColumns(table.headerTexts(), print.leftOut), {}};
+    for (int row = 0; row < table.rowCount(); ++row)
+        page.rows.push_back(withoutColumns(table.rowTexts(row), print.leftOut));
+    if (print.totals && print.totals->table()->rowCount() > 0) {
+        page.rows.push_back(QStringList(page.headers.size(), QString()));
+        page.rows.push_back(withoutColumns(print.totals->table()->rowTexts(0), print.leftOut));
+    }
+    return page;
+}
+
+} // namespace
+
+void PagePrinter::printList(QWidget* screen, const TouchList& list, const ListPrint& print)
+{
+    if (!print.emptyPrints && list.table()->rowCount() == 0)
+        return;
+    if (print.asks && !ShowPrinterDialog(screen))
+        return;
+    PrintListViewA4(*this, printedList(list, print),
+                    {.title = print.title ? print.title() : QString(),
+                     .footer = print.footer ? print.footer() : QString(),
+                     .leftMargin = print.leftMargin});
 }
 
 QString PagePrinter::defaultPrinter() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/lists/list_print.h"
+
 #include <QString>
 
 #include <memory>
@@ -11,10 +13,12 @@ namespace morvel {
 
 /// The ordinary printer for the back office's lists. It is the default printer until the print dialog points it at
 /// another, and that choice holds until the program ends.
-class PagePrinter {
+class PagePrinter : public ListPrinter {
 public:
     PagePrinter();
-    ~PagePrinter();
+    ~PagePrinter() override;
+
+    void printList(QWidget* screen, const TouchList& list, const ListPrint& print) override;
 
     /// True when the user has confirmed a printer and its settings.
     bool ShowPrinterDialog(QWidget* owner);

@@ -2,7 +2,6 @@
 
 #include "core/plain_text.h"
 #include "printing/ui/page_canvas.h"
-#include "widgets/lists/table_model.h"
 
 #include <algorithm>
 #include <numeric>
@@ -111,28 +110,6 @@ private:
 };
 
 } // namespace
-
-PageList pageListOf(const TableModelBase& model)
-{
-    PageList list{model.headerTexts()};
-    for (int row = 0; row < model.rowCount(); ++row) {
-        QStringList cells = model.rowTexts(row);
-        for (QString& cell : cells)
-            cell = oneLine(cell); // a printed row is one line, as it is on the screen
-        list.rows.push_back(std::move(cells));
-    }
-    return list;
-}
-
-PageList withoutFirstColumn(PageList list)
-{
-    if (!list.headers.isEmpty())
-        list.headers.removeFirst();
-    for (QStringList& row : list.rows)
-        if (!row.isEmpty())
-            row.removeFirst();
-    return list;
-}
 
 double printTable(PageCanvas& page, const PageList& list, const TableStyle& style)
 {

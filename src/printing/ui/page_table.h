@@ -7,19 +7,12 @@
 namespace morvel {
 
 class PageCanvas;
-class TableModelBase;
 
 /// A list as the texts that it shows.
 struct PageList {
     QStringList headers;
     std::vector<QStringList> rows;
 };
-
-/// In the order on the screen.
-PageList pageListOf(const TableModelBase& model);
-
-/// The list without its first column, where a list keeps a hidden key.
-PageList withoutFirstColumn(PageList list);
 
 /// Where and how a table lies on its pages, in twips.
 struct TableStyle {

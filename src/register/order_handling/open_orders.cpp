@@ -44,6 +44,18 @@ std::pair<QString, QString> placeOf(const Services& services, const OpenTable& o
     return {"Tische", GetTischNameOrNr(services.db, order.table)};
 }
 
+std::pair<QString, QString> storedPlaceOf(const Services& services, const OpenTable& order)
+{
+    if (usesFloorPlan(services.settings))
+        return {GetEbeneName(services.db, order.level), GetEbeneDetailName(services.db, order.table)};
+    if (order.table != 0)
+        return {"Tische", GetTischNameOrNr(services.db, order.table)};
+    if (order.kind == OrderKind::Counter || order.kind == OrderKind::TakeAway)
+        return {services.texts.GetLangText(order.kind == OrderKind::Counter ? Text::CounterOrder : Text::TakeAwayOrder),
+                {}};
+    return {QString::number(order.table), {}};
+}
+
 void settleOrder(const Till& till, const ListedOrder& listed)
 {
     Transaction transaction(till.db);
@@ -56,14 +68,15 @@ void settleOrder(const Till& till, const ListedOrder& listed)
 
 } // namespace
 
-std::vector<ListedOrder> LoadOpenOrderList(const Services& services, OrderScope scope)
+std::vector<ListedOrder> LoadOpenOrderList(const Services& services, OrderScope scope, OrderPlaces places)
 {
     std::map<Id, QString> logins;
     for (const Operator& person : allOperators(services.db))
         logins.emplace(person.id, person.login);
     std::vector<ListedOrder> list;
     for (const OpenTable& order : ordersIn(services, scope)) {
-        const auto [area, table] = placeOf(services, order);
+        const auto [area, table] =
+            places == OrderPlaces::Stored ? storedPlaceOf(services, order) : placeOf(services, order);
         const Cents total = totalOfOrder(services.db, order.orderNumber).totalCents();
         const auto holder = logins.find(order.holderPersonalId());
         list.push_back(

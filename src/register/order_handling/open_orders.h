@@ -26,8 +26,18 @@ struct ListedOrder {
     QString holderLogin; ///< of the operator who holds it, whichever register that is on
 };
 
+/// How a listed order's area and table are named.
+enum class OrderPlaces {
+    /// A counter or take-away order by its own short number, as the register's dialog shows it.
+    OwnNumbers,
+    /// As the order stands: on floor plans the level and the table, whatever the order's kind; in the numbered grid
+    /// "Tische" and the table, and an order at table 0 by its kind alone. The office's start pages show them so.
+    Stored,
+};
+
 /// Oldest first.
-std::vector<ListedOrder> LoadOpenOrderList(const Services& services, OrderScope scope);
+std::vector<ListedOrder> LoadOpenOrderList(const Services& services, OrderScope scope,
+                                           OrderPlaces places = OrderPlaces::OwnNumbers);
 
 /// Books each order as a cash bill of its own, without a receipt, and frees its table. It stops at the first that
 /// fails, which stays as it was. An order that has ended since it was listed is passed over.

@@ -7,7 +7,7 @@
 #include "core/services.h"
 #include "core/text_keys.h"
 #include "printing/documents/report_lists.h"
-#include "printing/ui/page_documents.h"
+#include "printing/ui/page_printer.h"
 #include "printing/ui/print_warning.h"
 #include "vouchers_customers/customer_creation.h"
 #include "vouchers_customers/ui/birthday_picker.h"
@@ -298,14 +298,15 @@ QString CustomerScreen::printTitleName() const
 
 void CustomerScreen::printOnPagePrinter()
 {
-    if (!printers.pagePrinter.ShowPrinterDialog(this))
-        return;
-    const QString from = findChild<QLineEdit*>("txtUserDatumVon1")->text();
-    const QString to = findChild<QLineEdit*>("txtUserDatumBis1")->text();
-    PrintListViewA4(printers.pagePrinter, pageListOf(*lvKundenDetails->table()),
-                    {.title = "Kundenabrechnung von " + from + " bis " + to + "   Kunde: " + printTitleName(),
-                     .footer = {},
-                     .leftMargin = pageMarginTwips});
+    printers.pagePrinter.printList(this, *lvKundenDetails,
+                                   {.title =
+                                        [this] {
+                                            const QString from = findChild<QLineEdit*>("txtUserDatumVon1")->text();
+                                            const QString to = findChild<QLineEdit*>("txtUserDatumBis1")->text();
+                                            return "Kundenabrechnung von " + from + " bis " + to +
+                                                   "   Kunde: " + printTitleName();
+                                        },
+                                    .leftMargin = pageMarginTwips});
 }
 
 void CustomerScreen::printOnReceiptPrinter()
@@ -354,7 +355,7 @@ CustomerListScreen::CustomerListScreen(const Services& services, CustomerPrinter
     });
     connect(txtKKDaten, &QLineEdit::returnPressed, cmdKSearch, &QAbstractButton::click);
     addKey({"cmdNewKunde", "neuer Kunde", "plus"}, [this] { openCustomer(0); });
-    LvKunden->setSortable(true);
+    LvKunden->setSorting(Sorting::FirstAscending);
     body()->addWidget(LvKunden, 1);
     connect(LvKunden, &TouchList::rowChosen, this, [this](int row) {
         const Id id = LvKunden->rows().at(row).customer.id;

@@ -61,7 +61,7 @@ VoucherImportScreen::VoucherImportScreen(const Services& services, const QString
     body()->addWidget(frame);
 
     makeTickList(lvTemp);
-    lvTemp->setSortable(false);
+    lvTemp->setSorting(Sorting::None);
     lvTemp->rowModel().setRowLook([](const Row& row) {
         return row.refusal.isEmpty() ? RowLook{} : RowLook{.background = colours::wrongValue, .text = colours::black};
     });

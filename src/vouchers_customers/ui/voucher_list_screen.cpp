@@ -6,7 +6,7 @@
 #include "core/records/staff.h"
 #include "fiscal/bookings/booked_receipt.h"
 #include "fiscal/till.h"
-#include "printing/ui/page_documents.h"
+#include "printing/ui/page_printer.h"
 #include "vouchers_customers/ui/voucher_cancel_form.h"
 #include "vouchers_customers/ui/voucher_card.h"
 #include "vouchers_customers/ui/voucher_import_screen.h"
@@ -82,27 +82,6 @@ std::vector<ListColumn<Voucher>> voucherColumns(VoucherListScreen::Variant varia
     if (journal)
         columns.push_back({"Beschreibung", &Voucher::description});
     return columns;
-}
-
-/// The print's columns: those of the list but the key, and in the journal the code.
-PageList printedList(const TableModelBase& table, bool journal)
-{
-    std::vector<int> shown;
-    for (int column = 1; column < table.columnCount(); ++column) {
-        if (!(journal && (column == 2 || column == 11)))
-            shown.push_back(column);
-    }
-    PageList list;
-    const QStringList headers = table.headerTexts();
-    for (int column : shown)
-        list.headers << headers[column];
-    for (int row = 0; row < table.rowCount(); ++row) {
-        QStringList cells;
-        for (int column : shown)
-            cells << table.cellText(row, column);
-        list.rows.push_back(cells);
-    }
-    return list;
 }
 
 /// A card of rows of controls; boxes and lists share the spare width, labels and keys keep theirs.
@@ -472,20 +451,18 @@ void VoucherListScreen::exportList()
     const bool management = variant == Variant::Management;
     const CsvForm form = management ? CsvForm{.withoutFirstColumn = true}
                                     : CsvForm{.lineEnd = CsvLineEnd::Plain, .quoting = CsvQuoting::WhereNeeded};
-    exportCsvFile(
-        this, till.folder.root(),
-        {management ? "Export_Gutscheine" : "Gutschein-Journal", "Ihre Daten wurden erfolgreich in", "exportiert."},
-        *LvGS, form);
+    exportCsvFile(this, till.folder.root(), exportedTo(management ? "Export_Gutscheine" : "Gutschein-Journal"), *LvGS,
+                  form);
 }
 
 void VoucherListScreen::printList()
 {
-    if (LvGS->rows().empty() || !pagePrinter.ShowPrinterDialog(this))
-        return;
-    PrintListViewA4(pagePrinter, printedList(*LvGS->table(), variant == Variant::Journal),
-                    {.title = "Gutscheinliste für " + formatDate(till.clock.now().date()),
-                     .footer = {},
-                     .leftMargin = printMarginTwips});
+    // Without the key, and in the journal without the code.
+    pagePrinter.printList(this, *LvGS,
+                          {.title = [this] { return "Gutscheinliste für " + formatDate(till.clock.now().date()); },
+                           .leftMargin = printMarginTwips,
+                           .leftOut = variant == Variant::Journal ? std::vector<int>{0, 2, 11} : std::vector<int>{0},
+                           .emptyPrints = false});
 }
 
 void VoucherListScreen::chooseFile()

@@ -113,7 +113,7 @@ VoucherTemplatesScreen::VoucherTemplatesScreen(const Services& services, QWidget
     editor->addRow(dayRow(CheckGSdauer, txtDatumVon, txtDatumBis));
     editor->addRow(dayRow(CheckVorlageValidate, txtDatumVon1, txtDatumBis1));
     editor->addField("Gutschein-Text:", txtGSText);
-    list->setSortable(true);
+    list->setSorting(Sorting::FirstAscending);
     list->setColumnHidden(0, true);
     connect(CheckGSPrice, &QCheckBox::toggled, txtGSPrice, &QWidget::setDisabled);
 }

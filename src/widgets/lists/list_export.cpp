@@ -22,6 +22,12 @@ void ExportListViewCSV(const QString& path, const TouchList& list, const CsvForm
     writeCsv(path, lines, {.lineEnd = form.lineEnd, .quoting = form.quoting});
 }
 
+ExportTexts exportedTo(const QString& fileName, ExportWording wording)
+{
+    const QString before = "Ihre Daten wurden erfolgreich in";
+    return {fileName, wording == ExportWording::InThe ? before + " der" : before, "exportiert."};
+}
+
 bool exportCsvFile(QWidget* screen, const QString& folder, const ExportTexts& texts,
                    const std::function<void(const QString& path)>& write)
 {

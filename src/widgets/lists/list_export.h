@@ -32,6 +32,12 @@ struct ExportTexts {
     QString extension = "csv"; ///< also of the dialog's filter
 };
 
+/// How the usual confirmation names the file's place: "… erfolgreich in '…'" or "… erfolgreich in der '…'".
+enum class ExportWording { In, InThe };
+
+/// The usual confirmation, "Ihre Daten wurden erfolgreich in 'path' exportiert.", of a file proposed as `fileName`.
+ExportTexts exportedTo(const QString& fileName, ExportWording wording = ExportWording::In);
+
 /// The export of any office screen, CSV or another text file: asks for the file in `folder`, has `write` write it, and
 /// confirms only once the file is complete. A failure to write is shown as a message, and the file stays as it was.
 /// True when a file was written.

@@ -13,6 +13,8 @@ constexpr int leastRowHeight = 34;
 /// A finger wobbles; less than this is still a tap.
 constexpr int dragDistance = 14;
 constexpr int leastStretchedWidth = 90;
+/// A text column gives way down to this many average letters where the list is too narrow for all its columns.
+constexpr int fewestLetters = 5;
 constexpr int checkBoxWidth = 40;
 /// Measuring every row of a long report would make it slow to open.
 constexpr int measuredRows = 150;
@@ -68,8 +70,11 @@ TableModelBase* TouchList::table() const
     return qobject_cast<TableModelBase*>(model());
 }
 
-void TouchList::setSortable(bool on)
+void TouchList::setSorting(Sorting sorting)
 {
+    const bool on = sorting != Sorting::None;
+    if (table())
+        table()->setFirstSortDescending(sorting == Sorting::FirstDescending);
     horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     horizontalHeader()->setSectionsClickable(on);
     setSortingEnabled(on);
@@ -206,9 +211,39 @@ void TouchList::measureColumns()
     spreadColumns();
 }
 
+void TouchList::setDesignedWidths(std::vector<int> twips, int whole)
+{
+    designedTwips = std::move(twips);
+    designedWhole = whole;
+    spreadColumns();
+}
+
+void TouchList::followColumnsOf(const TouchList& above)
+{
+    leader = &above;
+    connect(above.horizontalHeader(), &QHeaderView::sectionResized, this, &TouchList::spreadColumns);
+    connect(above.horizontalScrollBar(), &QScrollBar::valueChanged, horizontalScrollBar(), &QScrollBar::setValue);
+    spreadColumns();
+}
+
 void TouchList::spreadColumns()
 {
-    if (!table() || contentWidths.empty())
+    if (!table())
+        return;
+    if (leader) {
+        for (int column = 0; column < std::min(table()->columnCount(), leader->table()->columnCount()); ++column) {
+            setColumnHidden(column, leader->isColumnHidden(column));
+            if (!leader->isColumnHidden(column))
+                setColumnWidth(column, leader->columnWidth(column));
+        }
+        return;
+    }
+    if (designedWhole > 0) {
+        for (int column = 0; column < std::min(table()->columnCount(), int(designedTwips.size())); ++column)
+            setColumnWidth(column, designedTwips[column] * width() / designedWhole);
+        return;
+    }
+    if (contentWidths.empty())
         return;
     const auto& headings = table()->headings();
     const bool anyStretches = std::ranges::any_of(headings, [](const auto& heading) { return heading.stretch > 0; });
@@ -221,6 +256,25 @@ void TouchList::spreadColumns()
         const int least = std::max(leastStretchedWidth, horizontalHeader()->sectionSizeHint(column));
         widths[column] = stretch > 0 ? least : contentWidths[column];
         shares[column] = anyStretches ? stretch : 1;
+    }
+    // Where the list is too narrow for all, the text columns give way first, in their shares.
+    const int fewest = fewestLetters * fontMetrics().averageCharWidth();
+    for (int lacking = std::reduce(widths.begin(), widths.end()) - viewport()->width(); lacking > 0;) {
+        int yielding = 0;
+        for (int column = 0; column < int(widths.size()); ++column)
+            yielding += headings[column].stretch > 0 && widths[column] > fewest ? headings[column].stretch : 0;
+        if (yielding == 0)
+            break;
+        int given = 0;
+        for (int column = 0; column < int(widths.size()); ++column) {
+            if (headings[column].stretch == 0 || widths[column] <= fewest)
+                continue;
+            const int share = std::max(1, lacking * headings[column].stretch / yielding);
+            const int step = std::min(share, widths[column] - fewest);
+            widths[column] -= step;
+            given += step;
+        }
+        lacking -= given;
     }
     int spare = std::max(0, viewport()->width() - std::reduce(widths.begin(), widths.end()));
     int sharesLeft = std::reduce(shares.begin(), shares.end());

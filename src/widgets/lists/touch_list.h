@@ -9,6 +9,9 @@
 
 namespace morvel {
 
+/// Whether a tap on a list's header sorts it, and which way the first tap sorts; the next tap sorts the other way.
+enum class Sorting { None, FirstAscending, FirstDescending };
+
 /// A list with columns and rows high enough for a finger. Dragging scrolls it; a row is selected
 /// when the finger lifts without having dragged. Most screens use it as a `RowList`.
 class TouchList : public QTableView {
@@ -21,14 +24,18 @@ public:
     /// The model, for code that only needs its texts; null for a model of another kind.
     TableModelBase* table() const;
 
-    /// Lets a tap on a header sort by that column, and a second tap the other way.
-    void setSortable(bool on);
+    /// Each list declares here whether its headers sort it, and which way first.
+    void setSorting(Sorting sorting);
     /// Makes dragging move the row instead of scrolling (`MoveListViewItem`).
     void setRowsMovable(bool on) { rowsMovable = on; }
     /// Makes a tap beside a row's check box tick the row too.
     void setTapTicks(bool on) { tapTicks = on; }
     /// Without it, rows grow with the font.
     void setRowPixels(int height);
+    /// Gives each column its designed share of the list's width, `twips[i]` of `whole`, whatever its content.
+    void setDesignedWidths(std::vector<int> twips, int whole);
+    /// Makes the columns as wide as those of `above` and scrolls sideways with it, as a totals row under a list.
+    void followColumnsOf(const TouchList& above);
 
     /// The selected row; -1 for none.
     int selectedRow() const;
@@ -70,6 +77,9 @@ private:
 
     std::optional<Touch> touch;
     std::vector<int> contentWidths;
+    std::vector<int> designedTwips;
+    int designedWhole = 0;
+    const TouchList* leader = nullptr;
     int rowPixels = 0;
     bool rowsMovable = false;
     bool tapTicks = false;

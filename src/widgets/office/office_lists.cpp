@@ -11,7 +11,7 @@ void makeTickList(TouchList* list)
 {
     list->table()->setCheckable(true);
     list->setTapTicks(true);
-    list->setSortable(true);
+    list->setSorting(Sorting::FirstAscending);
 }
 
 void showWhileEmpty(TouchList* list, const QString& text)

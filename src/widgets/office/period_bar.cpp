@@ -29,6 +29,12 @@ bool readBound(QLineEdit* field, std::optional<QDateTime>& bound)
     return false;
 }
 
+/// As wide as a date and a time in the field's font, which grows with the office.
+void fitToDateAndTime(QLineEdit* field)
+{
+    field->setFixedWidth(field->fontMetrics().horizontalAdvance("00.00.0000 00:00:00") + fieldPadding);
+}
+
 } // namespace
 
 PeriodBar::PeriodBar(const Clock& clock, const PeriodOptions& options, QWidget* screen)
@@ -75,7 +81,7 @@ QLineEdit* PeriodBar::addField(const QString& name, const QString& hint)
     auto* field = named<QLineEdit>(name);
     field->setPlaceholderText(hint);
     field->setCursor(Qt::PointingHandCursor);
-    field->setFixedWidth(field->fontMetrics().horizontalAdvance("00.00.0000 00:00:00") + fieldPadding);
+    fitToDateAndTime(field);
     field->installEventFilter(this);
     connect(field, &QLineEdit::returnPressed, this, &PeriodBar::searchRequested);
     return field;
@@ -108,6 +114,10 @@ std::optional<std::vector<Period>> PeriodBar::periods()
 
 bool PeriodBar::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FontChange) {
+        if (auto* field = qobject_cast<QLineEdit*>(watched))
+            fitToDateAndTime(field);
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         for (int pair = 0; pair < int(fields.size()); ++pair) {
             if (watched == fields[pair].from || watched == fields[pair].to) {

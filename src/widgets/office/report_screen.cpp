@@ -4,6 +4,8 @@
 #include "widgets/dialogs/hourglass.h"
 #include "widgets/dialogs/run_action.h"
 
+#include <QLineEdit>
+
 namespace morvel {
 
 ReportScreen::ReportScreen(const Services& services, const QString& name, const QString& title, QWidget* parent)
@@ -31,16 +33,34 @@ void ReportScreen::setPeriod(const Period& period)
 
 void ReportScreen::search()
 {
-    if (!bar)
-        return withHourglass([&] { fill({}); });
-    const std::optional<std::vector<Period>> periods = bar->periods();
-    if (periods)
+    if (!bar || !periodFieldsApply()) {
+        withHourglass([&] { fill({}); });
+    } else if (const std::optional<std::vector<Period>> periods = bar->periods()) {
         withHourglass([&] { fill(periods->empty() ? Period{} : periods->front()); });
+    }
+    afterSearch();
+}
+
+QString ReportScreen::periodTexts() const
+{
+    return " von " + bar->fromField()->text() + " bis " + bar->toField()->text();
 }
 
 bool ReportScreen::exportCsv(const ExportTexts& texts, const std::function<void(const QString& path)>& write)
 {
     return exportCsvFile(this, services.folder.root(), texts, write);
+}
+
+TouchButton* ReportScreen::addPrintKey(const KeySpec& key, ListPrinter& printer, const TouchList& list, ListPrint print)
+{
+    return addKey(key, [this, &printer, &list, print = std::move(print)] { printer.printList(this, list, print); });
+}
+
+TouchButton* ReportScreen::addCsvKey(const KeySpec& key, const TouchList& list, ExportTexts texts, CsvForm form)
+{
+    return addKey(key, [this, &list, texts = std::move(texts), form] {
+        exportCsvFile(this, services.folder.root(), texts, list, form);
+    });
 }
 
 } // namespace morvel

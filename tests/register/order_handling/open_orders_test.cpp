@@ -42,7 +42,7 @@ TEST_P(OpenOrdersAtExit, AWaiterCanOnlyGoBackOrLeaveThemOpen)
     QSignalSpy exit(screen, &frmMain::exitRequested);
     logIn(sample::anna);
     askToExit();
-    EXPECT_THAT(rowsOf(screen, "lvOpenOrder"), ElementsAre("1|Tische|4|20,00|184"));
+    EXPECT_THAT(rowsOf(screen, "lvOpenOrder"), ElementsAre("1|Tische|4|20,00|Jonas"));
     EXPECT_EQ(LoadOpenOrderList(reg, OrderScope::AllRegisters).size(), 2);
     clickRow(screen, "lvOpenOrder", 0);
     EXPECT_FALSE(isEnabled(screen, "cmdBonSave"));

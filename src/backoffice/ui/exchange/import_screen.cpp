@@ -52,7 +52,7 @@ std::vector<ListColumn<ImportListRow>> importColumns(const Language& texts)
 ImportList::ImportList(const Language& texts) : RowList<ImportListRow>("LvArtikel", importColumns(texts))
 {
     makeTickList(this);
-    rowModel().setFirstSortDescending(true);
+    setSorting(Sorting::FirstDescending);
     setRowsMovable(true);
     rowModel().setRowLook([](const ImportListRow& row) {
         return row.wrong ? RowLook{colours::wrongValue, colours::black} : RowLook{};

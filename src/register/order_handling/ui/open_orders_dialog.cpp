@@ -50,7 +50,7 @@ std::vector<ListColumn<ListedOrder>> openOrderColumns(const Language& texts, Ord
 
 OpenOrdersDialog::OpenOrdersDialog(const QString& name, Register& reg, OrderScope scope, QWidget* host)
     : Overlay(name, host), reg(reg), scope(scope),
-      lvOpenOrder(new RowList<ListedOrder>("lvOpenOrder", openOrderColumns(reg.texts))),
+      lvOpenOrder(new RowList<ListedOrder>("lvOpenOrder", openOrderColumns(reg.texts, OrderHolder::Login))),
       cmdBonSave(new TouchButton("cmdBonSave", "markierte abschließen", "check", KeyRole::Confirm)),
       cmdAllBonSave(new TouchButton("cmdAllBonSave", "Alle offene abschließen", "cash", KeyRole::Confirm))
 {
