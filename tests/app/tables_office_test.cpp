@@ -128,7 +128,7 @@ TEST_F(TablesInTheOffice, TheEditorOpensOnlyOnceTheOrdersOfEveryRegisterAreSettl
     db().observe({});
     EXPECT_EQ(dialogs.takePrompts().size(), 1) << "the failure is shown";
     EXPECT_EQ(CountOpenTische(services()), 0);
-    EXPECT_THAT(rowsOf(window(), "lvOpenOrder"), ElementsAre("1|Biergarten|Garten 2|20,00|284"));
+    EXPECT_THAT(rowsOf(window(), "lvOpenOrder"), ElementsAre("1|Biergarten|Garten 2|20,00|Jonas"));
     EXPECT_TRUE(isShown(window(), "of_frmOpenOrder"));
     EXPECT_FALSE(isShown(window(), "of_frmTischEbene"));
 
