@@ -10,6 +10,7 @@
 #include "widgets/lists/combos.h"
 #include "widgets/look/colours.h"
 #include "widgets/office/form_card.h"
+#include "widgets/office/settings_page.h"
 #include "widgets/translate_form.h"
 
 #include <QBoxLayout>
@@ -46,16 +47,23 @@ TableGridScreen::TableGridScreen(const Services& services, QWidget* parent)
       cmdTischAndereBediener(makeColourKey("cmdTischAndereBediener")), cmdTischFree(makeColourKey("cmdTischFree")),
       frmTischOrder(new TileBoard("frmTischOrder", "lblSTische", this))
 {
-    addSaveKey("cmdTischSettSave", [this] { save(); });
+    page = new SettingsPage(services.settings);
+    addPageSaveKey("cmdTischSettSave");
 
     auto* left = new QVBoxLayout;
     left->addWidget(makeSettings());
     left->addWidget(makeMarking());
     left->addStretch();
-    auto* columns = new QHBoxLayout;
+    auto* both = new QWidget;
+    auto* columns = new QHBoxLayout(both);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(body()->spacing());
     columns->addLayout(left);
     columns->addWidget(frmTischOrder, 1);
-    body()->addLayout(columns, 1);
+    page->setContent(both);
+    page->onFill([this] { fill(); });
+    page->onSave([this] { return save(); });
+    addPage(page);
 
     connect(ComboTischmenge, &QComboBox::activated, this, [this] { gridChanged(); });
     connect(ComboCols, &QComboBox::activated, this, [this] { gridChanged(); });
@@ -66,10 +74,9 @@ TableGridScreen::TableGridScreen(const Services& services, QWidget* parent)
             [this] { chooseColour(cmdTischAndereBediener, colours.other); });
     connect(cmdTischFree, &TouchButton::clicked, this, [this] { chooseColour(cmdTischFree, colours.free); });
     TranslateForm(this, services.texts);
-    binding = std::make_unique<SettingsBinding>(
-        this, std::vector<BoundSetting>{{"ComboTischmenge", setting::TischMenge, SettingForm::Choice},
-                                        {"ComboCols", setting::TischCols, SettingForm::Choice},
-                                        {"txtTischeRows", setting::TischRows, SettingForm::Number}});
+    page->binding.bind(ComboTischmenge, setting::TischMenge, SettingForm::Choice);
+    page->binding.bind(ComboCols, setting::TischCols, SettingForm::Choice);
+    page->binding.bind(txtTischeRows, setting::TischRows, SettingForm::Number);
 }
 
 QWidget* TableGridScreen::makeSettings()
@@ -113,9 +120,16 @@ void TableGridScreen::load()
     const Settings& settings = services.settings;
     fillNumbers(ComboTischmenge, mostCount, numberedTableCount(settings));
     fillNumbers(ComboCols, mostColumns, settings.number(setting::TischCols));
-    binding->fill(settings);
+}
+
+void TableGridScreen::fill()
+{
     if (ComboTischmenge->currentIndex() < 0) // an empty count stands for the usual one
-        selectId(ComboTischmenge, numberedTableCount(settings));
+        selectId(ComboTischmenge, numberedTableCount(services.settings));
+    names.clear();
+    selected = 0;
+    txtTischName->clear();
+    txtTischName->setEnabled(false);
     colours = loadTableColours(services);
     cmdTischAktBediener->setFace(colourFromNumber(colours.own));
     cmdTischAndereBediener->setFace(colourFromNumber(colours.other));
@@ -192,22 +206,23 @@ void TableGridScreen::selectTable(int number)
     txtTischName->setFocus();
 }
 
-void TableGridScreen::save()
+bool TableGridScreen::save()
 {
     keepTypedName();
-    const std::optional<Settings::Changes> changed = binding->changes();
+    const std::optional<Settings::Changes> changed = page->binding.changes();
     if (!changed)
-        return;
+        return false;
     Settings::Changes changes = *changed;
     std::ranges::copy(changesOf(colours), std::back_inserter(changes));
     saveTableGrid(services, names, [&] { services.settings.SetINIValues(changes); });
-    binding->fill(services.settings); // what is shown is saved now
+    page->binding.fill(services.settings); // what is shown is saved now
     names.clear();
     selected = 0;
     txtTischName->clear();
     txtTischName->setEnabled(false);
     inform(this, services.texts.GetLangText(Text::TableGridSaved), {});
     DrawTischPreview();
+    return true;
 }
 
 } // namespace morvel

@@ -2,15 +2,13 @@
 
 #include "backoffice/table_grid_rules.h"
 #include "widgets/office/office_screen.h"
-#include "widgets/office/settings_binding.h"
-
-#include <memory>
 
 class QComboBox;
 class QLineEdit;
 
 namespace morvel {
 
+class SettingsPage;
 class TileBoard;
 
 /// `of_frmSettTische`: how many numbered tables there are, in how many columns, their names and the colours that tell
@@ -33,7 +31,8 @@ private:
     void DrawTischPreview();
     void selectTable(int number);
     void keepTypedName();
-    void save();
+    void fill();
+    bool save();
 
     int shownCount() const;
     int shownColumns() const;
@@ -51,7 +50,7 @@ private:
     TouchButton* cmdTischAndereBediener;
     TouchButton* cmdTischFree;
     TileBoard* frmTischOrder;
-    std::unique_ptr<SettingsBinding> binding;
+    SettingsPage* page;
 };
 
 } // namespace morvel

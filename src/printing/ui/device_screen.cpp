@@ -18,6 +18,7 @@
 #include "widgets/look/marks.h"
 #include "widgets/office/form_card.h"
 #include "widgets/office/settings_binding.h"
+#include "widgets/office/settings_page.h"
 #include "widgets/translate_form.h"
 
 #include <QButtonGroup>
@@ -123,14 +124,39 @@ DeviceScreen::DeviceScreen(const Services& services, Devices& devices, PagePrint
     addTab({"cmdTab2", "Kundendisplay", "info"}, makeDisplayTab());
     addTab({"cmdTab3", "A4-Drucker", "document"}, makePageTab());
     addTab({"cmdTab4", "Kellnerschloss", "lock"}, makeLockTab());
-    cmdPrintSettingsSave = addSaveKey("cmdPrintSettingsSave", [this] { save(); });
+    cmdPrintSettingsSave = addPageSaveKey("cmdPrintSettingsSave");
     cmdPrintSettingsSave->setText(" speichern");
     followSwitches();
     setStatus(services.texts.GetLangText(Text::DevicesStatus), " ");
     TranslateForm(this, services.texts);
 }
 
-QWidget* DeviceScreen::makePrinterTab()
+SettingsPage* DeviceScreen::makeTab(QWidget* content, std::initializer_list<QWidget*> parts, std::function<void()> fill,
+                                    std::function<Settings::Changes()> changes, QWidget* missing)
+{
+    auto* page = new SettingsPage(services.settings);
+    page->setContent(content);
+    for (QWidget* part : parts)
+        page->watch(part);
+    page->onFill([this, fill = std::move(fill)] {
+        fill();
+        followSwitches();
+    });
+    page->onSave([this, changes = std::move(changes), missing] {
+        requireRight(services, Right::Settings);
+        try {
+            services.settings.SetINIValues(changes());
+        } catch (const MissingEntry&) {
+            markMissing(missing);
+            throw;
+        }
+        inform(this, services.texts.GetLangText(Text::DevicesSaved), services.texts.GetLangText(Text::DevicesStatus));
+        return true;
+    });
+    return page;
+}
+
+SettingsPage* DeviceScreen::makePrinterTab()
 {
     auto* page = new QWidget;
     QVBoxLayout* column = pageColumn(page);
@@ -205,10 +231,12 @@ QWidget* DeviceScreen::makePrinterTab()
     });
     connect(optOwnPort, &QRadioButton::toggled, this, [this] { followSwitches(); });
     onTap(cmdCashDrawTestOther, this, [this] { testDrawer(); });
-    return scrolling(page);
+    return makeTab(
+        scrolling(page), {printers, drawer}, [this] { loadPrinterTab(); },
+        [this] { return printerTabChanges(shownPrinterTab()); }, cboPrinters4);
 }
 
-QWidget* DeviceScreen::makeDisplayTab()
+SettingsPage* DeviceScreen::makeDisplayTab()
 {
     auto* page = new QWidget;
     QVBoxLayout* column = pageColumn(page);
@@ -227,11 +255,10 @@ QWidget* DeviceScreen::makeDisplayTab()
 
     auto* panel = new FormCard("pbKAText", "Begrüßungstext");
     pbKAText = panel;
-    panel->addField("Begrüßung beim Start der Kasse:", makeEntryBox("txtKABeforeText"));
-    panel->addField("Begrüßung nach Bondruck:", makeEntryBox("txtKAAfterText"));
-    greetings = std::make_unique<SettingsBinding>(
-        panel, std::vector<BoundSetting>{{"txtKABeforeText", setting::CDisplayTextBefore},
-                                         {"txtKAAfterText", setting::CDisplayTextAfter}});
+    greetings = std::make_unique<SettingsBinding>();
+    txtKABeforeText = greetings->add<QLineEdit>(panel, "txtKABeforeText",
+                                                {setting::CDisplayTextBefore, "Begrüßung beim Start der Kasse:"});
+    greetings->add(panel, "txtKAAfterText", {setting::CDisplayTextAfter, "Begrüßung nach Bondruck:"});
     auto* save = new TouchButton("cmdKATextSave", "speichern", "save", KeyRole::Primary);
     auto* quit = new TouchButton("cmdKATextExit", "beenden", "close");
     auto* greetingKeys = new QHBoxLayout;
@@ -257,10 +284,19 @@ QWidget* DeviceScreen::makeDisplayTab()
     });
     onTap(save, this, [this] { saveGreetings(); });
     onTap(quit, this, [this] { pbKAText->hide(); });
-    return scrolling(page);
+    return makeTab(
+        scrolling(page), {card},
+        [this] {
+            loadDisplayTab();
+            pbKAText->hide();
+        },
+        [this] {
+            return displayTabChanges({chbKAPort->isChecked(), cboPrinters3->currentText()});
+        },
+        cboPrinters3);
 }
 
-QWidget* DeviceScreen::makePageTab()
+SettingsPage* DeviceScreen::makePageTab()
 {
     auto* page = new QWidget;
     QVBoxLayout* column = pageColumn(page);
@@ -280,10 +316,15 @@ QWidget* DeviceScreen::makePageTab()
     connect(chbStandardInvoicePrinter, &QCheckBox::toggled, this, [this] { followSwitches(); });
     onTap(cmdStandardDef, this, [this] { setAsDefault(); });
     onTap(cmdFormularDruckerTest, this, [this] { testPagePrinter(); });
-    return scrolling(page);
+    return makeTab(
+        scrolling(page), {card}, [this] { loadPageTab(); },
+        [this] {
+            return pageTabChanges({chbStandardInvoicePrinter->isChecked(), cboPrinters2->currentText()});
+        },
+        cboPrinters2);
 }
 
-QWidget* DeviceScreen::makeLockTab()
+SettingsPage* DeviceScreen::makeLockTab()
 {
     auto* page = new QWidget;
     QVBoxLayout* column = pageColumn(page);
@@ -304,7 +345,12 @@ QWidget* DeviceScreen::makeLockTab()
     column->addWidget(compact(card));
     column->addStretch();
     connect(CheckKS, &QCheckBox::toggled, this, [this] { followSwitches(); });
-    return scrolling(page);
+    return makeTab(
+        scrolling(page), {card}, [this] { loadLockTab(); },
+        [this] {
+            return lockTabChanges({CheckKS->isChecked(), optLogOffPassword->isChecked(), txtKSOut->text()});
+        },
+        txtKSOut);
 }
 
 void DeviceScreen::followSwitches()
@@ -338,17 +384,11 @@ DeviceScreen::~DeviceScreen() = default;
 
 void DeviceScreen::load()
 {
-    const QStringList printers = devices.printers();
-    const QString fallback = devices.defaultPrinter();
-    loadPrinterTab(printers, fallback);
-    loadDisplayTab(devices.availablePorts());
-    loadPageTab(printers, fallback);
-    loadLockTab();
-    pbKAText->hide();
-    followSwitches();
+    printers = devices.printers();
+    fallback = devices.defaultPrinter();
 }
 
-void DeviceScreen::loadPrinterTab(const QStringList& printers, const QString& fallback)
+void DeviceScreen::loadPrinterTab()
 {
     const PrinterTabValues values = morvel::loadPrinterTab(services.settings);
     for (int place = 0; place < printerRowCount; ++place) {
@@ -365,15 +405,15 @@ void DeviceScreen::loadPrinterTab(const QStringList& printers, const QString& fa
     clearMark(cboPrinters4);
 }
 
-void DeviceScreen::loadDisplayTab(const QStringList& ports)
+void DeviceScreen::loadDisplayTab()
 {
     const DisplayTabValues values = morvel::loadDisplayTab(services.settings);
     chbKAPort->setChecked(values.inUse);
-    fillList(cboPrinters3, ports, values.port);
+    fillList(cboPrinters3, devices.availablePorts(), values.port);
     clearMark(cboPrinters3);
 }
 
-void DeviceScreen::loadPageTab(const QStringList& printers, const QString& fallback)
+void DeviceScreen::loadPageTab()
 {
     QStringList queues = printers;
     queues.removeIf([](const QString& name) { return name.startsWith(folderPrinter); });
@@ -404,31 +444,6 @@ PrinterTabValues DeviceScreen::shownPrinterTab() const
     values.drawerOnOwnPort = optOwnPort->isChecked();
     values.drawerPort = cboPrinters4->currentText();
     return values;
-}
-
-void DeviceScreen::save()
-{
-    requireRight(services, Right::Settings);
-    try {
-        switch (currentTab()) {
-        case 0: services.settings.SetINIValues(printerTabChanges(shownPrinterTab())); break;
-        case 1:
-            services.settings.SetINIValues(displayTabChanges({chbKAPort->isChecked(), cboPrinters3->currentText()}));
-            break;
-        case 2:
-            services.settings.SetINIValues(
-                pageTabChanges({chbStandardInvoicePrinter->isChecked(), cboPrinters2->currentText()}));
-            break;
-        default:
-            services.settings.SetINIValues(
-                lockTabChanges({CheckKS->isChecked(), optLogOffPassword->isChecked(), txtKSOut->text()}));
-        }
-    } catch (const MissingEntry&) {
-        QWidget* const missing[] = {cboPrinters4, cboPrinters3, cboPrinters2, txtKSOut};
-        markMissing(missing[currentTab()]);
-        throw;
-    }
-    inform(this, services.texts.GetLangText(Text::DevicesSaved), services.texts.GetLangText(Text::DevicesStatus));
 }
 
 void DeviceScreen::testReceipt(const Row& row)
@@ -481,7 +496,7 @@ void DeviceScreen::showGreetings()
 {
     greetings->fill(services.settings);
     pbKAText->show();
-    pbKAText->findChild<QLineEdit*>("txtKABeforeText")->setFocus();
+    txtKABeforeText->setFocus();
 }
 
 void DeviceScreen::saveGreetings()
