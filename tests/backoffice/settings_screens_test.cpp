@@ -33,6 +33,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr const char* saved = "Ihre Daten wurden erfolgreich gespeichert!";
+constexpr const char* unsaved = "Ihre Eingaben sind noch nicht gespeichert. Wollen Sie sie speichern?";
 
 /// A settings screen on a register with printers and a TSE of its own, in a screen stack.
 class SettingsScreenRig : public PrintingRig {
@@ -193,6 +194,26 @@ TEST_F(ProgramSettings, TheCompanyTabNeedsTheAddressAndWritesTheHeader)
     EXPECT_THAT(rowsAsText(db, "SELECT LOC_NAME, LOC_LAND FROM Stamm_Orte"), ElementsAre("Zur Post|DEU"));
 }
 
+TEST_F(ProgramSettings, CompanyDataTypedAndLeftForAnotherTabAreSavedWhenTheUserSaysSo)
+{
+    auto* screen = open<ProgramSettingsScreen>(till);
+    click(screen, "cmdTab2");
+    for (const auto& [box, text] : {std::pair{"txtFirma", "Zur Post"},
+                                    {"txtStrasse", "Markt 1"},
+                                    {"txtPLZ", "12345"},
+                                    {"txtOrt", "Weiler"},
+                                    {"txtUStID", "DE1"},
+                                    {"txtSteuernr", "1/2"}})
+        type(screen, box, text);
+    dialogs.answer("speichern");
+    click(screen, "cmdTab4");
+    EXPECT_THAT(dialogs.takePrompts(), ElementsAre(unsaved, saved));
+    EXPECT_TRUE(isShown(screen, "txtKassenID"));
+    EXPECT_THAT(rowsAsText(db, "SELECT LOC_NAME FROM Stamm_Orte"), ElementsAre("Zur Post"));
+    click(screen, "cmdTab2"); // nothing is asked of a tab without changes
+    EXPECT_EQ(textOf(screen, "txtFirma"), "Zur Post");
+}
+
 TEST_F(ProgramSettings, TheTseTabSetsUpTheSoftwareTseAndSignsAtOnce)
 {
     settings.SetINIValue(setting::Folder, "");
@@ -289,6 +310,31 @@ TEST_F(FunctionSettings, EachTabSavesItsOwnKeys)
     EXPECT_EQ(settings.GetINIValue(setting::GSMode), "2");
     EXPECT_EQ(settings.GetINIValue(setting::GutscheinTax), "7");
     EXPECT_EQ(settings.GetINIValue(setting::GutscheinTaxID), "2");
+}
+
+TEST_F(FunctionSettings, ATabWithChangesAsksBeforeAnotherIsShownOrTheScreenIsLeft)
+{
+    auto* screen = open<FunctionSettingsScreen>(services);
+    click(screen, "cmdTab3");
+    choose(screen, "ComboDrucker(1)", "Küchen Bondrucker 2");
+    dialogs.answer("abbrechen");
+    click(screen, "cmdTab2");
+    EXPECT_THAT(dialogs.takePrompts(), ElementsAre(unsaved));
+    EXPECT_TRUE(isShown(screen, "ComboDrucker(1)"));
+    EXPECT_TRUE(control<TouchButton>(screen, "cmdTab3")->isChecked());
+    dialogs.answer("speichern");
+    click(screen, "cmdTab2");
+    EXPECT_THAT(dialogs.takePrompts(), ElementsAre(unsaved, saved));
+    EXPECT_EQ(settings.GetINIValue(setting::KuechenPrint), "4");
+    EXPECT_TRUE(isShown(screen, "CheckSaldoPreis"));
+
+    const QString before = settings.GetINIValue(setting::SaldoPreis);
+    setChecked(screen, "CheckSaldoPreis", before != "1");
+    dialogs.answer("verwerfen");
+    screen->closeScreen();
+    EXPECT_THAT(dialogs.takePrompts(), ElementsAre(unsaved));
+    EXPECT_EQ(stack->depth(), 0);
+    EXPECT_EQ(settings.GetINIValue(setting::SaldoPreis), before);
 }
 
 TEST_F(FunctionSettings, TheStartBalanceIsCorrectedOnlyAfterAClosing)

@@ -148,6 +148,7 @@ TEST_F(SettingsScreens, AFaultyInputOrDeviceChangesNothingAndSaysWhy)
     EXPECT_EQ(markOn(screen, "cboPrinters4"), colours::missingValue);
     EXPECT_EQ(settings.GetINIValue(setting::CashDrawComp), "1");
 
+    dialogs.answer("verwerfen");
     click(screen, "cmdTab3");
     click(screen, "cmdStandardDef");
     EXPECT_EQ(dialogs.last().prompt, "Kasse konnte nicht als Standarddrucker festgelegt werden.");
@@ -157,6 +158,7 @@ TEST_F(SettingsScreens, AFaultyInputOrDeviceChangesNothingAndSaysWhy)
     snapshot(screen, "devices-page-printer");
     EXPECT_EQ(settings.GetINIValue(setting::FormularPrinterStandard), "") << "only saving the tab writes it";
 
+    dialogs.answer("verwerfen");
     click(screen, "cmdTab4");
     setChecked(screen, "CheckKS", true);
     click(screen, "cmdPrintSettingsSave");
@@ -189,7 +191,11 @@ TEST_F(SettingsScreens, TheLayoutKeepsItsFilesAndTakesAFormulaPreset)
     EXPECT_EQ(settings.GetINIValue(setting::BonHeaderPosition), "1");
     EXPECT_EQ(services.audit.actions().last(), "Einstellungen - Bon-Layout speichern");
 
+    control<QPlainTextEdit>(screen, "txtBonHeader")->setPlainText("Zur Eule");
+    dialogs.answer("verwerfen");
     click(screen, "btnBBeleg");
+    EXPECT_EQ(dialogs.takePrompts().last(), "Ihre Eingaben sind noch nicht gespeichert. Wollen Sie sie speichern?");
+    EXPECT_EQ(readFile(services.folder.path("data/bon_header.ini")), header);
     EXPECT_EQ(textOf(screen, "txtBBFontFooter"), "8");
     control<QPlainTextEdit>(screen, "txtBBelegFooter")->setPlainText("  Gute Reise\n");
     click(screen, "cmdBBCenter2");

@@ -90,6 +90,9 @@ void OfficeScreen::open()
 
 bool OfficeScreen::mayClose()
 {
+    for (const Tab& tab : tabs)
+        if (tab.settings && !tab.settings->mayLeave(!locked))
+            return false;
     return mayLeave();
 }
 
@@ -130,6 +133,8 @@ TouchButton* OfficeScreen::addTab(const KeySpec& key, QWidget* page, SettingsPag
     showTab(shownTab);
     onTap(button, this, [this, tab] {
         const bool changes = tab != shownTab;
+        if (SettingsPage* shown = shownPage(); changes && shown && !shown->mayLeave(!locked))
+            return showTab(shownTab);
         showTab(tab);
         if (changes)
             emit tabChosen(tab);
