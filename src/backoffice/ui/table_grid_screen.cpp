@@ -63,11 +63,17 @@ TableGridScreen::TableGridScreen(const Services& services, QWidget* parent)
     page->setContent(both);
     page->onFill([this] { fill(); });
     page->onSave([this] { return save(); });
+    page->alsoChanged([this] { return hasTypedChanges(); });
     addPage(page);
 
     connect(ComboTischmenge, &QComboBox::activated, this, [this] { gridChanged(); });
     connect(ComboCols, &QComboBox::activated, this, [this] { gridChanged(); });
     connect(frmTischOrder, &TileBoard::tileClicked, this, [this](int index) { selectTable(index + 1); });
+    // The cell shows the name as it is typed.
+    connect(txtTischName, &QLineEdit::textEdited, this, [this](const QString& name) {
+        if (selected != 0 && selected <= frmTischOrder->count())
+            frmTischOrder->tile(int(selected) - 1)->setText(captionOf(selected, name));
+    });
     connect(cmdTischAktBediener, &TouchButton::clicked, this,
             [this] { chooseColour(cmdTischAktBediener, colours.own); });
     connect(cmdTischAndereBediener, &TouchButton::clicked, this,
@@ -85,8 +91,9 @@ QWidget* TableGridScreen::makeSettings()
     card->setFixedWidth(panelWidth);
     card->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
     card->addField("Anzahl von Tische:", ComboTischmenge);
+    // The limit is the list's own, and the status line says it.
     QLabel* lblTischError = makeLabel("lblTischError", "maximal 80 Tische");
-    setTextColour(lblTischError, colours::danger);
+    lblTischError->hide();
     card->addRow(lblTischError);
     card->addRow(makeHeading("lblPlatzierung", "Platzierung:"));
     card->addField("Spaltenzahl:", ComboCols);
@@ -131,13 +138,16 @@ void TableGridScreen::fill()
     txtTischName->clear();
     txtTischName->setEnabled(false);
     colours = loadTableColours(services);
+    filledColours = colours;
     cmdTischAktBediener->setFace(colourFromNumber(colours.own));
     cmdTischAndereBediener->setFace(colourFromNumber(colours.other));
     cmdTischFree->setFace(colourFromNumber(colours.free));
     DrawTischPreview();
     const Language& texts = services.texts;
-    setStatus(texts.GetLangText(Text::TableGridStatus),
-              texts.GetLangText(Text::TableGridBeforeLimit) + " 30 " + texts.GetLangText(Text::TableGridAfterLimit));
+    setStatus(texts.GetLangText(Text::TableGridStatus), QString("%1 %2 %3")
+                                                            .arg(texts.GetLangText(Text::TableGridBeforeLimit))
+                                                            .arg(mostCount)
+                                                            .arg(texts.GetLangText(Text::TableGridAfterLimit)));
 }
 
 int TableGridScreen::shownCount() const
@@ -180,14 +190,32 @@ void TableGridScreen::DrawTischPreview()
     for (int index = 0; index < shownCount(); ++index) {
         const Id number = index + 1;
         const auto typed = names.find(number);
-        const QString name = typed != names.end() ? typed->second : stored.value(number);
         Tile* cell = frmTischOrder->tile(index);
-        cell->setText(name.isEmpty() ? " Tisch " + QString::number(number) : name);
+        cell->setText(captionOf(number, typed != names.end() ? typed->second : stored.value(number)));
         cell->setFace(free);
         cell->setFontSize(cellFontSize);
         cell->setCursor(Qt::PointingHandCursor);
         cell->setToolTip(QString::number(number));
     }
+}
+
+QString TableGridScreen::captionOf(Id number, const QString& name)
+{
+    return name.isEmpty() ? " Tisch " + QString::number(number) : name;
+}
+
+bool TableGridScreen::hasTypedChanges() const
+{
+    if (colours.own != filledColours.own || colours.other != filledColours.other || colours.free != filledColours.free)
+        return true;
+    // A cell only clicked through keeps the caption it showed: no change of the user's.
+    const QHash<Id, QString> stored = allTableNames(services.db);
+    const auto changed = [&](Id number, const QString& name) {
+        return captionOf(number, name) != captionOf(number, stored.value(number));
+    };
+    if (selected != 0 && changed(selected, txtTischName->text()))
+        return true;
+    return std::ranges::any_of(names, [&](const auto& typed) { return changed(typed.first, typed.second); });
 }
 
 void TableGridScreen::keepTypedName()
@@ -220,6 +248,7 @@ bool TableGridScreen::save()
     selected = 0;
     txtTischName->clear();
     txtTischName->setEnabled(false);
+    filledColours = colours;
     inform(this, services.texts.GetLangText(Text::TableGridSaved), {});
     DrawTischPreview();
     return true;

@@ -31,6 +31,9 @@ private:
     void DrawTischPreview();
     void selectTable(int number);
     void keepTypedName();
+    /// A cell's caption: its name, or " Tisch " and its number for a table without one.
+    static QString captionOf(Id number, const QString& name);
+    bool hasTypedChanges() const;
     void fill();
     bool save();
 
@@ -40,6 +43,7 @@ private:
 
     const Services& services;
     TableColours colours;
+    TableColours filledColours;
     std::map<Id, QString> names; ///< typed since the last save, by table number
     int selected = 0;            ///< table number of the chosen cell; 0 for none
     QComboBox* ComboTischmenge;
