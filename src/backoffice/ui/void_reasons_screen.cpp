@@ -69,7 +69,8 @@ bool VoidReasonsScreen::saveRecord(VoidReason reason)
 
 bool VoidReasonsScreen::deleteRecord(const VoidReason& reason)
 {
-    if (!confirm(this, "Wollen Sie den Stornogrund wirklich löschen?", "Datensatz löschen..."))
+    if (!confirm(this, "Wollen Sie den Stornogrund wirklich löschen?", "Datensatz löschen...", MessageIcon::Question,
+                 cautiousAnswer))
         return false;
     removeVoidReason(services, reason);
     return true;

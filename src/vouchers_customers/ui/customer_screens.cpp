@@ -266,7 +266,7 @@ void CustomerScreen::deleteShown()
 {
     const Language& texts = services.texts;
     if (!confirm(this, texts.GetLangText(Text::DeleteCustomerQuestion), texts.GetLangText(Text::DeleteCustomerTitle),
-                 MessageIcon::Warning))
+                 MessageIcon::Warning, cautiousAnswer))
         return;
     if (editing != 0)
         deleteCustomer(services.db, editing);

@@ -253,7 +253,7 @@ void VoucherTemplatesScreen::saveCopy()
 bool VoucherTemplatesScreen::deleteRecord(const ListedTemplate& shown)
 {
     if (!confirm(this, "Achtung!\n\nWollen Sie wirklich Gutscheinvorlage löschen?", "Gutscheinvorlage löschen...",
-                 MessageIcon::Warning))
+                 MessageIcon::Warning, cautiousAnswer))
         return false;
     deleteVoucherTemplate(services.db, shown.id);
     return true;

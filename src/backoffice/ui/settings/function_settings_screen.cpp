@@ -369,7 +369,8 @@ void FunctionSettingsScreen::saveCorrection()
         markWrong(txtNeuKB);
         return inform(this, "Korrigieren Sie bitte den neuen Kassenbestand!", "Anfangsbestand", MessageIcon::Warning);
     }
-    if (confirm(this, "Wollen Sie wirklich den Anfangsbestand ändern?", "Anfangsbestand ändern...") &&
+    if (confirm(this, "Wollen Sie wirklich den Anfangsbestand ändern?", "Anfangsbestand ändern...",
+                MessageIcon::Question, cautiousAnswer) &&
         correctStartBalance(services, shown, typed) == CashCorrection::NoClosing) {
         inform(this, "Es gibt noch keinen Z-Abschlag, dessen Anfangsbestand korrigiert werden kann.", "Anfangsbestand",
                MessageIcon::Warning);

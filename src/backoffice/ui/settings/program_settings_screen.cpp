@@ -435,7 +435,8 @@ bool ProgramSettingsScreen::saveTerminal(TerminalMasterData terminal)
 
 bool ProgramSettingsScreen::deleteTerminal(const TerminalMasterData& terminal)
 {
-    if (!confirm(this, "Achtung!\n\nWollen Sie wirklich das Terminal löschen?", "Terminal löschen..."))
+    if (!confirm(this, "Achtung!\n\nWollen Sie wirklich das Terminal löschen?", "Terminal löschen...",
+                 MessageIcon::Question, cautiousAnswer))
         return false;
     deleteOpenPeriodTerminal(services.db, terminal.id);
     WriteAuswertung(services, "Löschen Terminal: " + textOf(this, "txtTerminalID"));

@@ -244,7 +244,8 @@ bool RegisterRoleScreen::saveTerminal(const Terminal& terminal)
 
 bool RegisterRoleScreen::deleteTerminal(const Terminal& terminal)
 {
-    if (MsgCstm(this, removeQuestion, "Datensatz entfernen...", MessageIcon::Question, 1, {"ja", "abbrechen"}) != 1)
+    if (MsgCstm(this, removeQuestion, "Datensatz entfernen...", MessageIcon::Question, cautiousAnswer,
+                {"ja", "abbrechen"}) != 1)
         return false;
     deleteTerminalRow(services.db, terminal.id);
     WriteAuswertung(services, "Einstellungen - Terminal löschen");
@@ -277,7 +278,8 @@ void RegisterRoleScreen::fillDevices()
 void RegisterRoleScreen::deactivateDevice()
 {
     const DeviceRow* chosen = lvADevices->selected();
-    if (MsgCstm(this, removeQuestion, "Gerät entfernen...", MessageIcon::Question, 1, {"ja", "abbrechen"}) == 1 &&
+    if (MsgCstm(this, removeQuestion, "Gerät entfernen...", MessageIcon::Question, cautiousAnswer,
+                {"ja", "abbrechen"}) == 1 &&
         chosen) {
         deleteTerminalRow(services.db, chosen->device.id);
         WriteAuswertung(services, "Einstellungen - Android-Terminal löschen");

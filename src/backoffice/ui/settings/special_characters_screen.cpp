@@ -89,7 +89,7 @@ bool SpecialCharactersScreen::saveRecord(SpecialPair pair)
 bool SpecialCharactersScreen::deleteRecord(const SpecialPair& pair)
 {
     if (!confirm(this, services.texts.GetLangText(Text::DeleteCharacterQuestion),
-                 services.texts.GetLangText(Text::DeleteCharacterTitle)))
+                 services.texts.GetLangText(Text::DeleteCharacterTitle), MessageIcon::Question, cautiousAnswer))
         return false;
     deleteSpecialPair(services, pair.position);
     return true;
