@@ -341,11 +341,10 @@ TEST_F(FunctionSettings, TheStartBalanceIsCorrectedOnlyAfterAClosing)
 {
     auto* screen = open<FunctionSettingsScreen>(services);
     click(screen, "cmdKBKorrektur");
-    type(screen, "txtNeuKB", "100,50");
-    dialogs.answer("OK");
-    click(screen, "cmdProtokolDone");
-    EXPECT_THAT(dialogs.takePrompts().last(),
-                "Es gibt noch keinen Z-Abschlag, dessen Anfangsbestand korrigiert werden kann.");
+    EXPECT_THAT(dialogs.takePrompts().last().toStdString(),
+                HasSubstr("Es gibt noch keinen Z-Abschlag, dessen Anfangsbestand korrigiert werden kann.\n\nDas "
+                          "Startgeld einer neuen Kasse buchen Sie als Einlage"));
+    EXPECT_FALSE(isShown(screen, "pbProtokoll")) << "nothing is typed that could not be kept";
 
     Closing closing;
     closing.Nr = 1;
@@ -361,6 +360,7 @@ TEST_F(FunctionSettings, TheStartBalanceIsCorrectedOnlyAfterAClosing)
     type(screen, "txtNeuKB", "100,50");
     dialogs.answer("OK");
     click(screen, "cmdProtokolDone");
+    EXPECT_EQ(dialogs.last().defaultButton, cautiousAnswer);
     EXPECT_DOUBLE_EQ(GetLastKassenbestand(db), 100.5);
     EXPECT_EQ(textOf(screen, "txtStartGeld"), "100,5");
     EXPECT_FALSE(isShown(screen, "pbProtokoll"));

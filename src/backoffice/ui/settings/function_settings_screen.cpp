@@ -32,6 +32,10 @@ namespace morvel {
 namespace {
 
 constexpr const char* savedAudit = "Einstellungen - Funktionseinstellungen speichern";
+constexpr const char* noClosingYet =
+    "Es gibt noch keinen Z-Abschlag, dessen Anfangsbestand korrigiert werden kann.\n\nDas Startgeld einer neuen Kasse "
+    "buchen Sie als Einlage: im Kassenmodus mit der Taste „Einlage“ der Funktionen. Es zählt dann im Kassenbestand und "
+    "im ersten Z-Abschlag.";
 
 std::vector<ComboEntry> printerRoles()
 {
@@ -168,6 +172,8 @@ SettingsPage* FunctionSettingsScreen::makeProgramTab()
     pbProtokoll->hide();
 
     onTap(cmdKBKorrektur, this, [this] {
+        if (!hasCorrectableClosing(services.db))
+            return inform(this, noClosingYet, "Anfangsbestand", MessageIcon::Warning);
         txtAktKB->setText(txtStartGeld->text());
         pbProtokoll->show();
         txtNeuKB->setFocus();
@@ -372,8 +378,7 @@ void FunctionSettingsScreen::saveCorrection()
     if (confirm(this, "Wollen Sie wirklich den Anfangsbestand ändern?", "Anfangsbestand ändern...",
                 MessageIcon::Question, cautiousAnswer) &&
         correctStartBalance(services, shown, typed) == CashCorrection::NoClosing) {
-        inform(this, "Es gibt noch keinen Z-Abschlag, dessen Anfangsbestand korrigiert werden kann.", "Anfangsbestand",
-               MessageIcon::Warning);
+        inform(this, noClosingYet, "Anfangsbestand", MessageIcon::Warning);
     }
     closeCorrection();
 }
