@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QPrinter>
 
@@ -117,6 +118,35 @@ TEST_F(SettingsScreens, ANewUserSetsUpPrinterDrawerAndDisplay)
     EXPECT_EQ(ports.last().device, "/dev/ttyUSB0");
     EXPECT_TRUE(ports.last().bytes.startsWith("\x1b@\r\n\x1b=\x02\x1f\x01\r\n\x0c\x0c\r\n\x0cMoin!"))
         << ports.last().bytes.toHex().data();
+}
+
+TEST_F(SettingsScreens, WithoutAPrinterTheScreenSaysHowOneComesAndAFolderCanBeChosen)
+{
+    spooler.listed = {};
+    spooler.listedDefault = "";
+    settings.SetINIValue(setting::BonPrinter, "");
+    DeviceScreen* screen = openDevices();
+    EXPECT_TRUE(isShown(screen, "lblKeineDrucker"));
+    EXPECT_THAT(textOf(screen, "lblKeineDrucker").toStdString(), testing::HasSubstr("sudo lpadmin -p bon"));
+    snapshot(screen, "devices-no-printer");
+
+    const QString spool = services.folder.path("spool");
+    dialogs.answerPath(QDir(spool).filePath("../daneben"));
+    click(screen, "cmdOrdnerDrucker");
+    EXPECT_THAT(dialogs.takePrompts().last().toStdString(), testing::HasSubstr("direkt in"));
+    EXPECT_EQ(textOf(screen, "cboPrinters"), "");
+
+    QDir(spool).mkpath("bon");
+    dialogs.answerPath(QDir(spool).filePath("bon"));
+    click(screen, "cmdOrdnerDrucker");
+    EXPECT_EQ(textOf(screen, "cboPrinters"), "folder:bon");
+    EXPECT_THAT(entriesOf(screen, "cboPrinters13"), testing::Contains("folder:bon"));
+    click(screen, "cmdPrintSettingsSave");
+    EXPECT_EQ(settings.GetINIValue(setting::BonPrinter), "folder:bon");
+
+    spooler.listed = {"folder:bon"};
+    screen->open();
+    EXPECT_FALSE(isShown(screen, "lblKeineDrucker"));
 }
 
 TEST_F(SettingsScreens, AFaultyInputOrDeviceChangesNothingAndSaysWhy)

@@ -24,6 +24,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +41,11 @@ constexpr int widestList = 480;
 constexpr int testPageChars = 500;
 constexpr double twipsPerCentimetre = 1440 / 2.54;
 const QLatin1String folderPrinter("folder:");
+constexpr const char* spoolFolder = "spool";
+constexpr const char* noPrinterHint =
+    "Es ist noch kein Drucker eingerichtet. Ein Bondrucker kommt als CUPS-Warteschlange in die Liste, etwa mit „sudo "
+    "lpadmin -p bon -E -v socket://192.168.1.50:9100“ (siehe README); die Liste wird beim nächsten Öffnen dieses "
+    "Fensters neu gelesen. Ein Ordner-Drucker schreibt jeden Druck als Datei in einen Ordner.";
 
 struct RowSpec {
     PrinterRow row;
@@ -201,6 +208,13 @@ SettingsPage* DeviceScreen::makePrinterTab()
     grid->setColumnStretch(2, 1);
     grid->setColumnStretch(7, 2);
     printers->addRow(grid);
+    lblKeineDrucker = printers->addNote("lblKeineDrucker", noPrinterHint);
+    auto* cmdOrdnerDrucker = new TouchButton("cmdOrdnerDrucker", "Ordner als Drucker …", "folder");
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(cmdOrdnerDrucker);
+    folderRow->addStretch();
+    printers->addRow(folderRow);
+    onTap(cmdOrdnerDrucker, this, [this] { chooseFolderPrinter(); });
     column->addWidget(compact(printers));
 
     auto* drawer = new FormCard("frameCashDraw", " Kassenlade ");
@@ -390,6 +404,7 @@ void DeviceScreen::load()
 
 void DeviceScreen::loadPrinterTab()
 {
+    lblKeineDrucker->setVisible(printers.isEmpty());
     const PrinterTabValues values = morvel::loadPrinterTab(services.settings);
     for (int place = 0; place < printerRowCount; ++place) {
         const PrinterRowValues& stored = values.rows[place];
@@ -444,6 +459,27 @@ PrinterTabValues DeviceScreen::shownPrinterTab() const
     values.drawerOnOwnPort = optOwnPort->isChecked();
     values.drawerPort = cboPrinters4->currentText();
     return values;
+}
+
+void DeviceScreen::chooseFolderPrinter()
+{
+    const QDir spool(services.folder.path(spoolFolder));
+    spool.mkpath(".");
+    const QString chosen = ShowFolderDialog(this, {"Ordner für den Drucker wählen", spool.path(), {}});
+    if (chosen.isEmpty())
+        return;
+    const QFileInfo folder(chosen);
+    if (QDir(folder.absolutePath()) != spool || folder.fileName().startsWith(u'.'))
+        return inform(this, "Ein Ordner-Drucker ist ein Ordner direkt in „" + spool.path() + "“.",
+                      services.texts.GetLangText(Text::DevicesStatus), MessageIcon::Warning);
+    const QString printer = folderPrinter + folder.fileName();
+    for (Row& row : rows) {
+        if (row.printer->findText(printer) < 0)
+            row.printer->addItem(printer);
+    }
+    if (rows[0].printer->currentText().trimmed().isEmpty())
+        rows[0].printer->setCurrentText(printer);
+    followSwitches();
 }
 
 void DeviceScreen::testReceipt(const Row& row)

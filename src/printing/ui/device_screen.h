@@ -10,6 +10,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPrinter;
 class QRadioButton;
@@ -68,6 +69,7 @@ private:
     void loadPageTab();
     void loadLockTab();
     PrinterTabValues shownPrinterTab() const;
+    void chooseFolderPrinter();
     void testReceipt(const Row& row);
     void testRowDrawer(const Row& row);
     void testDrawer();
@@ -84,6 +86,7 @@ private:
     QStringList printers; ///< as the last load found them
     QString fallback;     ///< the system's default printer at the last load
     std::array<Row, printerRowCount> rows{};
+    QLabel* lblKeineDrucker;
     QCheckBox* chbCashDrawPortGesamt;
     QRadioButton* optPrinterDrawer;
     QRadioButton* optOwnPort;
