@@ -21,9 +21,11 @@
 #include "widgets/look/marks.h"
 #include "widgets/office/screen_stack.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 
 namespace morvel {
@@ -233,6 +235,15 @@ TEST_F(ProgramSettings, TheTseTabSetsUpTheSoftwareTseAndSignsAtOnce)
     EXPECT_FALSE(textOf(screen, "lblTSESerial").isEmpty());
     EXPECT_EQ(textOf(screen, "lblTSEID"), "1");
     snapshot(screen, "program-settings-tse");
+    // The key breaks wherever its line ends, and its box holds every line, at any size.
+    auto* key = control<QPlainTextEdit>(screen, "lblTSEPublicKey");
+    for (const QSize size : {QSize(800, 600), QSize(1920, 1080)}) {
+        stack->resize(size);
+        settle();
+        const int lines = int(key->document()->documentLayout()->documentSize().height());
+        EXPECT_GE(key->viewport()->height(), lines * key->fontMetrics().lineSpacing()) << size.width();
+        EXPECT_LE(key->width(), screen->width());
+    }
     click(screen, "cmdTab1");
     EXPECT_TRUE(isEnabled(screen, "cmdStyleSave"));
 }

@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 
@@ -261,10 +262,8 @@ SettingsPage* ProgramSettingsScreen::makeTseTab()
         {"Seriennummer:", "lblTSESerial"},   {"Algorithmus:", "lblTSEAlgo"},
         {"Zeitformat:", "lblTSEZeitformat"}, {"Öffentlicher Schlüssel:", "lblTSEPublicKey"},
         {"Client-ID:", "lblTSEClientID"},    {"TSE_ID:", "lblTSEID"}};
-    for (const auto& [label, name] : rows) {
-        QLabel* value = card->addField(label, makeWrappedLabel(name));
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    }
+    for (const auto& [label, name] : rows)
+        card->addField(label, makeValueText(name));
     card->addNote("lblTSENote", "Die Software-TSE dieses Programms ist kein zertifiziertes Sicherheitsmodul. Sie ist "
                                 "in Deutschland für den echten Geschäftsbetrieb nicht zulässig.");
     cmdTSECheck = new TouchButton("cmdTSECheck", "TSE prüfen", "check");
@@ -463,7 +462,7 @@ void ProgramSettingsScreen::showTse()
         {"lblTSEClientID", signer.clientId()},
         {"lblTSEID", QString::number(openPeriodTseId(services.db, settings.GetINIValue(setting::TSE_SERIAL)))}};
     for (const auto& [label, value] : values)
-        findChild<QLabel*>(label)->setText(value);
+        findChild<QPlainTextEdit*>(label)->setPlainText(value);
 }
 
 void ProgramSettingsScreen::checkTse()
