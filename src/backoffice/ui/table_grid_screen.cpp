@@ -100,6 +100,7 @@ QWidget* TableGridScreen::makeSettings()
     card->addField("Zeilenzahl:", txtTischeRows);
     txtTischeRows->setReadOnly(true);
     txtTischeRows->setFocusPolicy(Qt::NoFocus);
+    txtTischeRows->setEnabled(false); // it follows the count and the columns
     return card;
 }
 

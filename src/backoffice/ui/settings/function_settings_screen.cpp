@@ -48,11 +48,13 @@ std::vector<ComboEntry> startGroups()
     return {{1, "Speisen"}, {2, "Getränke"}};
 }
 
+/// An amount that the screen only shows, in a disabled box.
 QLineEdit* makeShownAmount(const QString& name)
 {
     QLineEdit* box = makeNumberBox(name);
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
+    box->setEnabled(false);
     return box;
 }
 
