@@ -356,6 +356,7 @@ TEST_F(FunctionSettings, TheStartBalanceIsCorrectedOnlyAfterAClosing)
                 HasSubstr("Es gibt noch keinen Z-Abschlag, dessen Anfangsbestand korrigiert werden kann.\n\nDas "
                           "Startgeld einer neuen Kasse buchen Sie als Einlage"));
     EXPECT_FALSE(isShown(screen, "pbProtokoll")) << "nothing is typed that could not be kept";
+    EXPECT_FALSE(isEnabled(screen, "txtStartGeld")) << "a box that takes nothing looks so";
 
     Closing closing;
     closing.Nr = 1;
