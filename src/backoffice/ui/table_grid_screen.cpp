@@ -37,6 +37,13 @@ void fillNumbers(QComboBox* list, int most, int stored)
     fillCombo(list, entries);
 }
 
+/// At least the usual width, and wider where larger type needs it, so that no caption is cut.
+void fitPanel(QWidget* card)
+{
+    card->setMinimumWidth(panelWidth);
+    card->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Maximum);
+}
+
 } // namespace
 
 TableGridScreen::TableGridScreen(const Services& services, QWidget* parent)
@@ -88,8 +95,7 @@ TableGridScreen::TableGridScreen(const Services& services, QWidget* parent)
 QWidget* TableGridScreen::makeSettings()
 {
     auto* card = new FormCard("frameTische", " Tische - Einstellungen ");
-    card->setFixedWidth(panelWidth);
-    card->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
+    fitPanel(card);
     card->addField("Anzahl von Tische:", ComboTischmenge);
     // The limit is the list's own, and the status line says it.
     QLabel* lblTischError = makeLabel("lblTischError", "maximal 80 Tische");
@@ -107,8 +113,7 @@ QWidget* TableGridScreen::makeSettings()
 QWidget* TableGridScreen::makeMarking()
 {
     auto* card = new FormCard("frameMarkieren", " Tisch markieren ");
-    card->setFixedWidth(panelWidth);
-    card->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
+    fitPanel(card);
     card->addField("Tisch-Name:", txtTischName);
     txtTischName->setToolTip("Max. 12 Zeichen");
     txtTischName->setEnabled(false);

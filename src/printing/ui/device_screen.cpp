@@ -43,7 +43,7 @@ constexpr double twipsPerCentimetre = 1440 / 2.54;
 const QLatin1String folderPrinter("folder:");
 constexpr const char* spoolFolder = "spool";
 constexpr const char* noPrinterHint =
-    "Es ist noch kein Drucker eingerichtet. Ein Bondrucker kommt als CUPS-Warteschlange in die Liste, etwa mit „sudo "
+    "Das System kennt noch keinen Drucker. Ein Bondrucker kommt als CUPS-Warteschlange in die Liste, etwa mit „sudo "
     "lpadmin -p bon -E -v socket://192.168.1.50:9100“ (siehe README); die Liste wird beim nächsten Öffnen dieses "
     "Fensters neu gelesen. Ein Ordner-Drucker schreibt jeden Druck als Datei in einen Ordner.";
 
