@@ -4,7 +4,9 @@
 #include "widgets/look/icons.h"
 #include "widgets/look/painting.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -165,6 +167,59 @@ QLabel* makeWrappedLabel(const QString& name, const QString& text)
     QLabel* label = makeLabel(name, text);
     label->setWordWrap(true);
     return label;
+}
+
+namespace {
+
+class ValueText : public QPlainTextEdit {
+public:
+    ValueText()
+    {
+        setReadOnly(true);
+        setFrameShape(QFrame::NoFrame);
+        setWordWrapMode(QTextOption::WrapAnywhere);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setFocusPolicy(Qt::NoFocus);
+        setTextInteractionFlags(Qt::TextSelectableByMouse);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        viewport()->setAutoFillBackground(false);
+        document()->setDocumentMargin(0);
+        connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+                [this] { fitHeight(); });
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QPlainTextEdit::resizeEvent(event);
+        fitHeight();
+    }
+
+    void changeEvent(QEvent* event) override
+    {
+        QPlainTextEdit::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            fitHeight();
+    }
+
+private:
+    void fitHeight()
+    {
+        const int lines = std::max(1, int(document()->documentLayout()->documentSize().height()));
+        const QMargins margins = contentsMargins();
+        setFixedHeight(lines * fontMetrics().lineSpacing() + fontMetrics().descent() + margins.top() +
+                       margins.bottom());
+    }
+};
+
+} // namespace
+
+QPlainTextEdit* makeValueText(const QString& name)
+{
+    auto* text = new ValueText;
+    text->setObjectName(name);
+    return text;
 }
 
 void discard(QWidget* screen)

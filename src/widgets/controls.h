@@ -91,6 +91,10 @@ QWidget* scrolling(QWidget* page);
 /// A label whose text wraps.
 QLabel* makeWrappedLabel(const QString& name, const QString& text = {});
 
+/// Shows a long value without spaces, such as a key or a serial number, as selectable text broken wherever the line
+/// ends, so that it is never cut; it is as high as its lines.
+QPlainTextEdit* makeValueText(const QString& name);
+
 /// Takes a screen out of sight and deletes it once its running handler has returned.
 void discard(QWidget* screen);
 

@@ -96,6 +96,7 @@ TEST_F(StartPage, TheVatPanelChangesTheRatesWholeOrNotAtAllAndIsNotOfferedInTrai
     control<QCheckBox>(window(), "CheckUpdate1")->setChecked(true);
     dialogs.answer("Abbrechen");
     click(window(), "cmdTaxUpdate1");
+    EXPECT_EQ(dialogs.last().defaultButton, cautiousAnswer) << "a stray tap and Enter leave the rates alone";
     EXPECT_EQ(settings().GetINIValue(setting::UpdateMassage1), "1");
     EXPECT_EQ(openLineRates(), "19|7");
 

@@ -313,6 +313,30 @@ TEST_F(NumberedTablesInTheOffice, TwelveTablesInFourColumnsWithANameAndAColourRe
     snapshot(window(), "register_grid");
 }
 
+TEST_F(NumberedTablesInTheOffice, ANameShowsAsItIsTypedAndIsNotLeftUnsavedWithoutAQuestion)
+{
+    login("2222");
+    chooseMenu("mnuSettTisch");
+    EXPECT_FALSE(isShown(window(), "lblTischError")) << "the limit is said once, in the status line";
+    EXPECT_EQ(textOf(window(), "StatusPanel2"), "Maximal 30 Tische");
+    click(window(), "lblSTische(6)");
+    click(window(), "lblSTische(7)");
+    chooseMenu("mnuSettTisch"); // cells only clicked through are no input: nothing is asked
+
+    click(window(), "lblSTische(4)");
+    type(window(), "txtTischName", "Fenster");
+    EXPECT_EQ(textOf(window(), "lblSTische(4)"), "Fenster");
+    dialogs.answer("abbrechen");
+    chooseMenu("mnuSettTisch");
+    EXPECT_EQ(dialogs.takePrompts().last(), "Ihre Eingaben sind noch nicht gespeichert. Wollen Sie sie speichern?");
+    EXPECT_EQ(textOf(window(), "txtTischName"), "Fenster");
+    dialogs.answer("speichern");
+    chooseMenu("mnuSettTisch");
+    EXPECT_EQ(dialogs.takePrompts().last(), "Ihre Daten wurden erfolgreich gespeichert!");
+    EXPECT_EQ(GetTischName(db(), 5), "Fenster");
+    EXPECT_EQ(textOf(window(), "lblSTische(4)"), "Fenster");
+}
+
 TEST_F(NumberedTablesInTheOffice, ACountBeyondTheListIsKeptAndTrainingOnlyLooks)
 {
     settings().SetINIValues({{setting::TischMenge, "45"}, {setting::TischCols, "12"}, {setting::TischRows, "4"}});

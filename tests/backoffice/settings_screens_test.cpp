@@ -21,9 +21,11 @@
 #include "widgets/look/marks.h"
 #include "widgets/office/screen_stack.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 
 namespace morvel {
@@ -33,6 +35,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr const char* saved = "Ihre Daten wurden erfolgreich gespeichert!";
+constexpr const char* unsaved = "Ihre Eingaben sind noch nicht gespeichert. Wollen Sie sie speichern?";
 
 /// A settings screen on a register with printers and a TSE of its own, in a screen stack.
 class SettingsScreenRig : public PrintingRig {
@@ -193,6 +196,26 @@ TEST_F(ProgramSettings, TheCompanyTabNeedsTheAddressAndWritesTheHeader)
     EXPECT_THAT(rowsAsText(db, "SELECT LOC_NAME, LOC_LAND FROM Stamm_Orte"), ElementsAre("Zur Post|DEU"));
 }
 
+TEST_F(ProgramSettings, CompanyDataTypedAndLeftForAnotherTabAreSavedWhenTheUserSaysSo)
+{
+    auto* screen = open<ProgramSettingsScreen>(till);
+    click(screen, "cmdTab2");
+    for (const auto& [box, text] : {std::pair{"txtFirma", "Zur Post"},
+                                    {"txtStrasse", "Markt 1"},
+                                    {"txtPLZ", "12345"},
+                                    {"txtOrt", "Weiler"},
+                                    {"txtUStID", "DE1"},
+                                    {"txtSteuernr", "1/2"}})
+        type(screen, box, text);
+    dialogs.answer("speichern");
+    click(screen, "cmdTab4");
+    EXPECT_THAT(dialogs.takePrompts(), ElementsAre(unsaved, saved));
+    EXPECT_TRUE(isShown(screen, "txtKassenID"));
+    EXPECT_THAT(rowsAsText(db, "SELECT LOC_NAME FROM Stamm_Orte"), ElementsAre("Zur Post"));
+    click(screen, "cmdTab2"); // nothing is asked of a tab without changes
+    EXPECT_EQ(textOf(screen, "txtFirma"), "Zur Post");
+}
+
 TEST_F(ProgramSettings, TheTseTabSetsUpTheSoftwareTseAndSignsAtOnce)
 {
     settings.SetINIValue(setting::Folder, "");
@@ -212,6 +235,15 @@ TEST_F(ProgramSettings, TheTseTabSetsUpTheSoftwareTseAndSignsAtOnce)
     EXPECT_FALSE(textOf(screen, "lblTSESerial").isEmpty());
     EXPECT_EQ(textOf(screen, "lblTSEID"), "1");
     snapshot(screen, "program-settings-tse");
+    // The key breaks wherever its line ends, and its box holds every line, at any size.
+    auto* key = control<QPlainTextEdit>(screen, "lblTSEPublicKey");
+    for (const QSize size : {QSize(800, 600), QSize(1920, 1080)}) {
+        stack->resize(size);
+        settle();
+        const int lines = int(key->document()->documentLayout()->documentSize().height());
+        EXPECT_GE(key->viewport()->height(), lines * key->fontMetrics().lineSpacing()) << size.width();
+        EXPECT_LE(key->width(), screen->width());
+    }
     click(screen, "cmdTab1");
     EXPECT_TRUE(isEnabled(screen, "cmdStyleSave"));
 }
@@ -298,15 +330,40 @@ TEST_F(FunctionSettings, EachTabSavesItsOwnKeys)
     EXPECT_EQ(settings.GetINIValue(setting::GutscheinTaxID), "5");
 }
 
+TEST_F(FunctionSettings, ATabWithChangesAsksBeforeAnotherIsShownOrTheScreenIsLeft)
+{
+    auto* screen = open<FunctionSettingsScreen>(services);
+    click(screen, "cmdTab3");
+    choose(screen, "ComboDrucker(1)", "Küchen Bondrucker 2");
+    dialogs.answer("abbrechen");
+    click(screen, "cmdTab2");
+    EXPECT_THAT(dialogs.takePrompts(), ElementsAre(unsaved));
+    EXPECT_TRUE(isShown(screen, "ComboDrucker(1)"));
+    EXPECT_TRUE(control<TouchButton>(screen, "cmdTab3")->isChecked());
+    dialogs.answer("speichern");
+    click(screen, "cmdTab2");
+    EXPECT_THAT(dialogs.takePrompts(), ElementsAre(unsaved, saved));
+    EXPECT_EQ(settings.GetINIValue(setting::KuechenPrint), "4");
+    EXPECT_TRUE(isShown(screen, "CheckSaldoPreis"));
+
+    const QString before = settings.GetINIValue(setting::SaldoPreis);
+    setChecked(screen, "CheckSaldoPreis", before != "1");
+    dialogs.answer("verwerfen");
+    screen->closeScreen();
+    EXPECT_THAT(dialogs.takePrompts(), ElementsAre(unsaved));
+    EXPECT_EQ(stack->depth(), 0);
+    EXPECT_EQ(settings.GetINIValue(setting::SaldoPreis), before);
+}
+
 TEST_F(FunctionSettings, TheStartBalanceIsCorrectedOnlyAfterAClosing)
 {
     auto* screen = open<FunctionSettingsScreen>(services);
     click(screen, "cmdKBKorrektur");
-    type(screen, "txtNeuKB", "100,50");
-    dialogs.answer("OK");
-    click(screen, "cmdProtokolDone");
-    EXPECT_THAT(dialogs.takePrompts().last(),
-                "Es gibt noch keinen Z-Abschlag, dessen Anfangsbestand korrigiert werden kann.");
+    EXPECT_THAT(dialogs.takePrompts().last().toStdString(),
+                HasSubstr("Es gibt noch keinen Z-Abschlag, dessen Anfangsbestand korrigiert werden kann.\n\nDas "
+                          "Startgeld einer neuen Kasse buchen Sie als Einlage"));
+    EXPECT_FALSE(isShown(screen, "pbProtokoll")) << "nothing is typed that could not be kept";
+    EXPECT_FALSE(isEnabled(screen, "txtStartGeld")) << "a box that takes nothing looks so";
 
     Closing closing;
     closing.Nr = 1;
@@ -322,6 +379,7 @@ TEST_F(FunctionSettings, TheStartBalanceIsCorrectedOnlyAfterAClosing)
     type(screen, "txtNeuKB", "100,50");
     dialogs.answer("OK");
     click(screen, "cmdProtokolDone");
+    EXPECT_EQ(dialogs.last().defaultButton, cautiousAnswer);
     EXPECT_DOUBLE_EQ(GetLastKassenbestand(db), 100.5);
     EXPECT_EQ(textOf(screen, "txtStartGeld"), "100,5");
     EXPECT_FALSE(isShown(screen, "pbProtokoll"));

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QPrinter>
 
@@ -119,6 +120,35 @@ TEST_F(SettingsScreens, ANewUserSetsUpPrinterDrawerAndDisplay)
         << ports.last().bytes.toHex().data();
 }
 
+TEST_F(SettingsScreens, WithoutAPrinterTheScreenSaysHowOneComesAndAFolderCanBeChosen)
+{
+    spooler.listed = {};
+    spooler.listedDefault = "";
+    settings.SetINIValue(setting::BonPrinter, "");
+    DeviceScreen* screen = openDevices();
+    EXPECT_TRUE(isShown(screen, "lblKeineDrucker"));
+    EXPECT_THAT(textOf(screen, "lblKeineDrucker").toStdString(), testing::HasSubstr("sudo lpadmin -p bon"));
+    snapshot(screen, "devices-no-printer");
+
+    const QString spool = services.folder.path("spool");
+    dialogs.answerPath(QDir(spool).filePath("../daneben"));
+    click(screen, "cmdOrdnerDrucker");
+    EXPECT_THAT(dialogs.takePrompts().last().toStdString(), testing::HasSubstr("direkt in"));
+    EXPECT_EQ(textOf(screen, "cboPrinters"), "");
+
+    QDir(spool).mkpath("bon");
+    dialogs.answerPath(QDir(spool).filePath("bon"));
+    click(screen, "cmdOrdnerDrucker");
+    EXPECT_EQ(textOf(screen, "cboPrinters"), "folder:bon");
+    EXPECT_THAT(entriesOf(screen, "cboPrinters13"), testing::Contains("folder:bon"));
+    click(screen, "cmdPrintSettingsSave");
+    EXPECT_EQ(settings.GetINIValue(setting::BonPrinter), "folder:bon");
+
+    spooler.listed = {"folder:bon"};
+    screen->open();
+    EXPECT_FALSE(isShown(screen, "lblKeineDrucker"));
+}
+
 TEST_F(SettingsScreens, AFaultyInputOrDeviceChangesNothingAndSaysWhy)
 {
     settings.SetINIValue(setting::BonPrinter, "Alter Drucker");
@@ -148,6 +178,7 @@ TEST_F(SettingsScreens, AFaultyInputOrDeviceChangesNothingAndSaysWhy)
     EXPECT_EQ(markOn(screen, "cboPrinters4"), colours::missingValue);
     EXPECT_EQ(settings.GetINIValue(setting::CashDrawComp), "1");
 
+    dialogs.answer("verwerfen");
     click(screen, "cmdTab3");
     click(screen, "cmdStandardDef");
     EXPECT_EQ(dialogs.last().prompt, "Kasse konnte nicht als Standarddrucker festgelegt werden.");
@@ -157,6 +188,7 @@ TEST_F(SettingsScreens, AFaultyInputOrDeviceChangesNothingAndSaysWhy)
     snapshot(screen, "devices-page-printer");
     EXPECT_EQ(settings.GetINIValue(setting::FormularPrinterStandard), "") << "only saving the tab writes it";
 
+    dialogs.answer("verwerfen");
     click(screen, "cmdTab4");
     setChecked(screen, "CheckKS", true);
     click(screen, "cmdPrintSettingsSave");
@@ -189,7 +221,11 @@ TEST_F(SettingsScreens, TheLayoutKeepsItsFilesAndTakesAFormulaPreset)
     EXPECT_EQ(settings.GetINIValue(setting::BonHeaderPosition), "1");
     EXPECT_EQ(services.audit.actions().last(), "Einstellungen - Bon-Layout speichern");
 
+    control<QPlainTextEdit>(screen, "txtBonHeader")->setPlainText("Zur Eule");
+    dialogs.answer("verwerfen");
     click(screen, "btnBBeleg");
+    EXPECT_EQ(dialogs.takePrompts().last(), "Ihre Eingaben sind noch nicht gespeichert. Wollen Sie sie speichern?");
+    EXPECT_EQ(readFile(services.folder.path("data/bon_header.ini")), header);
     EXPECT_EQ(textOf(screen, "txtBBFontFooter"), "8");
     control<QPlainTextEdit>(screen, "txtBBelegFooter")->setPlainText("  Gute Reise\n");
     click(screen, "cmdBBCenter2");

@@ -6,10 +6,13 @@
 #include "widgets/controls.h"
 #include "widgets/look/colours.h"
 #include "widgets/look/marks.h"
+#include "widgets/office/form_card.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace morvel {
@@ -89,6 +92,46 @@ TEST_F(Binding, AControlThatIsMissingOrCannotShowItsSettingIsAProgrammingError)
     EXPECT_THROW(SettingsBinding(&tab, {{"txtNone", setting::SaldoBon}}), std::logic_error);
     SettingsBinding wrongForm(&tab, {{"cboProgramStart", setting::ProgramStart, SettingForm::Text}});
     EXPECT_THROW(wrongForm.fill(settings()), std::logic_error);
+}
+
+TEST_F(Binding, AFieldIsMadeWithItsCaptionAndARadioGroupShowsOneValuePerButton)
+{
+    auto* card = new FormCard("frameTest");
+    tab.layout()->addWidget(card);
+    SettingsBinding binding;
+    auto* saldo = binding.add<QCheckBox>(card, "chkSaldo2", {setting::SaldoBon, "Saldo drucken", SettingForm::Switch});
+    QWidget* start = binding.add(card, "optStart",
+                                 {setting::ProgramStart, "Start:", SettingForm::Radio, {{1, "Tische"}, {3, "Theke"}}});
+    EXPECT_EQ(saldo->text(), "Saldo drucken");
+    EXPECT_EQ(control<QLabel>(&tab, "lbloptStart")->text(), "Start:");
+    EXPECT_THROW(binding.add<QLineEdit>(card, "chkWrong", {setting::SaldoTalon, "", SettingForm::Switch}),
+                 std::logic_error);
+
+    binding.fill(settings());
+    EXPECT_TRUE(saldo->isChecked());
+    EXPECT_TRUE(control<QRadioButton>(start, "optStart(1)")->isChecked());
+    setChecked(start, "optStart(0)", true);
+    EXPECT_TRUE(binding.save(settings()));
+    EXPECT_EQ(settings().GetINIValue(setting::ProgramStart), "1");
+
+    // A value that no button stands for leaves them all off, and is kept until one is chosen.
+    settings().SetINIValue(setting::ProgramStart, "7");
+    binding.fill(settings());
+    EXPECT_FALSE(control<QRadioButton>(start, "optStart(0)")->isChecked());
+    EXPECT_FALSE(control<QRadioButton>(start, "optStart(1)")->isChecked());
+    EXPECT_FALSE(binding.hasChanges());
+}
+
+TEST_F(Binding, AControlIsEnabledWhileItsSwitchIsOn)
+{
+    auto* login = makeEntryBox("txtLogin");
+    auto* single = control<QCheckBox>(&tab, "chkSaldo");
+    single->setChecked(false);
+    enableWhileOn(login, single);
+    EXPECT_FALSE(login->isEnabled());
+    single->setChecked(true);
+    EXPECT_TRUE(login->isEnabled());
+    delete login;
 }
 
 } // namespace

@@ -7,6 +7,19 @@
 #include "core/services.h"
 
 namespace morvel {
+namespace {
+
+Id newestClosingRow(Database& db)
+{
+    return db.value("SELECT MAX(ID) FROM tbl_zabschlag").integer();
+}
+
+} // namespace
+
+bool hasCorrectableClosing(Database& db)
+{
+    return newestClosingRow(db) != 0;
+}
 
 CashCorrection correctStartBalance(const Services& services, const QString& shownBalance, const QString& typed)
 {
@@ -16,7 +29,7 @@ CashCorrection correctStartBalance(const Services& services, const QString& show
         return CashCorrection::NotANumber;
 
     Transaction transaction(services.db);
-    const Id newest = services.db.value("SELECT MAX(ID) FROM tbl_zabschlag").integer();
+    const Id newest = newestClosingRow(services.db);
     if (newest == 0)
         return CashCorrection::NoClosing;
     const QString record = "Anfangsbestand aktuell: " + shownBalance + " | neu: " + typed + "|Bediener: (" +

@@ -10,6 +10,7 @@
 #include "widgets/lists/combos.h"
 #include "widgets/look/colours.h"
 #include "widgets/office/form_card.h"
+#include "widgets/office/settings_page.h"
 #include "widgets/translate_form.h"
 
 #include <QBoxLayout>
@@ -36,6 +37,13 @@ void fillNumbers(QComboBox* list, int most, int stored)
     fillCombo(list, entries);
 }
 
+/// At least the usual width, and wider where larger type needs it, so that no caption is cut.
+void fitPanel(QWidget* card)
+{
+    card->setMinimumWidth(panelWidth);
+    card->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Maximum);
+}
+
 } // namespace
 
 TableGridScreen::TableGridScreen(const Services& services, QWidget* parent)
@@ -46,54 +54,66 @@ TableGridScreen::TableGridScreen(const Services& services, QWidget* parent)
       cmdTischAndereBediener(makeColourKey("cmdTischAndereBediener")), cmdTischFree(makeColourKey("cmdTischFree")),
       frmTischOrder(new TileBoard("frmTischOrder", "lblSTische", this))
 {
-    addSaveKey("cmdTischSettSave", [this] { save(); });
+    page = new SettingsPage(services.settings);
+    addPageSaveKey("cmdTischSettSave");
 
     auto* left = new QVBoxLayout;
     left->addWidget(makeSettings());
     left->addWidget(makeMarking());
     left->addStretch();
-    auto* columns = new QHBoxLayout;
+    auto* both = new QWidget;
+    auto* columns = new QHBoxLayout(both);
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(body()->spacing());
     columns->addLayout(left);
     columns->addWidget(frmTischOrder, 1);
-    body()->addLayout(columns, 1);
+    page->setContent(both);
+    page->onFill([this] { fill(); });
+    page->onSave([this] { return save(); });
+    page->alsoChanged([this] { return hasTypedChanges(); });
+    addPage(page);
 
     connect(ComboTischmenge, &QComboBox::activated, this, [this] { gridChanged(); });
     connect(ComboCols, &QComboBox::activated, this, [this] { gridChanged(); });
     connect(frmTischOrder, &TileBoard::tileClicked, this, [this](int index) { selectTable(index + 1); });
+    // The cell shows the name as it is typed.
+    connect(txtTischName, &QLineEdit::textEdited, this, [this](const QString& name) {
+        if (selected != 0 && selected <= frmTischOrder->count())
+            frmTischOrder->tile(int(selected) - 1)->setText(captionOf(selected, name));
+    });
     connect(cmdTischAktBediener, &TouchButton::clicked, this,
             [this] { chooseColour(cmdTischAktBediener, colours.own); });
     connect(cmdTischAndereBediener, &TouchButton::clicked, this,
             [this] { chooseColour(cmdTischAndereBediener, colours.other); });
     connect(cmdTischFree, &TouchButton::clicked, this, [this] { chooseColour(cmdTischFree, colours.free); });
     TranslateForm(this, services.texts);
-    binding = std::make_unique<SettingsBinding>(
-        this, std::vector<BoundSetting>{{"ComboTischmenge", setting::TischMenge, SettingForm::Choice},
-                                        {"ComboCols", setting::TischCols, SettingForm::Choice},
-                                        {"txtTischeRows", setting::TischRows, SettingForm::Number}});
+    page->binding.bind(ComboTischmenge, setting::TischMenge, SettingForm::Choice);
+    page->binding.bind(ComboCols, setting::TischCols, SettingForm::Choice);
+    page->binding.bind(txtTischeRows, setting::TischRows, SettingForm::Number);
 }
 
 QWidget* TableGridScreen::makeSettings()
 {
     auto* card = new FormCard("frameTische", " Tische - Einstellungen ");
-    card->setFixedWidth(panelWidth);
-    card->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
+    fitPanel(card);
     card->addField("Anzahl von Tische:", ComboTischmenge);
+    // The limit is the list's own, and the status line says it.
     QLabel* lblTischError = makeLabel("lblTischError", "maximal 80 Tische");
-    setTextColour(lblTischError, colours::danger);
+    lblTischError->hide();
     card->addRow(lblTischError);
     card->addRow(makeHeading("lblPlatzierung", "Platzierung:"));
     card->addField("Spaltenzahl:", ComboCols);
     card->addField("Zeilenzahl:", txtTischeRows);
     txtTischeRows->setReadOnly(true);
     txtTischeRows->setFocusPolicy(Qt::NoFocus);
+    txtTischeRows->setEnabled(false); // it follows the count and the columns
     return card;
 }
 
 QWidget* TableGridScreen::makeMarking()
 {
     auto* card = new FormCard("frameMarkieren", " Tisch markieren ");
-    card->setFixedWidth(panelWidth);
-    card->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
+    fitPanel(card);
     card->addField("Tisch-Name:", txtTischName);
     txtTischName->setToolTip("Max. 12 Zeichen");
     txtTischName->setEnabled(false);
@@ -113,17 +133,27 @@ void TableGridScreen::load()
     const Settings& settings = services.settings;
     fillNumbers(ComboTischmenge, mostCount, numberedTableCount(settings));
     fillNumbers(ComboCols, mostColumns, settings.number(setting::TischCols));
-    binding->fill(settings);
+}
+
+void TableGridScreen::fill()
+{
     if (ComboTischmenge->currentIndex() < 0) // an empty count stands for the usual one
-        selectId(ComboTischmenge, numberedTableCount(settings));
+        selectId(ComboTischmenge, numberedTableCount(services.settings));
+    names.clear();
+    selected = 0;
+    txtTischName->clear();
+    txtTischName->setEnabled(false);
     colours = loadTableColours(services);
+    filledColours = colours;
     cmdTischAktBediener->setFace(colourFromNumber(colours.own));
     cmdTischAndereBediener->setFace(colourFromNumber(colours.other));
     cmdTischFree->setFace(colourFromNumber(colours.free));
     DrawTischPreview();
     const Language& texts = services.texts;
-    setStatus(texts.GetLangText(Text::TableGridStatus),
-              texts.GetLangText(Text::TableGridBeforeLimit) + " 30 " + texts.GetLangText(Text::TableGridAfterLimit));
+    setStatus(texts.GetLangText(Text::TableGridStatus), QString("%1 %2 %3")
+                                                            .arg(texts.GetLangText(Text::TableGridBeforeLimit))
+                                                            .arg(mostCount)
+                                                            .arg(texts.GetLangText(Text::TableGridAfterLimit)));
 }
 
 int TableGridScreen::shownCount() const
@@ -166,14 +196,32 @@ void TableGridScreen::DrawTischPreview()
     for (int index = 0; index < shownCount(); ++index) {
         const Id number = index + 1;
         const auto typed = names.find(number);
-        const QString name = typed != names.end() ? typed->second : stored.value(number);
         Tile* cell = frmTischOrder->tile(index);
-        cell->setText(name.isEmpty() ? " Tisch " + QString::number(number) : name);
+        cell->setText(captionOf(number, typed != names.end() ? typed->second : stored.value(number)));
         cell->setFace(free);
         cell->setFontSize(cellFontSize);
         cell->setCursor(Qt::PointingHandCursor);
         cell->setToolTip(QString::number(number));
     }
+}
+
+QString TableGridScreen::captionOf(Id number, const QString& name)
+{
+    return name.isEmpty() ? " Tisch " + QString::number(number) : name;
+}
+
+bool TableGridScreen::hasTypedChanges() const
+{
+    if (colours.own != filledColours.own || colours.other != filledColours.other || colours.free != filledColours.free)
+        return true;
+    // A cell only clicked through keeps the caption it showed: no change of the user's.
+    const QHash<Id, QString> stored = allTableNames(services.db);
+    const auto changed = [&](Id number, const QString& name) {
+        return captionOf(number, name) != captionOf(number, stored.value(number));
+    };
+    if (selected != 0 && changed(selected, txtTischName->text()))
+        return true;
+    return std::ranges::any_of(names, [&](const auto& typed) { return changed(typed.first, typed.second); });
 }
 
 void TableGridScreen::keepTypedName()
@@ -192,22 +240,24 @@ void TableGridScreen::selectTable(int number)
     txtTischName->setFocus();
 }
 
-void TableGridScreen::save()
+bool TableGridScreen::save()
 {
     keepTypedName();
-    const std::optional<Settings::Changes> changed = binding->changes();
+    const std::optional<Settings::Changes> changed = page->binding.changes();
     if (!changed)
-        return;
+        return false;
     Settings::Changes changes = *changed;
     std::ranges::copy(changesOf(colours), std::back_inserter(changes));
     saveTableGrid(services, names, [&] { services.settings.SetINIValues(changes); });
-    binding->fill(services.settings); // what is shown is saved now
+    page->binding.fill(services.settings); // what is shown is saved now
     names.clear();
     selected = 0;
     txtTischName->clear();
     txtTischName->setEnabled(false);
+    filledColours = colours;
     inform(this, services.texts.GetLangText(Text::TableGridSaved), {});
     DrawTischPreview();
+    return true;
 }
 
 } // namespace morvel

@@ -2,15 +2,13 @@
 
 #include "backoffice/table_grid_rules.h"
 #include "widgets/office/office_screen.h"
-#include "widgets/office/settings_binding.h"
-
-#include <memory>
 
 class QComboBox;
 class QLineEdit;
 
 namespace morvel {
 
+class SettingsPage;
 class TileBoard;
 
 /// `of_frmSettTische`: how many numbered tables there are, in how many columns, their names and the colours that tell
@@ -33,7 +31,11 @@ private:
     void DrawTischPreview();
     void selectTable(int number);
     void keepTypedName();
-    void save();
+    /// A cell's caption: its name, or " Tisch " and its number for a table without one.
+    static QString captionOf(Id number, const QString& name);
+    bool hasTypedChanges() const;
+    void fill();
+    bool save();
 
     int shownCount() const;
     int shownColumns() const;
@@ -41,6 +43,7 @@ private:
 
     const Services& services;
     TableColours colours;
+    TableColours filledColours;
     std::map<Id, QString> names; ///< typed since the last save, by table number
     int selected = 0;            ///< table number of the chosen cell; 0 for none
     QComboBox* ComboTischmenge;
@@ -51,7 +54,7 @@ private:
     TouchButton* cmdTischAndereBediener;
     TouchButton* cmdTischFree;
     TileBoard* frmTischOrder;
-    std::unique_ptr<SettingsBinding> binding;
+    SettingsPage* page;
 };
 
 } // namespace morvel

@@ -68,7 +68,7 @@ VatPanel::VatPanel(const Services& services, QWidget* host)
 
 void VatPanel::change(const std::function<void()>& operation, bool storesChoice)
 {
-    if (!confirm(this, warningText, "WARNUNG:", MessageIcon::Error)) {
+    if (!confirm(this, warningText, "WARNUNG:", MessageIcon::Error, cautiousAnswer)) {
         if (storesChoice)
             runAction(this, [this] { keepClosedIfTicked(); });
         return;

@@ -18,11 +18,14 @@
 #include "widgets/look/marks.h"
 #include "widgets/office/form_card.h"
 #include "widgets/office/settings_binding.h"
+#include "widgets/office/settings_page.h"
 #include "widgets/translate_form.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +41,11 @@ constexpr int widestList = 480;
 constexpr int testPageChars = 500;
 constexpr double twipsPerCentimetre = 1440 / 2.54;
 const QLatin1String folderPrinter("folder:");
+constexpr const char* spoolFolder = "spool";
+constexpr const char* noPrinterHint =
+    "Das System kennt noch keinen Drucker. Ein Bondrucker kommt als CUPS-Warteschlange in die Liste, etwa mit „sudo "
+    "lpadmin -p bon -E -v socket://192.168.1.50:9100“ (siehe README); die Liste wird beim nächsten Öffnen dieses "
+    "Fensters neu gelesen. Ein Ordner-Drucker schreibt jeden Druck als Datei in einen Ordner.";
 
 struct RowSpec {
     PrinterRow row;
@@ -123,14 +131,39 @@ DeviceScreen::DeviceScreen(const Services& services, Devices& devices, PagePrint
     addTab({"cmdTab2", "Kundendisplay", "info"}, makeDisplayTab());
     addTab({"cmdTab3", "A4-Drucker", "document"}, makePageTab());
     addTab({"cmdTab4", "Kellnerschloss", "lock"}, makeLockTab());
-    cmdPrintSettingsSave = addSaveKey("cmdPrintSettingsSave", [this] { save(); });
+    cmdPrintSettingsSave = addPageSaveKey("cmdPrintSettingsSave");
     cmdPrintSettingsSave->setText(" speichern");
     followSwitches();
     setStatus(services.texts.GetLangText(Text::DevicesStatus), " ");
     TranslateForm(this, services.texts);
 }
 
-QWidget* DeviceScreen::makePrinterTab()
+SettingsPage* DeviceScreen::makeTab(QWidget* content, std::initializer_list<QWidget*> parts, std::function<void()> fill,
+                                    std::function<Settings::Changes()> changes, QWidget* missing)
+{
+    auto* page = new SettingsPage(services.settings);
+    page->setContent(content);
+    for (QWidget* part : parts)
+        page->watch(part);
+    page->onFill([this, fill = std::move(fill)] {
+        fill();
+        followSwitches();
+    });
+    page->onSave([this, changes = std::move(changes), missing] {
+        requireRight(services, Right::Settings);
+        try {
+            services.settings.SetINIValues(changes());
+        } catch (const MissingEntry&) {
+            markMissing(missing);
+            throw;
+        }
+        inform(this, services.texts.GetLangText(Text::DevicesSaved), services.texts.GetLangText(Text::DevicesStatus));
+        return true;
+    });
+    return page;
+}
+
+SettingsPage* DeviceScreen::makePrinterTab()
 {
     auto* page = new QWidget;
     QVBoxLayout* column = pageColumn(page);
@@ -175,6 +208,13 @@ QWidget* DeviceScreen::makePrinterTab()
     grid->setColumnStretch(2, 1);
     grid->setColumnStretch(7, 2);
     printers->addRow(grid);
+    lblKeineDrucker = printers->addNote("lblKeineDrucker", noPrinterHint);
+    auto* cmdOrdnerDrucker = new TouchButton("cmdOrdnerDrucker", "Ordner als Drucker …", "folder");
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(cmdOrdnerDrucker);
+    folderRow->addStretch();
+    printers->addRow(folderRow);
+    onTap(cmdOrdnerDrucker, this, [this] { chooseFolderPrinter(); });
     column->addWidget(compact(printers));
 
     auto* drawer = new FormCard("frameCashDraw", " Kassenlade ");
@@ -205,10 +245,12 @@ QWidget* DeviceScreen::makePrinterTab()
     });
     connect(optOwnPort, &QRadioButton::toggled, this, [this] { followSwitches(); });
     onTap(cmdCashDrawTestOther, this, [this] { testDrawer(); });
-    return scrolling(page);
+    return makeTab(
+        scrolling(page), {printers, drawer}, [this] { loadPrinterTab(); },
+        [this] { return printerTabChanges(shownPrinterTab()); }, cboPrinters4);
 }
 
-QWidget* DeviceScreen::makeDisplayTab()
+SettingsPage* DeviceScreen::makeDisplayTab()
 {
     auto* page = new QWidget;
     QVBoxLayout* column = pageColumn(page);
@@ -227,11 +269,10 @@ QWidget* DeviceScreen::makeDisplayTab()
 
     auto* panel = new FormCard("pbKAText", "Begrüßungstext");
     pbKAText = panel;
-    panel->addField("Begrüßung beim Start der Kasse:", makeEntryBox("txtKABeforeText"));
-    panel->addField("Begrüßung nach Bondruck:", makeEntryBox("txtKAAfterText"));
-    greetings = std::make_unique<SettingsBinding>(
-        panel, std::vector<BoundSetting>{{"txtKABeforeText", setting::CDisplayTextBefore},
-                                         {"txtKAAfterText", setting::CDisplayTextAfter}});
+    greetings = std::make_unique<SettingsBinding>();
+    txtKABeforeText = greetings->add<QLineEdit>(panel, "txtKABeforeText",
+                                                {setting::CDisplayTextBefore, "Begrüßung beim Start der Kasse:"});
+    greetings->add(panel, "txtKAAfterText", {setting::CDisplayTextAfter, "Begrüßung nach Bondruck:"});
     auto* save = new TouchButton("cmdKATextSave", "speichern", "save", KeyRole::Primary);
     auto* quit = new TouchButton("cmdKATextExit", "beenden", "close");
     auto* greetingKeys = new QHBoxLayout;
@@ -257,10 +298,19 @@ QWidget* DeviceScreen::makeDisplayTab()
     });
     onTap(save, this, [this] { saveGreetings(); });
     onTap(quit, this, [this] { pbKAText->hide(); });
-    return scrolling(page);
+    return makeTab(
+        scrolling(page), {card},
+        [this] {
+            loadDisplayTab();
+            pbKAText->hide();
+        },
+        [this] {
+            return displayTabChanges({chbKAPort->isChecked(), cboPrinters3->currentText()});
+        },
+        cboPrinters3);
 }
 
-QWidget* DeviceScreen::makePageTab()
+SettingsPage* DeviceScreen::makePageTab()
 {
     auto* page = new QWidget;
     QVBoxLayout* column = pageColumn(page);
@@ -280,10 +330,15 @@ QWidget* DeviceScreen::makePageTab()
     connect(chbStandardInvoicePrinter, &QCheckBox::toggled, this, [this] { followSwitches(); });
     onTap(cmdStandardDef, this, [this] { setAsDefault(); });
     onTap(cmdFormularDruckerTest, this, [this] { testPagePrinter(); });
-    return scrolling(page);
+    return makeTab(
+        scrolling(page), {card}, [this] { loadPageTab(); },
+        [this] {
+            return pageTabChanges({chbStandardInvoicePrinter->isChecked(), cboPrinters2->currentText()});
+        },
+        cboPrinters2);
 }
 
-QWidget* DeviceScreen::makeLockTab()
+SettingsPage* DeviceScreen::makeLockTab()
 {
     auto* page = new QWidget;
     QVBoxLayout* column = pageColumn(page);
@@ -304,7 +359,12 @@ QWidget* DeviceScreen::makeLockTab()
     column->addWidget(compact(card));
     column->addStretch();
     connect(CheckKS, &QCheckBox::toggled, this, [this] { followSwitches(); });
-    return scrolling(page);
+    return makeTab(
+        scrolling(page), {card}, [this] { loadLockTab(); },
+        [this] {
+            return lockTabChanges({CheckKS->isChecked(), optLogOffPassword->isChecked(), txtKSOut->text()});
+        },
+        txtKSOut);
 }
 
 void DeviceScreen::followSwitches()
@@ -338,18 +398,13 @@ DeviceScreen::~DeviceScreen() = default;
 
 void DeviceScreen::load()
 {
-    const QStringList printers = devices.printers();
-    const QString fallback = devices.defaultPrinter();
-    loadPrinterTab(printers, fallback);
-    loadDisplayTab(devices.availablePorts());
-    loadPageTab(printers, fallback);
-    loadLockTab();
-    pbKAText->hide();
-    followSwitches();
+    printers = devices.printers();
+    fallback = devices.defaultPrinter();
 }
 
-void DeviceScreen::loadPrinterTab(const QStringList& printers, const QString& fallback)
+void DeviceScreen::loadPrinterTab()
 {
+    lblKeineDrucker->setVisible(printers.isEmpty());
     const PrinterTabValues values = morvel::loadPrinterTab(services.settings);
     for (int place = 0; place < printerRowCount; ++place) {
         const PrinterRowValues& stored = values.rows[place];
@@ -365,15 +420,15 @@ void DeviceScreen::loadPrinterTab(const QStringList& printers, const QString& fa
     clearMark(cboPrinters4);
 }
 
-void DeviceScreen::loadDisplayTab(const QStringList& ports)
+void DeviceScreen::loadDisplayTab()
 {
     const DisplayTabValues values = morvel::loadDisplayTab(services.settings);
     chbKAPort->setChecked(values.inUse);
-    fillList(cboPrinters3, ports, values.port);
+    fillList(cboPrinters3, devices.availablePorts(), values.port);
     clearMark(cboPrinters3);
 }
 
-void DeviceScreen::loadPageTab(const QStringList& printers, const QString& fallback)
+void DeviceScreen::loadPageTab()
 {
     QStringList queues = printers;
     queues.removeIf([](const QString& name) { return name.startsWith(folderPrinter); });
@@ -406,29 +461,25 @@ PrinterTabValues DeviceScreen::shownPrinterTab() const
     return values;
 }
 
-void DeviceScreen::save()
+void DeviceScreen::chooseFolderPrinter()
 {
-    requireRight(services, Right::Settings);
-    try {
-        switch (currentTab()) {
-        case 0: services.settings.SetINIValues(printerTabChanges(shownPrinterTab())); break;
-        case 1:
-            services.settings.SetINIValues(displayTabChanges({chbKAPort->isChecked(), cboPrinters3->currentText()}));
-            break;
-        case 2:
-            services.settings.SetINIValues(
-                pageTabChanges({chbStandardInvoicePrinter->isChecked(), cboPrinters2->currentText()}));
-            break;
-        default:
-            services.settings.SetINIValues(
-                lockTabChanges({CheckKS->isChecked(), optLogOffPassword->isChecked(), txtKSOut->text()}));
-        }
-    } catch (const MissingEntry&) {
-        QWidget* const missing[] = {cboPrinters4, cboPrinters3, cboPrinters2, txtKSOut};
-        markMissing(missing[currentTab()]);
-        throw;
+    const QDir spool(services.folder.path(spoolFolder));
+    spool.mkpath(".");
+    const QString chosen = ShowFolderDialog(this, {"Ordner für den Drucker wählen", spool.path(), {}});
+    if (chosen.isEmpty())
+        return;
+    const QFileInfo folder(chosen);
+    if (QDir(folder.absolutePath()) != spool || folder.fileName().startsWith(u'.'))
+        return inform(this, "Ein Ordner-Drucker ist ein Ordner direkt in „" + spool.path() + "“.",
+                      services.texts.GetLangText(Text::DevicesStatus), MessageIcon::Warning);
+    const QString printer = folderPrinter + folder.fileName();
+    for (Row& row : rows) {
+        if (row.printer->findText(printer) < 0)
+            row.printer->addItem(printer);
     }
-    inform(this, services.texts.GetLangText(Text::DevicesSaved), services.texts.GetLangText(Text::DevicesStatus));
+    if (rows[0].printer->currentText().trimmed().isEmpty())
+        rows[0].printer->setCurrentText(printer);
+    followSwitches();
 }
 
 void DeviceScreen::testReceipt(const Row& row)
@@ -481,7 +532,7 @@ void DeviceScreen::showGreetings()
 {
     greetings->fill(services.settings);
     pbKAText->show();
-    pbKAText->findChild<QLineEdit*>("txtKABeforeText")->setFocus();
+    txtKABeforeText->setFocus();
 }
 
 void DeviceScreen::saveGreetings()

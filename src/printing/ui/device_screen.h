@@ -10,6 +10,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPrinter;
 class QRadioButton;
@@ -21,6 +22,7 @@ class Devices;
 class PagePrinter;
 class ProgramFolder;
 class SettingsBinding;
+class SettingsPage;
 class cSetDfltPrinter;
 struct Services;
 
@@ -53,17 +55,21 @@ private:
         TouchButton* drawerTest;
     };
 
-    QWidget* makePrinterTab();
-    QWidget* makeDisplayTab();
-    QWidget* makePageTab();
-    QWidget* makeLockTab();
+    SettingsPage* makePrinterTab();
+    SettingsPage* makeDisplayTab();
+    SettingsPage* makePageTab();
+    SettingsPage* makeLockTab();
+    /// A tab whose input is that of `parts`, shown by `fill` and saved as `changes`; `missing` is marked when an entry
+    /// that the changes need is blank.
+    SettingsPage* makeTab(QWidget* content, std::initializer_list<QWidget*> parts, std::function<void()> fill,
+                          std::function<Settings::Changes()> changes, QWidget* missing);
     void followSwitches();
-    void loadPrinterTab(const QStringList& printers, const QString& fallback);
-    void loadDisplayTab(const QStringList& ports);
-    void loadPageTab(const QStringList& printers, const QString& fallback);
+    void loadPrinterTab();
+    void loadDisplayTab();
+    void loadPageTab();
     void loadLockTab();
     PrinterTabValues shownPrinterTab() const;
-    void save();
+    void chooseFolderPrinter();
     void testReceipt(const Row& row);
     void testRowDrawer(const Row& row);
     void testDrawer();
@@ -77,7 +83,10 @@ private:
     Devices& devices;
     PagePrinter& pagePrinter;
     std::optional<cSetDfltPrinter>& defaultChoice;
+    QStringList printers; ///< as the last load found them
+    QString fallback;     ///< the system's default printer at the last load
     std::array<Row, printerRowCount> rows{};
+    QLabel* lblKeineDrucker;
     QCheckBox* chbCashDrawPortGesamt;
     QRadioButton* optPrinterDrawer;
     QRadioButton* optOwnPort;
@@ -89,6 +98,7 @@ private:
     std::array<TouchButton*, 3> displayKeys{};
     Card* pbKAText;
     std::unique_ptr<SettingsBinding> greetings;
+    QLineEdit* txtKABeforeText;
     QCheckBox* chbStandardInvoicePrinter;
     QComboBox* cboPrinters2;
     TouchButton* cmdStandardDef;

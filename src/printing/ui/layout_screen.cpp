@@ -9,6 +9,7 @@
 #include "widgets/dialogs/run_action.h"
 #include "widgets/look/marks.h"
 #include "widgets/office/form_card.h"
+#include "widgets/office/settings_page.h"
 #include "widgets/translate_form.h"
 
 #include <QFontDatabase>
@@ -43,7 +44,7 @@ LayoutScreen::LayoutScreen(const Services& services, Devices& devices, QWidget* 
     pages[1].layout = ReceiptLayout::Hospitality;
     addTab({"btnBon", "Bon", "receipt"}, makePage(pages[0], "txtBon", "txtFont", "cmd"));
     addTab({"btnBBeleg", "Bewirtungsbeleg", "document"}, makePage(pages[1], "txtBBeleg", "txtBBFont", "cmdBB"));
-    cmdSaveBonFooter = addSaveKey("cmdSaveBonFooter", [this] { save(); });
+    cmdSaveBonFooter = addPageSaveKey("cmdSaveBonFooter");
     cmdSaveBonFooter->setText("speichern");
     addKey({"cmdTestPrint", "Testdruck", "print"}, [this] { testPrint(); });
     addKey({"cmdBonSettings", "Artikelzeilen …", "list"}, [this] { openFormulas(); });
@@ -53,15 +54,25 @@ LayoutScreen::LayoutScreen(const Services& services, Devices& devices, QWidget* 
     TranslateForm(this, services.texts);
 }
 
-QWidget* LayoutScreen::makePage(Page& page, const QString& prefix, const QString& fontPrefix, const QString& keyPrefix)
+SettingsPage* LayoutScreen::makePage(Page& page, const QString& prefix, const QString& fontPrefix,
+                                     const QString& keyPrefix)
 {
+    page.tab = new SettingsPage(services.settings);
+    page.tab->onFill([this, &page] { loadTab(page); });
+    page.tab->onSave([this, &page] { return save(page); });
+    page.tab->alsoChanged([&page] {
+        return page.header.position != page.header.filledPosition || page.footer.position != page.footer.filledPosition;
+    });
     auto* widget = new QWidget;
     auto* grid = new QGridLayout(widget);
     grid->setContentsMargins(0, 0, 0, 0);
     page.header = {makeReceiptBox(prefix + "Header"), makeNumberBox(fontPrefix + "Header"), {}};
     page.footer = {makeReceiptBox(prefix + "Footer"), makeNumberBox(fontPrefix + "Footer"), {}};
-    grid->addWidget(makeBlock(page.header, "Kopfzeile", keyPrefix, ""), 0, 0);
-    grid->addWidget(makeBlock(page.footer, "Fußzeile", keyPrefix, "2"), 0, 1);
+    for (QWidget* block :
+         {makeBlock(page.header, "Kopfzeile", keyPrefix, ""), makeBlock(page.footer, "Fußzeile", keyPrefix, "2")}) {
+        grid->addWidget(block, 0, grid->count());
+        page.tab->watch(block);
+    }
 
     auto* body = new FormCard(prefix + "InhaltFrame", "Boninhalt");
     page.preview = makeReceiptBox(prefix + "Inhalt");
@@ -71,7 +82,8 @@ QWidget* LayoutScreen::makePage(Page& page, const QString& prefix, const QString
     grid->addWidget(body, 1, 0, 1, 2);
     grid->setRowStretch(0, 3);
     grid->setRowStretch(1, 2);
-    return widget;
+    page.tab->setContent(widget);
+    return page.tab;
 }
 
 QWidget* LayoutScreen::makeBlock(Block& block, const QString& caption, const QString& keyName, const QString& keySuffix)
@@ -104,14 +116,13 @@ void LayoutScreen::align(Block& block, const QString& position)
     block.text->viewport()->update();
 }
 
-void LayoutScreen::load()
+LayoutScreen::Page& LayoutScreen::shown()
 {
-    loadTab();
+    return shownPage() == pages[1].tab ? pages[1] : pages[0];
 }
 
-void LayoutScreen::loadTab()
+void LayoutScreen::loadTab(Page& page)
 {
-    Page& page = shown();
     const LayoutTabValues values = loadLayoutTab(services, page.layout);
     page.header.text->setPlainText(values.header);
     page.footer.text->setPlainText(values.footer);
@@ -121,17 +132,18 @@ void LayoutScreen::loadTab()
     page.footer.font->setText(values.footerFont);
     clearMark(page.header.font);
     clearMark(page.footer.font);
-    showPreview();
+    page.header.filledPosition = page.header.position;
+    page.footer.filledPosition = page.footer.position;
+    showPreview(page);
 }
 
-void LayoutScreen::showPreview()
+void LayoutScreen::showPreview(Page& page)
 {
-    shown().preview->setPlainText(ShowBonInhaltPreview(storedFormulas(services.settings)));
+    page.preview->setPlainText(ShowBonInhaltPreview(storedFormulas(services.settings)));
 }
 
-void LayoutScreen::save()
+bool LayoutScreen::save(Page& page)
 {
-    Page& page = shown();
     bool complete = true;
     for (QLineEdit* font : {page.header.font, page.footer.font})
         if (!isPrintModeText(font->text())) {
@@ -139,12 +151,15 @@ void LayoutScreen::save()
             complete = false;
         }
     if (!complete)
-        return;
+        return false;
 
     saveLayoutTab(services, page.layout,
                   {page.header.text->toPlainText(), page.footer.text->toPlainText(), page.header.position,
                    page.footer.position, page.header.font->text(), page.footer.font->text()});
+    page.header.filledPosition = page.header.position;
+    page.footer.filledPosition = page.footer.position;
     inform(this, services.texts.GetLangText(Text::LayoutSaved), services.texts.GetLangText(Text::LayoutStatus));
+    return true;
 }
 
 void LayoutScreen::testPrint()
@@ -163,7 +178,7 @@ void LayoutScreen::testPrint()
 void LayoutScreen::openFormulas()
 {
     auto* editor = new FormulaScreen(services, devices);
-    connect(editor, &FormulaScreen::saved, this, [this] { showPreview(); });
+    connect(editor, &FormulaScreen::saved, this, [this] { showPreview(shown()); });
     openOnTop(editor);
 }
 

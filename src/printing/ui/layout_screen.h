@@ -11,6 +11,7 @@ class QPlainTextEdit;
 namespace morvel {
 
 class Devices;
+class SettingsPage;
 struct Services;
 
 /// `of_frmSettBon`: header, footer and their print modes of the customer and the hospitality receipt, with a preview
@@ -21,30 +22,29 @@ class LayoutScreen : public OfficeScreen {
 public:
     LayoutScreen(const Services& services, Devices& devices, QWidget* parent = nullptr);
 
-protected:
-    void load() override;
-
 private:
     /// A header or a footer with its alignment keys and print mode.
     struct Block {
         QPlainTextEdit* text;
         QLineEdit* font;
         QString position; ///< as stored: "0" left, "1" right, "2" centred
+        QString filledPosition;
     };
     struct Page {
         ReceiptLayout layout;
         Block header;
         Block footer;
         QPlainTextEdit* preview;
+        SettingsPage* tab;
     };
 
-    QWidget* makePage(Page& page, const QString& prefix, const QString& fontPrefix, const QString& keyPrefix);
+    SettingsPage* makePage(Page& page, const QString& prefix, const QString& fontPrefix, const QString& keyPrefix);
     QWidget* makeBlock(Block& block, const QString& caption, const QString& keyName, const QString& keySuffix);
     void align(Block& block, const QString& position);
-    Page& shown() { return pages[currentTab()]; }
-    void loadTab();
-    void showPreview();
-    void save();
+    Page& shown();
+    void loadTab(Page& page);
+    void showPreview(Page& page);
+    bool save(Page& page);
     void testPrint();
     void openFormulas();
 

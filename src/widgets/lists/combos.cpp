@@ -1,8 +1,15 @@
 #include "widgets/lists/combos.h"
 
+#include "widgets/controls.h"
+
 #include <QComboBox>
 
 namespace morvel {
+namespace {
+
+constexpr int shortestChoice = 4; ///< characters that a choice box shows at least
+
+} // namespace
 
 void fillCombo(QComboBox* combo, const std::vector<ComboEntry>& entries, const std::optional<QString>& firstEntry)
 {
@@ -13,6 +20,15 @@ void fillCombo(QComboBox* combo, const std::vector<ComboEntry>& entries, const s
     for (const ComboEntry& entry : entries)
         combo->addItem(entry.text, entry.id);
     combo->setCurrentIndex(0);
+}
+
+QComboBox* makeChoiceBox(const QString& name, const std::vector<ComboEntry>& entries)
+{
+    auto* box = named<QComboBox>(name);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(shortestChoice);
+    fillCombo(box, entries);
+    return box;
 }
 
 qint64 currentId(const QComboBox* combo)

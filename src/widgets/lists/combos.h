@@ -31,6 +31,9 @@ std::vector<ComboEntry> comboEntries(const Rows& rows, IdOf idOf, TextOf textOf)
 void fillCombo(QComboBox* combo, const std::vector<ComboEntry>& entries,
                const std::optional<QString>& firstEntry = std::nullopt);
 
+/// A list of fixed choices, each carrying its number.
+QComboBox* makeChoiceBox(const QString& name, const std::vector<ComboEntry>& entries);
+
 /// The ID of the selected entry; 0 when there is none.
 qint64 currentId(const QComboBox* combo);
 

@@ -40,7 +40,9 @@ void drawIcon(QPainter& painter, const QString& name, const QRect& area, const Q
 void drawEntryBox(const QStyleOption& option, QPainter& painter)
 {
     const bool focused = has(option, QStyle::State_HasFocus);
-    paintRounded(painter, option.rect, option.palette.color(QPalette::Base),
+    // A disabled box takes the page's colour, so that it does not look as if it took input.
+    const QPalette::ColorRole face = has(option, QStyle::State_Enabled) ? QPalette::Base : QPalette::Window;
+    paintRounded(painter, option.rect, option.palette.color(face),
                  option.palette.color(focused ? QPalette::Highlight : QPalette::Mid), keyRadius, focused ? 2 : 1);
 }
 

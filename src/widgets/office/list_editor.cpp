@@ -16,7 +16,8 @@ constexpr int mostEditorWidth = 560;
 constexpr int saveAnswer = 1;
 constexpr int dropAnswer = 2;
 
-/// What the user can change in the editor, as text.
+} // namespace
+
 QStringList inputOf(const QWidget* editor)
 {
     QStringList input;
@@ -35,7 +36,13 @@ QStringList inputOf(const QWidget* editor)
     return input;
 }
 
-} // namespace
+Settling askToSettle(QWidget* owner)
+{
+    const int answer =
+        MsgCstm(owner, "Ihre Eingaben sind noch nicht gespeichert. Wollen Sie sie speichern?", "Nicht gespeichert",
+                MessageIcon::Question, saveAnswer, {"speichern", "verwerfen", "abbrechen"});
+    return answer == saveAnswer ? Settling::Save : answer == dropAnswer ? Settling::Drop : Settling::Stay;
+}
 
 ListEditorBase::ListEditorBase(const ListEditorSpec& spec, TouchList* list, EditorKeys keys, QWidget* parent)
     : QWidget(parent), editor(new FormCard(spec.editorName)),
@@ -100,12 +107,10 @@ bool ListEditorBase::settleInput()
 {
     if (!hasUnsavedInput())
         return true;
-    const int answer =
-        MsgCstm(this, "Ihre Eingaben sind noch nicht gespeichert. Wollen Sie sie speichern?", "Nicht gespeichert",
-                MessageIcon::Question, saveAnswer, {"speichern", "verwerfen", "abbrechen"});
-    if (answer == saveAnswer && cmdSave->isEnabled())
+    const Settling answer = askToSettle(this);
+    if (answer == Settling::Save && cmdSave->isEnabled())
         actions.savePressed();
-    else if (answer == dropAnswer)
+    else if (answer == Settling::Drop)
         takeInputAsShown();
     const bool settled = !hasUnsavedInput();
     if (!settled)

@@ -11,6 +11,14 @@ class QHBoxLayout;
 
 namespace morvel {
 
+/// What the user can change under `part`, as text: what the question about input not yet saved compares.
+QStringList inputOf(const QWidget* part);
+
+/// The answers to the question that every office screen asks about input not yet saved.
+enum class Settling { Save, Drop, Stay };
+/// Asks it: "speichern", "verwerfen" or "abbrechen".
+Settling askToSettle(QWidget* owner);
+
 /// The names and captions of a list and its editor.
 struct ListEditorSpec {
     QString name;

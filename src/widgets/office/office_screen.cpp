@@ -4,6 +4,7 @@
 #include "widgets/dialogs/run_action.h"
 #include "widgets/look/colours.h"
 #include "widgets/office/screen_stack.h"
+#include "widgets/office/settings_page.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -77,8 +78,22 @@ OfficeScreen::OfficeScreen(const QString& name, const QString& title, QWidget* p
 
 void OfficeScreen::open()
 {
-    if (runAction(this, [this] { load(); }))
+    const bool opened = runAction(this, [this] {
+        load();
+        for (const Tab& tab : tabs)
+            if (tab.settings)
+                tab.settings->fill();
+    });
+    if (opened)
         loaded();
+}
+
+bool OfficeScreen::mayClose()
+{
+    for (const Tab& tab : tabs)
+        if (tab.settings && !tab.settings->mayLeave(!locked))
+            return false;
+    return mayLeave();
 }
 
 void OfficeScreen::setStatus(const QString& title, const QString& detail)
@@ -90,6 +105,23 @@ void OfficeScreen::setStatus(const QString& title, const QString& detail)
 
 TouchButton* OfficeScreen::addTab(const KeySpec& key, QWidget* page)
 {
+    return addTab(key, page, nullptr);
+}
+
+TouchButton* OfficeScreen::addTab(const KeySpec& key, SettingsPage* page)
+{
+    return addTab(key, page, page);
+}
+
+void OfficeScreen::addPage(SettingsPage* page)
+{
+    content->addWidget(page, 1);
+    tabs.push_back({nullptr, page, page});
+    showPageSaveKey();
+}
+
+TouchButton* OfficeScreen::addTab(const KeySpec& key, QWidget* page, SettingsPage* settings)
+{
     auto* button = new TouchButton(key.name, key.caption, key.icon);
     button->setCheckable(true);
     heading->hide();
@@ -97,10 +129,12 @@ TouchButton* OfficeScreen::addTab(const KeySpec& key, QWidget* page)
     if (page)
         content->addWidget(page, 1);
     const int tab = int(tabs.size());
-    tabs.push_back({button, page});
+    tabs.push_back({button, page, settings});
     showTab(shownTab);
     onTap(button, this, [this, tab] {
         const bool changes = tab != shownTab;
+        if (SettingsPage* shown = shownPage(); changes && shown && !shown->mayLeave(!locked))
+            return showTab(shownTab);
         showTab(tab);
         if (changes)
             emit tabChosen(tab);
@@ -112,12 +146,26 @@ void OfficeScreen::showTab(int tab)
 {
     shownTab = tab;
     for (int other = 0; other < int(tabs.size()); ++other) {
+        if (!tabs[other].key)
+            continue;
         tabs[other].key->setChecked(other == tab);
         if (tabs[other].page)
             tabs[other].page->setHidden(other != tab);
     }
     for (const TabKey& key : tabKeys)
         key.key->setHidden(key.tab != tab);
+    showPageSaveKey();
+}
+
+SettingsPage* OfficeScreen::shownPage() const
+{
+    return shownTab < int(tabs.size()) ? tabs[size_t(shownTab)].settings : nullptr;
+}
+
+void OfficeScreen::showPageSaveKey()
+{
+    if (pageSaveKey && !locked)
+        pageSaveKey->setEnabled(!shownPage() || shownPage()->savesSomething());
 }
 
 TouchButton* OfficeScreen::onTab(int tab, TouchButton* key)
@@ -183,6 +231,16 @@ TouchButton* OfficeScreen::addKey(const KeySpec& key, std::function<void()> acti
 void OfficeScreen::addKey(TouchButton* key)
 {
     keys->addWidget(key);
+}
+
+TouchButton* OfficeScreen::addPageSaveKey(const QString& name)
+{
+    pageSaveKey = addSaveKey(name, [this] {
+        if (SettingsPage* shown = shownPage())
+            shown->save();
+    });
+    showPageSaveKey();
+    return pageSaveKey;
 }
 
 TouchButton* OfficeScreen::addSaveKey(const QString& name, std::function<void()> action)

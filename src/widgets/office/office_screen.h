@@ -14,6 +14,8 @@ class QVBoxLayout;
 
 namespace morvel {
 
+class SettingsPage;
+
 /// A key's name, caption and drawing.
 struct KeySpec {
     QString name;
@@ -43,6 +45,9 @@ public:
     /// Asked before the menu, the screen stack or the office closes the screen: false keeps it open. A screen with
     /// input not yet saved asks the user here.
     virtual bool mayLeave() { return true; }
+
+    /// Asks each settings page, then `mayLeave`: what the screen stack asks before it closes the screen.
+    bool mayClose();
 
     /// Called when the screen above this one has closed and this one is shown again. The screen is as it was; one
     /// that shows what the other screen changes reads it again here.
@@ -78,6 +83,11 @@ protected:
     /// Adds a tab in the title's place; the first one is current. Its page, if it has one, is added to the body and
     /// shown while the tab is current.
     TouchButton* addTab(const KeySpec& key, QWidget* page = nullptr);
+    /// A tab that is a settings page; the screen takes it. The page is filled after each `load`, and another tab is
+    /// shown only once the page's changes are saved or dropped.
+    TouchButton* addTab(const KeySpec& key, SettingsPage* page);
+    /// The one settings page of a screen without tabs, below whatever the body already holds.
+    void addPage(SettingsPage* page);
     int currentTab() const { return shownTab; }
     void showTab(int tab);
 
@@ -87,6 +97,11 @@ protected:
     /// Adds a key to the right part of the strip. Its action runs under `runAction`.
     TouchButton* addKey(const KeySpec& key, std::function<void()> action, KeyRole role = KeyRole::Plain);
     TouchButton* addSaveKey(const QString& name, std::function<void()> action);
+    /// The save key of a screen of settings pages: it saves the page shown, and is disabled while that one saves
+    /// nothing.
+    TouchButton* addPageSaveKey(const QString& name);
+    /// The settings page of the tab shown; none for a tab of another kind.
+    SettingsPage* shownPage() const;
     /// Puts a key made elsewhere, such as one of a `ListEditor`, in the strip; it keeps its own action.
     void addKey(TouchButton* key);
 
@@ -102,9 +117,13 @@ protected:
 
 private:
     struct Tab {
-        TouchButton* key;
+        TouchButton* key; ///< none for the page of a screen without tabs
         QWidget* page;
+        SettingsPage* settings; ///< the page, if it is one
     };
+
+    TouchButton* addTab(const KeySpec& key, QWidget* page, SettingsPage* settings);
+    void showPageSaveKey();
     struct TabKey {
         TouchButton* key;
         int tab;
@@ -117,6 +136,7 @@ private:
     std::vector<Tab> tabs;
     std::vector<TabKey> tabKeys;
     std::vector<QAbstractButton*> saveKeys;
+    TouchButton* pageSaveKey = nullptr;
     bool locked = false;
     QObject* saveKeyGuard;
     QString lockReason;

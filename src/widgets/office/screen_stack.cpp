@@ -37,7 +37,7 @@ bool ScreenStack::pop()
     if (!screen)
         return true;
     bool leaves = false;
-    runAction(screen, [&] { leaves = screen->mayLeave(); });
+    runAction(screen, [&] { leaves = screen->mayClose(); });
     if (!leaves)
         return false;
     removeWidget(screen);

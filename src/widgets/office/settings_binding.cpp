@@ -1,11 +1,16 @@
 #include "widgets/office/settings_binding.h"
 
+#include "widgets/controls.h"
 #include "widgets/look/marks.h"
+#include "widgets/office/form_card.h"
 
 #include <QAbstractButton>
+#include <QBoxLayout>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QSpinBox>
 
 #include <stdexcept>
@@ -13,17 +18,22 @@
 namespace morvel {
 namespace {
 
-[[noreturn]] void refuseControl(const BoundSetting& setting)
-{
-    throw std::logic_error("The control " + setting.control.toStdString() + " cannot show the setting " +
-                           setting.key.key + ".");
-}
-
 std::optional<int> wholeNumber(const QString& text)
 {
     bool isNumber = false;
     const int number = text.trimmed().toInt(&isNumber);
     return isNumber ? std::optional(number) : std::nullopt;
+}
+
+/// Turns every button of the group off, which an exclusive group allows only while it is not exclusive.
+void turnOff(const std::vector<RadioChoice>& buttons)
+{
+    for (const RadioChoice& choice : buttons) {
+        const bool exclusive = choice.button->autoExclusive();
+        choice.button->setAutoExclusive(false);
+        choice.button->setChecked(false);
+        choice.button->setAutoExclusive(exclusive);
+    }
 }
 
 } // namespace
@@ -34,14 +44,76 @@ SettingsBinding::SettingsBinding(QWidget* tab, std::vector<BoundSetting> table)
         QWidget* control = tab->findChild<QWidget*>(setting.control);
         if (!control)
             throw std::logic_error("There is no control named " + setting.control.toStdString() + ".");
-        bindings.push_back({std::move(setting), control, {}});
+        bind(control, setting.key, setting.form);
     }
+}
+
+QWidget* SettingsBinding::add(FormCard* card, const QString& name, const SettingField& field)
+{
+    switch (field.form) {
+    case SettingForm::Switch: {
+        QCheckBox* box = card->addCheckBox(name, field.caption);
+        bind(box, field.key, field.form);
+        return box;
+    }
+    case SettingForm::Number: {
+        QLineEdit* box = card->addField(field.caption, makeNumberBox(name));
+        bind(box, field.key, field.form);
+        return box;
+    }
+    case SettingForm::Text: {
+        QLineEdit* box = card->addField(field.caption, makeEntryBox(name, field.maxLength));
+        bind(box, field.key, field.form);
+        return box;
+    }
+    case SettingForm::Choice: {
+        QComboBox* box = card->addField(field.caption, makeChoiceBox(name, field.choices));
+        bind(box, field.key, field.form);
+        return box;
+    }
+    case SettingForm::Radio: {
+        auto* group = named<QWidget>(name);
+        auto* column = new QVBoxLayout(group);
+        column->setContentsMargins(0, 0, 0, 0);
+        std::vector<RadioChoice> buttons;
+        for (int index = 0; index < int(field.choices.size()); ++index) {
+            const ComboEntry& choice = field.choices[size_t(index)];
+            auto* button = named<QRadioButton>(indexedName(name, index), choice.text);
+            column->addWidget(button);
+            buttons.push_back({button, QString::number(choice.id)});
+        }
+        if (field.caption.isEmpty())
+            card->addRow(group);
+        else
+            card->addField(field.caption, group);
+        bindRadio(group, field.key, std::move(buttons));
+        return group;
+    }
+    }
+    refuseControl(nullptr);
+}
+
+void SettingsBinding::add(FormCard* card, std::initializer_list<NamedSetting> fields)
+{
+    for (const NamedSetting& setting : fields)
+        add(card, setting.name, setting.field);
+}
+
+void SettingsBinding::bind(QWidget* control, SettingKey key, SettingForm form)
+{
+    bindings.push_back({control, key, form, {}, nullptr, {}});
+}
+
+void SettingsBinding::bindRadio(QWidget* group, SettingKey key, std::vector<RadioChoice> buttons,
+                                QAbstractButton* fallback)
+{
+    bindings.push_back({group, key, SettingForm::Radio, std::move(buttons), fallback, {}});
 }
 
 void SettingsBinding::fill(const Settings& settings)
 {
     for (Binding& binding : bindings) {
-        show(binding, settings.GetINIValue(binding.setting.key));
+        show(binding, settings.GetINIValue(binding.key));
         // What the control makes of the value, so that a value that it cannot show counts as no change.
         binding.filled = read(binding).value_or(QString());
     }
@@ -57,7 +129,7 @@ std::optional<Settings::Changes> SettingsBinding::changes() const
             markWrong(binding.control);
             sound = false;
         } else if (*value != binding.filled) {
-            changed.emplace_back(binding.setting.key, *value);
+            changed.emplace_back(binding.key, *value);
         }
     }
     return sound ? std::optional(changed) : std::nullopt;
@@ -85,11 +157,17 @@ bool SettingsBinding::save(Settings& settings, const Settings::Changes& more)
     return true;
 }
 
+void SettingsBinding::refuseControl(const QWidget* control)
+{
+    throw std::logic_error("The control " + (control ? control->objectName().toStdString() : std::string("made")) +
+                           " cannot show its setting.");
+}
+
 void SettingsBinding::show(const Binding& binding, const QString& value)
 {
     QWidget* control = binding.control;
     clearMark(control);
-    switch (binding.setting.form) {
+    switch (binding.form) {
     case SettingForm::Switch:
         if (auto* button = qobject_cast<QAbstractButton*>(control))
             return button->setChecked(value.trimmed() == "1");
@@ -116,14 +194,22 @@ void SettingsBinding::show(const Binding& binding, const QString& value)
             return combo->setCurrentIndex(index);
         }
         break;
+    case SettingForm::Radio: {
+        const auto shown = std::ranges::find(binding.buttons, value.trimmed(), &RadioChoice::value);
+        if (shown != binding.buttons.end())
+            return shown->button->setChecked(true);
+        if (binding.fallback)
+            return binding.fallback->setChecked(true);
+        return turnOff(binding.buttons);
     }
-    refuseControl(binding.setting);
+    }
+    refuseControl(control);
 }
 
 std::optional<QString> SettingsBinding::read(const Binding& binding)
 {
     QWidget* control = binding.control;
-    switch (binding.setting.form) {
+    switch (binding.form) {
     case SettingForm::Switch:
         if (auto* button = qobject_cast<QAbstractButton*>(control))
             return QString(button->isChecked() ? "1" : "0");
@@ -150,8 +236,20 @@ std::optional<QString> SettingsBinding::read(const Binding& binding)
         if (auto* combo = qobject_cast<QComboBox*>(control))
             return combo->currentIndex() < 0 ? QString() : combo->currentData().toString();
         break;
+    case SettingForm::Radio:
+        // With none on, the setting keeps what it held.
+        for (const RadioChoice& choice : binding.buttons)
+            if (choice.button->isChecked())
+                return choice.value;
+        return QString();
     }
-    refuseControl(binding.setting);
+    refuseControl(control);
+}
+
+void enableWhileOn(QWidget* control, QAbstractButton* on)
+{
+    control->setEnabled(on->isChecked());
+    QObject::connect(on, &QAbstractButton::toggled, control, &QWidget::setEnabled);
 }
 
 } // namespace morvel

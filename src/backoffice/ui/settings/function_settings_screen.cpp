@@ -18,6 +18,7 @@
 #include "widgets/dialogs/run_action.h"
 #include "widgets/look/marks.h"
 #include "widgets/office/form_card.h"
+#include "widgets/office/settings_page.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -32,6 +33,10 @@ namespace morvel {
 namespace {
 
 constexpr const char* savedAudit = "Einstellungen - Funktionseinstellungen speichern";
+constexpr const char* noClosingYet =
+    "Es gibt noch keinen Z-Abschlag, dessen Anfangsbestand korrigiert werden kann.\n\nDas Startgeld einer neuen Kasse "
+    "buchen Sie als Einlage: im Kassenmodus mit der Taste „Einlage“ der Funktionen. Es zählt dann im Kassenbestand und "
+    "im ersten Z-Abschlag.";
 
 std::vector<ComboEntry> printerRoles()
 {
@@ -44,31 +49,17 @@ std::vector<ComboEntry> startGroups()
     return {{1, "Speisen"}, {2, "Getränke"}};
 }
 
+/// An amount that the screen only shows, in a disabled box.
 QLineEdit* makeShownAmount(const QString& name)
 {
     QLineEdit* box = makeNumberBox(name);
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
+    box->setEnabled(false);
     return box;
 }
 
-/// Check boxes on a card, each with the key it shows.
-struct SwitchRow {
-    const char* control;
-    const char* caption;
-    SettingKey key;
-};
-
-FormCard* switchCard(const QString& name, const QString& title, std::initializer_list<SwitchRow> switches,
-                     std::vector<BoundSetting>& table)
-{
-    auto* card = new FormCard(name, title);
-    for (const SwitchRow& item : switches) {
-        card->addCheckBox(item.control, item.caption);
-        table.push_back({item.control, item.key, SettingForm::Switch});
-    }
-    return card;
-}
+constexpr SettingForm on = SettingForm::Switch;
 
 } // namespace
 
@@ -80,10 +71,9 @@ FunctionSettingsScreen::FunctionSettingsScreen(const Services& services, QWidget
     addTab({"cmdTab3", "Drucker", {}}, makePrinterTab());
     addTab({"cmdTab4", "Z-Abschlag", {}}, makeClosingTab());
     addTab({"cmdTab5", "Gutscheine", {}}, makeVoucherTab());
-    addSaveKey("cmdAllSettingsSave", [this] { save(); });
-    bindTabs();
+    addPageSaveKey("cmdAllSettingsSave");
 
-    connect(chbEinzenbetrieb, &QCheckBox::toggled, chblogin, &QWidget::setEnabled);
+    enableWhileOn(chblogin, chbEinzenbetrieb);
     connect(chbEinzenbetrieb, &QCheckBox::clicked, chblogin, [this] { chblogin->setChecked(true); });
     connect(CheckSitzClose, &QCheckBox::toggled, this, [this](bool seatNumbers) {
         for (QCheckBox* box : combineBoxes) {
@@ -92,7 +82,7 @@ FunctionSettingsScreen::FunctionSettingsScreen(const Services& services, QWidget
             box->setEnabled(!seatNumbers);
         }
     });
-    connect(CheckGS, &QCheckBox::toggled, pbGSMode, &QWidget::setEnabled);
+    enableWhileOn(pbGSMode, CheckGS);
     connect(CheckGS, &QCheckBox::clicked, this, [this](bool on) {
         if (!on)
             CheckGutschein->setChecked(false);
@@ -100,49 +90,64 @@ FunctionSettingsScreen::FunctionSettingsScreen(const Services& services, QWidget
     setStatus("Funktion - Einstellungen", " ");
 }
 
-QWidget* FunctionSettingsScreen::makeProgramTab()
+SettingsPage* FunctionSettingsScreen::makePage()
 {
-    std::vector<BoundSetting>& table = tables[0];
+    auto* page = new SettingsPage(services.settings);
+    page->onSave([this, page] { return save(page); });
+    return page;
+}
+
+SettingsPage* FunctionSettingsScreen::makeProgramTab()
+{
+    auto* page = new SettingsPage(services.settings);
+    page->onSave([this, page] {
+        requireRight(services, Right::Settings);
+        if (!page->saveBound())
+            return false;
+        CopySettingsToConfigTable(services);
+        confirmSettingsSaved(this, services, savedAudit);
+        return true;
+    });
+    SettingsBinding& binding = page->binding;
     auto* start = new FormCard("frameStart", "Programmstart");
-    start->addField("Programm starten im",
-                    makeChoiceBox("comboStartProgram", {{1, "Tisch-Modus"}, {2, "Theke-Modus"}, {3, "Außer Haus"}}));
+    binding.add(start, "comboStartProgram",
+                {setting::ProgramStart,
+                 "Programm starten im",
+                 SettingForm::Choice,
+                 {{1, "Tisch-Modus"}, {2, "Theke-Modus"}, {3, "Außer Haus"}}});
     start->addNote("lblStandardPlan", "(Standard Tischplan-Darstellung)");
-    table.push_back({"comboStartProgram", setting::ProgramStart, SettingForm::Choice});
     const std::pair<const char*, SettingKey> groups[] = {{"Tisch-Modus starten mit:", setting::StartTisch},
                                                          {"Theke-Modus starten mit:", setting::StartTheke},
                                                          {"Außer Haus-Modus starten mit:", setting::StartAus}};
     for (int index = 0; index < 3; ++index) {
         const QString name = indexedName("ComboSpeisen", index);
-        start->addField(groups[index].first, makeChoiceBox(name, startGroups()));
+        binding.add(start, name, {groups[index].second, groups[index].first, SettingForm::Choice, startGroups()});
         // Wrapped where the screen is narrow, so that the tab keeps its two columns.
         start->findChild<QLabel*>("lbl" + name)->setWordWrap(true);
-        table.push_back({name, groups[index].second, SettingForm::Choice});
     }
-    chbEinzenbetrieb = start->addCheckBox("chbEinzenbetrieb", "Einmannbetrieb (nur ein Bediener ist möglich)");
-    chblogin = start->addCheckBox("chblogin", "Anmeldung mit Passwort ist notwendig");
-    table.push_back({"chbEinzenbetrieb", setting::Operationstatus, SettingForm::Switch});
-    table.push_back({"chblogin", setting::Operationlogin, SettingForm::Switch});
-    start->addField("Sonstige Speisen - Text:", makeEntryBox("txtDiverse1", 50));
-    start->addField("Sonstige Getränke - Text:", makeEntryBox("txtDiverse2", 50));
-    table.push_back({"txtDiverse1", setting::DiverseText1, SettingForm::Text});
-    table.push_back({"txtDiverse2", setting::DiverseText2, SettingForm::Text});
+    chbEinzenbetrieb = binding.add<QCheckBox>(
+        start, "chbEinzenbetrieb", {setting::Operationstatus, "Einmannbetrieb (nur ein Bediener ist möglich)", on});
+    chblogin = binding.add<QCheckBox>(start, "chblogin",
+                                      {setting::Operationlogin, "Anmeldung mit Passwort ist notwendig", on});
+    binding.add(start,
+                {{"txtDiverse1", {setting::DiverseText1, "Sonstige Speisen - Text:", SettingForm::Text, {}, 50}},
+                 {"txtDiverse2", {setting::DiverseText2, "Sonstige Getränke - Text:", SettingForm::Text, {}, 50}}});
 
-    FormCard* keys = switchCard(
-        "frameTasten", "Kassenmodus",
-        {{"chMonatsUmsatzKellner", "Monatsumsatz - Taste im Kassenmodus aktivieren", setting::MonatsUmsatzKellner},
-         {"chXUmsatzKellner", " X-Abschlag - Taste im Kassenmodus aktivieren", setting::XUmsatzKellner},
-         {"CheckImhaus", "\"Im Haus\" - Funktion aktivieren", setting::AktImHaus},
-         {"CheckTalon", "Taste Talon einblenden", setting::TalonVisible},
-         {"CheckGang", "Gangnummern einblenden", setting::GangVisible},
-         {"CheckSitz", "Sitznummern einblenden", setting::SitzVisible},
-         {"ChecKGast", "Kundenanzahl aktivieren", setting::Gastprotokoll},
-         {"CheckGutschein", "Gutschein - Taste im Kassenmodus aktivieren", setting::ViewGutschein},
-         {"CheckZWR", "Zwischenrechnung - Taste einblenden", setting::ZWRVisible},
-         {"CheckPlusMinus", "\"Plus / Minus\" Funktion aktivieren", setting::ViewPlusMinus},
-         {"CheckWechselgeld", "Kassenbestand beim Start abfragen", setting::StartWG}},
-        table);
-    CheckGutschein = keys->findChild<QCheckBox*>("CheckGutschein");
-
+    auto* keys = new FormCard("frameTasten", "Kassenmodus");
+    binding.add(keys,
+                {{"chMonatsUmsatzKellner",
+                  {setting::MonatsUmsatzKellner, "Monatsumsatz - Taste im Kassenmodus aktivieren", on}},
+                 {"chXUmsatzKellner", {setting::XUmsatzKellner, " X-Abschlag - Taste im Kassenmodus aktivieren", on}},
+                 {"CheckImhaus", {setting::AktImHaus, "\"Im Haus\" - Funktion aktivieren", on}},
+                 {"CheckTalon", {setting::TalonVisible, "Taste Talon einblenden", on}},
+                 {"CheckGang", {setting::GangVisible, "Gangnummern einblenden", on}},
+                 {"CheckSitz", {setting::SitzVisible, "Sitznummern einblenden", on}},
+                 {"ChecKGast", {setting::Gastprotokoll, "Kundenanzahl aktivieren", on}}});
+    CheckGutschein = binding.add<QCheckBox>(
+        keys, "CheckGutschein", {setting::ViewGutschein, "Gutschein - Taste im Kassenmodus aktivieren", on});
+    binding.add(keys, {{"CheckZWR", {setting::ZWRVisible, "Zwischenrechnung - Taste einblenden", on}},
+                       {"CheckPlusMinus", {setting::ViewPlusMinus, "\"Plus / Minus\" Funktion aktivieren", on}},
+                       {"CheckWechselgeld", {setting::StartWG, "Kassenbestand beim Start abfragen", on}}});
     auto* cash = new FormCard("frameKassenbestand", "Kassenbestand");
     txtStartDate = cash->addField("Kassenbestand (aktuell):", makeShownAmount("txtStartDate"));
     txtStartGeld = cash->addField("Anfangsbestand:", makeShownAmount("txtStartGeld"));
@@ -170,6 +175,8 @@ QWidget* FunctionSettingsScreen::makeProgramTab()
     pbProtokoll->hide();
 
     onTap(cmdKBKorrektur, this, [this] {
+        if (!hasCorrectableClosing(services.db))
+            return inform(this, noClosingYet, "Anfangsbestand", MessageIcon::Warning);
         txtAktKB->setText(txtStartGeld->text());
         pbProtokoll->show();
         txtNeuKB->setFocus();
@@ -191,42 +198,43 @@ QWidget* FunctionSettingsScreen::makeProgramTab()
         pbProtokoll->hide();
         txtNeuKB->clear();
     });
-    return columnsPage("frameTab1", {{start, cash, pbProtokoll}, {keys}});
+    page->setContent(columnsPage("frameTab1", {{start, cash, pbProtokoll}, {keys}}));
+    return page;
 }
 
-QWidget* FunctionSettingsScreen::makeFunctionsTab()
+SettingsPage* FunctionSettingsScreen::makeFunctionsTab()
 {
-    std::vector<BoundSetting>& table = tables[1];
-    FormCard* prints =
-        switchCard("frameDruck", "Drucken",
-                   {{"CheckSaldoPreis", "Preis auf dem Bestellbon drucken ", setting::SaldoPreis},
-                    {"CheckZutatenBon", "Zutaten auf dem Bon drucken", setting::ZutatenPrint},
-                    {"CheckBeilageBon", "Beilagen auf dem Bon drucken", setting::BeilagenPrint},
-                    {"CheckZutatenSaldo", "Zutaten auf dem Saldo-Bon drucken", setting::ZutatenSaldoPrint},
-                    {"CheckBeilageSaldo", "Beilagen auf dem Saldo-Bon drucken", setting::BeilagenSaldoPrint},
-                    {"CheckZutatenTalon", "Zutaten auf dem Talon drucken", setting::ZutatenTalonPrint},
-                    {"CheckBeilageTalon", "Beilagen auf dem Talon drucken", setting::BeilagenTalonPrint},
-                    {"chbRechnungZF", "gleiche Artikel auf der Rechnung zusammenfassen", setting::CombineRechnung},
-                    {"chbZWRechnungZF", "gleiche Artikel auf der Zwischenrechnung zusammenfassen",
-                     setting::CombineZwischenrechnung},
-                    {"chbBestellungZF", "gleiche Artikel auf dem Bestellbon zusammenfassen", setting::CombineOrder},
-                    // After the three above, so that its interlock acts on what they were given.
-                    {"CheckSitzClose", "Sitznummer auf dem Bon drucken", setting::PrintSitznr},
-                    {"ChBedienerName", "Bedienernamen (Login) auf dem Bon anzeigen", setting::BedienerName}},
-                   table);
-    for (const char* name : {"chbRechnungZF", "chbZWRechnungZF", "chbBestellungZF"})
-        combineBoxes.push_back(prints->findChild<QCheckBox*>(name));
-    CheckSitzClose = prints->findChild<QCheckBox*>("CheckSitzClose");
+    SettingsPage* page = makePage();
+    SettingsBinding& binding = page->binding;
+    auto* prints = new FormCard("frameDruck", "Drucken");
+    binding.add(prints, {{"CheckSaldoPreis", {setting::SaldoPreis, "Preis auf dem Bestellbon drucken ", on}},
+                         {"CheckZutatenBon", {setting::ZutatenPrint, "Zutaten auf dem Bon drucken", on}},
+                         {"CheckBeilageBon", {setting::BeilagenPrint, "Beilagen auf dem Bon drucken", on}},
+                         {"CheckZutatenSaldo", {setting::ZutatenSaldoPrint, "Zutaten auf dem Saldo-Bon drucken", on}},
+                         {"CheckBeilageSaldo", {setting::BeilagenSaldoPrint, "Beilagen auf dem Saldo-Bon drucken", on}},
+                         {"CheckZutatenTalon", {setting::ZutatenTalonPrint, "Zutaten auf dem Talon drucken", on}},
+                         {"CheckBeilageTalon", {setting::BeilagenTalonPrint, "Beilagen auf dem Talon drucken", on}}});
+    const std::pair<const char*, SettingField> combined[] = {
+        {"chbRechnungZF", {setting::CombineRechnung, "gleiche Artikel auf der Rechnung zusammenfassen", on}},
+        {"chbZWRechnungZF",
+         {setting::CombineZwischenrechnung, "gleiche Artikel auf der Zwischenrechnung zusammenfassen", on}},
+        {"chbBestellungZF", {setting::CombineOrder, "gleiche Artikel auf dem Bestellbon zusammenfassen", on}}};
+    for (const auto& [name, field] : combined)
+        combineBoxes.push_back(binding.add<QCheckBox>(prints, name, field));
+    // After the three above, so that its interlock acts on what they were given.
+    CheckSitzClose =
+        binding.add<QCheckBox>(prints, "CheckSitzClose", {setting::PrintSitznr, "Sitznummer auf dem Bon drucken", on});
+    binding.add(prints, "ChBedienerName", {setting::BedienerName, "Bedienernamen (Login) auf dem Bon anzeigen", on});
 
-    FormCard* flow = switchCard(
-        "frameAblauf", "Ablauf",
-        {{"CheckSaldoBestellung", "Saldo - Bestellbon drucken", setting::SaldoBon},
-         {"CheckSaldoTalon", "Saldo - Talon drucken", setting::SaldoTalon},
-         {"CheckBLZTRechnung", "Zutaten und Beilagen im Zahlungsmodus anzeigen", setting::RModusZTBL},
-         {"chbAbmeldenNachBestell", "Abmeldung nach Druck von Bestellung (Saldo)", setting::LogoffAfterOrder},
-         {"chbAbmeldenNachVorbon", "Abmeldung nach Druck von Zwieschenrechnung", setting::LogoffAfterVorbon},
-         {"chbAbmeldenNachRechnung", "Abmeldung nach Druck von Rechnung", setting::LogoffAfterBon}},
-        table);
+    auto* flow = new FormCard("frameAblauf", "Ablauf");
+    binding.add(
+        flow,
+        {{"CheckSaldoBestellung", {setting::SaldoBon, "Saldo - Bestellbon drucken", on}},
+         {"CheckSaldoTalon", {setting::SaldoTalon, "Saldo - Talon drucken", on}},
+         {"CheckBLZTRechnung", {setting::RModusZTBL, "Zutaten und Beilagen im Zahlungsmodus anzeigen", on}},
+         {"chbAbmeldenNachBestell", {setting::LogoffAfterOrder, "Abmeldung nach Druck von Bestellung (Saldo)", on}},
+         {"chbAbmeldenNachVorbon", {setting::LogoffAfterVorbon, "Abmeldung nach Druck von Zwieschenrechnung", on}},
+         {"chbAbmeldenNachRechnung", {setting::LogoffAfterBon, "Abmeldung nach Druck von Rechnung", on}}});
 
     auto* tips = new FormCard("frameTrinkgeld", " Trinkgeld ");
     OptionTG0 = named<QRadioButton>(indexedName("OptionTG", 0), "Trinkgeld - Arbeitgeber ");
@@ -235,13 +243,14 @@ QWidget* FunctionSettingsScreen::makeFunctionsTab()
     tips->addNote("lblTG0", " Einnahmen aus Trinkgeldzahlungen an den Arbeitgeber erfassen.");
     tips->addRow(OptionTG1);
     tips->addNote("lblTG1", " Ein- und Auszahlungen von Trinkgeld an den Arbeitnehmer erfassen.");
-    table.push_back({OptionTG1->objectName(), setting::TrinkgeldMode, SettingForm::Switch});
-    return columnsPage("frameTab2", {{prints}, {flow, tips}});
+    binding.bindRadio(tips, setting::TrinkgeldMode, {{OptionTG0, "0"}, {OptionTG1, "1"}}, OptionTG0);
+    page->setContent(columnsPage("frameTab2", {{prints}, {flow, tips}}));
+    return page;
 }
 
-QWidget* FunctionSettingsScreen::makePrinterTab()
+SettingsPage* FunctionSettingsScreen::makePrinterTab()
 {
-    std::vector<BoundSetting>& table = tables[2];
+    SettingsPage* page = makePage();
     auto* card = new FormCard("framePrinter", "Drucker");
     const std::tuple<const char*, QString, SettingKey> rows[] = {
         {"Rechnungen drucken über:", indexedName("ComboDrucker", 0), setting::RechnungPrint},
@@ -253,47 +262,52 @@ QWidget* FunctionSettingsScreen::makePrinterTab()
         {"kopie", indexedName("CopyComboDrucker", 2), setting::CopyThekePrint},
         {"Berichte drucken über:", indexedName("ComboDrucker", 3), setting::BerichtPrint},
     };
-    for (const auto& [label, name, key] : rows) {
-        card->addField(label, makeChoiceBox(name, printerRoles()));
-        table.push_back({name, key, SettingForm::Choice});
-    }
-    return columnsPage("frameTab3", {{card}});
+    for (const auto& [label, name, key] : rows)
+        page->binding.add(card, name, {key, label, SettingForm::Choice, printerRoles()});
+    page->setContent(columnsPage("frameTab3", {{card}}));
+    return page;
 }
 
-QWidget* FunctionSettingsScreen::makeClosingTab()
+SettingsPage* FunctionSettingsScreen::makeClosingTab()
 {
-    std::vector<BoundSetting>& table = tables[3];
-    FormCard* report = switchCard("frameZBericht", "Z-Abschlag",
-                                  {{"CheckWG", "Warengruppenabrechnung", setting::CheckWG},
-                                   {"CheckZahlungen", "Zahlungsabrechnung", setting::CheckZahlungen},
-                                   {"CheckOTische", "Offene Tische", setting::CheckOTische},
-                                   {"CheckSpeiseTheke", "Hauptsparten (Speisen/Theke)", setting::CheckSpeiseTheke},
-                                   {"CheckZprot", "Zählprotokoll", setting::CheckZprot},
-                                   {"ZViewGutschein", "Gutscheine", setting::ZViewGutschein},
-                                   {"CheckTrinkgeld", "Trinkgeldabrechnung", setting::ZViewTrinkgeld}},
-                                  table);
-    FormCard* voids =
-        switchCard("frameZStorno", "Storno und Bonnummer",
-                   {{"CheckStornoProtokol0", "sofort Storno", setting::CheckStornoProtokol0},
-                    {"CheckStornoProtokol1", "Storno nach Bestellung (Saldo)", setting::CheckStornoProtokol1},
-                    {"CheckStornoProtokol2", "Storno (Rückgabe)", setting::CheckStornoProtokol2},
-                    {"CheckBonnr", "Saldo-Bonnummer nach Z-Abschlag zurücksetzen", setting::CheckSaldoBonnr}},
-                   table);
-    return columnsPage("frameTab4", {{report}, {voids}});
+    SettingsPage* page = makePage();
+    auto* report = new FormCard("frameZBericht", "Z-Abschlag");
+    page->binding.add(report, {{"CheckWG", {setting::CheckWG, "Warengruppenabrechnung", on}},
+                               {"CheckZahlungen", {setting::CheckZahlungen, "Zahlungsabrechnung", on}},
+                               {"CheckOTische", {setting::CheckOTische, "Offene Tische", on}},
+                               {"CheckSpeiseTheke", {setting::CheckSpeiseTheke, "Hauptsparten (Speisen/Theke)", on}},
+                               {"CheckZprot", {setting::CheckZprot, "Zählprotokoll", on}},
+                               {"ZViewGutschein", {setting::ZViewGutschein, "Gutscheine", on}},
+                               {"CheckTrinkgeld", {setting::ZViewTrinkgeld, "Trinkgeldabrechnung", on}}});
+    auto* voids = new FormCard("frameZStorno", "Storno und Bonnummer");
+    page->binding.add(voids,
+                      {{"CheckStornoProtokol0", {setting::CheckStornoProtokol0, "sofort Storno", on}},
+                       {"CheckStornoProtokol1", {setting::CheckStornoProtokol1, "Storno nach Bestellung (Saldo)", on}},
+                       {"CheckStornoProtokol2", {setting::CheckStornoProtokol2, "Storno (Rückgabe)", on}},
+                       {"CheckBonnr", {setting::CheckSaldoBonnr, "Saldo-Bonnummer nach Z-Abschlag zurücksetzen", on}}});
+    page->setContent(columnsPage("frameTab4", {{report}, {voids}}));
+    return page;
 }
 
-QWidget* FunctionSettingsScreen::makeVoucherTab()
+SettingsPage* FunctionSettingsScreen::makeVoucherTab()
 {
-    std::vector<BoundSetting>& table = tables[4];
+    auto* page = new SettingsPage(services.settings);
+    page->onSave([this, page] {
+        // A multi-purpose voucher carries no VAT, whatever rate the list still shows.
+        const Vat vat = OptionGSMode0->isChecked() ? Vat{vat_key::notTaxable, 0} : ComboTax->vat();
+        return save(page, {{setting::GutscheinTax, formatNumberWithPoint(vat.percent)},
+                           {setting::GutscheinTaxID, QString::number(vat.key)}});
+    });
     auto* card = new FormCard("frameGutschein", "Gutscheine:");
-    CheckGS = card->addCheckBox("CheckGS", "Gutschein-System aktivieren");
-    table.push_back({"CheckGS", setting::AktivGS, SettingForm::Switch});
+    CheckGS = page->binding.add<QCheckBox>(card, "CheckGS", {setting::AktivGS, "Gutschein-System aktivieren", on});
     pbGSMode = named<QWidget>("pbGSMode");
     auto* modes = new QVBoxLayout(pbGSMode);
     modes->setContentsMargins(0, 0, 0, 0);
     OptionGSMode0 = named<QRadioButton>(indexedName("OptionGSMode", 0), " Mehrzweck (MwSt. 0%)");
     OptionGSMode1 = named<QRadioButton>(indexedName("OptionGSMode", 1), " Einzweck (MwSt.%)");
+    page->binding.bindRadio(pbGSMode, setting::GSMode, {{OptionGSMode0, "1"}, {OptionGSMode1, "2"}});
     ComboTax = new VatCombo("ComboTax");
+    page->watch(ComboTax);
     modes->addWidget(OptionGSMode0);
     modes->addWidget(OptionGSMode1);
     auto* rate = new QHBoxLayout;
@@ -320,14 +334,8 @@ QWidget* FunctionSettingsScreen::makeVoucherTab()
     pbGSInfo->hide();
     onTap(cmdInfo2, this, [this] { pbGSInfo->show(); });
     onTap(cmdGSInfoClose, this, [this] { pbGSInfo->hide(); });
-    return columnsPage("frameTab5", {{card}, {pbGSInfo}});
-}
-
-void FunctionSettingsScreen::bindTabs()
-{
-    for (std::vector<BoundSetting>& table : tables)
-        bindings.push_back(std::make_unique<SettingsBinding>(this, std::move(table)));
-    tables = {};
+    page->setContent(columnsPage("frameTab5", {{card}, {pbGSInfo}}));
+    return page;
 }
 
 void FunctionSettingsScreen::load()
@@ -336,14 +344,6 @@ void FunctionSettingsScreen::load()
     const bool floorPlans = usesFloorPlan(settings);
     for (const char* control : {"comboStartProgram", "lblcomboStartProgram", "lblStandardPlan"})
         findChild<QWidget*>(control)->setDisabled(floorPlans);
-    for (auto& binding : bindings)
-        binding->fill(settings);
-    chblogin->setEnabled(chbEinzenbetrieb->isChecked());
-    OptionTG0->setChecked(!OptionTG1->isChecked());
-    pbGSMode->setEnabled(CheckGS->isChecked());
-    const int mode = settings.number(setting::GSMode, -1);
-    OptionGSMode0->setChecked(mode == 1);
-    OptionGSMode1->setChecked(mode == 2);
     const std::optional<double> rate = parseAmount(settings.GetINIValue(setting::GutscheinTax));
     const std::vector<VatRate> rates = allVatRates(services.db);
     std::optional<Vat> chosen;
@@ -362,24 +362,13 @@ void FunctionSettingsScreen::showBalances(bool formatted)
     txtStartGeld->setText(formatted ? formatAmount(start) : formatNumber(start));
 }
 
-void FunctionSettingsScreen::save()
+bool FunctionSettingsScreen::save(SettingsPage* page, const Settings::Changes& more)
 {
     requireRight(services, Right::Settings);
-    const int tab = currentTab();
-    Settings::Changes more;
-    if (tab == 4) {
-        // A multi-purpose voucher carries no VAT, whatever rate the list still shows.
-        const Vat vat = OptionGSMode0->isChecked() ? Vat{vat_key::notTaxable, 0} : ComboTax->vat();
-        if (OptionGSMode0->isChecked() || OptionGSMode1->isChecked())
-            more.emplace_back(setting::GSMode, OptionGSMode0->isChecked() ? "1" : "2");
-        more.emplace_back(setting::GutscheinTax, formatNumberWithPoint(vat.percent));
-        more.emplace_back(setting::GutscheinTaxID, QString::number(vat.key));
-    }
-    if (!bindings[tab]->save(services.settings, more))
-        return;
-    if (tab == 0)
-        CopySettingsToConfigTable(services);
+    if (!page->saveBound(more))
+        return false;
     confirmSettingsSaved(this, services, savedAudit);
+    return true;
 }
 
 void FunctionSettingsScreen::saveCorrection()
@@ -390,10 +379,10 @@ void FunctionSettingsScreen::saveCorrection()
         markWrong(txtNeuKB);
         return inform(this, "Korrigieren Sie bitte den neuen Kassenbestand!", "Anfangsbestand", MessageIcon::Warning);
     }
-    if (confirm(this, "Wollen Sie wirklich den Anfangsbestand ändern?", "Anfangsbestand ändern...") &&
+    if (confirm(this, "Wollen Sie wirklich den Anfangsbestand ändern?", "Anfangsbestand ändern...",
+                MessageIcon::Question, cautiousAnswer) &&
         correctStartBalance(services, shown, typed) == CashCorrection::NoClosing) {
-        inform(this, "Es gibt noch keinen Z-Abschlag, dessen Anfangsbestand korrigiert werden kann.", "Anfangsbestand",
-               MessageIcon::Warning);
+        inform(this, noClosingYet, "Anfangsbestand", MessageIcon::Warning);
     }
     closeCorrection();
 }

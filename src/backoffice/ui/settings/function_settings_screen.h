@@ -1,10 +1,8 @@
 #pragma once
 
+#include "core/settings.h"
 #include "widgets/office/office_screen.h"
-#include "widgets/office/settings_binding.h"
 
-#include <array>
-#include <memory>
 #include <vector>
 
 class QCheckBox;
@@ -14,6 +12,7 @@ class QRadioButton;
 namespace morvel {
 
 class FormCard;
+class SettingsPage;
 class VatCombo;
 struct Services;
 
@@ -29,20 +28,19 @@ protected:
     void load() override;
 
 private:
-    QWidget* makeProgramTab();
-    QWidget* makeFunctionsTab();
-    QWidget* makePrinterTab();
-    QWidget* makeClosingTab();
-    QWidget* makeVoucherTab();
-    void bindTabs();
+    SettingsPage* makeProgramTab();
+    SettingsPage* makeFunctionsTab();
+    SettingsPage* makePrinterTab();
+    SettingsPage* makeClosingTab();
+    SettingsPage* makeVoucherTab();
+    SettingsPage* makePage();
     void showBalances(bool formatted);
-    void save();
+    /// Saves the page's settings with `more`, then writes the audit row and confirms.
+    bool save(SettingsPage* page, const Settings::Changes& more = {});
     void saveCorrection();
     void closeCorrection();
 
     const Services& services;
-    std::array<std::vector<BoundSetting>, 5> tables;        ///< of the tabs, while the controls are made from them
-    std::vector<std::unique_ptr<SettingsBinding>> bindings; ///< one per tab
     QCheckBox* chbEinzenbetrieb;
     QCheckBox* chblogin;
     QCheckBox* CheckSitzClose;

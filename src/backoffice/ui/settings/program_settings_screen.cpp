@@ -18,12 +18,14 @@
 #include "widgets/look/colours.h"
 #include "widgets/look/marks.h"
 #include "widgets/office/form_card.h"
+#include "widgets/office/settings_page.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 
@@ -59,35 +61,45 @@ ProgramSettingsScreen::ProgramSettingsScreen(const Till& till, QWidget* parent)
     addTab({"cmdTab4", "Kassendaten", {}}, makeRegisterTab());
     addTab({"cmdTab5", "Kassennetz", {}}, makeNetworkTab());
     addTab({"cmdTab6", "TSE", {}}, makeTseTab());
-    cmdStyleSave = addSaveKey("cmdStyleSave", [this] { save(); });
-    connect(this, &OfficeScreen::tabChosen, this, [this](int tab) { tabShown(tab); });
-
-    using enum SettingForm;
-    appearance = std::make_unique<SettingsBinding>(this, std::vector<BoundSetting>{
-                                                             {"ComboAufloesung", setting::screenresolution, Choice},
-                                                             {"txtArtTasteWidth", setting::ArtTasteSpalten, Number},
-                                                             {"txtArtTasteHeight", setting::ArtTasteZeilen, Number},
-                                                             {"txtWGTasteWidth", setting::WGTasteSpalten, Number},
-                                                             {"txtWGTasteHeight", setting::WGTasteZeilen, Number},
-                                                             {"txtFontTaste", setting::KassenBtnFont, Number},
-                                                             {"txtFontListe", setting::KassenTextFont, Number},
-                                                             {"txtFontForm", setting::KassenFormFont, Number},
-                                                             {"CheckArtPosition", setting::ArtikelPosition, Switch},
-                                                         });
-    network = std::make_unique<SettingsBinding>(
-        this, std::vector<BoundSetting>{{"CheckNetzwerk", setting::DBNetzwerk, Switch}});
+    addPageSaveKey("cmdStyleSave");
+    connect(this, &OfficeScreen::tabChosen, this, [this](int tab) {
+        static const char* const names[] = {"Darstellung", "Firmendaten", "Kassendaten", "Unternehmensdaten",
+                                            "TSE-Daten"};
+        setStatus(settingsTitle, names[tab]);
+        if (shownPage() == tse)
+            showTse();
+    });
 }
 
-QWidget* ProgramSettingsScreen::makeAppearanceTab()
+SettingsPage* ProgramSettingsScreen::makePage(const QString& audit, std::function<bool()> save)
 {
+    auto* page = new SettingsPage(services.settings);
+    page->onSave([this, audit, save = std::move(save)] {
+        requireRight(services, Right::Settings);
+        if (!save())
+            return false;
+        confirmSettingsSaved(this, services, audit);
+        return true;
+    });
+    return page;
+}
+
+SettingsPage* ProgramSettingsScreen::makeAppearanceTab()
+{
+    appearance = makePage("Einstellungen - Darstellung speichern", [this] { return saveAppearance(); });
+    appearance->onFill([this] { fillAppearance(); });
+    appearance->alsoChanged([this] { return backgroundColour != filledColour; });
+    SettingsBinding& binding = appearance->binding;
     auto* look = new FormCard("frameDarstellung", "Darstellung");
     cmdColor2 = new TouchButton("cmdColor2", "Farbauswahl");
     look->addField("Hintergrundfarbe", cmdColor2);
     onTap(cmdColor2, this, [this] { chooseColour(); });
     look->addRow(makeLabel("lblComboAufloesung", "Programm - Größe:"));
-    look->addRow(makeChoiceBox("ComboAufloesung", {{0, "automatisch, abhängig von Bildschirmauflösung"},
-                                                   {1, "Bildschirmauflösung - 800 x 600   (12 Zoll)"},
-                                                   {2, "Bildschirmauflösung - 1024 x 768 (ab 15 Zoll)"}}));
+    QComboBox* size = makeChoiceBox("ComboAufloesung", {{0, "automatisch, abhängig von Bildschirmauflösung"},
+                                                        {1, "Bildschirmauflösung - 800 x 600   (12 Zoll)"},
+                                                        {2, "Bildschirmauflösung - 1024 x 768 (ab 15 Zoll)"}});
+    look->addRow(size);
+    binding.bind(size, setting::screenresolution, SettingForm::Choice);
     look->addRow(makeLabel("lblTischFunktion", "Tisch - Funktion"));
     OptionTische[0] =
         named<QRadioButton>(indexedName("OptionTische", 0), "Standard Tischplan-Darstellung (80 Tische einstellbar)");
@@ -103,8 +115,10 @@ QWidget* ProgramSettingsScreen::makeAppearanceTab()
         });
     }
     look->addRow(tableOptions);
+    appearance->watch(tableOptions);
     look->addRow(makeLabel("lblArtPosition", "Artikel-Darstellung:"));
-    look->addCheckBox("CheckArtPosition", " Warengruppen und Artikel platzieren untereinander");
+    binding.add(look, "CheckArtPosition",
+                {setting::ArtikelPosition, " Warengruppen und Artikel platzieren untereinander", SettingForm::Switch});
     OptionFarb[1] = named<QRadioButton>(indexedName("OptionFarb", 1), " hell");
     OptionFarb[0] = named<QRadioButton>(indexedName("OptionFarb", 0), " dunkel");
     auto* scheme = named<QWidget>("pbFarbschema");
@@ -114,43 +128,59 @@ QWidget* ProgramSettingsScreen::makeAppearanceTab()
     schemeRow->addWidget(OptionFarb[0]);
     schemeRow->addStretch();
     look->addField("Farbschema:", scheme);
+    appearance->watch(scheme);
 
     auto* keys = new FormCard("frameTasten", "Tasten und Schrift");
-    const auto grid = [keys](const QString& label, const char* columns, const char* rows) {
-        auto* both = named<QWidget>(QString("pb") + columns);
+    const auto grid = [keys, &binding](const QString& label, std::pair<const char*, SettingKey> columns,
+                                       std::pair<const char*, SettingKey> rows) {
+        auto* both = named<QWidget>(QString("pb") + columns.first);
         auto* line = new QHBoxLayout(both);
         line->setContentsMargins(0, 0, 0, 0);
-        for (const char* name : {columns, rows}) {
+        for (const auto& [name, key] : {columns, rows}) {
             QLineEdit* box = makeNumberBox(name);
+            binding.bind(box, key, SettingForm::Number);
             box->setFixedWidth(smallBoxWidth);
-            box->setToolTip(name == columns ? "Spaltenzahl" : "Zeilenzahl");
+            box->setToolTip(name == columns.first ? "Spaltenzahl" : "Zeilenzahl");
             line->addWidget(box);
-            if (name == columns)
-                line->addWidget(makeLabel(QString("lblx") + columns, "x"));
+            if (name == columns.first)
+                line->addWidget(makeLabel(QString("lblx") + columns.first, "x"));
         }
         line->addStretch();
         keys->addField(label, both);
     };
     keys->addNote("lblGridCaption", "Spaltenzahl x Zeilenzahl");
-    grid("Artikeltasten:", "txtArtTasteWidth", "txtArtTasteHeight");
-    grid("Warengruppentasten:", "txtWGTasteWidth", "txtWGTasteHeight");
-    const std::pair<const char*, const char*> fonts[] = {{"Schrift - Tasten:", "txtFontTaste"},
-                                                         {"Schrift - Liste:", "txtFontListe"},
-                                                         {"Schrift - Oberfläche:", "txtFontForm"}};
-    for (const auto& [label, name] : fonts)
-        keys->addField(label, makeNumberBox(name))->setFixedWidth(smallBoxWidth);
+    grid("Artikeltasten:", {"txtArtTasteWidth", setting::ArtTasteSpalten},
+         {"txtArtTasteHeight", setting::ArtTasteZeilen});
+    grid("Warengruppentasten:", {"txtWGTasteWidth", setting::WGTasteSpalten},
+         {"txtWGTasteHeight", setting::WGTasteZeilen});
+    const std::pair<const char*, SettingField> fonts[] = {
+        {"txtFontTaste", {setting::KassenBtnFont, "Schrift - Tasten:", SettingForm::Number}},
+        {"txtFontListe", {setting::KassenTextFont, "Schrift - Liste:", SettingForm::Number}},
+        {"txtFontForm", {setting::KassenFormFont, "Schrift - Oberfläche:", SettingForm::Number}}};
+    for (const auto& [name, field] : fonts)
+        binding.add<QLineEdit>(keys, name, field)->setFixedWidth(smallBoxWidth);
     keys->addNote("lblArtHint", "Standard: 32 Artikeltasten - 4 x 8");
     keys->addNote("lblWGHint", "Maximal: 23 WG-Tasten");
-    return columnsPage("frameTab1", {{look}, {keys}});
+    appearance->setContent(columnsPage("frameTab1", {{look}, {keys}}));
+    return appearance;
 }
 
-QWidget* ProgramSettingsScreen::makeCompanyTab()
+SettingsPage* ProgramSettingsScreen::makeCompanyTab()
 {
     company = new CompanyCard(programSettingsCompanyForm(), true, "  alle");
-    return columnsPage("frameTab2", {{company}});
+    SettingsPage* page = makePage("Einstellungen - Firmendaten speichern", [this] {
+        if (!company->complete())
+            return false;
+        company->save(services, true);
+        return true;
+    });
+    page->onFill([this] { company->load(services.settings); });
+    page->watch(company);
+    page->setContent(columnsPage("frameTab2", {{company}}));
+    return page;
 }
 
-QWidget* ProgramSettingsScreen::makeRegisterTab()
+SettingsPage* ProgramSettingsScreen::makeRegisterTab()
 {
     registerCard = new FormCard("frameKassendaten", "Kassendaten");
     txtKassenID = registerCard->addRequiredField("Kassennummer", makeNumberBox("txtKassenID"));
@@ -176,13 +206,20 @@ QWidget* ProgramSettingsScreen::makeRegisterTab()
         txtK_SN->setCursorPosition(std::max(0, cursor));
         markWrong(txtK_SN);
     });
-    return columnsPage("frameTab4", {{registerCard}});
+    SettingsPage* page = makePage("Einstellungen - Kassendaten speichern", [this] { return saveRegisterData(); });
+    page->onFill([this] { fillRegisterData(); });
+    page->watch(registerCard);
+    page->setContent(columnsPage("frameTab4", {{registerCard}}));
+    return page;
 }
 
-QWidget* ProgramSettingsScreen::makeNetworkTab()
+SettingsPage* ProgramSettingsScreen::makeNetworkTab()
 {
+    network = makePage("Einstellungen - Terminal-Einstellungen speichern", [this] { return network->saveBound(); });
+    network->onFill([this] { terminals->load(); });
     auto* networkCard = new FormCard("frameKassennetz", "Kassennetz");
-    CheckNetzwerk = networkCard->addCheckBox("CheckNetzwerk", "  Netzwerk - Datenbank ");
+    CheckNetzwerk = network->binding.add<QCheckBox>(
+        networkCard, "CheckNetzwerk", {setting::DBNetzwerk, "  Netzwerk - Datenbank ", SettingForm::Switch});
     networkCard->addNote("lblTerminals", "Liste der einzelnen Erfassungs-Terminals (sog. Slave-Kassen)");
 
     terminals = new ListEditor<TerminalMasterData>(
@@ -213,10 +250,11 @@ QWidget* ProgramSettingsScreen::makeNetworkTab()
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(networkCard);
     column->addWidget(terminals, 1);
-    return page;
+    network->setContent(page);
+    return network;
 }
 
-QWidget* ProgramSettingsScreen::makeTseTab()
+SettingsPage* ProgramSettingsScreen::makeTseTab()
 {
     auto* card = new FormCard("frameTSE", "TSE-Daten");
     lblTseState = card->addField("Status:", makeLabel("lblTSEStatus"));
@@ -224,33 +262,42 @@ QWidget* ProgramSettingsScreen::makeTseTab()
         {"Seriennummer:", "lblTSESerial"},   {"Algorithmus:", "lblTSEAlgo"},
         {"Zeitformat:", "lblTSEZeitformat"}, {"Öffentlicher Schlüssel:", "lblTSEPublicKey"},
         {"Client-ID:", "lblTSEClientID"},    {"TSE_ID:", "lblTSEID"}};
-    for (const auto& [label, name] : rows) {
-        QLabel* value = card->addField(label, makeWrappedLabel(name));
-        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    }
+    for (const auto& [label, name] : rows)
+        card->addField(label, makeValueText(name));
     card->addNote("lblTSENote", "Die Software-TSE dieses Programms ist kein zertifiziertes Sicherheitsmodul. Sie ist "
                                 "in Deutschland für den echten Geschäftsbetrieb nicht zulässig.");
     cmdTSECheck = new TouchButton("cmdTSECheck", "TSE prüfen", "check");
     card->addRow(cmdTSECheck);
     countAsSaveKey(cmdTSECheck);
     onTap(cmdTSECheck, this, [this] { checkTse(); });
-    return columnsPage("frameTab6", {{card}});
+    tse = new SettingsPage(services.settings);
+    tse->showOnly();
+    tse->onFill([this] { showTse(); });
+    tse->setContent(columnsPage("frameTab6", {{card}}));
+    return tse;
 }
 
 void ProgramSettingsScreen::load()
 {
+    setStatus(settingsTitle, "Darstellung");
+}
+
+void ProgramSettingsScreen::fillAppearance()
+{
     const Settings& settings = services.settings;
     tableFunction = -1;
-    appearance->fill(settings);
     bool isNumber = false;
     const qint64 colour = settings.GetINIValue(setting::Background).toLongLong(&isNumber);
     showColour(isNumber ? colourFromNumber(colour) : colours::silver);
+    filledColour = backgroundColour;
     OptionTische[settings.number(setting::TischFunktion) != 0 ? 1 : 0]->setChecked(true);
     tableFunction = OptionTische[1]->isChecked() ? 1 : 0;
     OptionFarb[settings.number(setting::Farbschema, 1) != 0 ? 1 : 0]->setChecked(true);
+}
 
-    company->load(settings);
-
+void ProgramSettingsScreen::fillRegisterData()
+{
+    const Settings& settings = services.settings;
     findChild<QLineEdit*>("txtCurrency")->setText(settings.GetINIValue(setting::Currency));
     findChild<QLineEdit*>("txtSmCurrency")->setText(settings.GetINIValue(setting::smCurrency));
     findChild<QLineEdit*>("txtTAXONOMIE")->setText(GetTaxonomieVersion(services.db));
@@ -267,21 +314,6 @@ void ProgramSettingsScreen::load()
         for (const auto& [box, value] : fields)
             findChild<QLineEdit*>(box)->setText(value);
     }
-
-    network->fill(settings);
-    terminals->load();
-    showTse();
-    setStatus(settingsTitle, "Darstellung");
-}
-
-void ProgramSettingsScreen::tabShown(int tab)
-{
-    static const char* const names[] = {"Darstellung", "Firmendaten", "Kassendaten", "Unternehmensdaten", "TSE-Daten"};
-    setStatus(settingsTitle, names[tab]);
-    if (!savingLocked())
-        cmdStyleSave->setEnabled(tab != Tse);
-    if (tab == Tse)
-        showTse();
 }
 
 void ProgramSettingsScreen::showColour(const QColor& colour)
@@ -308,36 +340,6 @@ void ProgramSettingsScreen::tableFunctionChosen(int option)
            settingsTitle, MessageIcon::None);
 }
 
-void ProgramSettingsScreen::save()
-{
-    requireRight(services, Right::Settings);
-    bool saved = false;
-    QString audit;
-    switch (currentTab()) {
-    case Appearance:
-        saved = saveAppearance();
-        audit = "Einstellungen - Darstellung speichern";
-        break;
-    case Company:
-        if ((saved = company->complete())) {
-            company->save(services, true);
-            audit = "Einstellungen - Firmendaten speichern";
-        }
-        break;
-    case RegisterData:
-        saved = saveRegisterData();
-        audit = "Einstellungen - Kassendaten speichern";
-        break;
-    case Network:
-        saved = network->save(services.settings);
-        audit = "Einstellungen - Terminal-Einstellungen speichern";
-        break;
-    default: return;
-    }
-    if (saved)
-        confirmSettingsSaved(this, services, audit);
-}
-
 bool ProgramSettingsScreen::saveAppearance()
 {
     const AppearanceCheck check =
@@ -362,10 +364,11 @@ bool ProgramSettingsScreen::saveAppearance()
         }
     }
     const bool light = OptionFarb[1]->isChecked();
-    if (!appearance->save(services.settings, {{setting::Background, QString::number(colourNumber(backgroundColour))},
-                                              {setting::TischFunktion, floorPlans ? "1" : "0"},
-                                              {setting::Farbschema, light ? "1" : "0"}}))
+    if (!appearance->saveBound({{setting::Background, QString::number(colourNumber(backgroundColour))},
+                                {setting::TischFunktion, floorPlans ? "1" : "0"},
+                                {setting::Farbschema, light ? "1" : "0"}}))
         return false;
+    filledColour = backgroundColour;
     CopySettingsToConfigTable(services);
     applyAppearance(appearanceOf(services.settings));
     return true;
@@ -413,7 +416,7 @@ void ProgramSettingsScreen::showTerminal(const TerminalMasterData& terminal)
 
 bool ProgramSettingsScreen::saveTerminal(TerminalMasterData terminal)
 {
-    network->save(services.settings);
+    network->saveBound();
     if (!terminals->editor->checkRequiredFields())
         return false;
     terminal.terminalId = textOf(this, "txtTerminalID");
@@ -459,7 +462,7 @@ void ProgramSettingsScreen::showTse()
         {"lblTSEClientID", signer.clientId()},
         {"lblTSEID", QString::number(openPeriodTseId(services.db, settings.GetINIValue(setting::TSE_SERIAL)))}};
     for (const auto& [label, value] : values)
-        findChild<QLabel*>(label)->setText(value);
+        findChild<QPlainTextEdit*>(label)->setPlainText(value);
 }
 
 void ProgramSettingsScreen::checkTse()

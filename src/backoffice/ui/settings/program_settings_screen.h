@@ -3,9 +3,6 @@
 #include "backoffice/settings/period_master_data.h"
 #include "widgets/office/list_editor.h"
 #include "widgets/office/office_screen.h"
-#include "widgets/office/settings_binding.h"
-
-#include <memory>
 
 class QCheckBox;
 class QComboBox;
@@ -17,6 +14,7 @@ namespace morvel {
 
 class CompanyCard;
 class FormCard;
+class SettingsPage;
 class Signer;
 struct Services;
 struct Till;
@@ -27,9 +25,6 @@ class ProgramSettingsScreen : public OfficeScreen {
     Q_OBJECT
 
 public:
-    /// The numbers of the tabs as the register has always counted them; there is no 3.
-    enum Tab { Appearance = 0, Company = 1, RegisterData = 2, Network = 3, Tse = 4 };
-
     explicit ProgramSettingsScreen(const Till& till, QWidget* parent = nullptr);
 
     bool mayLeave() override;
@@ -38,14 +33,16 @@ protected:
     void load() override;
 
 private:
-    QWidget* makeAppearanceTab();
-    QWidget* makeCompanyTab();
-    QWidget* makeRegisterTab();
-    QWidget* makeNetworkTab();
-    QWidget* makeTseTab();
-    void tabShown(int tab);
-    void save();
+    SettingsPage* makeAppearanceTab();
+    SettingsPage* makeCompanyTab();
+    SettingsPage* makeRegisterTab();
+    SettingsPage* makeNetworkTab();
+    SettingsPage* makeTseTab();
+    /// A page whose save checks the right, runs `save` and, when that succeeds, writes `audit` and confirms.
+    SettingsPage* makePage(const QString& audit, std::function<bool()> save);
+    void fillAppearance();
     bool saveAppearance();
+    void fillRegisterData();
     bool saveRegisterData();
     void showColour(const QColor& colour);
     void chooseColour();
@@ -58,11 +55,12 @@ private:
 
     const Services& services;
     Signer& signer;
-    std::unique_ptr<SettingsBinding> appearance;
-    std::unique_ptr<SettingsBinding> network;
-    TouchButton* cmdStyleSave;
+    SettingsPage* appearance;
+    SettingsPage* network;
+    SettingsPage* tse;
     TouchButton* cmdColor2;
     QColor backgroundColour;
+    QColor filledColour;
     QRadioButton* OptionTische[2];
     QRadioButton* OptionFarb[2];
     int tableFunction = -1; ///< the option last chosen; -1 while loading

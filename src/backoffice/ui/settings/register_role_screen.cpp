@@ -16,6 +16,7 @@
 #include "widgets/office/form_card.h"
 #include "widgets/office/list_editor.h"
 #include "widgets/office/office_lists.h"
+#include "widgets/office/settings_page.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -56,15 +57,15 @@ RegisterRoleScreen::RegisterRoleScreen(const Services& services, QWidget* parent
 {
     addTab({"cmdTab1", "Windows Geräte", {}}, makeRegisterTab());
     addTab({"cmdTab2", "Android Bestellterminals", {}}, makeDevicesTab());
-    addSaveKey("cmdSave", [this] { save(); });
-    connect(this, &OfficeScreen::tabChosen, this, [this](int tab) {
-        if (tab == 1)
+    addPageSaveKey("cmdSave");
+    connect(this, &OfficeScreen::tabChosen, this, [this] {
+        if (shownPage() == devicesPage)
             runAction(this, [this] { fillDevices(); });
     });
     setStatus(" Kommunikation", {});
 }
 
-QWidget* RegisterRoleScreen::makeRegisterTab()
+SettingsPage* RegisterRoleScreen::makeRegisterTab()
 {
     auto* roleCard = new FormCard("frameKasse", "Kassenfunktionalität:");
     const char* const captions[] = {" Einzelkasse", " Hauptkasse", " Bestellterminal"};
@@ -114,10 +115,20 @@ QWidget* RegisterRoleScreen::makeRegisterTab()
     terminalColumn->addWidget(makeHeading("lblTerminals", "Terminals"));
     terminalColumn->addWidget(terminals, 1);
     terminalsShown = terminalCard;
-    return columnsPage("frameTab1", {{roleCard}, {terminalCard}});
+    auto* page = new SettingsPage(services.settings);
+    page->setContent(columnsPage("frameTab1", {{roleCard}, {terminalCard}}));
+    page->watch(roleCard);
+    page->onFill([this] { fillRegisterTab(); });
+    page->onSave([this] {
+        if (!saveRole())
+            return false;
+        confirmSaved();
+        return true;
+    });
+    return page;
 }
 
-QWidget* RegisterRoleScreen::makeDevicesTab()
+SettingsPage* RegisterRoleScreen::makeDevicesTab()
 {
     auto* card = new FormCard("frameDevices", "Android Bestellterminals");
     lblIPAdresse = card->addField("IP-Adresse:", makeLabel("lblIPAdresse"));
@@ -133,10 +144,16 @@ QWidget* RegisterRoleScreen::makeDevicesTab()
             cmdDeaktivieren->setEnabled(true);
     });
     onTap(cmdDeaktivieren, this, [this] { deactivateDevice(); });
-    return columnsPage("frameTab2", {{card}});
+    devicesPage = new SettingsPage(services.settings);
+    devicesPage->setContent(columnsPage("frameTab2", {{card}}));
+    devicesPage->onSave([this] {
+        confirmSaved();
+        return true;
+    });
+    return devicesPage;
 }
 
-void RegisterRoleScreen::load()
+void RegisterRoleScreen::fillRegisterTab()
 {
     const Settings& settings = services.settings;
     const int role = settings.number(setting::KassenStatus, -1);
@@ -172,30 +189,39 @@ int RegisterRoleScreen::chosenRole() const
     return -1;
 }
 
-void RegisterRoleScreen::save()
+bool RegisterRoleScreen::saveRole()
 {
-    if (currentTab() == 0) {
-        const int role = chosenRole();
-        if (role < 0)
-            return;
-        if (txtKassenID->text().trimmed().isEmpty())
-            return markMissing(txtKassenID);
-        const RegisterNumberCheck check =
-            checkRegisterNumber(services, numberOfRole(RegisterRole(role), txtKassenID->text()));
-        if (check.refusal == RegisterNumberRefusal::NotANumber)
-            return markWrong(txtKassenID);
-        if (check.refusal == RegisterNumberRefusal::OpenOrders)
-            return inform(this, refusalText(check), "Kassennummer", MessageIcon::Warning);
-        if (check.refusal == RegisterNumberRefusal::HeldElsewhere && !ask(this, refusalText(check), "Kassennummer", 2))
-            return;
-        saveRegisterRole(services, {.role = RegisterRole(role),
-                                    .number = check.number,
-                                    .mainRegister = txtHKasseID->text(),
-                                    .terminalIp = txtKasseIP->text(),
-                                    .terminalPort = txtKassePort->text(),
-                                    .networkDatabase = CheckNetzwerk->isChecked()});
-        txtKassenID->setText(services.session.strKassenID);
+    const int role = chosenRole();
+    if (role < 0)
+        return false;
+    if (txtKassenID->text().trimmed().isEmpty()) {
+        markMissing(txtKassenID);
+        return false;
     }
+    const RegisterNumberCheck check =
+        checkRegisterNumber(services, numberOfRole(RegisterRole(role), txtKassenID->text()));
+    if (check.refusal == RegisterNumberRefusal::NotANumber) {
+        markWrong(txtKassenID);
+        return false;
+    }
+    if (check.refusal == RegisterNumberRefusal::OpenOrders) {
+        inform(this, refusalText(check), "Kassennummer", MessageIcon::Warning);
+        return false;
+    }
+    if (check.refusal == RegisterNumberRefusal::HeldElsewhere && !ask(this, refusalText(check), "Kassennummer", 2))
+        return false;
+    saveRegisterRole(services, {.role = RegisterRole(role),
+                                .number = check.number,
+                                .mainRegister = txtHKasseID->text(),
+                                .terminalIp = txtKasseIP->text(),
+                                .terminalPort = txtKassePort->text(),
+                                .networkDatabase = CheckNetzwerk->isChecked()});
+    txtKassenID->setText(services.session.strKassenID);
+    return true;
+}
+
+void RegisterRoleScreen::confirmSaved()
+{
     WriteAuswertung(services, "Einstellungen - Kommunikation-Einstellungen speichern");
     MsgCstm(this, "Ihre Daten wurden erfolgreich gespeichert!", "Daten ...", MessageIcon::Information, 1, {"Ok"});
 }

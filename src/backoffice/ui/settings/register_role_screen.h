@@ -11,6 +11,7 @@ class QRadioButton;
 
 namespace morvel {
 
+class SettingsPage;
 struct Services;
 
 /// A handheld order terminal as its list shows it.
@@ -30,21 +31,22 @@ public:
 
     bool mayLeave() override;
 
-protected:
-    void load() override;
-
 private:
-    QWidget* makeRegisterTab();
-    QWidget* makeDevicesTab();
+    SettingsPage* makeRegisterTab();
+    SettingsPage* makeDevicesTab();
+    void fillRegisterTab();
     void showRole(int role);
     int chosenRole() const;
-    void save();
+    bool saveRole();
+    /// The end of each tab's save.
+    void confirmSaved();
     bool saveTerminal(const Terminal& terminal);
     bool deleteTerminal(const Terminal& terminal);
     void fillDevices();
     void deactivateDevice();
 
     const Services& services;
+    SettingsPage* devicesPage;
     QRadioButton* OptionKasse[3];
     QLineEdit* txtKassenID;
     QLineEdit* txtHKasseID;

@@ -13,8 +13,7 @@ namespace morvel {
 namespace {
 
 constexpr int gap = 8;
-constexpr int widestCard = 760;   ///< so that a label and its field stay near each other on a wide screen
-constexpr int shortestChoice = 4; ///< characters that a choice box shows at least
+constexpr int widestCard = 760; ///< so that a label and its field stay near each other on a wide screen
 
 /// Puts the columns of a page side by side while they fit its width, and one below the other when they don't, so
 /// that the page never scrolls sideways.
@@ -75,15 +74,6 @@ QWidget* columnsPage(const QString& name, std::initializer_list<std::initializer
     auto* area = static_cast<QScrollArea*>(scrolling(page));
     new ColumnsFitter(area, row);
     return area;
-}
-
-QComboBox* makeChoiceBox(const QString& name, const std::vector<ComboEntry>& entries)
-{
-    auto* box = named<QComboBox>(name);
-    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    box->setMinimumContentsLength(shortestChoice);
-    fillCombo(box, entries);
-    return box;
 }
 
 void confirmSettingsSaved(QWidget* screen, const Services& services, const QString& auditText)

@@ -19,9 +19,6 @@ struct Services;
 /// screen is too small for it.
 QWidget* columnsPage(const QString& name, std::initializer_list<std::initializer_list<QWidget*>> columns);
 
-/// A list of fixed choices, each carrying its number.
-QComboBox* makeChoiceBox(const QString& name, const std::vector<ComboEntry>& entries);
-
 /// The end of every settings save: the audit row and the confirmation.
 void confirmSettingsSaved(QWidget* screen, const Services& services, const QString& auditText);
 

@@ -186,8 +186,8 @@ void ReservationPanel::deleteSelected()
 {
     const Language& texts = services.texts;
     const Id lngReservID = LvTischReserve->selected() ? LvTischReserve->selected()->id : 0;
-    if (lngReservID > 0 &&
-        ask(this, texts.GetLangText(Text::DeleteReservationQuestion), texts.GetLangText(Text::DeleteReservationTitle)))
+    if (lngReservID > 0 && ask(this, texts.GetLangText(Text::DeleteReservationQuestion),
+                               texts.GetLangText(Text::DeleteReservationTitle), cautiousAnswer))
         deleteReservation(services.db, lngReservID);
     ListReservierungen();
 }
