@@ -150,7 +150,7 @@ std::optional<DatabaseSource> DatabaseDialog::enteredSource()
     QLineEdit* box = optFile->isChecked() ? txtDBPath : txtDBSource;
     const QString name = box->text().trimmed();
     if (name.isEmpty()) {
-        markMissing(box);
+        markMissing(box, optFile->isChecked() ? "Geben Sie die Datenbankdatei an." : "Geben Sie die Datenquelle an.");
         return std::nullopt;
     }
     if (optFile->isChecked())

@@ -75,7 +75,7 @@ void ExitDialog::backUpAndEnd()
 {
     const QString folder = txtBackupFolder->text().trimmed();
     if (folder.isEmpty())
-        return markMissing(txtBackupFolder);
+        return markMissing(txtBackupFolder, "Wählen Sie den Ordner, in den gesichert wird.");
     runAction(this, [&] {
         whileWaiting(this, [&] { backUpAtExit(services, folder); });
         end();

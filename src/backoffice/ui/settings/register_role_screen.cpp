@@ -195,7 +195,7 @@ bool RegisterRoleScreen::saveRole()
     if (role < 0)
         return false;
     if (txtKassenID->text().trimmed().isEmpty()) {
-        markMissing(txtKassenID);
+        markMissing(txtKassenID, "Geben Sie die Nummer dieser Kasse ein.");
         return false;
     }
     const RegisterNumberCheck check =
