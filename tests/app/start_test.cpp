@@ -285,6 +285,9 @@ TEST_F(Start, TheStoredServerPasswordIsNeverShownAndGoesWithItsOwnSourceOnly)
     click(window(), "cmdDBTest");
     EXPECT_EQ(dialogs.last().icon, MessageIcon::Warning);
     EXPECT_EQ(markOf(findControl(window(), "txtDBPassword")), colours::missingValue);
+    type(window(), "txtDBSource", "");
+    click(window(), "cmdDBSave");
+    EXPECT_EQ(textOf(window(), "lblWhyWrong"), "Geben Sie die Datenquelle ein.");
 }
 
 TEST_F(Start, APasswordInTheSourceIsRefusedWhereverTheDriverWouldReadIt)

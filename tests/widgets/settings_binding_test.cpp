@@ -77,6 +77,7 @@ TEST_F(Binding, ANumberBoxWithoutAWholeNumberIsMarkedAndNothingIsWritten)
     type(&tab, "txtStartTisch", "zwei");
     EXPECT_FALSE(binding.save(settings()));
     EXPECT_EQ(markOf(findControl(&tab, "txtStartTisch")), colours::wrongValue);
+    EXPECT_EQ(textOf(&tab, "lblWhyWrong"), "Geben Sie eine ganze Zahl ein.");
     EXPECT_EQ(settings().GetINIValue(setting::SaldoBon), "1");
 
     type(&tab, "txtStartTisch", "");

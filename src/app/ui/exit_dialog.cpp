@@ -75,7 +75,7 @@ void ExitDialog::backUpAndEnd()
 {
     const QString folder = txtBackupFolder->text().trimmed();
     if (folder.isEmpty())
-        return markMissing(txtBackupFolder);
+        return markMissing(txtBackupFolder, "Geben Sie den Ordner für die Sicherung ein.");
     runAction(this, [&] {
         whileWaiting(this, [&] { backUpAtExit(services, folder); });
         end();

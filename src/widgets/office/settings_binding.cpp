@@ -54,7 +54,7 @@ std::optional<Settings::Changes> SettingsBinding::changes() const
     for (const Binding& binding : bindings) {
         const std::optional<QString> value = read(binding);
         if (!value) {
-            markWrong(binding.control);
+            markWrong(binding.control, "Geben Sie eine ganze Zahl ein.");
             sound = false;
         } else if (*value != binding.filled) {
             changed.emplace_back(binding.setting.key, *value);

@@ -174,7 +174,7 @@ QWidget* ProgramSettingsScreen::makeRegisterTab()
         const int cursor = txtK_SN->cursorPosition() - int(text.size() - clean.size());
         txtK_SN->setText(clean);
         txtK_SN->setCursorPosition(std::max(0, cursor));
-        markWrong(txtK_SN);
+        markWrong(txtK_SN, "Slash („/“) und Unterstrich („_“) sind in der Seriennummer nicht möglich.");
     });
     return columnsPage("frameTab4", {{registerCard}});
 }

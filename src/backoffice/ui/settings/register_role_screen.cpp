@@ -179,11 +179,11 @@ void RegisterRoleScreen::save()
         if (role < 0)
             return;
         if (txtKassenID->text().trimmed().isEmpty())
-            return markMissing(txtKassenID);
+            return markMissing(txtKassenID, "Geben Sie die Nummer dieser Kasse ein.");
         const RegisterNumberCheck check =
             checkRegisterNumber(services, numberOfRole(RegisterRole(role), txtKassenID->text()));
         if (check.refusal == RegisterNumberRefusal::NotANumber)
-            return markWrong(txtKassenID);
+            return markWrong(txtKassenID, refusalText(check));
         if (check.refusal == RegisterNumberRefusal::OpenOrders)
             return inform(this, refusalText(check), "Kassennummer", MessageIcon::Warning);
         if (check.refusal == RegisterNumberRefusal::HeldElsewhere && !ask(this, refusalText(check), "Kassennummer", 2))
