@@ -414,6 +414,8 @@ TEST_F(Office, TheBackupPasswordIsSetTwiceTypedAndTheExitDialogSaysWhatABackupLa
     login("2222");
     chooseMenu("mnuBeenden");
     EXPECT_TRUE(isShown(window(), "lblBackupIncomplete"));
+    EXPECT_THAT(textOf(window(), "lblBackupIncomplete").toStdString(), testing::HasSubstr("nimmt keine PIN an"))
+        << "a restored register without its key refuses every PIN, it does not let them pass";
     snapshot(window(), "exit-backup-without-key");
     click(window(), "cmdCancel");
 
