@@ -371,6 +371,10 @@ TEST_F(Office, TheProgramEndsOnlyOnceTheBackupHasSucceeded)
     login("2222");
     chooseMenu("mnuBeenden");
     snapshot(window(), "exit");
+    type(window(), "txtBackupFolder", "");
+    click(window(), "cmdBackup");
+    EXPECT_EQ(textOf(window(), "lblWhyWrong"), "Geben Sie den Ordner für die Sicherung ein.");
+    EXPECT_FALSE(finished);
     replaceFile(home.filePath("blocked"), "a file where the folder should be");
     type(window(), "txtBackupFolder", "blocked");
     click(window(), "cmdBackup");
@@ -410,6 +414,8 @@ TEST_F(Office, TheBackupPasswordIsSetTwiceTypedAndTheExitDialogSaysWhatABackupLa
     login("2222");
     chooseMenu("mnuBeenden");
     EXPECT_TRUE(isShown(window(), "lblBackupIncomplete"));
+    EXPECT_THAT(textOf(window(), "lblBackupIncomplete").toStdString(), testing::HasSubstr("nimmt keine PIN an"))
+        << "a restored register without its key refuses every PIN, it does not let them pass";
     snapshot(window(), "exit-backup-without-key");
     click(window(), "cmdCancel");
 

@@ -196,6 +196,22 @@ TEST_F(RegisterOffice, EachPanelOpensBesideTheKeys)
     applyAppearance({});
 }
 
+TEST_F(RegisterOffice, EachKeyAsksTheOfficesRightWhenTappedNotWhenTheOfficeOpened)
+{
+    loadSample();
+    grantOffice(4);
+    enterAs("4444");
+    click(window(), "cmdJournal");
+    ASSERT_TRUE(isShown(window(), "pbPanels"));
+    db().execute("UPDATE tbl_personal SET UserSetting7 = 0 WHERE PersonalID = 4");
+    for (const char* key : {"cmdZAbschlag", "cmdUserAbrechnung", "cmdMonats", "cmdStatistik"}) {
+        dialogs.takeMessages();
+        click(window(), key);
+        EXPECT_EQ(dialogs.last().prompt, "Dafür fehlt Ihnen die Berechtigung.") << key;
+    }
+    EXPECT_FALSE(isShown(window(), "pbStart")) << "the panel shown stays";
+}
+
 TEST_F(RegisterOffice, AWaiterAddedAndChangedInTheStaffPanelIsTheSameInTheBackOffice)
 {
     loadSample();

@@ -285,12 +285,21 @@ TEST_F(Start, TheStoredServerPasswordIsNeverShownAndGoesWithItsOwnSourceOnly)
     for (const QString& other : others)
         EXPECT_THROW(entered(other), MissingPassword) << other.toStdString();
     EXPECT_THROW(entered(stored, "postgres"), MissingPassword);
+    // A key without "=" and the same key with "=" and nothing after it are two texts, which the driver need not read
+    // alike.
+    storeSource(services(), {Engine::PostgreSql, stored + ";sslmode", "kasse", "geheim"});
+    EXPECT_THROW(entered(stored + ";sslmode="), MissingPassword);
+    EXPECT_EQ(entered(stored + ";sslmode"), "geheim");
+    storeSource(services(), {Engine::PostgreSql, stored, "kasse", "geheim"});
     EXPECT_EQ(withStoredPassword(services(), {Engine::PostgreSql, "elsewhere", "kasse", "typed"}).password, "typed");
 
     type(window(), "txtDBSource", stored + ";pqopt={hostaddr=127.0.0.3}");
     click(window(), "cmdDBTest");
     EXPECT_EQ(dialogs.last().icon, MessageIcon::Warning);
     EXPECT_EQ(markOf(findControl(window(), "txtDBPassword")), colours::missingValue);
+    type(window(), "txtDBSource", "");
+    click(window(), "cmdDBSave");
+    EXPECT_EQ(textOf(window(), "lblWhyWrong"), "Geben Sie die Datenquelle ein.");
 }
 
 TEST_F(Start, APasswordInTheSourceIsRefusedWhereverTheDriverWouldReadIt)

@@ -24,6 +24,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -31,6 +32,7 @@
 namespace morvel {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -138,6 +140,10 @@ TEST_F(ProgramSettings, TheRegisterDataEndTheSerialNumberReminder)
     type(screen, "txtK_SN", "AB/12_");
     EXPECT_EQ(textOf(screen, "txtK_SN"), "AB12");
     EXPECT_EQ(markOn(screen, "txtK_SN"), colours::wrongValue);
+    QStringList reasons;
+    for (const QLabel* reason : screen->window()->findChildren<QLabel*>("lblWhyWrong"))
+        reasons.push_back(reason->text());
+    EXPECT_THAT(reasons, Contains("Slash („/“) und Unterstrich („_“) sind in der Seriennummer nicht möglich."));
     typeKeys(screen, "3");
     EXPECT_FALSE(markOn(screen, "txtK_SN").isValid()) << "another key turns it white";
     EXPECT_EQ(control<QLineEdit>(screen, "txtK_SN")->toolTip().left(24), "Aus technischen Gründen ");
@@ -448,6 +454,12 @@ TEST_F(RegisterRoleScreenTest, ASingleRegisterIsNumberOne)
     setChecked(screen, "OptionKasse(1)", true);
     EXPECT_TRUE(isShown(screen, "lvZeichen"));
     EXPECT_EQ(textOf(screen, "lbltxtKassenID"), "Kassen - ID:");
+    for (const auto& [typed, why] : {std::pair{"", "Geben Sie die Nummer dieser Kasse ein."},
+                                     {"drei", "Die Kassennummer muss eine ganze Zahl von 1 bis 99999 sein."}}) {
+        type(screen, "txtKassenID", typed);
+        click(screen, "cmdSave");
+        EXPECT_EQ(textOf(screen->window(), "lblWhyWrong"), why) << typed;
+    }
     type(screen, "txtKassenID", "03");
     click(screen, "cmdSave");
     EXPECT_EQ(dialogs.last().title, "Daten ...");

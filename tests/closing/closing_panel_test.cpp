@@ -92,6 +92,17 @@ TEST_F(Panel, TheOfficeWithdrawsNoMoreThanThereIs)
     EXPECT_THAT(dialogs.shown(), IsEmpty());
 }
 
+TEST_F(Panel, AWithdrawalBoxThatHoldsNoAmountKeepsTheClosingWaiting)
+{
+    open(ClosingPlace::Register);
+    box("txtZEntnahme")->setText("40 €");
+    tap({"cmdStart"});
+    EXPECT_EQ(closings, 0);
+    EXPECT_EQ(markOf(box("txtZEntnahme")), colours::wrongValue);
+    EXPECT_EQ(textOf(panel->window(), "lblWhyWrong"), "Geben Sie die Entnahme als Betrag ein, etwa 40,00, oder 0.");
+    EXPECT_THAT(dialogs.shown(), IsEmpty());
+}
+
 /// An answer to the question about a withdrawal typed but not booked, with what the closing then does.
 struct TypedWithdrawalCase {
     const char* answer;

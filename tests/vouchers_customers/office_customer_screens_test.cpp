@@ -39,6 +39,7 @@ TEST_P(OfficeCustomerScreens, ANewCustomerGetsAGeneratedNumberAndARefusalIsNever
     snapshot(&window, "customer_new");
     click(&window, "cmdKSaveBack");
     EXPECT_EQ(markOn("txtKundenNr"), colours::wrongValue);
+    EXPECT_EQ(textOf(&window, "lblWhyWrong"), "Geben Sie die Kundennummer ein.");
     EXPECT_EQ(pages->count(), 2);
 
     click(&window, "cmdKNrGenerator");

@@ -150,7 +150,8 @@ std::optional<DatabaseSource> DatabaseDialog::enteredSource()
     QLineEdit* box = optFile->isChecked() ? txtDBPath : txtDBSource;
     const QString name = box->text().trimmed();
     if (name.isEmpty()) {
-        markMissing(box, optFile->isChecked() ? "Geben Sie die Datenbankdatei an." : "Geben Sie die Datenquelle an.");
+        markMissing(box,
+                    optFile->isChecked() ? "Geben Sie die Datei der Datenbank ein." : "Geben Sie die Datenquelle ein.");
         return std::nullopt;
     }
     if (optFile->isChecked())

@@ -43,9 +43,10 @@ ExitDialog::ExitDialog(const Services& services, QWidget* window)
         body()->addWidget(makeWrappedLabel(
             "lblBackupIncomplete",
             "Die Sicherung enthält nur die Datenbank und das Protokoll, nicht die Einstellungen, die TSE und den "
-            "Schlüssel data/cipher.key: Eine damit zurückgespielte Kasse prüft keine PIN, bis ihr Schlüssel "
-            "zurückkopiert ist (siehe Anleitung). Alles enthält sie, verschlüsselt, sobald im Office unter "
-            "Einstellungen, Datenbank, Sicherungspasswort ein Passwort festgelegt ist."));
+            "Schlüssel data/cipher.key: Eine damit zurückgespielte Kasse nimmt keine PIN an, auch die des "
+            "Administrators nicht, bis ihr Schlüssel zurückkopiert ist (siehe Anleitung). Alles enthält sie, "
+            "verschlüsselt, sobald im Office unter Einstellungen, Datenbank, Sicherungspasswort ein Passwort "
+            "festgelegt ist."));
     // Without the right, the backup goes into the stored folder only, and nobody sees or picks another.
     const bool mayChoose = mayChooseBackupFolder(services);
     for (QWidget* part : std::initializer_list<QWidget*>{lblFolder, txtBackupFolder, cmdBrowse})
@@ -75,7 +76,7 @@ void ExitDialog::backUpAndEnd()
 {
     const QString folder = txtBackupFolder->text().trimmed();
     if (folder.isEmpty())
-        return markMissing(txtBackupFolder, "Wählen Sie den Ordner, in den gesichert wird.");
+        return markMissing(txtBackupFolder, "Geben Sie den Ordner für die Sicherung ein.");
     runAction(this, [&] {
         whileWaiting(this, [&] { backUpAtExit(services, folder); });
         end();

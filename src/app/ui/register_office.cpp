@@ -183,6 +183,7 @@ void RegisterOffice::mark(TouchButton* key)
 
 void RegisterOffice::showStartPanel()
 {
+    requireOffice(services);
     if (!screens->clear())
         return;
     mark(findChild<TouchButton*>("cmdStatistik"));
@@ -191,6 +192,8 @@ void RegisterOffice::showStartPanel()
 
 void RegisterOffice::showPanel(TouchButton* key, const std::function<OfficeScreen*(QWidget*)>& make)
 {
+    // Each panel asks the office's right again: it may have been taken away since the office opened.
+    requireOffice(services);
     // Made first, so that a panel that may not open leaves the one shown as it is.
     OfficeScreen* screen = make(screens);
     if (!screens->clear())

@@ -154,7 +154,13 @@ bool ClosingPanel::bookWithdrawal()
 
 bool ClosingPanel::settleTypedWithdrawal()
 {
-    const std::optional<double> typed = parseAmount(split->withdrawalBox()->text());
+    QLineEdit* box = split->withdrawalBox();
+    const std::optional<double> typed = parseAmount(box->text());
+    // Text that is no amount may still be money meant to be taken out: the closing waits until it is one.
+    if (!typed && !box->text().trimmed().isEmpty()) {
+        markWrong(box, "Geben Sie die Entnahme als Betrag ein, etwa 40,00, oder 0.");
+        return false;
+    }
     if (!typed || toCents(*typed) <= 0)
         return true;
     // An amount typed into the box but never booked would vanish with the closing, and the next day would start

@@ -37,7 +37,7 @@ std::optional<QList<SourceKey>> sourceKeys(const QString& name)
             // A pair without "=": what lies before the next ";" is a key without a value.
             const qsizetype end = semicolon < 0 ? name.size() : semicolon;
             if (!name.mid(at, end - at).trimmed().isEmpty())
-                keys.push_back({name.mid(at, end - at).toLower(), {}});
+                keys.push_back({name.mid(at, end - at).toLower(), {}, false});
             at = end + 1;
             continue;
         }

@@ -9,8 +9,9 @@ namespace morvel {
 
 /// One `key=value` of an ODBC connection string.
 struct SourceKey {
-    QString key;   ///< folded to lower case, as the driver compares keys
-    QString value; ///< as written, braces included
+    QString key;          ///< folded to lower case, as the driver compares keys
+    QString value;        ///< as written, braces included
+    bool assigned = true; ///< whether the pair has its "=": a key without one is not a key given an empty value
 
     bool operator==(const SourceKey&) const = default;
 };

@@ -35,7 +35,7 @@ void showCustomerRefusal(CustomerRefusal refusal, const CustomerKeyBoxes& boxes,
                          const QString& cardTaken)
 {
     switch (refusal) {
-    case CustomerRefusal::NumberMissing: return markWrong(boxes.number);
+    case CustomerRefusal::NumberMissing: return markWrong(boxes.number, "Geben Sie die Kundennummer ein.");
     case CustomerRefusal::NumberTaken: return boxes.number->showHint(numberTaken, colours::wrongValue);
     case CustomerRefusal::CardTaken: return boxes.card->showHint(cardTaken, colours::wrongValue);
     }

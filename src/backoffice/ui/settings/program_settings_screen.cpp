@@ -204,7 +204,7 @@ SettingsPage* ProgramSettingsScreen::makeRegisterTab()
         const int cursor = txtK_SN->cursorPosition() - int(text.size() - clean.size());
         txtK_SN->setText(clean);
         txtK_SN->setCursorPosition(std::max(0, cursor));
-        markWrong(txtK_SN, "Schrägstrich und Unterstrich sind in der Seriennummer nicht möglich.");
+        markWrong(txtK_SN, "Slash („/“) und Unterstrich („_“) sind in der Seriennummer nicht möglich.");
     });
     SettingsPage* page = makePage("Einstellungen - Kassendaten speichern", [this] { return saveRegisterData(); });
     page->onFill([this] { fillRegisterData(); });

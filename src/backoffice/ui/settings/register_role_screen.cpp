@@ -201,7 +201,7 @@ bool RegisterRoleScreen::saveRole()
     const RegisterNumberCheck check =
         checkRegisterNumber(services, numberOfRole(RegisterRole(role), txtKassenID->text()));
     if (check.refusal == RegisterNumberRefusal::NotANumber) {
-        markWrong(txtKassenID);
+        markWrong(txtKassenID, refusalText(check));
         return false;
     }
     if (check.refusal == RegisterNumberRefusal::OpenOrders) {
