@@ -1,6 +1,7 @@
 #include "backoffice/exchange/catalogue_script.h"
 
 #include "backoffice/exchange/statement_file.h"
+#include "backoffice/exchange/statement_writer.h"
 #include "core/db/database.h"
 #include "core/services.h"
 

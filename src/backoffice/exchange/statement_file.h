@@ -1,10 +1,6 @@
 #pragma once
 
-#include "core/db/value.h"
-#include "core/files.h"
-
 #include <QString>
-#include <QStringList>
 
 namespace morvel {
 
@@ -13,17 +9,6 @@ struct Services;
 // Statement files carry master data from one installation to another: one SQL statement a line, in the few forms
 // that the catalogue export and the takeover write. They are read by parsing those forms, never by handing a line to
 // the database, so a file can change nothing but the master tables of its scope.
-
-/// A text between apostrophes. Apostrophes are dropped and a line break becomes a blank, so the statement stays on
-/// its line.
-QString SQLTextNoQuotes(const QString& text);
-/// A number with a point, up to 15 significant digits; "0" for Null or what reads as no number.
-QString SQLNumber(const Value& value);
-/// `cdate('dd.mm.yyyy hh:nn:ss')`, or NULL for none.
-QString SQLDate(const QDateTime& moment);
-
-/// Writes the statements in one piece: ANSI, CR LF after each, and one more at the end. Throws.
-void writeStatementFile(const QString& path, const QStringList& statements, FileAccess access = FileAccess::Usual);
 
 /// Which tables a file may touch.
 enum class StatementScope {

@@ -3,6 +3,7 @@
 #include "backoffice/exchange/catalogue_script.h"
 #include "backoffice/exchange/old_database.h"
 #include "backoffice/exchange/statement_file.h"
+#include "backoffice/exchange/statement_writer.h"
 #include "core/backup.h"
 #include "core/db/database.h"
 #include "core/failure.h"

@@ -1,5 +1,6 @@
 #include "backoffice/exchange/catalogue_script.h"
 #include "backoffice/exchange/statement_file.h"
+#include "backoffice/exchange/statement_writer.h"
 #include "core/amounts.h"
 #include "core/audit_log.h"
 #include "core/failure.h"

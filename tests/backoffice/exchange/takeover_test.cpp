@@ -1,5 +1,6 @@
 #include "backoffice/exchange/old_database.h"
 #include "backoffice/exchange/statement_file.h"
+#include "backoffice/exchange/statement_writer.h"
 #include "backoffice/exchange/takeover.h"
 #include "core/amounts.h"
 #include "core/failure.h"
