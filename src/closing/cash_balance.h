@@ -14,7 +14,7 @@ struct Services;
 struct CashBalance {
     QDateTime from;
     QDateTime until;
-    Sum dblAnfangsbestand;
+    Sum dblAnfangsbestand; ///< an exact sum, not a double
     Sum cashPayments;
     Sum voucherSales; ///< by any payment method
     Sum cashTips;

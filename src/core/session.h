@@ -45,17 +45,18 @@ enum class RegisterRole { Single = 0, Main = 1, OrderTerminal = 2 };
 /// Which key logs the waiter off.
 enum class WaiterLockMode { LoginPassword = 0, FixedKey = 1, Off = 2 };
 
-/// What start-up and the login have settled for this register.
+/// What start-up and the login have settled for this register. The members keep their given names; where the type
+/// prefix no longer tells the type, the comment does.
 struct Session {
-    QString strKassenID;
-    RegisterRole intKassenStatus = RegisterRole::Single;
-    bool blnHauptkasse = true; ///< the link to the main register is up
-    QString strDisplayPort;    ///< of the customer display; blank when there is none
+    QString strKassenID;                                 ///< the register's number, "1" and up, as digits
+    RegisterRole intKassenStatus = RegisterRole::Single; ///< the register's role, an enum
+    bool blnHauptkasse = true;                           ///< the link to the main register is up
+    QString strDisplayPort;                              ///< of the customer display; blank when there is none
 
     QString strPersonalID;   ///< the operator's code: register number, "8", operator number
     QString strPersonalPass; ///< as typed at the login, for the waiter lock; never stored
     bool blnTrainingMode = false;
-    WaiterLockMode intKellnerSchlossMode = WaiterLockMode::Off;
+    WaiterLockMode intKellnerSchlossMode = WaiterLockMode::Off; ///< an enum: which key logs the waiter off
 
     GuessBrake guesses;
     std::optional<Approval> approval; ///< given and not yet used

@@ -55,7 +55,7 @@ private:
     std::vector<TouchButton*> tabKeys;
     VatPanel* pbUpdate = nullptr; ///< none in training
     TouchButton* cmdStat4 = nullptr;
-    Sum dblBezahlt;
+    Sum dblBezahlt; ///< an exact sum, not a double
 };
 
 } // namespace morvel

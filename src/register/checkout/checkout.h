@@ -91,10 +91,10 @@ private:
     QString typedCash;
     QString typedTip;
 
-    KeypadTarget intKeypadTarget = KeypadTarget::Cash;
-    GridKeyMode intGridKeyMode = GridKeyMode::Seat;
-    std::optional<int> intKeypadRow;
-    bool appendsDigits = false; ///< the first digit replaces the cell
+    KeypadTarget intKeypadTarget = KeypadTarget::Cash; ///< an enum
+    GridKeyMode intGridKeyMode = GridKeyMode::Seat;    ///< an enum
+    std::optional<int> intKeypadRow;                   ///< a row of the grid, or none
+    bool appendsDigits = false;                        ///< the first digit replaces the cell
     std::optional<QString> seatDigits;
 };
 

@@ -8,6 +8,9 @@
 
 namespace morvel {
 
+// The bill's prints stay here rather than among printing/documents/: they print through a `Register`'s devices
+// and build on the order's rows (order_rows.h), both of which lie above printing.
+
 struct Register;
 
 /// One row for each line of a stored bill, in the order booked.

@@ -12,8 +12,8 @@ struct OpenOrder {
     Id lngBonID = 0;   ///< the order's number; 0 while none is open
     Id intTischNr = 0; ///< of a counter or take-away order, the order's number again
     Id strEbeneID = 0; ///< the floor-plan level shown, 0 in the numbered grid; it outlasts the order
-    OrderKind intOrderMode = OrderKind::Table;
-    QString caption; ///< what `lblTisch` shows and the slips print; may hold line breaks
+    OrderKind intOrderMode = OrderKind::Table; ///< an enum
+    QString caption;                           ///< what `lblTisch` shows and the slips print; may hold line breaks
 
     Id lngKundenID = 0;    ///< the attached customer's `oKID`; 0 for none
     double dblKRabatt = 0; ///< the customer's discount in percent

@@ -54,8 +54,8 @@ private:
     void cancelFound(const QString& reason, const QString& method);
 
     Register& reg;
-    VoucherCaller intGSCaller;
-    Voucher found; ///< the open voucher shown last
+    VoucherCaller intGSCaller; ///< an enum
+    Voucher found;             ///< the open voucher shown last
 
     QWidget* lookupPage;
     QLineEdit* txtGTNr;

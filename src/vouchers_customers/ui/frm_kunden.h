@@ -46,7 +46,7 @@ private:
     void takeOver();
 
     Register& reg;
-    CustomerPurpose intKundenMode;
+    CustomerPurpose intKundenMode; ///< an enum
     std::optional<Customer> choice;
 
     QWidget* pbKundenDetails;

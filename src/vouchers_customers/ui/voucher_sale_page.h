@@ -50,7 +50,7 @@ private:
 
     Register& reg;
     bool intPersonal = false; ///< the template requires a customer
-    Id lngGSKundenID = 0;
+    Id lngGSKundenID = 0;     ///< the chosen customer's id; 0 for none
 
     RowList<VoucherTemplate>* LvVorlage;
     QLabel* lblValidate;

@@ -91,7 +91,7 @@ private:
     Id currentCategory = 0; ///< 0 while a new one is entered, and in a search until a hit is chosen
     Id strKatID = 0;        ///< the category of `LvArtikel`, which a search leaves alone
     Id strArtOID = 0;       ///< the article in the editor; with 0, saving adds one
-    SearchMode intSearchMode = SearchMode::Category;
+    SearchMode intSearchMode = SearchMode::Category; ///< an enum
 };
 
 } // namespace morvel

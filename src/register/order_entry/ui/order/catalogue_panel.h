@@ -57,7 +57,7 @@ private:
     const Services& services;
     Appearance look;
     bool stacked = false;
-    PrinterGroup intKategorieMode = PrinterGroup::Kitchen;
+    PrinterGroup intKategorieMode = PrinterGroup::Kitchen; ///< an enum: the kitchen's categories or the counter's
     KeyGrid* pbCat1Group;
     KeyGrid* pbCat1Prod;
     TouchButton* cmdFreiProd;
