@@ -194,7 +194,7 @@ TEST_P(ReportScreens, TheCashJournalListsEveryLineAndAVoidedSaleAddsNothing)
     EXPECT_EQ(footerPrinted(), 0) << "a print empties the footer";
 }
 
-TEST_P(ReportScreens, TheArticleReportCountsLinesOfCatalogueArticlesAtTodaysPrice)
+TEST_P(ReportScreens, TheArticleReportCountsTheQuantitiesOfCatalogueArticlesAtTodaysPrice)
 {
     db.execute("DELETE FROM tbl_artikel");
     for (const auto& [plu, name, price] :
@@ -203,7 +203,9 @@ TEST_P(ReportScreens, TheArticleReportCountsLinesOfCatalogueArticlesAtTodaysPric
     storeBill(services,
               {.lines = {{3, 10, 19, "7"}, {.price = 10, .plu = "7", .voidedLater = true}, {1, 2, 0, "TRG", 0}}});
     storeBill(services, {.lines = {{1, -10, 19, "7", 1, 2}}, .kind = "Storno"});
-    storeBill(services, {.lines = {{1, 3, 19, "8"}}, .personalId = 1, .date = clock.now().addDays(-3)});
+    storeBill(services, {.lines = {{1, 3, 19, "8"}, {1, 3, 19, "8"}, {3, 3, 19, "8"}},
+                         .personalId = 1,
+                         .date = clock.now().addDays(-3)});
     RunZAbschlag(services, ClosingPlace::Register);
 
     settings.SetINIValue(setting::FormularPrinterStandard, "");
@@ -211,7 +213,7 @@ TEST_P(ReportScreens, TheArticleReportCountsLinesOfCatalogueArticlesAtTodaysPric
     show(screen);
     screen->open();
     EXPECT_FALSE(isEnabled(&window, "imgPrint"));
-    EXPECT_THAT(rowsOf(&window, "lvArtikelName"), ElementsAre("7|Schnitzel|12,50|1|12,50|1|12,50"));
+    EXPECT_THAT(rowsOf(&window, "lvArtikelName"), ElementsAre("7|Schnitzel|12,50|3|37,50|1|12,50"));
     snapshot(&window, "article_report");
 
     const struct {
@@ -219,8 +221,8 @@ TEST_P(ReportScreens, TheArticleReportCountsLinesOfCatalogueArticlesAtTodaysPric
         const char* operatorEntry;
         std::vector<QString> rows;
     } cases[] = {
-        {"1", "Alle Bediener", {"7|Schnitzel|12,50|1|12,50|1|12,50", "8|Pils|3,20|1|3,20|0|0,00"}},
-        {"1", "1 - Training", {"8|Pils|3,20|1|3,20|0|0,00"}},
+        {"1", "Alle Bediener", {"7|Schnitzel|12,50|3|37,50|1|12,50", "8|Pils|3,20|5|16,00|0|0,00"}},
+        {"1", "1 - Training", {"8|Pils|3,20|5|16,00|0|0,00"}},
         {"Alle", "1 - Training", {"|Keine Daten gefunden|||||"}},
     };
     fillClosingChoice(control<QComboBox>(&window, "ComboZAbschlag2"), db, {});
