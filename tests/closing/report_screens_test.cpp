@@ -93,6 +93,22 @@ TEST_P(ReportScreens, TheOperatorReportCoversAPeriodOrAClosingForAll)
     EXPECT_THAT(rowsOf(&window, "lvUserStat2"), Contains("|Gesamt brutto:|28,94 EUR"));
 }
 
+TEST_P(ReportScreens, AChosenClosingsOperatorReportHoldsTheBillsAndDepositsOfItsLastSecond)
+{
+    const QDateTime now = clock.now();
+    storeBill(services, {.lines = {{1, 11.90}}});
+    storeBill(services, {.lines = {{1, 5}}, .date = now});
+    storeBill(services, {.lines = {{1, 20, 0, "1", 0}}, .kind = "Einlage", .date = now});
+    RunZAbschlag(services, ClosingPlace::Register);
+    ASSERT_EQ(findClosing(db, 1)->DatumBis, now);
+    storeBill(services, {.lines = {{1, 100}}, .date = now}); // the next closing's, in the same second
+
+    open<OperatorReportScreen>();
+    choose(&window, "ComboZAbschlag2", "1");
+    click(&window, "imgBBerichtSuche");
+    EXPECT_THAT(rowsOf(&window, "lvUserStat1"), IsSupersetOf({"Umsatz brutto:|16,90 EUR", "Kassenbestand:|36,90 EUR"}));
+}
+
 TEST_P(ReportScreens, TheOperatorReportMarksATypedTextThatIsNoDateAndPrintsOnPaper)
 {
     settings.SetINIValue(setting::FormularPrinter, "Büro");
