@@ -18,9 +18,6 @@ namespace morvel {
 
 namespace {
 
-/// Each query covers this many keys, since PostgreSQL's driver holds a whole result.
-constexpr Id keysPerPage = 1000;
-
 /// Files that replace their namesakes only once all of them are written.
 class FileSet {
 public:
@@ -81,17 +78,15 @@ QStringList columnNames(const ExportFile& file)
     return names;
 }
 
-/// The sealed rows of the range among the keys that follow `after`.
-QByteArray pageOf(Database& db, const ExportFile& file, Id after, Id openPeriod, const ClosingRange& range)
+/// The sealed rows of one closing, in the order of their keys. A closing's rows all have keys below the next one's,
+/// so the closings one after the other give the whole range in key order. One closing's rows are few enough to be held
+/// at once on PostgreSQL, whose driver holds a whole result.
+QByteArray closingRowsOf(Database& db, const ExportFile& file, qint64 period)
 {
-    // The period is tested here, not in the query, which thus has no index to choose but the key's.
-    const QString query =
-        QString("SELECT %1 FROM %2 WHERE ID > ? AND ID <= ? ORDER BY ID").arg(columnNames(file).join(", "), file.table);
+    const QString query = QString("SELECT %1 FROM %2 WHERE Z_NR = ? AND Z_ERSTELLUNG <> '' ORDER BY ID")
+                              .arg(columnNames(file).join(", "), file.table);
     QByteArray lines;
-    db.forEach(query, {after, after + keysPerPage}, [&](const Row& row) {
-        const qint64 period = row["Z_NR"].integer();
-        if (period >= openPeriod || period < range.first || period > range.last || row["Z_ERSTELLUNG"].text().isEmpty())
-            return;
+    db.forEach(query, {period}, [&](const Row& row) {
         QStringList cells;
         for (std::size_t position = 0; position < file.columns.size(); ++position)
             cells << cellOf(file.columns[position], row.at(position));
@@ -112,24 +107,25 @@ void StartDSFinVKExport(const Services& services, const QString& folder, const E
         throw Failure(QString("Von Z-Abschlag %1 bis %2 gibt es keinen abgeschlossenen Zeitraum.")
                           .arg(range.first)
                           .arg(range.last));
-    std::vector<std::pair<ExportFile, Id>> lastKeys;
-    Id allKeys = 0;
-    for (const ExportFile& file : exportFiles()) {
-        lastKeys.emplace_back(file, services.db.value(QString("SELECT MAX(ID) FROM ") + file.table).integer());
-        allKeys += lastKeys.back().second;
-    }
+    // The open period's rows carry its number, and are not sealed yet.
+    const qint64 last = std::min(range.last, openPeriod - 1);
+    const std::vector<ExportFile> files = exportFiles();
+    const qint64 steps = static_cast<qint64>(files.size()) * std::max<qint64>(last - range.first + 1, 1);
 
     ensureFolder(folder);
     FileSet output(folder);
-    Id doneKeys = 0;
-    for (const auto& [file, lastKey] : lastKeys) {
+    qint64 done = 0;
+    for (const ExportFile& file : files) {
         output.begin(file.fileName);
         output.append(lineOf(columnNames(file)));
-        for (Id after = 0; after < lastKey; after += keysPerPage) {
+        const Value lowest =
+            services.db.value(QString("SELECT MIN(Z_NR) FROM %1 WHERE Z_NR >= ?").arg(file.table), {range.first});
+        const qint64 first = lowest.isNull() ? last + 1 : lowest.integer();
+        done += std::max<qint64>(first - range.first, 0);
+        for (qint64 period = first; period <= last; ++period) {
             if (progress)
-                progress(static_cast<int>(100 * doneKeys / allKeys));
-            output.append(pageOf(services.db, file, after, openPeriod, range));
-            doneKeys += std::min(keysPerPage, lastKey - after);
+                progress(static_cast<int>(100 * std::min(done++, steps) / steps));
+            output.append(closingRowsOf(services.db, file, period));
         }
     }
     output.begin(exportIndexName);
