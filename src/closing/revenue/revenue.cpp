@@ -7,10 +7,12 @@
 #include "core/records/printer_group.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <cmath>
 
 namespace morvel {
 namespace {
+
+constexpr int tipPlaces = 6; ///< as `Sum` keeps them
 
 /// What a line needs to know of its bill.
 struct BillFacts {
@@ -38,8 +40,10 @@ public:
     Tally(const Tally&) = delete;
     Tally(Tally&&) = default;
 
-    void addBill(const Row& row);
-    void addLine(const Row& row);
+    /// A group of bills alike, with their count and the sums of their guests and tips.
+    void addBills(const Row& row);
+    /// A group of lines alike, of bills alike, with their count.
+    void addLines(const Row& row);
 
     Revenue revenue;
 
@@ -49,55 +53,64 @@ private:
     void addToKind(const LineFacts& line);
     void addToVoids(const LineFacts& line);
 
+    BillFacts factsOf(const Row& row);
+
     RevenueRules rules;
-    std::unordered_map<Id, BillFacts> bills;
 };
 
-void Tally::addBill(const Row& row)
+/// What the statements call a bill's kind, from its `Artikel`.
+enum class BillKind { Unknown = 0, Cancellation = 1, VoucherSale = 2, Other = 3 };
+
+BillFacts Tally::factsOf(const Row& row)
 {
     BillFacts bill{.traits = {},
                    .deposit = row["Eingabe"].flag(),
                    .withdrawal = row["Ausgabe"].flag(),
                    .cash = row["CASHNr"].integer() == 1,
                    .method = &revenue.methods[row["Cashmode"].text()]};
-    const Value& kind = row["Artikel"];
-    bill.traits.setFlag(Trait::Cancellation, namesCancellation(kind.text()));
-    bill.traits.setFlag(Trait::VoucherBill, namesVoucherSale(kind.text()));
+    const auto kind = row["Kind"].as<BillKind>();
+    bill.traits.setFlag(Trait::Cancellation, kind == BillKind::Cancellation);
+    bill.traits.setFlag(Trait::VoucherBill, kind == BillKind::VoucherSale);
     bill.traits.setFlag(Trait::CashMovement, bill.deposit || bill.withdrawal);
-
-    if (!kind.isNull() && !bill.traits.testAnyFlags(Trait::Cancellation | Trait::CashMovement))
-        ++revenue.bills;
-    if (!bill.traits.testAnyFlags(rules.noGuests))
-        revenue.guests += row["GastMenge"].isNull() ? rules.guestsWhenUnknown : row["GastMenge"].integer();
-    const Sum tip(row["Trinkgeld"].number());
-    revenue.tips += tip;
-    bill.method->tips += tip;
-    if (bill.cash)
-        revenue.cashTips += tip;
-    if (!bill.traits.testAnyFlags(rules.noPayment))
-        ++bill.method->bills;
-    bills.emplace(row["ID"].integer(), bill);
+    return bill;
 }
 
-void Tally::addLine(const Row& row)
+void Tally::addBills(const Row& row)
 {
-    const auto found = bills.find(row["BonNr"].integer());
-    if (found == bills.end())
-        return; // another register booked it after the bills were read
-    const BillFacts& bill = found->second;
+    const BillFacts bill = factsOf(row);
+    const qint64 count = row["Bills"].integer();
+    if (row["Kind"].as<BillKind>() != BillKind::Unknown &&
+        !bill.traits.testAnyFlags(Trait::Cancellation | Trait::CashMovement))
+        revenue.bills += static_cast<int>(count);
+    if (!bill.traits.testAnyFlags(rules.noGuests))
+        revenue.guests += row["Guests"].integer() + rules.guestsWhenUnknown * row["UnknownGuests"].integer();
+    const Sum tips(fromUnits(row["TipUnits"].integer(), tipPlaces));
+    revenue.tips += tips;
+    bill.method->tips += tips;
+    if (bill.cash)
+        revenue.cashTips += tips;
+    if (!bill.traits.testAnyFlags(rules.noPayment))
+        bill.method->bills += static_cast<int>(count);
+}
+
+void Tally::addLines(const Row& row)
+{
+    const BillFacts bill = factsOf(row);
     const double rate = row["ProdTax"].number();
     const LineKind kind = lineKindOf(row["PLU"].text());
-    LineFacts line{.kind = kind,
-                   .traits = bill.traits,
-                   .category = row["CatID"].integer(),
-                   .voidReason = row["StornoID"].integer(),
-                   .group = row["Mode"].as<PrinterGroup>(),
-                   .rate = Sum(rate),
-                   .figures = Bucket::ofReceiptLine(kind, row["ProdVol"].number(), row["ProdPrice"].number(), rate)};
+    const int count = static_cast<int>(row["Lines"].integer());
+    LineFacts line{
+        .kind = kind,
+        .traits = bill.traits,
+        .category = row["CatID"].integer(),
+        .voidReason = row["StornoID"].integer(),
+        .group = row["Mode"].as<PrinterGroup>(),
+        .rate = Sum(rate),
+        .figures = Bucket::ofReceiptLine(kind, row["ProdVol"].number(), row["ProdPrice"].number(), rate).times(count)};
     line.traits.setFlag(Trait::VoidReason, line.voidReason != 0);
     line.traits.setFlag(Trait::VoidedLater, row["Storno"].flag());
 
-    ++revenue.lines;
+    revenue.lines += count;
     addToSales(bill, line);
     addToPayments(bill, line);
     addToKind(line);
@@ -171,6 +184,13 @@ void Tally::addToVoids(const LineFacts& line)
 
 constexpr const char* linesOfBills = " FROM tbl_bestellungen b JOIN tbl_vwaren v ON v.BonNr = b.ID WHERE ";
 
+/// What a bill's facts depend on; `Artikel` itself may be an address of its own on each bill.
+const QString billColumns = QString("CASE WHEN b.Artikel IS NULL THEN 0 WHEN b.Artikel = '%1' THEN 1 "
+                                    "WHEN fold(substr(b.Artikel, 1, 9)) = 'gutschein' THEN 2 ELSE 3 END AS Kind, "
+                                    "b.Eingabe, b.Ausgabe, b.CASHNr, b.Cashmode")
+                                .arg(cancellationBillText);
+constexpr const char* billGroups = "Kind, b.Eingabe, b.Ausgabe, b.CASHNr, b.Cashmode";
+
 } // namespace
 
 MethodFigures Revenue::method(const QString& name) const
@@ -192,23 +212,38 @@ std::vector<Revenue> CalcUmsatz(Database& db, const BillSelection& selection, st
         throw ProgramError("revenue rules read from one query must agree on unnamed lines");
     const BillCondition selected = conditionFor(selection);
     std::vector<Tally> tallies(rules.begin(), rules.end());
-    db.forEach("SELECT ID, Artikel, Eingabe, Ausgabe, CASHNr, Cashmode, Trinkgeld, GastMenge FROM tbl_bestellungen b "
-               "WHERE " +
-                   selected.sql,
-               selected.values, [&](const Row& bill) {
+    // The sums are made in the statements, over groups of bills and of lines that count alike, so that only a few
+    // rows reach the program. Tips are summed in millionths, as `Sum` adds them.
+    qint64 lastBill = 0;
+    db.forEach(QString("SELECT %1, COUNT(*) AS Bills, MAX(b.ID) AS LastBill, "
+                       "SUM(CASE WHEN b.GastMenge IS NULL THEN 0 ELSE b.GastMenge END) AS Guests, "
+                       "SUM(CASE WHEN b.GastMenge IS NULL THEN 1 ELSE 0 END) AS UnknownGuests, "
+                       "CAST(SUM(CAST(ROUND(COALESCE(b.Trinkgeld, 0) * %2) AS BIGINT)) AS BIGINT) AS TipUnits "
+                       "FROM tbl_bestellungen b WHERE %3 GROUP BY %4 ORDER BY %4")
+                   .arg(billColumns, QString::number(std::pow(10, tipPlaces), 'f', 0), selected.sql, billGroups),
+               selected.values, [&](const Row& bills) {
+                   lastBill = std::max(lastBill, bills["LastBill"].integer());
                    for (Tally& tally : tallies)
-                       tally.addBill(bill);
+                       tally.addBills(bills);
                });
-    // The order matters to the counters that are rounded after each line.
-    db.forEach(QString("SELECT v.BonNr, v.PLU, v.CatID, v.StornoID, v.Storno, v.Mode, v.ProdVol, v.ProdPrice, "
-                       "v.ProdTax") +
-                   linesOfBills + selected.sql +
-                   (rules.begin()->skipUnnamedLines ? " AND v.ProdName IS NOT NULL" : "") +
-                   " ORDER BY COALESCE(v.CatID, 0), v.ID",
-               selected.values, [&](const Row& line) {
-                   for (Tally& tally : tallies)
-                       tally.addLine(line);
-               });
+    // Another register's bill after those read is left out of the lines too.
+    Values values = selected.values;
+    values.emplace_back(lastBill);
+    const QString lineColumns = "v.PLU, v.CatID, v.StornoID, v.Storno, v.Mode, v.ProdVol, v.ProdPrice, v.ProdTax";
+    const auto readLines = [&](bool oneByOne) {
+        return db.list(
+            QString("SELECT %1, %2, COUNT(*) AS Lines, %3 AS HalfUnits").arg(billColumns, lineColumns, halfUnitLines) +
+                linesOfBills + selected.sql + (rules.begin()->skipUnnamedLines ? " AND v.ProdName IS NOT NULL" : "") +
+                " AND b.ID <= ? GROUP BY " + billGroups + ", " + lineColumns + (oneByOne ? ", v.ID" : "") +
+                " ORDER BY MIN(COALESCE(v.CatID, 0)), MIN(v.ID)",
+            values, [](const Row& row) { return row; });
+    };
+    std::vector<Row> lines = readLines(false);
+    if (std::ranges::any_of(lines, [](const Row& group) { return group["HalfUnits"].integer() != 0; }))
+        lines = readLines(true);
+    for (const Row& group : lines)
+        for (Tally& tally : tallies)
+            tally.addLines(group);
     std::vector<Revenue> revenues;
     for (Tally& tally : tallies)
         revenues.push_back(std::move(tally.revenue));
