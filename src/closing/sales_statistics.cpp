@@ -2,6 +2,11 @@
 
 #include "core/db/database.h"
 
+#include <QStringList>
+
+#include <algorithm>
+#include <unordered_map>
+
 namespace morvel {
 namespace {
 
@@ -17,24 +22,57 @@ QString soldLines(const BillCondition& selected)
 std::vector<ArticleSales> salesByArticle(Database& db, const BillSelection& selection)
 {
     const BillCondition selected = conditionFor(selection);
-    // Only the catalogue's articles make the total, each line joined to one catalogue row.
+    // Only the catalogue's articles make the total, each line joined to one catalogue row. Lines alike are summed in
+    // the statements.
     Sum total;
-    db.forEach(QString("SELECT v.ProdVol, v.ProdPrice") + soldLines(selected) +
-                   " AND EXISTS (SELECT 1 FROM tbl_artikel a WHERE a.PLU = v.PLU)",
+    db.forEach(QString("SELECT v.ProdVol, v.ProdPrice, COUNT(*) AS Lines") + soldLines(selected) +
+                   " AND EXISTS (SELECT 1 FROM tbl_artikel a WHERE a.PLU = v.PLU) GROUP BY v.ProdVol, v.ProdPrice",
                selected.values, [&](const Row& row) {
-                   total += Bucket::ofLine(row["ProdVol"].number(), row["ProdPrice"].number(), 0).gross;
+                   total += Bucket::ofLine(row["ProdVol"].number(), row["ProdPrice"].number(), 0)
+                                .gross.times(row["Lines"].integer());
                });
 
+    const auto readLines = [&](bool oneByOne) {
+        return db.list(
+            QString("SELECT v.PLU, v.ProdVol, v.ProdPrice, COUNT(*) AS Lines, MIN(v.ID) AS FirstLine, "
+                    "%1 AS HalfUnits")
+                    .arg(halfUnitLines) +
+                soldLines(selected) +
+                " AND COALESCE(v.PLU, '') NOT IN ('', 'ART', 'KRT', 'ZWRT', 'STO', 'STR', 'PFA', 'PF', 'LG') "
+                "GROUP BY v.PLU, v.ProdVol, v.ProdPrice" +
+                (oneByOne ? ", v.ID" : "") + " ORDER BY v.PLU, MIN(v.ID)",
+            selected.values, [](const Row& row) { return row; });
+    };
+    std::vector<Row> lines = readLines(false);
+    if (std::ranges::any_of(lines, [](const Row& group) { return group["HalfUnits"].integer() != 0; }))
+        lines = readLines(true);
     std::vector<ArticleSales> articles;
-    db.forEach(QString("SELECT v.PLU, v.ProdName, v.ProdVol, v.ProdPrice") + soldLines(selected) +
-                   " AND COALESCE(v.PLU, '') NOT IN ('', 'ART', 'KRT', 'ZWRT', 'STO', 'STR', 'PFA', 'PF', 'LG') "
-                   "ORDER BY v.PLU, v.ID",
-               selected.values, [&](const Row& row) {
-                   const QString plu = row["PLU"].text();
-                   if (articles.empty() || articles.back().plu != plu)
-                       articles.push_back({.plu = plu, .name = row["ProdName"].text()});
-                   articles.back().sales.add(Bucket::ofLine(row["ProdVol"].number(), row["ProdPrice"].number(), 0));
-               });
+    std::vector<Id> firstLines;
+    for (const Row& row : lines) {
+        const QString plu = row["PLU"].text();
+        if (articles.empty() || articles.back().plu != plu) {
+            articles.push_back({.plu = plu});
+            firstLines.push_back(row["FirstLine"].integer());
+        }
+        articles.back().sales.add(Bucket::ofLine(row["ProdVol"].number(), row["ProdPrice"].number(), 0)
+                                      .times(static_cast<int>(row["Lines"].integer())));
+    }
+    // Each article is named as its first line, those lines read a page at a time.
+    constexpr std::size_t namesPerStatement = 200;
+    std::unordered_map<Id, QString> names;
+    for (std::size_t first = 0; first < firstLines.size(); first += namesPerStatement) {
+        const std::size_t count = std::min(namesPerStatement, firstLines.size() - first);
+        QStringList marks;
+        Values ids;
+        for (std::size_t position = first; position < first + count; ++position) {
+            marks << "?";
+            ids.emplace_back(firstLines[position]);
+        }
+        db.forEach("SELECT ID, ProdName FROM tbl_vwaren WHERE ID IN (" + marks.join(", ") + ")", ids,
+                   [&](const Row& row) { names[row["ID"].integer()] = row["ProdName"].text(); });
+    }
+    for (std::size_t position = 0; position < articles.size(); ++position)
+        articles[position].name = names[firstLines[position]];
     for (ArticleSales& article : articles)
         article.share = total.value() > 0 ? roundTo(article.sales.gross.value() * 100 / total.value(), 3) : 0;
     return articles;
