@@ -97,7 +97,7 @@ TEST_P(Export, ManyRowsComeOnceEachAndAClosingMeanwhileIsLeftOutEverywhere)
     EXPECT_EQ(steps.back(), 100);
 }
 
-TEST_P(Export, ChosenClosingsGiveTheirRowsOfTheWholeExportInTheOrderOfTheirKeys)
+TEST_P(Export, ChosenClosingsGiveTheirRowsOfTheWholeExport)
 {
     for (const int bills : {1, 2, 1}) {
         for (int bill = 0; bill < bills; ++bill)
@@ -112,12 +112,6 @@ TEST_P(Export, ChosenClosingsGiveTheirRowsOfTheWholeExportInTheOrderOfTheirKeys)
 
     for (const ExportFile& file : exportFiles()) {
         SCOPED_TRACE(file.fileName);
-        // Each closing's rows have keys above those of the closings before it.
-        EXPECT_EQ(db.value(QString("SELECT COUNT(*) FROM %1 a WHERE EXISTS (SELECT 1 FROM %1 b WHERE b.Z_NR < a.Z_NR "
-                                   "AND b.ID > a.ID)")
-                               .arg(file.table))
-                      .integer(),
-                  0);
         const QList<QByteArray> lines = whole[file.fileName].split('\n');
         QByteArray ofSecond = lines.first() + '\n';
         for (const QByteArray& line : lines.mid(1))

@@ -78,15 +78,17 @@ QStringList columnNames(const ExportFile& file)
     return names;
 }
 
-/// The sealed rows of one closing, in the order of their keys. A closing's rows all have keys below the next one's,
-/// so the closings one after the other give the whole range in key order. One closing's rows are few enough to be held
-/// at once on PostgreSQL, whose driver holds a whole result.
-QByteArray closingRowsOf(Database& db, const ExportFile& file, qint64 period)
+/// Each query covers this many keys, since PostgreSQL's driver holds a whole result.
+constexpr Id keysPerPage = 1000;
+
+/// The sealed rows of the range among the keys that follow `after`, tested in the statement.
+QByteArray pageOf(Database& db, const ExportFile& file, Id after, qint64 first, qint64 last)
 {
-    const QString query = QString("SELECT %1 FROM %2 WHERE Z_NR = ? AND Z_ERSTELLUNG <> '' ORDER BY ID")
+    const QString query = QString("SELECT %1 FROM %2 WHERE ID > ? AND ID <= ? AND Z_NR >= ? AND Z_NR <= ? "
+                                  "AND Z_ERSTELLUNG <> '' ORDER BY ID")
                               .arg(columnNames(file).join(", "), file.table);
     QByteArray lines;
-    db.forEach(query, {period}, [&](const Row& row) {
+    db.forEach(query, {after, after + keysPerPage, first, last}, [&](const Row& row) {
         QStringList cells;
         for (std::size_t position = 0; position < file.columns.size(); ++position)
             cells << cellOf(file.columns[position], row.at(position));
@@ -107,25 +109,33 @@ void StartDSFinVKExport(const Services& services, const QString& folder, const E
         throw Failure(QString("Von Z-Abschlag %1 bis %2 gibt es keinen abgeschlossenen Zeitraum.")
                           .arg(range.first)
                           .arg(range.last));
-    // The open period's rows carry its number, and are not sealed yet.
+    // The open period's rows carry its number, and are not sealed yet. Each table is read over the keys of the
+    // chosen closings' rows, found through its index of closing numbers, so that the rest of the history costs
+    // nothing.
     const qint64 last = std::min(range.last, openPeriod - 1);
-    const std::vector<ExportFile> files = exportFiles();
-    const qint64 steps = static_cast<qint64>(files.size()) * std::max<qint64>(last - range.first + 1, 1);
+    std::vector<std::tuple<ExportFile, Id, Id>> spans;
+    Id allKeys = 0;
+    for (const ExportFile& file : exportFiles()) {
+        const Row keys = *services.db.row(
+            QString("SELECT MIN(ID) AS First, MAX(ID) AS Last FROM %1 WHERE Z_NR >= ? AND Z_NR <= ?").arg(file.table),
+            {range.first, last});
+        const Id firstKey = keys["First"].integer();
+        const Id lastKey = keys["Last"].isNull() ? 0 : keys["Last"].integer();
+        spans.emplace_back(file, firstKey, lastKey);
+        allKeys += lastKey == 0 ? 0 : lastKey - firstKey + 1;
+    }
 
     ensureFolder(folder);
     FileSet output(folder);
-    qint64 done = 0;
-    for (const ExportFile& file : files) {
+    Id doneKeys = 0;
+    for (const auto& [file, firstKey, lastKey] : spans) {
         output.begin(file.fileName);
         output.append(lineOf(columnNames(file)));
-        const Value lowest =
-            services.db.value(QString("SELECT MIN(Z_NR) FROM %1 WHERE Z_NR >= ?").arg(file.table), {range.first});
-        const qint64 first = lowest.isNull() ? last + 1 : lowest.integer();
-        done += std::max<qint64>(first - range.first, 0);
-        for (qint64 period = first; period <= last; ++period) {
+        for (Id after = firstKey - 1; after < lastKey; after += keysPerPage) {
             if (progress)
-                progress(static_cast<int>(100 * std::min(done++, steps) / steps));
-            output.append(closingRowsOf(services.db, file, period));
+                progress(static_cast<int>(100 * doneKeys / std::max<Id>(allKeys, 1)));
+            output.append(pageOf(services.db, file, after, range.first, last));
+            doneKeys += std::min(keysPerPage, lastKey - after);
         }
     }
     output.begin(exportIndexName);
