@@ -1,6 +1,7 @@
 #include "closing/sales_statistics.h"
 
 #include "core/db/database.h"
+#include "core/db/dialect.h"
 
 #include <QStringList>
 
@@ -22,33 +23,21 @@ QString soldLines(const BillCondition& selected)
 std::vector<ArticleSales> salesByArticle(Database& db, const BillSelection& selection)
 {
     const BillCondition selected = conditionFor(selection);
-    // Only the catalogue's articles make the total, each line joined to one catalogue row. Lines alike are summed in
-    // the statements.
+    // Only the catalogue's articles make the total, each line joined to one catalogue row. Where the engine sums
+    // groups fast, lines alike are summed in the statements.
+    const bool grouped = db.dialect().sumsGroups();
     Sum total;
-    db.forEach(QString("SELECT v.ProdVol, v.ProdPrice, COUNT(*) AS Lines") + soldLines(selected) +
-                   " AND EXISTS (SELECT 1 FROM tbl_artikel a WHERE a.PLU = v.PLU) GROUP BY v.ProdVol, v.ProdPrice",
+    db.forEach(QString("SELECT v.ProdVol, v.ProdPrice, %1 AS Lines").arg(grouped ? "COUNT(*)" : "1") +
+                   soldLines(selected) + " AND EXISTS (SELECT 1 FROM tbl_artikel a WHERE a.PLU = v.PLU)" +
+                   (grouped ? " GROUP BY v.ProdVol, v.ProdPrice" : ""),
                selected.values, [&](const Row& row) {
                    total += Bucket::ofLine(row["ProdVol"].number(), row["ProdPrice"].number(), 0)
                                 .gross.times(row["Lines"].integer());
                });
 
-    const auto readLines = [&](bool oneByOne) {
-        return db.list(
-            QString("SELECT v.PLU, v.ProdVol, v.ProdPrice, COUNT(*) AS Lines, MIN(v.ID) AS FirstLine, "
-                    "%1 AS HalfUnits")
-                    .arg(halfUnitLines) +
-                soldLines(selected) +
-                " AND COALESCE(v.PLU, '') NOT IN ('', 'ART', 'KRT', 'ZWRT', 'STO', 'STR', 'PFA', 'PF', 'LG') "
-                "GROUP BY v.PLU, v.ProdVol, v.ProdPrice" +
-                (oneByOne ? ", v.ID" : "") + " ORDER BY v.PLU, MIN(v.ID)",
-            selected.values, [](const Row& row) { return row; });
-    };
-    std::vector<Row> lines = readLines(false);
-    if (std::ranges::any_of(lines, [](const Row& group) { return group["HalfUnits"].integer() != 0; }))
-        lines = readLines(true);
     std::vector<ArticleSales> articles;
     std::vector<Id> firstLines;
-    for (const Row& row : lines) {
+    const auto add = [&](const Row& row) {
         const QString plu = row["PLU"].text();
         if (articles.empty() || articles.back().plu != plu) {
             articles.push_back({.plu = plu});
@@ -56,7 +45,26 @@ std::vector<ArticleSales> salesByArticle(Database& db, const BillSelection& sele
         }
         articles.back().sales.add(Bucket::ofLine(row["ProdVol"].number(), row["ProdPrice"].number(), 0)
                                       .times(static_cast<int>(row["Lines"].integer())));
+    };
+    const QString articleLines =
+        soldLines(selected) +
+        " AND COALESCE(v.PLU, '') NOT IN ('', 'ART', 'KRT', 'ZWRT', 'STO', 'STR', 'PFA', 'PF', 'LG')";
+    bool summed = false;
+    if (grouped) {
+        const std::vector<Row> groups =
+            db.list(QString("SELECT v.PLU, v.ProdVol, v.ProdPrice, COUNT(*) AS Lines, MIN(v.ID) AS FirstLine, "
+                            "%1 AS HalfUnits")
+                            .arg(halfUnitLines) +
+                        articleLines + " GROUP BY v.PLU, v.ProdVol, v.ProdPrice ORDER BY v.PLU, MIN(v.ID)",
+                    selected.values, [](const Row& row) { return row; });
+        summed = std::ranges::none_of(groups, [](const Row& group) { return group["HalfUnits"].integer() != 0; });
+        if (summed)
+            std::ranges::for_each(groups, add);
     }
+    if (!summed)
+        db.forEach("SELECT v.PLU, v.ProdVol, v.ProdPrice, 1 AS Lines, v.ID AS FirstLine" + articleLines +
+                       " ORDER BY v.PLU, v.ID",
+                   selected.values, add);
     // Each article is named as its first line, those lines read a page at a time.
     constexpr std::size_t namesPerStatement = 200;
     std::unordered_map<Id, QString> names;

@@ -1,6 +1,7 @@
 #include "closing/table_report.h"
 
 #include "core/db/database.h"
+#include "core/db/dialect.h"
 #include "core/records/printer_group.h"
 
 #include <algorithm>
@@ -11,26 +12,11 @@ std::vector<PlaceFigures> placeFiguresOf(Database& db, const BillSelection& sele
 {
     const bool byLevel = grouping == TableGrouping::Level;
     const BillCondition selected = conditionFor(selection);
-    const auto readLines = [&](bool oneByOne) {
-        return db.list(QString("SELECT b.TischMode, b.EbeneID, %1 AS TischID, v.ProdPrice, v.ProdVol, v.Mode, "
-                               "COUNT(*) AS Lines, %2 AS HalfUnits FROM tbl_bestellungen b "
-                               "JOIN tbl_vwaren v ON v.BonNr = b.ID JOIN tbl_personal p ON p.PersonalID = b.PersonalID "
-                               "WHERE ")
-                               .arg(byLevel ? "0" : "MIN(b.TischID)", halfUnitLines) +
-                           selected.sql + (byLevel ? " AND b.EbeneID <> 0" : "") +
-                           " GROUP BY b.TischMode, b.EbeneID, " + (byLevel ? "" : "b.TischID, ") +
-                           "v.ProdPrice, v.ProdVol, v.Mode" + (oneByOne ? ", b.TischID, v.ID" : "") +
-                           " ORDER BY b.TischMode, b.EbeneID, MIN(b.TischID), MIN(v.ID)",
-                       selected.values, [](const Row& row) { return row; });
-    };
-    std::vector<Row> lines = readLines(false);
-    if (std::ranges::any_of(lines, [](const Row& group) { return group["HalfUnits"].integer() != 0; }))
-        lines = readLines(true);
     std::vector<PlaceFigures> places;
-    for (const Row& row : lines) {
+    const auto add = [&](const Row& row) {
         const PlaceFigures place{.kind = row["TischMode"].as<OrderKind>(),
                                  .level = row["EbeneID"].integer(),
-                                 .table = row["TischID"].integer()};
+                                 .table = byLevel ? 0 : row["TischID"].integer()};
         if (places.empty() || places.back().kind != place.kind || places.back().level != place.level ||
             places.back().table != place.table)
             places.push_back(place);
@@ -43,7 +29,27 @@ std::vector<PlaceFigures> placeFiguresOf(Database& db, const BillSelection& sele
             figures.food.add(line);
         else if (group == PrinterGroup::Counter)
             figures.drinks.add(line);
+    };
+    const QString linesSelected = QString(" FROM tbl_bestellungen b JOIN tbl_vwaren v ON v.BonNr = b.ID "
+                                          "JOIN tbl_personal p ON p.PersonalID = b.PersonalID WHERE ") +
+                                  selected.sql + (byLevel ? " AND b.EbeneID <> 0" : "");
+    if (db.dialect().sumsGroups()) {
+        // Lines alike of a place are summed in the statement, where no half unit makes their order count.
+        const QString place = byLevel ? "b.TischMode, b.EbeneID" : "b.TischMode, b.EbeneID, b.TischID";
+        const std::vector<Row> groups =
+            db.list(QString("SELECT %1, v.ProdPrice, v.ProdVol, v.Mode, COUNT(*) AS Lines, %2 AS HalfUnits")
+                            .arg(place, halfUnitLines) +
+                        linesSelected + " GROUP BY " + place + ", v.ProdPrice, v.ProdVol, v.Mode ORDER BY " + place,
+                    selected.values, [](const Row& row) { return row; });
+        if (std::ranges::none_of(groups, [](const Row& group) { return group["HalfUnits"].integer() != 0; })) {
+            std::ranges::for_each(groups, add);
+            return places;
+        }
+        places.clear();
     }
+    db.forEach("SELECT b.TischMode, b.EbeneID, b.TischID, v.ProdPrice, v.ProdVol, v.Mode, 1 AS Lines" + linesSelected +
+                   " ORDER BY b.TischMode, b.EbeneID, b.TischID, v.ID",
+               selected.values, add);
     return places;
 }
 

@@ -1,6 +1,7 @@
 #include "closing/revenue/revenue.h"
 
 #include "core/db/database.h"
+#include "core/db/dialect.h"
 #include "core/failure.h"
 #include "core/records/bills.h"
 #include "core/records/line_kind.h"
@@ -191,6 +192,14 @@ const QString billColumns = QString("CASE WHEN b.Artikel IS NULL THEN 0 WHEN b.A
                                 .arg(cancellationBillText);
 constexpr const char* billGroups = "Kind, b.Eingabe, b.Ausgabe, b.CASHNr, b.Cashmode";
 
+std::vector<Revenue> revenuesOf(std::vector<Tally>& tallies)
+{
+    std::vector<Revenue> revenues;
+    for (Tally& tally : tallies)
+        revenues.push_back(std::move(tally.revenue));
+    return revenues;
+}
+
 } // namespace
 
 MethodFigures Revenue::method(const QString& name) const
@@ -212,15 +221,24 @@ std::vector<Revenue> CalcUmsatz(Database& db, const BillSelection& selection, st
         throw ProgramError("revenue rules read from one query must agree on unnamed lines");
     const BillCondition selected = conditionFor(selection);
     std::vector<Tally> tallies(rules.begin(), rules.end());
-    // The sums are made in the statements, over groups of bills and of lines that count alike, so that only a few
-    // rows reach the program. Tips are summed in millionths, as `Sum` adds them.
+    // Where the engine sums groups fast, bills and lines that count alike are summed in the statements, so that only
+    // a few rows reach the program; else each comes as a group of one. Tips are summed in millionths, as `Sum` adds
+    // them.
+    const bool grouped = db.dialect().sumsGroups();
+    const QString tipUnits = QString("CAST(ROUND(COALESCE(b.Trinkgeld, 0) * %1) AS BIGINT)")
+                                 .arg(QString::number(std::pow(10, tipPlaces), 'f', 0));
+    const QString billSums =
+        grouped ? "COUNT(*) AS Bills, MAX(b.ID) AS LastBill, "
+                  "SUM(CASE WHEN b.GastMenge IS NULL THEN 0 ELSE b.GastMenge END) AS Guests, "
+                  "SUM(CASE WHEN b.GastMenge IS NULL THEN 1 ELSE 0 END) AS UnknownGuests, "
+                  "CAST(SUM(" +
+                      tipUnits + ") AS BIGINT) AS TipUnits"
+                : "1 AS Bills, b.ID AS LastBill, CASE WHEN b.GastMenge IS NULL THEN 0 ELSE b.GastMenge END AS Guests, "
+                  "CASE WHEN b.GastMenge IS NULL THEN 1 ELSE 0 END AS UnknownGuests, " +
+                      tipUnits + " AS TipUnits";
     qint64 lastBill = 0;
-    db.forEach(QString("SELECT %1, COUNT(*) AS Bills, MAX(b.ID) AS LastBill, "
-                       "SUM(CASE WHEN b.GastMenge IS NULL THEN 0 ELSE b.GastMenge END) AS Guests, "
-                       "SUM(CASE WHEN b.GastMenge IS NULL THEN 1 ELSE 0 END) AS UnknownGuests, "
-                       "CAST(SUM(CAST(ROUND(COALESCE(b.Trinkgeld, 0) * %2) AS BIGINT)) AS BIGINT) AS TipUnits "
-                       "FROM tbl_bestellungen b WHERE %3 GROUP BY %4 ORDER BY %4")
-                   .arg(billColumns, QString::number(std::pow(10, tipPlaces), 'f', 0), selected.sql, billGroups),
+    db.forEach(QString("SELECT %1, %2 FROM tbl_bestellungen b WHERE %3").arg(billColumns, billSums, selected.sql) +
+                   (grouped ? QString(" GROUP BY %1 ORDER BY %1").arg(billGroups) : QString()),
                selected.values, [&](const Row& bills) {
                    lastBill = std::max(lastBill, bills["LastBill"].integer());
                    for (Tally& tally : tallies)
@@ -230,24 +248,28 @@ std::vector<Revenue> CalcUmsatz(Database& db, const BillSelection& selection, st
     Values values = selected.values;
     values.emplace_back(lastBill);
     const QString lineColumns = "v.PLU, v.CatID, v.StornoID, v.Storno, v.Mode, v.ProdVol, v.ProdPrice, v.ProdTax";
-    const auto readLines = [&](bool oneByOne) {
-        return db.list(
-            QString("SELECT %1, %2, COUNT(*) AS Lines, %3 AS HalfUnits").arg(billColumns, lineColumns, halfUnitLines) +
-                linesOfBills + selected.sql + (rules.begin()->skipUnnamedLines ? " AND v.ProdName IS NOT NULL" : "") +
-                " AND b.ID <= ? GROUP BY " + billGroups + ", " + lineColumns + (oneByOne ? ", v.ID" : "") +
-                " ORDER BY MIN(COALESCE(v.CatID, 0)), MIN(v.ID)",
-            values, [](const Row& row) { return row; });
-    };
-    std::vector<Row> lines = readLines(false);
-    if (std::ranges::any_of(lines, [](const Row& group) { return group["HalfUnits"].integer() != 0; }))
-        lines = readLines(true);
-    for (const Row& group : lines)
+    const QString linesSelected = linesOfBills + selected.sql +
+                                  (rules.begin()->skipUnnamedLines ? " AND v.ProdName IS NOT NULL" : "") +
+                                  " AND b.ID <= ?";
+    const auto add = [&](const Row& lines) {
         for (Tally& tally : tallies)
-            tally.addLines(group);
-    std::vector<Revenue> revenues;
-    for (Tally& tally : tallies)
-        revenues.push_back(std::move(tally.revenue));
-    return revenues;
+            tally.addLines(lines);
+    };
+    if (grouped) {
+        const std::vector<Row> groups = db.list(
+            QString("SELECT %1, %2, COUNT(*) AS Lines, %3 AS HalfUnits").arg(billColumns, lineColumns, halfUnitLines) +
+                linesSelected + " GROUP BY " + billGroups + ", " + lineColumns,
+            values, [](const Row& row) { return row; });
+        if (std::ranges::none_of(groups, [](const Row& group) { return group["HalfUnits"].integer() != 0; })) {
+            std::ranges::for_each(groups, add);
+            return revenuesOf(tallies);
+        }
+    }
+    // The order matters to the counters that are rounded after each line.
+    db.forEach(QString("SELECT %1, %2, 1 AS Lines").arg(billColumns, lineColumns) + linesSelected +
+                   " ORDER BY COALESCE(v.CatID, 0), v.ID",
+               values, add);
+    return revenuesOf(tallies);
 }
 
 std::vector<Sum> vatRatesOf(Database& db, const BillSelection& selection)
