@@ -81,10 +81,11 @@ QStringList columnNames(const ExportFile& file)
 /// Each query covers this many keys, since PostgreSQL's driver holds a whole result.
 constexpr Id keysPerPage = 1000;
 
-/// The sealed rows of the range among the keys that follow `after`, tested in the statement.
+/// The sealed rows of the range among the keys that follow `after`, tested in the statement. The "+ 0" keeps the
+/// planner on the keys, off the index of closing numbers, which would walk all of the range for each page.
 QByteArray pageOf(Database& db, const ExportFile& file, Id after, qint64 first, qint64 last)
 {
-    const QString query = QString("SELECT %1 FROM %2 WHERE ID > ? AND ID <= ? AND Z_NR >= ? AND Z_NR <= ? "
+    const QString query = QString("SELECT %1 FROM %2 WHERE ID > ? AND ID <= ? AND Z_NR + 0 >= ? AND Z_NR + 0 <= ? "
                                   "AND Z_ERSTELLUNG <> '' ORDER BY ID")
                               .arg(columnNames(file).join(", "), file.table);
     QByteArray lines;
