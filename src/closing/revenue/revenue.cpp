@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace morvel {
 namespace {
@@ -41,9 +42,9 @@ public:
     Tally(const Tally&) = delete;
     Tally(Tally&&) = default;
 
-    /// A group of bills alike, with their count and the sums of their guests and tips.
+    /// A group of bills alike, with their count and the sums of their guests and tips; or one bill, by its `BillId`.
     void addBills(const Row& row);
-    /// A group of lines alike, of bills alike, with their count.
+    /// A group of lines alike, of bills alike, with their count; or one line of the bill of its `BillId`.
     void addLines(const Row& row);
 
     Revenue revenue;
@@ -57,6 +58,7 @@ private:
     BillFacts factsOf(const Row& row);
 
     RevenueRules rules;
+    std::unordered_map<Id, BillFacts> bills; ///< those read one by one
 };
 
 /// What the statements call a bill's kind, from its `Artikel`.
@@ -92,11 +94,17 @@ void Tally::addBills(const Row& row)
         revenue.cashTips += tips;
     if (!bill.traits.testAnyFlags(rules.noPayment))
         bill.method->bills += static_cast<int>(count);
+    if (const Id id = row["BillId"].integer(); id != 0)
+        bills.emplace(id, bill);
 }
 
 void Tally::addLines(const Row& row)
 {
-    const BillFacts bill = factsOf(row);
+    const Id billId = row["BillId"].integer();
+    const auto found = bills.find(billId);
+    if (billId != 0 && found == bills.end())
+        return; // another register booked it after the bills were read
+    const BillFacts bill = billId != 0 ? found->second : factsOf(row);
     const double rate = row["ProdTax"].number();
     const LineKind kind = lineKindOf(row["PLU"].text());
     const int count = static_cast<int>(row["Lines"].integer());
@@ -227,15 +235,15 @@ std::vector<Revenue> CalcUmsatz(Database& db, const BillSelection& selection, st
     const bool grouped = db.dialect().sumsGroups();
     const QString tipUnits = QString("CAST(ROUND(COALESCE(b.Trinkgeld, 0) * %1) AS BIGINT)")
                                  .arg(QString::number(std::pow(10, tipPlaces), 'f', 0));
-    const QString billSums =
-        grouped ? "COUNT(*) AS Bills, MAX(b.ID) AS LastBill, "
-                  "SUM(CASE WHEN b.GastMenge IS NULL THEN 0 ELSE b.GastMenge END) AS Guests, "
-                  "SUM(CASE WHEN b.GastMenge IS NULL THEN 1 ELSE 0 END) AS UnknownGuests, "
-                  "CAST(SUM(" +
-                      tipUnits + ") AS BIGINT) AS TipUnits"
-                : "1 AS Bills, b.ID AS LastBill, CASE WHEN b.GastMenge IS NULL THEN 0 ELSE b.GastMenge END AS Guests, "
-                  "CASE WHEN b.GastMenge IS NULL THEN 1 ELSE 0 END AS UnknownGuests, " +
-                      tipUnits + " AS TipUnits";
+    const QString billSums = grouped ? "0 AS BillId, COUNT(*) AS Bills, MAX(b.ID) AS LastBill, "
+                                       "SUM(CASE WHEN b.GastMenge IS NULL THEN 0 ELSE b.GastMenge END) AS Guests, "
+                                       "SUM(CASE WHEN b.GastMenge IS NULL THEN 1 ELSE 0 END) AS UnknownGuests, "
+                                       "CAST(SUM(" +
+                                           tipUnits + ") AS BIGINT) AS TipUnits"
+                                     : "b.ID AS BillId, 1 AS Bills, b.ID AS LastBill, CASE WHEN b.GastMenge IS NULL "
+                                       "THEN 0 ELSE b.GastMenge END AS Guests, "
+                                       "CASE WHEN b.GastMenge IS NULL THEN 1 ELSE 0 END AS UnknownGuests, " +
+                                           tipUnits + " AS TipUnits";
     qint64 lastBill = 0;
     db.forEach(QString("SELECT %1, %2 FROM tbl_bestellungen b WHERE %3").arg(billColumns, billSums, selected.sql) +
                    (grouped ? QString(" GROUP BY %1 ORDER BY %1").arg(billGroups) : QString()),
@@ -256,18 +264,20 @@ std::vector<Revenue> CalcUmsatz(Database& db, const BillSelection& selection, st
             tally.addLines(lines);
     };
     if (grouped) {
-        const std::vector<Row> groups = db.list(
-            QString("SELECT %1, %2, COUNT(*) AS Lines, %3 AS HalfUnits").arg(billColumns, lineColumns, halfUnitLines) +
-                linesSelected + " GROUP BY " + billGroups + ", " + lineColumns,
-            values, [](const Row& row) { return row; });
+        const std::vector<Row> groups =
+            db.list(QString("SELECT 0 AS BillId, %1, %2, COUNT(*) AS Lines, %3 AS HalfUnits")
+                            .arg(billColumns, lineColumns, halfUnitLines) +
+                        linesSelected + " GROUP BY " + billGroups + ", " + lineColumns,
+                    values, [](const Row& row) { return row; });
         if (std::ranges::none_of(groups, [](const Row& group) { return group["HalfUnits"].integer() != 0; })) {
             std::ranges::for_each(groups, add);
             return revenuesOf(tallies);
         }
     }
-    // The order matters to the counters that are rounded after each line.
-    db.forEach(QString("SELECT %1, %2, 1 AS Lines").arg(billColumns, lineColumns) + linesSelected +
-                   " ORDER BY COALESCE(v.CatID, 0), v.ID",
+    // The order matters to the counters that are rounded after each line. Bills read one by one give their facts
+    // to their lines by key; those summed, by the columns they were summed by.
+    db.forEach("SELECT " + (grouped ? "0 AS BillId, " + billColumns : QString("v.BonNr AS BillId")) + ", " +
+                   lineColumns + ", 1 AS Lines" + linesSelected + " ORDER BY COALESCE(v.CatID, 0), v.ID",
                values, add);
     return revenuesOf(tallies);
 }
