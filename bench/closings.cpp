@@ -9,7 +9,8 @@ namespace {
 
 constexpr int rounds = 11;
 
-/// From the key to the table map, the Z report spooled.
+} // namespace
+
 TapCost closeOpenPeriod(BenchRegister& reg)
 {
     reg.tap("btnPic5");
@@ -19,6 +20,8 @@ TapCost closeOpenPeriod(BenchRegister& reg)
     reg.expectMessages(1);
     return cost;
 }
+
+namespace {
 
 TapCost closeBills(BenchRegister& reg, int bills)
 {

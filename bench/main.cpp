@@ -1,5 +1,6 @@
 #include "bench_register.h"
 #include "closings.h"
+#include "office.h"
 #include "painting.h"
 #include "processes.h"
 #include "relay.h"
@@ -107,6 +108,8 @@ void measureAll(const Plan& plan)
         tills->measure(tillRounds);
     if (plan.begins("memory"))
         measureMemory(history.home);
+    if (plan.begins("office"))
+        measureOffice(history.home); // last, as it adds closed days to the history
 }
 
 } // namespace
@@ -123,8 +126,8 @@ int main(int argc, char** argv)
     const QCommandLineOption delay("delay", "Hold each answer of the server so long, as a restaurant's network does.",
                                    "MS", "0");
     const QCommandLineOption trace("trace", "Write the statements of each tap without the history to stderr.");
-    const QCommandLineOption only("only", "One of start, export, taps, closing, tills, memory; may be repeated.",
-                                  "GROUP");
+    const QCommandLineOption only(
+        "only", "One of start, export, taps, closing, tills, memory, office; may be repeated.", "GROUP");
     QCommandLineOption child("child", {}, "TASK");
     child.setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineParser parser;

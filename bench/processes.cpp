@@ -2,6 +2,7 @@
 
 #include "bench_register.h"
 #include "core/files.h"
+#include "office.h"
 #include "support/widgets/ui.h"
 #include "tills.h"
 
@@ -23,6 +24,21 @@ struct Answer {
     double value;
     double milliseconds; ///< from the launch
 };
+
+} // namespace
+
+QByteArray askChildText(const QString& task, const QString& home)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {"--child", task, home});
+    child.waitForFinished(-1);
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != EXIT_SUCCESS)
+        throw std::runtime_error("the task \"" + task.toStdString() + "\" has failed");
+    return child.readAll().trimmed();
+}
+
+namespace {
 
 Answer askChild(const QString& task, const QString& home)
 {
@@ -106,6 +122,8 @@ void runChildTask(const QString& task, const QString& home)
 {
     if (task == "till")
         return serveTill(home);
+    if (runOfficeTask(task, home))
+        return;
     BenchRegister reg(home);
     reg.start();
     std::cout << (task == "export" ? exportJournal(reg) : task == "serve" ? serveTables(reg) : 0) << std::endl;

@@ -10,11 +10,15 @@
 #include "core/records/closings.h"
 #include "core/records/open_tables.h"
 #include "core/records/payment_methods.h"
+#include "core/records/programming_protocol.h"
+#include "core/records/sold_lines.h"
+#include "core/records/void_reasons.h"
 #include "fiscal/bookings/payment.h"
 #include "fiscal/receipt_numbers.h"
 #include "fiscal/tse/counter_file.h"
 #include "register/order_entry/line_booking.h"
 #include "register/order_entry/order_opening.h"
+#include "register/order_handling/bill_voids.h"
 
 #include <map>
 #include <random>
@@ -25,6 +29,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
+constexpr Id administrator = 2;
 constexpr Id headWaiter = 3;
 constexpr int waiters = 3;
 constexpr int tables = 26;
@@ -61,6 +66,20 @@ void bookBill(Register& reg, int bill, const std::vector<Article>& menu, std::mt
                   .tableText = reg.order.caption,
                   .tableNumber = order});
     closeOrder(reg);
+}
+
+/// A back office's year has voids: one line in fifty is taken back after its bill was paid.
+void voidSomeLines(BenchRegister& reg)
+{
+    Database& db = reg.db();
+    const VoidReason reason = allVoidReasons(db).at(0);
+    actAs(reg.app.cashRegister().session, administrator);
+    const std::vector<Id> bills = db.list("SELECT DISTINCT BonNr FROM tbl_vwaren WHERE ID % 50 = 0 ORDER BY BonNr", {},
+                                          [](const Row& row) { return row.at(0).integer(); });
+    for (const Id bill : bills)
+        for (const SoldLine& line : LoadBillLines(db, bill, VoidedLines::Skip))
+            if (line.id % 50 == 0)
+                StornoBillLines(reg.app.till(), line, reason);
 }
 
 /// How far the register's counters have come; the pattern's numbers all start at 1.
@@ -128,6 +147,20 @@ void continueCounters(BenchRegister& reg, const Counters& last)
     CounterFile(reg.tseCounterFile()).write({last.tse.transaction + signatures, last.tse.signature + signatures});
 }
 
+/// Ten changes of prices a day, for the programming protocol.
+void writeProtocolRows(BenchRegister& reg)
+{
+    Transaction transaction(reg.db());
+    for (int row = 0; row < 10; ++row)
+        WritePProtokoll(reg.services(), {.action = "Artikel geändert",
+                                         .description = "Preis",
+                                         .newName = "Pils 0,4",
+                                         .oldName = "Pils 0,4",
+                                         .newPrice = QString::number(4.2 + row / 10.0, 'f', 2),
+                                         .oldPrice = "4,20"});
+    transaction.commit();
+}
+
 } // namespace
 
 void recordPatternDay(BenchRegister& reg)
@@ -143,6 +176,9 @@ void recordPatternDay(BenchRegister& reg)
         bookBill(reg.app.cashRegister(), bill, menu, random);
         reg.clock.pause(std::chrono::milliseconds(11h) / billsPerDay);
     }
+    voidSomeLines(reg);
+    // Each bill on one of the sample's two levels, as if its tables lay on the floor plan.
+    db.executeOnce("UPDATE tbl_bestellungen SET EbeneID = 1 + ID % 2");
     for (const char* table : tradeTables)
         db.executeOnce(QString("CREATE TABLE pattern_%1 AS SELECT * FROM %1").arg(table));
     forgetTrade(reg);
@@ -181,6 +217,7 @@ void addClosedDays(BenchRegister& reg, int days)
         audit.execute("INSERT INTO TBL_AUSWERTUNG (Datum, Aktion, Checkprotocol) "
                       "SELECT ? || substr(Datum, 11), Aktion, Checkprotocol FROM pattern ORDER BY ID",
                       {formatDate(reg.clock.now().date())});
+        writeProtocolRows(reg);
         RunZAbschlag(reg.services(), ClosingPlace::Register);
     }
     reg.clock.set(now);

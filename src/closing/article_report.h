@@ -10,14 +10,15 @@ namespace morvel {
 
 class Database;
 
-/// How many lines of a catalogue article were sold and how many were taken back later, whatever their quantities.
+/// How many of a catalogue article were sold and how many of them were taken back later: the sum of its lines'
+/// quantities.
 struct ArticleLines {
     Id id = 0;
     QString plu;
     QString name;
     double price = 0; ///< today's
-    int sold = 0;
-    int voided = 0;
+    double sold = 0;
+    double voided = 0;
 };
 
 /// The catalogue's articles that the selected lines hold, by category and PLU. Cancellations count as neither.

@@ -2,6 +2,8 @@
 
 #include "core/db/database.h"
 
+#include <QTimeZone>
+
 namespace morvel {
 namespace {
 
@@ -21,6 +23,19 @@ QString orderColumn(JournalOrder order)
     return "v.Date";
 }
 
+/// The stored wall-clock time as it stands. Its date and time are read apart, as a year of lines would otherwise
+/// convert each one into the local time zone and back, which costs more than reading the rest of the line.
+QDateTime wallClockTime(const Value& stored)
+{
+    const QString text = stored.text();
+    const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
+    const QTime time = QTime::fromString(text.mid(11, 8), Qt::ISODate);
+    if (!date.isValid() || !time.isValid())
+        return stored.dateTime();
+    static const QTimeZone asStored = QTimeZone::utc();
+    return QDateTime(date, time, asStored);
+}
+
 } // namespace
 
 std::vector<JournalLine> cashJournalLines(Database& db, const BillSelection& selection, JournalOrder order)
@@ -32,7 +47,7 @@ std::vector<JournalLine> cashJournalLines(Database& db, const BillSelection& sel
                        selected.sql + " ORDER BY " + orderColumn(order) + ", v.ID",
                    selected.values, [](const Row& row) {
                        return JournalLine{.id = row["ID"].integer(),
-                                          .time = row["Date"].dateTime(),
+                                          .time = wallClockTime(row["Date"]),
                                           .plu = row["PLU"].text(),
                                           .name = row["ProdName"].text(),
                                           .price = row["ProdPrice"].number(),

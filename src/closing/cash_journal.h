@@ -15,7 +15,7 @@ class Database;
 /// A sold line with its bill, as the cash journal lists it.
 struct JournalLine {
     Id id = 0;
-    QDateTime time; ///< of the line
+    QDateTime time; ///< of the line, the wall-clock time as stored, to be shown
     QString plu;
     QString name;
     double price = 0;

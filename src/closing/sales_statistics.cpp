@@ -1,6 +1,12 @@
 #include "closing/sales_statistics.h"
 
 #include "core/db/database.h"
+#include "core/db/dialect.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <unordered_map>
 
 namespace morvel {
 namespace {
@@ -17,24 +23,64 @@ QString soldLines(const BillCondition& selected)
 std::vector<ArticleSales> salesByArticle(Database& db, const BillSelection& selection)
 {
     const BillCondition selected = conditionFor(selection);
-    // Only the catalogue's articles make the total, each line joined to one catalogue row.
+    // Only the catalogue's articles make the total, each line joined to one catalogue row. Where the engine sums
+    // groups fast, lines alike are summed in the statements.
+    const bool grouped = db.dialect().sumsGroups();
     Sum total;
-    db.forEach(QString("SELECT v.ProdVol, v.ProdPrice") + soldLines(selected) +
-                   " AND EXISTS (SELECT 1 FROM tbl_artikel a WHERE a.PLU = v.PLU)",
+    db.forEach(QString("SELECT v.ProdVol, v.ProdPrice, %1 AS Lines").arg(grouped ? "COUNT(*)" : "1") +
+                   soldLines(selected) + " AND EXISTS (SELECT 1 FROM tbl_artikel a WHERE a.PLU = v.PLU)" +
+                   (grouped ? " GROUP BY v.ProdVol, v.ProdPrice" : ""),
                selected.values, [&](const Row& row) {
-                   total += Bucket::ofLine(row["ProdVol"].number(), row["ProdPrice"].number(), 0).gross;
+                   total += Bucket::ofLine(row["ProdVol"].number(), row["ProdPrice"].number(), 0)
+                                .gross.times(row["Lines"].integer());
                });
 
     std::vector<ArticleSales> articles;
-    db.forEach(QString("SELECT v.PLU, v.ProdName, v.ProdVol, v.ProdPrice") + soldLines(selected) +
-                   " AND COALESCE(v.PLU, '') NOT IN ('', 'ART', 'KRT', 'ZWRT', 'STO', 'STR', 'PFA', 'PF', 'LG') "
-                   "ORDER BY v.PLU, v.ID",
-               selected.values, [&](const Row& row) {
-                   const QString plu = row["PLU"].text();
-                   if (articles.empty() || articles.back().plu != plu)
-                       articles.push_back({.plu = plu, .name = row["ProdName"].text()});
-                   articles.back().sales.add(Bucket::ofLine(row["ProdVol"].number(), row["ProdPrice"].number(), 0));
-               });
+    std::vector<Id> firstLines;
+    const auto add = [&](const Row& row) {
+        const QString plu = row["PLU"].text();
+        if (articles.empty() || articles.back().plu != plu) {
+            articles.push_back({.plu = plu});
+            firstLines.push_back(row["FirstLine"].integer());
+        }
+        articles.back().sales.add(Bucket::ofLine(row["ProdVol"].number(), row["ProdPrice"].number(), 0)
+                                      .times(static_cast<int>(row["Lines"].integer())));
+    };
+    const QString articleLines =
+        soldLines(selected) +
+        " AND COALESCE(v.PLU, '') NOT IN ('', 'ART', 'KRT', 'ZWRT', 'STO', 'STR', 'PFA', 'PF', 'LG')";
+    bool summed = false;
+    if (grouped) {
+        const std::vector<Row> groups =
+            db.list(QString("SELECT v.PLU, v.ProdVol, v.ProdPrice, COUNT(*) AS Lines, MIN(v.ID) AS FirstLine, "
+                            "%1 AS HalfUnits")
+                            .arg(halfUnitLines) +
+                        articleLines + " GROUP BY v.PLU, v.ProdVol, v.ProdPrice ORDER BY v.PLU, MIN(v.ID)",
+                    selected.values, [](const Row& row) { return row; });
+        summed = std::ranges::none_of(groups, [](const Row& group) { return group["HalfUnits"].integer() != 0; });
+        if (summed)
+            std::ranges::for_each(groups, add);
+    }
+    if (!summed)
+        db.forEach("SELECT v.PLU, v.ProdVol, v.ProdPrice, 1 AS Lines, v.ID AS FirstLine" + articleLines +
+                       " ORDER BY v.PLU, v.ID",
+                   selected.values, add);
+    // Each article is named as its first line, those lines read a page at a time.
+    constexpr std::size_t namesPerStatement = 200;
+    std::unordered_map<Id, QString> names;
+    for (std::size_t first = 0; first < firstLines.size(); first += namesPerStatement) {
+        const std::size_t count = std::min(namesPerStatement, firstLines.size() - first);
+        QStringList marks;
+        Values ids;
+        for (std::size_t position = first; position < first + count; ++position) {
+            marks << "?";
+            ids.emplace_back(firstLines[position]);
+        }
+        db.forEach("SELECT ID, ProdName FROM tbl_vwaren WHERE ID IN (" + marks.join(", ") + ")", ids,
+                   [&](const Row& row) { names[row["ID"].integer()] = row["ProdName"].text(); });
+    }
+    for (std::size_t position = 0; position < articles.size(); ++position)
+        articles[position].name = names[firstLines[position]];
     for (ArticleSales& article : articles)
         article.share = total.value() > 0 ? roundTo(article.sales.gross.value() * 100 / total.value(), 3) : 0;
     return articles;

@@ -1,7 +1,10 @@
 #include "closing/table_report.h"
 
 #include "core/db/database.h"
+#include "core/db/dialect.h"
 #include "core/records/printer_group.h"
+
+#include <algorithm>
 
 namespace morvel {
 
@@ -10,27 +13,43 @@ std::vector<PlaceFigures> placeFiguresOf(Database& db, const BillSelection& sele
     const bool byLevel = grouping == TableGrouping::Level;
     const BillCondition selected = conditionFor(selection);
     std::vector<PlaceFigures> places;
-    db.forEach(QString("SELECT b.TischMode, b.EbeneID, b.TischID, v.ProdPrice, v.ProdVol, v.Mode "
-                       "FROM tbl_bestellungen b JOIN tbl_vwaren v ON v.BonNr = b.ID "
-                       "JOIN tbl_personal p ON p.PersonalID = b.PersonalID WHERE ") +
-                   selected.sql + (byLevel ? " AND b.EbeneID <> 0" : "") +
+    const auto add = [&](const Row& row) {
+        const PlaceFigures place{.kind = row["TischMode"].as<OrderKind>(),
+                                 .level = row["EbeneID"].integer(),
+                                 .table = byLevel ? 0 : row["TischID"].integer()};
+        if (places.empty() || places.back().kind != place.kind || places.back().level != place.level ||
+            places.back().table != place.table)
+            places.push_back(place);
+        const Bucket line = Bucket::ofLine(row["ProdVol"].number(), row["ProdPrice"].number(), 0)
+                                .times(static_cast<int>(row["Lines"].integer()));
+        PlaceFigures& figures = places.back();
+        figures.all.add(line);
+        const auto group = row["Mode"].as<PrinterGroup>();
+        if (group == PrinterGroup::Kitchen)
+            figures.food.add(line);
+        else if (group == PrinterGroup::Counter)
+            figures.drinks.add(line);
+    };
+    const QString linesSelected = QString(" FROM tbl_bestellungen b JOIN tbl_vwaren v ON v.BonNr = b.ID "
+                                          "JOIN tbl_personal p ON p.PersonalID = b.PersonalID WHERE ") +
+                                  selected.sql + (byLevel ? " AND b.EbeneID <> 0" : "");
+    if (db.dialect().sumsGroups()) {
+        // Lines alike of a place are summed in the statement, where no half unit makes their order count.
+        const QString place = byLevel ? "b.TischMode, b.EbeneID" : "b.TischMode, b.EbeneID, b.TischID";
+        const std::vector<Row> groups =
+            db.list(QString("SELECT %1, v.ProdPrice, v.ProdVol, v.Mode, COUNT(*) AS Lines, %2 AS HalfUnits")
+                            .arg(place, halfUnitLines) +
+                        linesSelected + " GROUP BY " + place + ", v.ProdPrice, v.ProdVol, v.Mode ORDER BY " + place,
+                    selected.values, [](const Row& row) { return row; });
+        if (std::ranges::none_of(groups, [](const Row& group) { return group["HalfUnits"].integer() != 0; })) {
+            std::ranges::for_each(groups, add);
+            return places;
+        }
+        places.clear();
+    }
+    db.forEach("SELECT b.TischMode, b.EbeneID, b.TischID, v.ProdPrice, v.ProdVol, v.Mode, 1 AS Lines" + linesSelected +
                    " ORDER BY b.TischMode, b.EbeneID, b.TischID, v.ID",
-               selected.values, [&](const Row& row) {
-                   const PlaceFigures place{.kind = row["TischMode"].as<OrderKind>(),
-                                            .level = row["EbeneID"].integer(),
-                                            .table = byLevel ? 0 : row["TischID"].integer()};
-                   if (places.empty() || places.back().kind != place.kind || places.back().level != place.level ||
-                       places.back().table != place.table)
-                       places.push_back(place);
-                   const Bucket line = Bucket::ofLine(row["ProdVol"].number(), row["ProdPrice"].number(), 0);
-                   PlaceFigures& figures = places.back();
-                   figures.all.add(line);
-                   const auto group = row["Mode"].as<PrinterGroup>();
-                   if (group == PrinterGroup::Kitchen)
-                       figures.food.add(line);
-                   else if (group == PrinterGroup::Counter)
-                       figures.drinks.add(line);
-               });
+               selected.values, add);
     return places;
 }
 

@@ -105,6 +105,22 @@ TEST_P(ReportScreens, TheOperatorReportCoversAPeriodOrAClosingForAll)
     EXPECT_THAT(rowsOf(&window, "lvUserStat2"), Contains("|Gesamt brutto:|28,94 EUR"));
 }
 
+TEST_P(ReportScreens, AChosenClosingsOperatorReportHoldsTheBillsAndDepositsOfItsLastSecond)
+{
+    const QDateTime now = clock.now();
+    storeBill(services, {.lines = {{1, 11.90}}});
+    storeBill(services, {.lines = {{1, 5}}, .date = now});
+    storeBill(services, {.lines = {{1, 20, 0, "1", 0}}, .kind = "Einlage", .date = now});
+    RunZAbschlag(services, ClosingPlace::Register);
+    ASSERT_EQ(findClosing(db, 1)->DatumBis, now);
+    storeBill(services, {.lines = {{1, 100}}, .date = now}); // the next closing's, in the same second
+
+    open<OperatorReportScreen>();
+    choose(&window, "ComboZAbschlag2", "1");
+    click(&window, "imgBBerichtSuche");
+    EXPECT_THAT(rowsOf(&window, "lvUserStat1"), IsSupersetOf({"Umsatz brutto:|16,90 EUR", "Kassenbestand:|36,90 EUR"}));
+}
+
 TEST_P(ReportScreens, TheOperatorReportMarksATypedTextThatIsNoDateAndPrintsOnPaper)
 {
     settings.SetINIValue(setting::FormularPrinter, "Büro");
@@ -206,7 +222,7 @@ TEST_P(ReportScreens, TheCashJournalListsEveryLineAndAVoidedSaleAddsNothing)
     EXPECT_EQ(footerPrinted(), 0) << "a print empties the footer";
 }
 
-TEST_P(ReportScreens, TheArticleReportCountsLinesOfCatalogueArticlesAtTodaysPrice)
+TEST_P(ReportScreens, TheArticleReportCountsTheQuantitiesOfCatalogueArticlesAtTodaysPrice)
 {
     db.execute("DELETE FROM tbl_artikel");
     for (const auto& [plu, name, price] :
@@ -215,7 +231,9 @@ TEST_P(ReportScreens, TheArticleReportCountsLinesOfCatalogueArticlesAtTodaysPric
     storeBill(services,
               {.lines = {{3, 10, 19, "7"}, {.price = 10, .plu = "7", .voidedLater = true}, {1, 2, 0, "TRG", 0}}});
     storeBill(services, {.lines = {{1, -10, 19, "7", 1, 2}}, .kind = "Storno"});
-    storeBill(services, {.lines = {{1, 3, 19, "8"}}, .personalId = 1, .date = clock.now().addDays(-3)});
+    storeBill(services, {.lines = {{1, 3, 19, "8"}, {1, 3, 19, "8"}, {3, 3, 19, "8"}},
+                         .personalId = 1,
+                         .date = clock.now().addDays(-3)});
     RunZAbschlag(services, ClosingPlace::Register);
 
     settings.SetINIValue(setting::FormularPrinterStandard, "");
@@ -223,7 +241,7 @@ TEST_P(ReportScreens, TheArticleReportCountsLinesOfCatalogueArticlesAtTodaysPric
     show(screen);
     screen->open();
     EXPECT_FALSE(isEnabled(&window, "imgPrint"));
-    EXPECT_THAT(rowsOf(&window, "lvArtikelName"), ElementsAre("7|Schnitzel|12,50|1|12,50|1|12,50"));
+    EXPECT_THAT(rowsOf(&window, "lvArtikelName"), ElementsAre("7|Schnitzel|12,50|3|37,50|1|12,50"));
     snapshot(&window, "article_report");
 
     const struct {
@@ -231,8 +249,8 @@ TEST_P(ReportScreens, TheArticleReportCountsLinesOfCatalogueArticlesAtTodaysPric
         const char* operatorEntry;
         std::vector<QString> rows;
     } cases[] = {
-        {"1", "Alle Bediener", {"7|Schnitzel|12,50|1|12,50|1|12,50", "8|Pils|3,20|1|3,20|0|0,00"}},
-        {"1", "1 - Training", {"8|Pils|3,20|1|3,20|0|0,00"}},
+        {"1", "Alle Bediener", {"7|Schnitzel|12,50|3|37,50|1|12,50", "8|Pils|3,20|5|16,00|0|0,00"}},
+        {"1", "1 - Training", {"8|Pils|3,20|5|16,00|0|0,00"}},
         {"Alle", "1 - Training", {"|Keine Daten gefunden|||||"}},
     };
     fillClosingChoice(control<QComboBox>(&window, "ComboZAbschlag2"), db, {});

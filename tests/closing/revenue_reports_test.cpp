@@ -100,6 +100,17 @@ TEST_P(RevenueReports, VoidsAreTheSalesTakenBackLaterAndCancellationsAddNothing)
                                      "999999|3,00 EUR", "davon Storno:|-11,90 EUR"}));
 }
 
+TEST_P(RevenueReports, LinesAlikeAreSummedAsOneButPartsOfAUnitAreRoundedInTheirOrder)
+{
+    // The items are rounded after each line, halves to the even number: 0, 1, 2, 2 (2.5), 2 (2.5), then 3, 4, 5.
+    storeBill(services, {.lines = {{0.5, 2}, {1, 2}, {1, 2}, {0.5, 2}, {0.5, 2}}, .tip = 0.3, .guests = 2});
+    storeBill(services, {.lines = {{1, 2}, {1, 2}}, .method = "EC-Karte", .tip = 0.4});
+    storeBill(services, {.lines = {{1, 2}}, .tip = 0.3});
+    EXPECT_THAT(operatorTotals({}),
+                IsSupersetOf({"Umsatz brutto:|13,00 EUR", "Verkaufte Artikel:|5", "Trinkgeld gesamt:|1,00 EUR",
+                              "Anzahl Rechnungen:|3", "Kassenbestand:|9,60 EUR"}));
+}
+
 TEST_P(RevenueReports, RateRowsFollowTheVatTableAndTipsCountInRatesAndPaymentsOnly)
 {
     storeBill(services, {.lines = {{1, 10.70, 7}, {1, 2, 0, "TRG", 0}}, .tip = 2});

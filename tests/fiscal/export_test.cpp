@@ -2,6 +2,7 @@
 #include "core/files.h"
 #include "core/setting_keys.h"
 #include "fiscal/export/dsfinvk_export.h"
+#include "fiscal/export/export_files.h"
 #include "support/core/database_checks.h"
 #include "support/fiscal/till_rig.h"
 
@@ -102,6 +103,32 @@ TEST_P(Export, ManyRowsComeOnceEachAndAClosingMeanwhileIsLeftOutEverywhere)
     EXPECT_EQ(linesOf("transactions.csv").size(), 1);
     EXPECT_TRUE(std::ranges::is_sorted(steps));
     EXPECT_EQ(steps.back(), 100);
+}
+
+TEST_P(Export, ChosenClosingsGiveTheirRowsOfTheWholeExport)
+{
+    for (const int bills : {1, 2, 1}) {
+        for (int bill = 0; bill < bills; ++bill)
+            bookBill({articleLine("Pils", 1 + bill, 4)});
+        closePeriod();
+    }
+    bookBill({articleLine("Offen", 1, 1)});
+    StartDSFinVKExport(services, folder.path());
+    const QMap<QString, QByteArray> whole = exported();
+    StartDSFinVKExport(services, folder.path(), {}, {2, 2});
+    const QMap<QString, QByteArray> second = exported();
+
+    for (const ExportFile& file : exportFiles()) {
+        SCOPED_TRACE(file.fileName);
+        const QList<QByteArray> lines = whole[file.fileName].split('\n');
+        QByteArray ofSecond = lines.first() + '\n';
+        for (const QByteArray& line : lines.mid(1))
+            if (line.split(';').value(2) == "2")
+                ofSecond += line + '\n';
+        EXPECT_EQ(second[file.fileName], ofSecond);
+    }
+    EXPECT_GE(second["transactions.csv"].count("\r\n"), 3); // the head and the two bills
+    EXPECT_LT(second["transactions.csv"].size(), whole["transactions.csv"].size());
 }
 
 TEST_P(Export, AFailureLeavesTheEarlierExportAsItWas)

@@ -23,12 +23,23 @@ Bucket Bucket::ofReceiptLine(LineKind kind, double quantity, double unitPrice, d
     return line;
 }
 
+Bucket Bucket::times(int count) const
+{
+    return {.gross = gross.times(count),
+            .vat = vat.times(count),
+            .quantity = quantity.times(count),
+            .wholeQuantity = wholeQuantity.times(count),
+            .linesRounded = linesRounded.times(count),
+            .unitPrices = unitPrices.times(count),
+            .lines = lines * count};
+}
+
 void Bucket::add(const Bucket& line)
 {
     gross += line.gross;
     vat += line.vat;
     quantity += line.quantity;
-    wholeQuantity = (wholeQuantity + line.quantity).rounded(0);
+    wholeQuantity = line.lines == 1 ? (wholeQuantity + line.quantity).rounded(0) : wholeQuantity + line.wholeQuantity;
     linesRounded += line.linesRounded;
     unitPrices += line.unitPrices;
     lines += line.lines;

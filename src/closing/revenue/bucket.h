@@ -22,9 +22,19 @@ struct Bucket {
     /// the sum of its receipts' VAT, and rounded once it agrees with the export to the cent.
     static Bucket ofReceiptLine(LineKind kind, double quantity, double unitPrice, double vatRate);
 
-    /// Adds the bucket of a single line.
+    /// So many lines alike as one, for lines whose quantity has no half unit (`halfUnitLines`).
+    Bucket times(int count) const;
+
+    /// Adds the bucket of a single line, or of lines alike from `times`.
     void add(const Bucket& line);
 };
+
+/// For a statement that sums lines alike of `tbl_vwaren v`: how many of them have a quantity with a half unit. The
+/// whole quantity is rounded after each line, halves to the even number, so such a line adds what the lines before it
+/// leave; where there is one, the lines must be read one by one, in their order. Any other line adds its own quantity
+/// rounded, wherever it comes.
+inline constexpr const char* halfUnitLines =
+    "SUM(CASE WHEN CAST(ROUND(ABS(v.ProdVol) * 1000000) AS BIGINT) % 1000000 = 500000 THEN 1 ELSE 0 END)";
 
 /// A bucket with the part of it that was voided.
 struct Block {

@@ -27,12 +27,23 @@ VoucherView voucherViewOf(const Settings& settings)
     return value == u"0" ? VoucherView::MethodVat : VoucherView::Neither;
 }
 
+/// A closing's bills are those that carry its number, also those booked in its last second.
+BillSelection billsOf(const BillSelection& selection)
+{
+    BillSelection bills = selection;
+    if (selection.closing) {
+        bills.from.reset();
+        bills.to.reset();
+    }
+    return bills;
+}
+
 class Writer {
 public:
     Writer(const Services& services, const BillSelection& selection, const QString& operatorText)
         : services(services), selection(selection),
           operatorText(selection.personalId ? operatorText : QStringLiteral("Alle")),
-          revenue(CalcUmsatz(services.db, selection, rules::operatorReport)), rates(allVatRates(services.db)),
+          revenue(CalcUmsatz(services.db, billsOf(selection), rules::operatorReport)), rates(allVatRates(services.db)),
           methods(activePaymentMethods(services.db)), view(voucherViewOf(services.settings)), out(services)
     {
     }

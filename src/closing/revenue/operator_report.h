@@ -14,7 +14,8 @@ struct OperatorReport {
 };
 
 /// The figures of the bills in [from, to) of one operator, or of all when the selection names none. Either bound
-/// may be left open. `operatorText` names the operator in the heads; all operators are "Alle".
+/// may be left open. A selection of a closing reads that closing's bills whatever their time, and its bounds only name
+/// the period in the heads. `operatorText` names the operator in the heads; all operators are "Alle".
 OperatorReport FillBedienerReport(const Services& services, const BillSelection& selection,
                                   const QString& operatorText);
 

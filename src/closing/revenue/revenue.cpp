@@ -1,16 +1,20 @@
 #include "closing/revenue/revenue.h"
 
 #include "core/db/database.h"
+#include "core/db/dialect.h"
 #include "core/failure.h"
 #include "core/records/bills.h"
 #include "core/records/line_kind.h"
 #include "core/records/printer_group.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 namespace morvel {
 namespace {
+
+constexpr int tipPlaces = 6; ///< as `Sum` keeps them
 
 /// What a line needs to know of its bill.
 struct BillFacts {
@@ -38,8 +42,10 @@ public:
     Tally(const Tally&) = delete;
     Tally(Tally&&) = default;
 
-    void addBill(const Row& row);
-    void addLine(const Row& row);
+    /// A group of bills alike, with their count and the sums of their guests and tips; or one bill, by its `BillId`.
+    void addBills(const Row& row);
+    /// A group of lines alike, of bills alike, with their count; or one line of the bill of its `BillId`.
+    void addLines(const Row& row);
 
     Revenue revenue;
 
@@ -49,55 +55,71 @@ private:
     void addToKind(const LineFacts& line);
     void addToVoids(const LineFacts& line);
 
+    BillFacts factsOf(const Row& row);
+
     RevenueRules rules;
-    std::unordered_map<Id, BillFacts> bills;
+    std::unordered_map<Id, BillFacts> bills; ///< those read one by one
 };
 
-void Tally::addBill(const Row& row)
+/// What the statements call a bill's kind, from its `Artikel`.
+enum class BillKind { Unknown = 0, Cancellation = 1, VoucherSale = 2, Other = 3 };
+
+BillFacts Tally::factsOf(const Row& row)
 {
     BillFacts bill{.traits = {},
                    .deposit = row["Eingabe"].flag(),
                    .withdrawal = row["Ausgabe"].flag(),
                    .cash = row["CASHNr"].integer() == 1,
                    .method = &revenue.methods[row["Cashmode"].text()]};
-    const Value& kind = row["Artikel"];
-    bill.traits.setFlag(Trait::Cancellation, namesCancellation(kind.text()));
-    bill.traits.setFlag(Trait::VoucherBill, namesVoucherSale(kind.text()));
+    const auto kind = row["Kind"].as<BillKind>();
+    bill.traits.setFlag(Trait::Cancellation, kind == BillKind::Cancellation);
+    bill.traits.setFlag(Trait::VoucherBill, kind == BillKind::VoucherSale);
     bill.traits.setFlag(Trait::CashMovement, bill.deposit || bill.withdrawal);
-
-    if (!kind.isNull() && !bill.traits.testAnyFlags(Trait::Cancellation | Trait::CashMovement))
-        ++revenue.bills;
-    if (!bill.traits.testAnyFlags(rules.noGuests))
-        revenue.guests += row["GastMenge"].isNull() ? rules.guestsWhenUnknown : row["GastMenge"].integer();
-    const Sum tip(row["Trinkgeld"].number());
-    revenue.tips += tip;
-    bill.method->tips += tip;
-    if (bill.cash)
-        revenue.cashTips += tip;
-    if (!bill.traits.testAnyFlags(rules.noPayment))
-        ++bill.method->bills;
-    bills.emplace(row["ID"].integer(), bill);
+    return bill;
 }
 
-void Tally::addLine(const Row& row)
+void Tally::addBills(const Row& row)
 {
-    const auto found = bills.find(row["BonNr"].integer());
-    if (found == bills.end())
+    const BillFacts bill = factsOf(row);
+    const qint64 count = row["Bills"].integer();
+    if (row["Kind"].as<BillKind>() != BillKind::Unknown &&
+        !bill.traits.testAnyFlags(Trait::Cancellation | Trait::CashMovement))
+        revenue.bills += static_cast<int>(count);
+    if (!bill.traits.testAnyFlags(rules.noGuests))
+        revenue.guests += row["Guests"].integer() + rules.guestsWhenUnknown * row["UnknownGuests"].integer();
+    const Sum tips(fromUnits(row["TipUnits"].integer(), tipPlaces));
+    revenue.tips += tips;
+    bill.method->tips += tips;
+    if (bill.cash)
+        revenue.cashTips += tips;
+    if (!bill.traits.testAnyFlags(rules.noPayment))
+        bill.method->bills += static_cast<int>(count);
+    if (const Id id = row["BillId"].integer(); id != 0)
+        bills.emplace(id, bill);
+}
+
+void Tally::addLines(const Row& row)
+{
+    const Id billId = row["BillId"].integer();
+    const auto found = bills.find(billId);
+    if (billId != 0 && found == bills.end())
         return; // another register booked it after the bills were read
-    const BillFacts& bill = found->second;
+    const BillFacts bill = billId != 0 ? found->second : factsOf(row);
     const double rate = row["ProdTax"].number();
     const LineKind kind = lineKindOf(row["PLU"].text());
-    LineFacts line{.kind = kind,
-                   .traits = bill.traits,
-                   .category = row["CatID"].integer(),
-                   .voidReason = row["StornoID"].integer(),
-                   .group = row["Mode"].as<PrinterGroup>(),
-                   .rate = Sum(rate),
-                   .figures = Bucket::ofReceiptLine(kind, row["ProdVol"].number(), row["ProdPrice"].number(), rate)};
+    const int count = static_cast<int>(row["Lines"].integer());
+    LineFacts line{
+        .kind = kind,
+        .traits = bill.traits,
+        .category = row["CatID"].integer(),
+        .voidReason = row["StornoID"].integer(),
+        .group = row["Mode"].as<PrinterGroup>(),
+        .rate = Sum(rate),
+        .figures = Bucket::ofReceiptLine(kind, row["ProdVol"].number(), row["ProdPrice"].number(), rate).times(count)};
     line.traits.setFlag(Trait::VoidReason, line.voidReason != 0);
     line.traits.setFlag(Trait::VoidedLater, row["Storno"].flag());
 
-    ++revenue.lines;
+    revenue.lines += count;
     addToSales(bill, line);
     addToPayments(bill, line);
     addToKind(line);
@@ -171,6 +193,21 @@ void Tally::addToVoids(const LineFacts& line)
 
 constexpr const char* linesOfBills = " FROM tbl_bestellungen b JOIN tbl_vwaren v ON v.BonNr = b.ID WHERE ";
 
+/// What a bill's facts depend on; `Artikel` itself may be an address of its own on each bill.
+const QString billColumns = QString("CASE WHEN b.Artikel IS NULL THEN 0 WHEN b.Artikel = '%1' THEN 1 "
+                                    "WHEN fold(substr(b.Artikel, 1, 9)) = 'gutschein' THEN 2 ELSE 3 END AS Kind, "
+                                    "b.Eingabe, b.Ausgabe, b.CASHNr, b.Cashmode")
+                                .arg(cancellationBillText);
+constexpr const char* billGroups = "Kind, b.Eingabe, b.Ausgabe, b.CASHNr, b.Cashmode";
+
+std::vector<Revenue> revenuesOf(std::vector<Tally>& tallies)
+{
+    std::vector<Revenue> revenues;
+    for (Tally& tally : tallies)
+        revenues.push_back(std::move(tally.revenue));
+    return revenues;
+}
+
 } // namespace
 
 MethodFigures Revenue::method(const QString& name) const
@@ -192,27 +229,57 @@ std::vector<Revenue> CalcUmsatz(Database& db, const BillSelection& selection, st
         throw ProgramError("revenue rules read from one query must agree on unnamed lines");
     const BillCondition selected = conditionFor(selection);
     std::vector<Tally> tallies(rules.begin(), rules.end());
-    db.forEach("SELECT ID, Artikel, Eingabe, Ausgabe, CASHNr, Cashmode, Trinkgeld, GastMenge FROM tbl_bestellungen b "
-               "WHERE " +
-                   selected.sql,
-               selected.values, [&](const Row& bill) {
+    // Where the engine sums groups fast, bills and lines that count alike are summed in the statements, so that only
+    // a few rows reach the program; else each comes as a group of one. Tips are summed in millionths, as `Sum` adds
+    // them.
+    const bool grouped = db.dialect().sumsGroups();
+    const QString tipUnits = QString("CAST(ROUND(COALESCE(b.Trinkgeld, 0) * %1) AS BIGINT)")
+                                 .arg(QString::number(std::pow(10, tipPlaces), 'f', 0));
+    const QString billSums = grouped ? "0 AS BillId, COUNT(*) AS Bills, MAX(b.ID) AS LastBill, "
+                                       "SUM(CASE WHEN b.GastMenge IS NULL THEN 0 ELSE b.GastMenge END) AS Guests, "
+                                       "SUM(CASE WHEN b.GastMenge IS NULL THEN 1 ELSE 0 END) AS UnknownGuests, "
+                                       "CAST(SUM(" +
+                                           tipUnits + ") AS BIGINT) AS TipUnits"
+                                     : "b.ID AS BillId, 1 AS Bills, b.ID AS LastBill, CASE WHEN b.GastMenge IS NULL "
+                                       "THEN 0 ELSE b.GastMenge END AS Guests, "
+                                       "CASE WHEN b.GastMenge IS NULL THEN 1 ELSE 0 END AS UnknownGuests, " +
+                                           tipUnits + " AS TipUnits";
+    qint64 lastBill = 0;
+    db.forEach(QString("SELECT %1, %2 FROM tbl_bestellungen b WHERE %3").arg(billColumns, billSums, selected.sql) +
+                   (grouped ? QString(" GROUP BY %1 ORDER BY %1").arg(billGroups) : QString()),
+               selected.values, [&](const Row& bills) {
+                   lastBill = std::max(lastBill, bills["LastBill"].integer());
                    for (Tally& tally : tallies)
-                       tally.addBill(bill);
+                       tally.addBills(bills);
                });
-    // The order matters to the counters that are rounded after each line.
-    db.forEach(QString("SELECT v.BonNr, v.PLU, v.CatID, v.StornoID, v.Storno, v.Mode, v.ProdVol, v.ProdPrice, "
-                       "v.ProdTax") +
-                   linesOfBills + selected.sql +
-                   (rules.begin()->skipUnnamedLines ? " AND v.ProdName IS NOT NULL" : "") +
-                   " ORDER BY COALESCE(v.CatID, 0), v.ID",
-               selected.values, [&](const Row& line) {
-                   for (Tally& tally : tallies)
-                       tally.addLine(line);
-               });
-    std::vector<Revenue> revenues;
-    for (Tally& tally : tallies)
-        revenues.push_back(std::move(tally.revenue));
-    return revenues;
+    // Another register's bill after those read is left out of the lines too.
+    Values values = selected.values;
+    values.emplace_back(lastBill);
+    const QString lineColumns = "v.PLU, v.CatID, v.StornoID, v.Storno, v.Mode, v.ProdVol, v.ProdPrice, v.ProdTax";
+    const QString linesSelected = linesOfBills + selected.sql +
+                                  (rules.begin()->skipUnnamedLines ? " AND v.ProdName IS NOT NULL" : "") +
+                                  " AND b.ID <= ?";
+    const auto add = [&](const Row& lines) {
+        for (Tally& tally : tallies)
+            tally.addLines(lines);
+    };
+    if (grouped) {
+        const std::vector<Row> groups =
+            db.list(QString("SELECT 0 AS BillId, %1, %2, COUNT(*) AS Lines, %3 AS HalfUnits")
+                            .arg(billColumns, lineColumns, halfUnitLines) +
+                        linesSelected + " GROUP BY " + billGroups + ", " + lineColumns,
+                    values, [](const Row& row) { return row; });
+        if (std::ranges::none_of(groups, [](const Row& group) { return group["HalfUnits"].integer() != 0; })) {
+            std::ranges::for_each(groups, add);
+            return revenuesOf(tallies);
+        }
+    }
+    // The order matters to the counters that are rounded after each line. Bills read one by one give their facts
+    // to their lines by key; those summed, by the columns they were summed by.
+    db.forEach("SELECT " + (grouped ? "0 AS BillId, " + billColumns : QString("v.BonNr AS BillId")) + ", " +
+                   lineColumns + ", 1 AS Lines" + linesSelected + " ORDER BY COALESCE(v.CatID, 0), v.ID",
+               values, add);
+    return revenuesOf(tallies);
 }
 
 std::vector<Sum> vatRatesOf(Database& db, const BillSelection& selection)

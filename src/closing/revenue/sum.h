@@ -18,6 +18,13 @@ public:
     Cents cents() const { return toCents(value()); }
     bool isZero() const { return millionths == 0; }
 
+    Sum times(qint64 count) const
+    {
+        Sum product;
+        product.millionths = millionths * count;
+        return product;
+    }
+
     Sum& operator+=(Sum other)
     {
         millionths += other.millionths;

@@ -163,6 +163,7 @@ void OperatorReportScreen::fill(const Period& period)
     if (personalId != 0)
         selection.personalId = personalId;
     if (const std::optional<Closing> closing = chosenClosing(ComboZAbschlag2, services.db)) {
+        selection.closing = closing->Nr;
         selection.from = closing->DatumVon;
         selection.to = closing->DatumBis;
         if (!flavour.closingKeepsOperator)

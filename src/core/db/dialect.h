@@ -36,6 +36,10 @@ public:
     /// Whether statements joined by ";" travel to the engine together, in one round trip: those of a server do.
     bool sendsTogether() const { return engine == Engine::PostgreSql; }
 
+    /// Whether a report sums rows alike in its statement: a server hashes them and sends only the sums, whereas SQLite
+    /// would sort them all first, which takes longer than handing them out one by one.
+    bool sumsGroups() const { return engine == Engine::PostgreSql; }
+
     /// Whether a write outside a transaction waits, of itself, for another register's transaction to end.
     bool loneWritesWait() const { return engine == Engine::Sqlite; }
 

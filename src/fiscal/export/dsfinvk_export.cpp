@@ -18,9 +18,6 @@ namespace morvel {
 
 namespace {
 
-/// Each query covers this many keys, since PostgreSQL's driver holds a whole result.
-constexpr Id keysPerPage = 1000;
-
 /// Files that replace their namesakes only once all of them are written.
 class FileSet {
 public:
@@ -81,17 +78,18 @@ QStringList columnNames(const ExportFile& file)
     return names;
 }
 
-/// The sealed rows of the range among the keys that follow `after`.
-QByteArray pageOf(Database& db, const ExportFile& file, Id after, Id openPeriod, const ClosingRange& range)
+/// Each query covers this many keys, since PostgreSQL's driver holds a whole result.
+constexpr Id keysPerPage = 1000;
+
+/// The sealed rows of the range among the keys that follow `after`, tested in the statement. The "+ 0" keeps the
+/// planner on the keys, off the index of closing numbers, which would walk all of the range for each page.
+QByteArray pageOf(Database& db, const ExportFile& file, Id after, qint64 first, qint64 last)
 {
-    // The period is tested here, not in the query, which thus has no index to choose but the key's.
-    const QString query =
-        QString("SELECT %1 FROM %2 WHERE ID > ? AND ID <= ? ORDER BY ID").arg(columnNames(file).join(", "), file.table);
+    const QString query = QString("SELECT %1 FROM %2 WHERE ID > ? AND ID <= ? AND Z_NR + 0 >= ? AND Z_NR + 0 <= ? "
+                                  "AND Z_ERSTELLUNG <> '' ORDER BY ID")
+                              .arg(columnNames(file).join(", "), file.table);
     QByteArray lines;
-    db.forEach(query, {after, after + keysPerPage}, [&](const Row& row) {
-        const qint64 period = row["Z_NR"].integer();
-        if (period >= openPeriod || period < range.first || period > range.last || row["Z_ERSTELLUNG"].text().isEmpty())
-            return;
+    db.forEach(query, {after, after + keysPerPage, first, last}, [&](const Row& row) {
         QStringList cells;
         for (std::size_t position = 0; position < file.columns.size(); ++position)
             cells << cellOf(file.columns[position], row.at(position));
@@ -112,23 +110,32 @@ void StartDSFinVKExport(const Services& services, const QString& folder, const E
         throw Failure(QString("Von Z-Abschlag %1 bis %2 gibt es keinen abgeschlossenen Zeitraum.")
                           .arg(range.first)
                           .arg(range.last));
-    std::vector<std::pair<ExportFile, Id>> lastKeys;
+    // The open period's rows carry its number, and are not sealed yet. Each table is read over the keys of the
+    // chosen closings' rows, found through its index of closing numbers, so that the rest of the history costs
+    // nothing.
+    const qint64 last = std::min(range.last, openPeriod - 1);
+    std::vector<std::tuple<ExportFile, Id, Id>> spans;
     Id allKeys = 0;
     for (const ExportFile& file : exportFiles()) {
-        lastKeys.emplace_back(file, services.db.value(QString("SELECT MAX(ID) FROM ") + file.table).integer());
-        allKeys += lastKeys.back().second;
+        const Row keys = *services.db.row(
+            QString("SELECT MIN(ID) AS First, MAX(ID) AS Last FROM %1 WHERE Z_NR >= ? AND Z_NR <= ?").arg(file.table),
+            {range.first, last});
+        const Id firstKey = keys["First"].integer();
+        const Id lastKey = keys["Last"].isNull() ? 0 : keys["Last"].integer();
+        spans.emplace_back(file, firstKey, lastKey);
+        allKeys += lastKey == 0 ? 0 : lastKey - firstKey + 1;
     }
 
     ensureFolder(folder);
     FileSet output(folder);
     Id doneKeys = 0;
-    for (const auto& [file, lastKey] : lastKeys) {
+    for (const auto& [file, firstKey, lastKey] : spans) {
         output.begin(file.fileName);
         output.append(lineOf(columnNames(file)));
-        for (Id after = 0; after < lastKey; after += keysPerPage) {
+        for (Id after = firstKey - 1; after < lastKey; after += keysPerPage) {
             if (progress)
-                progress(static_cast<int>(100 * doneKeys / allKeys));
-            output.append(pageOf(services.db, file, after, openPeriod, range));
+                progress(static_cast<int>(100 * doneKeys / std::max<Id>(allKeys, 1)));
+            output.append(pageOf(services.db, file, after, range.first, last));
             doneKeys += std::min(keysPerPage, lastKey - after);
         }
     }
