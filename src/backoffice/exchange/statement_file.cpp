@@ -145,12 +145,8 @@ void sealMasterData(const Services& services, const std::set<const Table*>& touc
                       {{"Checkprotocol", services.cipher.checkValue(row.at(1).text(), CipherKey::Customer)}}, "ID = ?",
                       {row.at(0)});
     }
-    if (touches("tbl_zutaten")) {
-        for (const PrinterGroup group : {PrinterGroup::Kitchen, PrinterGroup::Counter}) {
-            for (const Ingredient& ingredient : ingredientsOf(db, group))
-                updateIngredient(services, ingredient);
-        }
-    }
+    if (touches("tbl_zutaten"))
+        sealIngredients(services);
 }
 
 } // namespace

@@ -207,6 +207,21 @@ TEST_P(StatementFile, KeepsArticlesThatShareTheirNumberOrHaveNone)
     }
 }
 
+TEST_P(StatementFile, SealsIngredientsWithoutTouchingTheirPrices)
+{
+    // Prices are text: the file may bring some that read as no amount, which stay, and a row of no printer group.
+    const QString text = "DELETE FROM tbl_zutaten\r\n"
+                         "INSERT INTO tbl_zutaten (Zutaten, Preis1, Preis2, Preis3, ArtikelMode, zOrID) VALUES "
+                         "('Käse', 'gratis', '1,555', '2.5', 1, 1)\r\n"
+                         "INSERT INTO tbl_zutaten (Zutaten, Preis1, ArtikelMode, zOrID) VALUES ('Salz', '0,10', 0, "
+                         "2)\r\n";
+    EXPECT_EQ(failureOf(text), "");
+    EXPECT_EQ(query("SELECT Zutaten, Preis1, Preis2, Preis3, Preis4 FROM tbl_zutaten ORDER BY zOrID"),
+              QStringList({"Käse|gratis|1,56|2,50|", "Salz|0,10|||"}));
+    for (const Row& row : db.rows("SELECT Zutaten, Checkprotocol FROM tbl_zutaten"))
+        EXPECT_EQ(row.at(1).text(), services.cipher.checkValue(row.at(0).text(), CipherKey::MasterData));
+}
+
 TEST_P(StatementFile, NeverStoresAChangedPasswordInClear)
 {
     loadSample();
