@@ -129,8 +129,10 @@ void sealMasterData(const Services& services, const std::set<const Table*>& touc
         for (const Category& category : allCategories(db))
             updateCategory(services, category);
     }
-    if (touches("tbl_artikel"))
+    if (touches("tbl_artikel")) {
+        numberArticlesApart(db);
         sealArticles(services);
+    }
     if (touches("tbl_beilage")) {
         for (const SideDish& dish : allSideDishes(db))
             renameSideDish(services, dish.id, dish.name);
