@@ -89,8 +89,10 @@ void sealMasterData(const Services& services, const std::set<const Table*>& touc
         for (const Category& category : allCategories(db))
             updateCategory(services, category);
     }
-    if (touches("tbl_artikel"))
+    if (touches("tbl_artikel")) {
+        numberArticlesApart(db);
         sealArticles(services);
+    }
     if (touches("tbl_beilage")) {
         for (const SideDish& dish : allSideDishes(db))
             renameSideDish(services, dish.id, dish.name);
@@ -105,12 +107,8 @@ void sealMasterData(const Services& services, const std::set<const Table*>& touc
                       {{"Checkprotocol", services.cipher.checkValue(row.at(1).text(), CipherKey::Customer)}}, "ID = ?",
                       {row.at(0)});
     }
-    if (touches("tbl_zutaten")) {
-        for (const PrinterGroup group : {PrinterGroup::Kitchen, PrinterGroup::Counter}) {
-            for (const Ingredient& ingredient : ingredientsOf(db, group))
-                updateIngredient(services, ingredient);
-        }
-    }
+    if (touches("tbl_zutaten"))
+        sealIngredients(services);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 #include "core/records/text_match.h"
 #include "core/services.h"
 
+#include <set>
+
 namespace morvel {
 
 namespace {
@@ -91,6 +93,17 @@ Id insertArticle(const Services& services, const Article& article)
 void updateArticle(const Services& services, const Article& article)
 {
     services.db.update("tbl_artikel", fieldsOf(services, article), "oID = ?", {article.number});
+}
+
+void numberArticlesApart(Database& db)
+{
+    std::set<Id> seen;
+    for (const Row& row : db.rows("SELECT ID, oID FROM tbl_artikel ORDER BY ID")) {
+        const Id number = row.at(1).integer();
+        if (number > 0 && seen.insert(number).second)
+            continue;
+        seen.insert(giveStableNumber(db, "tbl_artikel", "oID", row.at(0).integer()));
+    }
 }
 
 void sealArticles(const Services& services)

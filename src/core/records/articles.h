@@ -50,6 +50,10 @@ int CountArtikelInKategorie(Database& db, Id categoryId);
 Id insertArticle(const Services& services, const Article& article);
 void updateArticle(const Services& services, const Article& article);
 
+/// Gives each row without a stable number, and each but the first (by key) of rows that share one, a number that no
+/// other row holds: keys, order lines and every change of an article find it by that number alone.
+void numberArticlesApart(Database& db);
+
 /// Makes every row's check value anew from what it holds, row by row: rows may share a stable number or have none.
 void sealArticles(const Services& services);
 

@@ -22,11 +22,16 @@ Ingredient readIngredient(const Row& row)
     return ingredient;
 }
 
+QString checkValueOf(const Services& services, const QString& name)
+{
+    return services.cipher.checkValue(name, CipherKey::MasterData);
+}
+
 Fields fieldsOf(const Services& services, const Ingredient& ingredient, PriceColumns written = PriceColumns().set())
 {
     Fields fields{{"Zutaten", ingredient.name},
                   {"ArtikelMode", ingredient.group},
-                  {"Checkprotocol", services.cipher.checkValue(ingredient.name, CipherKey::MasterData)}};
+                  {"Checkprotocol", checkValueOf(services, ingredient.name)}};
     for (std::size_t i = 0; i < priceColumns.size(); ++i) {
         if (!written[i])
             continue;
@@ -52,6 +57,18 @@ void updateIngredient(const Services& services, const Ingredient& ingredient, Pr
 {
     if (services.db.update("tbl_zutaten", fieldsOf(services, ingredient, written), "ID = ?", {ingredient.id}) == 0)
         throw Failure("Die Zutat wurde inzwischen gelöscht.");
+}
+
+void sealIngredients(const Services& services)
+{
+    for (const Ingredient& ingredient : services.db.list("SELECT * FROM tbl_zutaten ORDER BY ID", {}, readIngredient)) {
+        Fields fields{{"Checkprotocol", checkValueOf(services, ingredient.name)}};
+        for (std::size_t i = 0; i < priceColumns.size(); ++i) {
+            if (ingredient.prices[i])
+                fields.push_back({priceColumns[i], formatFixed(*ingredient.prices[i], 2)});
+        }
+        services.db.update("tbl_zutaten", fields, "ID = ?", {ingredient.id});
+    }
 }
 
 void deleteIngredient(Database& db, Id id)

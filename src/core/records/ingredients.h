@@ -35,6 +35,10 @@ Id insertIngredient(const Services& services, const Ingredient& ingredient);
 void updateIngredient(const Services& services, const Ingredient& ingredient,
                       PriceColumns written = PriceColumns().set());
 
+/// Makes every row's check value anew from its name, whatever its group, and writes each price that reads as an
+/// amount as the screens write it; a price that reads as none stays as it is stored.
+void sealIngredients(const Services& services);
+
 /// Order lines that name it keep its number.
 void deleteIngredient(Database& db, Id id);
 

@@ -10,7 +10,7 @@ struct Services;
 enum class TableAccess {
     Open,
     ViewOnly,      ///< somebody else's order is shown, not opened
-    AfterTakeOver, ///< another register or a terminal holds it; ask, then `takeOverTable`
+    AfterTakeOver, ///< another register or a terminal holds it; ask, then `takeOverSeenOrder`
     Refused,
 };
 

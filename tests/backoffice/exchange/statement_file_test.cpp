@@ -1,3 +1,4 @@
+#include "backoffice/catalogue/article_input.h"
 #include "backoffice/exchange/catalogue_script.h"
 #include "backoffice/exchange/statement_file.h"
 #include "backoffice/exchange/statement_writer.h"
@@ -206,6 +207,46 @@ TEST_P(StatementFile, KeepsArticlesThatShareTheirNumberOrHaveNone)
             EXPECT_EQ(row.at(2).text(), services.cipher.checkValue(row.at(0).text() + formatAmount(row.at(1).number()),
                                                                    CipherKey::MasterData));
     }
+}
+
+TEST_P(StatementFile, GivesEachArticleANumberOfItsOwnSoThatAChangeOfOneLeavesTheOthers)
+{
+    // The first of two that share a number keeps it; the other, and each without one, get one that nobody holds.
+    const QString text =
+        "DELETE FROM TBL_ARTIKEL\r\n"
+        "INSERT INTO tbl_artikel (PLU, ProdName, Price, CatID, oID) VALUES ('1', 'Tee', 2.5, 1, 5)\r\n"
+        "INSERT INTO tbl_artikel (PLU, ProdName, Price, CatID, oID) VALUES ('2', 'Bier', 3.9, 1, 5)\r\n"
+        "INSERT INTO tbl_artikel (PLU, ProdName, Price, CatID, oID) VALUES ('3', 'Wein', 4.5, 1, NULL)\r\n"
+        "INSERT INTO tbl_artikel (PLU, ProdName, Price, CatID, oID) VALUES ('4', 'Saft', 2, 1, 0)\r\n"
+        "INSERT INTO tbl_artikel (PLU, ProdName, Price, CatID, oID) VALUES ('5', 'Cola', 2.2, 1, 0)\r\n";
+    for (const StatementScope scope : {StatementScope::Catalogue, StatementScope::Takeover}) {
+        ASSERT_EQ(failureOf(text, scope), "");
+        EXPECT_EQ(query("SELECT COUNT(DISTINCT oID) FROM tbl_artikel WHERE oID > 0"), QStringList({"5"}));
+        EXPECT_EQ(query("SELECT oID FROM tbl_artikel WHERE PLU = '1'"), QStringList({"5"}));
+        const auto numberOf = [&](const char* plu) {
+            return db.value("SELECT oID FROM tbl_artikel WHERE PLU = ?", {plu}).integer();
+        };
+        for (const char* plu : {"2", "4"})
+            EXPECT_EQ(changeArticle(services, numberOf(plu), {.name = "neu", .plu = plu, .price = "1"}),
+                      ArticleProblems());
+        EXPECT_EQ(query("SELECT PLU, ProdName FROM tbl_artikel ORDER BY PLU"),
+                  QStringList({"1|Tee", "2|neu", "3|Wein", "4|neu", "5|Cola"}));
+    }
+}
+
+TEST_P(StatementFile, SealsIngredientsWithoutTouchingTheirPrices)
+{
+    // Prices are text: the file may bring some that read as no amount, which stay, and a row of no printer group.
+    const QString text = "DELETE FROM tbl_zutaten\r\n"
+                         "INSERT INTO tbl_zutaten (Zutaten, Preis1, Preis2, Preis3, ArtikelMode, zOrID) VALUES "
+                         "('Käse', 'gratis', '1,555', '2.5', 1, 1)\r\n"
+                         "INSERT INTO tbl_zutaten (Zutaten, Preis1, ArtikelMode, zOrID) VALUES ('Salz', '0,10', 0, "
+                         "2)\r\n";
+    EXPECT_EQ(failureOf(text), "");
+    EXPECT_EQ(query("SELECT Zutaten, Preis1, Preis2, Preis3, Preis4 FROM tbl_zutaten ORDER BY zOrID"),
+              QStringList({"Käse|gratis|1,56|2,50|", "Salz|0,10|||"}));
+    for (const Row& row : db.rows("SELECT Zutaten, Checkprotocol FROM tbl_zutaten"))
+        EXPECT_EQ(row.at(1).text(), services.cipher.checkValue(row.at(0).text(), CipherKey::MasterData));
 }
 
 TEST_P(StatementFile, NeverStoresAChangedPasswordInClear)

@@ -6,6 +6,7 @@
 #include "register/order_entry/table_access.h"
 #include "register/order_entry/table_map.h"
 #include "support/core/database_checks.h"
+#include "support/core/rows_as_text.h"
 #include "support/register/order_screen_rig.h"
 #include "widgets/keys/touch_button.h"
 #include "widgets/look/colours.h"
@@ -160,6 +161,35 @@ TEST_F(TableMap, ForeignTableIsRefusedShownOrTakenOver)
     openTable(3);
     EXPECT_EQ(order.lngBonID, 3);
     EXPECT_EQ(findOpenOrder(db, 3)->holder, 185);
+}
+
+TEST_F(TableMap, AForeignTableThatChangedWhileTheQuestionWasOpenIsNotTakenOver)
+{
+    const auto paid = [this] {
+        db.execute("DELETE FROM tbl_tische WHERE BonNr = 3");
+        db.execute("DELETE FROM tbl_temp WHERE tpBonID = 3");
+    };
+    const struct {
+        const char* what;
+        std::function<void()> meanwhile;
+        QString says;
+    } cases[] = {
+        {"paid on another register", paid, "Der Tisch wurde inzwischen abgerechnet. Es wurde nichts übernommen."},
+        {"paid and seated anew", [&] { paid(), seatOrder(3, lena, "2"); },
+         "Am Tisch sitzen inzwischen neue Gäste mit einer anderen Bestellung. Es wurde nichts übernommen."},
+    };
+    logIn(lena);
+    grant(services, lena, {Right::ServeAllTables});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        db.execute("DELETE FROM tbl_tische");
+        seatOrder(3, anna, "2");
+        dialogs.answer("ja", c.meanwhile);
+        openTable(3);
+        EXPECT_THAT(dialogs.takePrompts(), ElementsAre(testing::_, c.says));
+        EXPECT_FALSE(order.isOpen());
+        EXPECT_THAT(rowsAsText(db, "SELECT KassenID FROM tbl_tische"), testing::Each("2"));
+    }
 }
 
 TEST_F(TableMap, FloorPlanShowsHoldersAndOpensOnTheLevelsTerms)

@@ -70,7 +70,7 @@ void frmOrderDetails::takeOver()
     if (!IsTerminalOnline(services, viewedTable))
         return refuseTable(this);
     try {
-        if (!takeOverAfterQuestion(this, services, viewedTable, &viewedOrder))
+        if (!takeOverAfterQuestion(this, services, viewedTable, viewedOrder))
             return;
     } catch (const Failure&) {
         populateWare(); // what the table holds by now

@@ -111,13 +111,13 @@ void TableMapView::scheduleRefresh()
 }
 
 /// The row is read once for the check and the opening; taking the table over changes its holder, not what opening
-/// reads of it.
+/// reads of it, and only while the table still holds that order.
 bool TableMapView::mayOpen(Id table, const std::optional<OpenTable>& order)
 {
     switch (accessToOrder(reg, order)) {
     case TableAccess::Open: return true;
     case TableAccess::ViewOnly: emit foreignTableRequested(table); break;
-    case TableAccess::AfterTakeOver: return takeOverAfterQuestion(this, reg, table);
+    case TableAccess::AfterTakeOver: return takeOverAfterQuestion(this, reg, table, order);
     case TableAccess::Refused: refuseTable(this); break;
     }
     return false;

@@ -6,14 +6,12 @@
 
 namespace morvel {
 
-bool takeOverAfterQuestion(QWidget* screen, const Services& services, Id table, const std::optional<OpenTable>* seen)
+bool takeOverAfterQuestion(QWidget* screen, const Services& services, Id table, const std::optional<OpenTable>& seen)
 {
     const int answer = MsgCstm(screen, "Tisch wird von einer anderen Kasse bedient.\nTrotzdem übergeben?",
                                "Tisch übergeben...", MessageIcon::None, 1, {"ja", "nein"});
-    if (answer == 1 && seen)
-        takeOverSeenOrder(services, table, *seen);
-    else if (answer == 1)
-        takeOverTable(services, table);
+    if (answer == 1)
+        takeOverSeenOrder(services, table, seen);
     return answer == 1;
 }
 

@@ -11,10 +11,9 @@ namespace morvel {
 
 struct Services;
 
-/// Asks whether a table is to be taken from another register, and on "ja" takes it over. True when it did. Given the
-/// order that the operator was shown, it takes over only that one.
-bool takeOverAfterQuestion(QWidget* screen, const Services& services, Id table,
-                           const std::optional<OpenTable>* seen = nullptr);
+/// Asks whether a table is to be taken from another register, and on "ja" takes over the order that the operator was
+/// shown, `seen`; refused when the table holds another or none by now. True when it did.
+bool takeOverAfterQuestion(QWidget* screen, const Services& services, Id table, const std::optional<OpenTable>& seen);
 
 /// Tells the operator that somebody else serves the table.
 void refuseTable(QWidget* screen);
