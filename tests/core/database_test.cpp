@@ -1,10 +1,13 @@
 #include "core/db/connection.h"
+#include "core/db/dialect.h"
 #include "core/db/sql_text.h"
 #include "core/db/table_copy.h"
 #include "core/db/transaction.h"
 #include "core/failure.h"
 #include "core/records/bills.h"
+#include "core/records/closings.h"
 #include "core/records/order_lines.h"
+#include "core/records/register_data.h"
 #include "support/core/core_rig.h"
 #include "support/core/database_checks.h"
 
@@ -335,7 +338,8 @@ TEST_P(DatabaseTest, AnInnerTransactionThatOnlyReadIsGivenUpWithoutHarm)
 
 TEST_P(DatabaseTest, ASteadyValueIsReadOncePerTransactionAndAgainAfterAWriteOrARollback)
 {
-    const auto count = [&] { return db.steadyValue("tbl_temp", "SELECT COUNT(*) FROM tbl_temp").integer(); };
+    static constexpr SteadyRead lines("SELECT COUNT(*) FROM tbl_temp");
+    const auto count = [&] { return db.steadyValue(lines).integer(); };
     Transaction transaction(db);
     addLine("eins");
     const Traffic before = db.traffic();
@@ -353,6 +357,55 @@ TEST_P(DatabaseTest, ASteadyValueIsReadOncePerTransactionAndAgainAfterAWriteOrAR
     transaction.commit();
     addLine("vier");
     EXPECT_EQ(count(), 3);
+}
+
+TEST_P(DatabaseTest, AWriteForgetsTheSteadyValuesOfTheTableItChangesOnly)
+{
+    static constexpr SteadyRead lines("SELECT COUNT(*) FROM tbl_temp");
+    static constexpr SteadyRead tables("SELECT COUNT(*) FROM tbl_tische");
+    addLine("eins");
+    Transaction transaction(db);
+    EXPECT_EQ(db.steadyValue(lines).integer(), 1);
+    EXPECT_EQ(db.steadyValue(tables).integer(), 0);
+    db.execute("INSERT INTO tbl_tische (BonNr) SELECT MAX(tpBonID) FROM tbl_temp");
+    const Traffic before = db.traffic();
+    EXPECT_EQ(db.steadyValue(lines).integer(), 1);
+    EXPECT_EQ((db.traffic() - before).roundTrips, 0) << "naming tbl_temp is not writing to it";
+    EXPECT_EQ(db.steadyValue(tables).integer(), 1);
+    EXPECT_EQ((db.traffic() - before).roundTrips, 1);
+    transaction.commit();
+}
+
+TEST_P(DatabaseTest, UnderTestASteadyValueToldWrongFailsAndTheCheckCostsNoRoundTrip)
+{
+    static constexpr SteadyRead lines("SELECT COUNT(*) FROM tbl_temp");
+    addLine("eins");
+    Transaction transaction(db);
+    const Traffic before = db.traffic();
+    EXPECT_THROW(db.knowSteadyValue(lines, {}, 2), ProgramError);
+    db.knowSteadyValue(lines, {}, 1);
+    db.insertLater("tbl_temp", {{"tpProdName", "zwei"}});
+    db.knowSteadyValue(lines, {}, 2); // read again behind the write that waits
+    EXPECT_EQ(db.steadyValue(lines).integer(), 2);
+    const Traffic used = db.traffic() - before;
+    EXPECT_EQ(used.statements, 1) << "the insert; the checks are not counted";
+    EXPECT_EQ(used.roundTrips, db.dialect().sendsTogether() ? 0 : 1) << "on a server the insert waits for the commit";
+    transaction.commit();
+}
+
+TEST_P(DatabaseTest, ACombinedReadThatDisagreesWithItsGetterFailsTheTestThatMakesIt)
+{
+    Transaction transaction(db);
+    // The open period is the last closing's number and one; a read that forgot the one is caught where it is told.
+    const Row row = db.row("SELECT (SELECT MAX(Nr) FROM tbl_zabschlag) AS LastClosing, "
+                           "(SELECT MIN(KASSE_SERIENNR) FROM Stamm_Kassen) AS RegisterSerial")
+                        .value();
+    EXPECT_THROW(knowOpenPeriod(db, row["LastClosing"].integer()), ProgramError);
+    knowOpenPeriod(db, row["LastClosing"].integer() + 1);
+    EXPECT_THROW(knowKasseSeriennr(db, 1, ""), ProgramError) << "no serial is Null, not an empty text";
+    knowKasseSeriennr(db, 1, row["RegisterSerial"]);
+    EXPECT_EQ(GetNextZAbschlagNr(db), 1);
+    transaction.commit();
 }
 
 TEST_P(DatabaseTest, ATransactionWithAFailedStatementCannotCommit)

@@ -15,10 +15,7 @@ QString lastBillIdQueryText(const Dialect& dialect)
 }
 
 /// The highest id ever given, so that a bill deleted before the first operation leaves its id unused.
-const QString& lastBillIdQuery(const Database& db)
-{
-    return onceForEachEngine<lastBillIdQueryText>(db.dialect());
-}
+constexpr SteadyRead lastBillIdQuery(lastBillIdQueryText);
 
 Bill readBill(const Row& row)
 {
@@ -108,7 +105,7 @@ QString lastBillIdExpression(const Dialect& dialect)
 
 void knowLastBillId(Database& db, const Value& last)
 {
-    db.knowSteadyValue("tbl_bestellungen", lastBillIdQuery(db), {}, last);
+    db.knowSteadyValue(lastBillIdQuery, {}, last);
 }
 
 Id insertBill(const Services& services, const Bill& bill)
@@ -118,7 +115,7 @@ Id insertBill(const Services& services, const Bill& bill)
     // follows the highest ever given, so no two bills share an id.
     Database& db = services.db;
     Transaction transaction(db);
-    const Id id = db.steadyValue("tbl_bestellungen", lastBillIdQuery(db)).integer() + 1;
+    const Id id = db.steadyValue(lastBillIdQuery).integer() + 1;
     const QString checked = bill.date.toString(u"ddMMyyyyHHmmss") + bill.number;
     db.insertLater("tbl_bestellungen", {{"ID", id},
                                         {"Rechnungsnr", bill.number},

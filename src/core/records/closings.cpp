@@ -54,18 +54,18 @@ std::optional<Closing> findClosing(Database& db, Id number)
 
 namespace {
 
-constexpr const char* lastClosingNumber = "SELECT MAX(Nr) FROM tbl_zabschlag";
+constexpr SteadyRead lastClosingNumber("SELECT COALESCE(MAX(Nr), 0) FROM tbl_zabschlag");
 
 } // namespace
 
 Id GetNextZAbschlagNr(Database& db)
 {
-    return db.steadyValue("tbl_zabschlag", lastClosingNumber).integer() + 1;
+    return db.steadyValue(lastClosingNumber).integer() + 1;
 }
 
 void knowOpenPeriod(Database& db, Id period)
 {
-    db.knowSteadyValue("tbl_zabschlag", lastClosingNumber, {}, period - 1);
+    db.knowSteadyValue(lastClosingNumber, {}, period - 1);
 }
 
 QDateTime GetLastZDate(const Services& services)

@@ -6,17 +6,18 @@
 namespace morvel {
 
 namespace {
-constexpr const char* serialNumber = "SELECT KASSE_SERIENNR FROM Stamm_Kassen WHERE Z_NR = ? ORDER BY ID";
+constexpr SteadyRead serialNumber("SELECT KASSE_SERIENNR FROM Stamm_Kassen WHERE ID = "
+                                  "(SELECT MIN(ID) FROM Stamm_Kassen WHERE Z_NR = ?)");
 } // namespace
 
 QString GetKasseSeriennr(Database& db)
 {
-    return db.steadyValue("Stamm_Kassen", serialNumber, {GetNextZAbschlagNr(db)}).text();
+    return db.steadyValue(serialNumber, {GetNextZAbschlagNr(db)}).text();
 }
 
-void knowKasseSeriennr(Database& db, const QString& serial)
+void knowKasseSeriennr(Database& db, Id period, const Value& serial)
 {
-    db.knowSteadyValue("Stamm_Kassen", serialNumber, {GetNextZAbschlagNr(db)}, serial);
+    db.knowSteadyValue(serialNumber, {period}, serial);
 }
 
 } // namespace morvel

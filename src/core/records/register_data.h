@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/db/value.h"
+
 #include <QString>
 
 namespace morvel {
@@ -8,7 +10,7 @@ class Database;
 
 /// The register's serial number in the open period's master data; "" when none was entered.
 QString GetKasseSeriennr(Database& db);
-/// For a transaction that has read it along with other things.
-void knowKasseSeriennr(Database& db, const QString& serial);
+/// For a transaction that has read it, as Null when there is none, along with other things.
+void knowKasseSeriennr(Database& db, Id period, const Value& serial);
 
 } // namespace morvel

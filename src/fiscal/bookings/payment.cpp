@@ -192,10 +192,11 @@ SteadyValues steadyValuesOf(const Till& till, const Payment& payment, const Row&
     Database& db = till.db;
     if (payment.customerAsShown)
         checkCustomer(row, payment);
-    knowOpenPeriod(db, row["LastClosing"].integer() + 1);
+    const Id period = row["LastClosing"].integer() + 1;
+    knowOpenPeriod(db, period);
     knowOrderJournalStart(db, payment.orderNumber, row["OrderStart"]);
-    knowOpenPeriodTseId(db, till.tse.serial(), row["TseId"].integer());
-    knowKasseSeriennr(db, row["RegisterSerial"].text());
+    knowOpenPeriodTseId(db, period, till.tse.serial(), row["TseId"]);
+    knowKasseSeriennr(db, period, row["RegisterSerial"]);
     knowLastFinalBonId(db, row["LastBonId"]);
     knowLastBillId(db, row["LastBill"]);
     const bool oneCounter = row["Counters"].integer() == 1;

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int certificateColumnLength = 1000;
 
-constexpr const char* tseIdQuery = "SELECT TSE_ID FROM Stamm_TSE WHERE Z_NR = ? AND TSE_SERIAL = ?";
+constexpr SteadyRead tseIdQuery("SELECT MIN(TSE_ID) FROM Stamm_TSE WHERE Z_NR = ? AND TSE_SERIAL = ?");
 
 void insertVatRow(const Services& services, Id period, const Vat& vat, const QString& description)
 {
@@ -28,12 +28,12 @@ void insertVatRow(const Services& services, Id period, const Vat& vat, const QSt
 
 Id openPeriodTseId(Database& db, const QString& serial)
 {
-    return db.steadyValue("Stamm_TSE", tseIdQuery, {GetNextZAbschlagNr(db), serial}).integer();
+    return db.steadyValue(tseIdQuery, {GetNextZAbschlagNr(db), serial}).integer();
 }
 
-void knowOpenPeriodTseId(Database& db, const QString& serial, Id id)
+void knowOpenPeriodTseId(Database& db, Id period, const QString& serial, const Value& id)
 {
-    db.knowSteadyValue("Stamm_TSE", tseIdQuery, {GetNextZAbschlagNr(db), serial}, id);
+    db.knowSteadyValue(tseIdQuery, {period, serial}, id);
 }
 
 Id enrolTse(const Services& services, const TseIdentity& identity)

@@ -15,8 +15,8 @@ struct TseIdentity;
 
 /// The TSE_ID of the device with that serial number in the open period; 0 when it has none.
 Id openPeriodTseId(Database& db, const QString& serial);
-/// For a transaction that has read it along with other things.
-void knowOpenPeriodTseId(Database& db, const QString& serial, Id id);
+/// For a transaction that has read it, as Null when there is none, along with other things.
+void knowOpenPeriodTseId(Database& db, Id period, const QString& serial, const Value& id);
 
 /// The TSE_ID of the device in the open period, which gets its Stamm_TSE row unless it has one.
 Id enrolTse(const Services& services, const TseIdentity& identity);

@@ -143,12 +143,13 @@ OrderFacts readOrderFacts(const Till& till, Id orderNumber, Id categoryId, bool 
                {openBonId(orderNumber), orderNumber, orderNumber, currentPersonalId(till.session), categoryId,
                 tseSerial})
             .value();
-    knowOpenPeriod(db, facts["Period"].integer());
+    const Id openPeriod = facts["Period"].integer();
+    knowOpenPeriod(db, openPeriod);
     if (categoryId != 0)
-        knowKategorieName(db, categoryId, facts["Category"].text());
+        knowKategorieName(db, categoryId, facts["Category"]);
     if (!tseSerial.isEmpty())
-        knowOpenPeriodTseId(db, tseSerial, facts["TseId"].integer());
-    knowKasseSeriennr(db, facts["Serial"].text());
+        knowOpenPeriodTseId(db, openPeriod, tseSerial, facts["TseId"]);
+    knowKasseSeriennr(db, openPeriod, facts["Serial"]);
 
     const Value& active = facts["TableActive"];
     return {.headPeriod = facts["HeadPeriod"].integer(),
@@ -242,18 +243,18 @@ std::vector<QString> endAllOrderJournals(const Services& services, Id period)
 
 namespace {
 
-constexpr const char* journalStart = "SELECT BON_START FROM Bonkopf WHERE BON_ID = ?";
+constexpr SteadyRead journalStart("SELECT MIN(BON_START) FROM Bonkopf WHERE BON_ID = ?");
 
 } // namespace
 
 QString orderJournalStart(Database& db, Id orderNumber)
 {
-    return db.steadyValue("Bonkopf", journalStart, {openBonId(orderNumber)}).text();
+    return db.steadyValue(journalStart, {openBonId(orderNumber)}).text();
 }
 
 void knowOrderJournalStart(Database& db, Id orderNumber, const Value& start)
 {
-    db.knowSteadyValue("Bonkopf", journalStart, {openBonId(orderNumber)}, start);
+    db.knowSteadyValue(journalStart, {openBonId(orderNumber)}, start);
 }
 
 } // namespace morvel

@@ -14,7 +14,7 @@ namespace morvel {
 namespace {
 
 constexpr int bonIdDigits = 10;
-constexpr const char* lastFinalBonIdQuery = "SELECT MAX(LastBonID) FROM tbl_BonID";
+constexpr SteadyRead lastFinalBonIdQuery("SELECT MAX(LastBonID) FROM tbl_BonID");
 
 void append(Fields& fields, const Fields& more)
 {
@@ -89,7 +89,7 @@ std::vector<QString> nextFinalBonIds(Database& db, qint64 count)
     // No other register writes while the transaction lasts: the counter is read once, and its new value waits to
     // go with the transaction's next statement.
     Transaction transaction(db);
-    const Value before = db.steadyValue("tbl_BonID", lastFinalBonIdQuery);
+    const Value before = db.steadyValue(lastFinalBonIdQuery);
     const Id last = before.integer() + count;
     if (before.isNull())
         db.insertLater("tbl_BonID", {{"LastBonID", last}});
@@ -105,7 +105,7 @@ std::vector<QString> nextFinalBonIds(Database& db, qint64 count)
 
 void knowLastFinalBonId(Database& db, const Value& last)
 {
-    db.knowSteadyValue("tbl_BonID", lastFinalBonIdQuery, {}, last);
+    db.knowSteadyValue(lastFinalBonIdQuery, {}, last);
 }
 
 Fields periodRowFields(const Services& services, Id period, Fields fields)
