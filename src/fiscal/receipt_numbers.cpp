@@ -2,6 +2,7 @@
 
 #include "core/db/transaction.h"
 #include "core/failure.h"
+#include "core/logging.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
 
@@ -81,7 +82,7 @@ void noteCounterAfterCommit(const Services& services, const SettingKey& key, con
         try {
             settings.SetINIValue(key, value);
         } catch (const Failure& failure) {
-            qWarning("%s not written: %s", key.key, failure.what());
+            qCWarning(fiscalLog).noquote() << key.key << "not written:" << failure.what();
         }
     });
 }

@@ -429,7 +429,7 @@ void Database::insertRows(const char* table, const std::vector<Fields>& rows)
         Values values;
         for (std::size_t index = first; index < first + count; ++index) {
             if (rows[index].size() != rows.front().size())
-                throw std::logic_error("rows of one insert differ in their columns");
+                throw ProgramError("rows of one insert differ in their columns");
             for (const Field& field : rows[index])
                 values.push_back(field.value);
         }

@@ -1,5 +1,6 @@
 #include "widgets/office/settings_binding.h"
 
+#include "core/failure.h"
 #include "widgets/look/marks.h"
 
 #include <QAbstractButton>
@@ -8,15 +9,12 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
-#include <stdexcept>
-
 namespace morvel {
 namespace {
 
 [[noreturn]] void refuseControl(const BoundSetting& setting)
 {
-    throw std::logic_error("The control " + setting.control.toStdString() + " cannot show the setting " +
-                           setting.key.key + ".");
+    throw ProgramError("The control " + setting.control + " cannot show the setting " + setting.key.key + ".");
 }
 
 std::optional<int> wholeNumber(const QString& text)
@@ -33,7 +31,7 @@ SettingsBinding::SettingsBinding(QWidget* tab, std::vector<BoundSetting> table)
     for (BoundSetting& setting : table) {
         QWidget* control = tab->findChild<QWidget*>(setting.control);
         if (!control)
-            throw std::logic_error("There is no control named " + setting.control.toStdString() + ".");
+            throw ProgramError("There is no control named " + setting.control + ".");
         bindings.push_back({std::move(setting), control, {}});
     }
 }
