@@ -27,6 +27,8 @@ class ProgramSettingsScreen : public OfficeScreen {
     Q_OBJECT
 
 public:
+    static constexpr bool writesLiveFiles = true; ///< the register's settings or data files
+
     /// The numbers of the tabs as the register has always counted them; there is no 3.
     enum Tab { Appearance = 0, Company = 1, RegisterData = 2, Network = 3, Tse = 4 };
 
