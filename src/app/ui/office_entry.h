@@ -76,7 +76,13 @@ public:
     constexpr EntryRight(std::nullopt_t) : own(true) {}
 
     /// The right that applies, given the menu's.
-    constexpr std::optional<Right> within(std::optional<Right> ofMenu) const { return own ? right : ofMenu; }
+    constexpr std::optional<Right> within(std::optional<Right> ofMenu) const
+    {
+        if (own)
+            return right;
+        // Not a copy of an unset value, which the optimiser would take for a read of it.
+        return ofMenu ? std::optional(*ofMenu) : std::nullopt;
+    }
 
 private:
     bool own = false;
