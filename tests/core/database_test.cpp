@@ -231,13 +231,19 @@ TEST_P(DatabaseTest, SearchIgnoresCaseAndTakesWildcardsLiterally)
 
 TEST_P(DatabaseTest, AKeyOfADeletedRowIsNotGivenAgainByTheRowsThatTheRegisterNumbers)
 {
-    insertBill(services, {});
-    const Id bill = insertBill(services, {});
+    const auto addBill = [&] {
+        Transaction transaction(db);
+        const Id id = insertBill(transaction, services, {});
+        transaction.commit();
+        return id;
+    };
+    addBill();
+    const Id bill = addBill();
     const Id line = insertOrderLine(db, {.orderNumber = 5, .plu = "100"}).id;
     db.execute("DELETE FROM tbl_bestellungen");
     db.execute("DELETE FROM tbl_temp");
 
-    EXPECT_EQ(insertBill(services, {}), bill + 1);
+    EXPECT_EQ(addBill(), bill + 1);
     const OrderLine next = insertOrderLine(db, {.orderNumber = 5, .plu = "100"});
     EXPECT_EQ(next.id, line + 1);
     EXPECT_EQ(next.terminalLineId, next.id);

@@ -108,13 +108,12 @@ void knowLastBillId(Database& db, const Value& last)
     db.knowSteadyValue(lastBillIdQuery, {}, last);
 }
 
-Id insertBill(const Services& services, const Bill& bill)
+Id insertBill(Transaction&, const Services& services, const Bill& bill)
 {
     // The register gives the id, not the engine, so that it is known before the row is sent: the row then waits
     // to go with the transaction's next statement. No other register writes while the transaction lasts, and the id
     // follows the highest ever given, so no two bills share an id.
     Database& db = services.db;
-    Transaction transaction(db);
     const Id id = db.steadyValue(lastBillIdQuery).integer() + 1;
     const QString checked = bill.date.toString(u"ddMMyyyyHHmmss") + bill.number;
     db.insertLater("tbl_bestellungen", {{"ID", id},
@@ -153,7 +152,6 @@ Id insertBill(const Services& services, const Bill& bill)
     if (const auto continued = db.dialect().continueKeyStatement(tableNamed("tbl_bestellungen")))
         db.executeLater(*continued);
     knowLastBillId(db, id);
-    transaction.commit();
     return id;
 }
 

@@ -13,6 +13,7 @@ namespace morvel {
 class Database;
 class Dialect;
 struct Services;
+class Transaction;
 
 /// What a cancellation receipt has as its text.
 inline constexpr const char* cancellationBillText = "Storno";
@@ -74,8 +75,9 @@ Id GetLastBestellungID(const Services& services);
 /// Whether the open period has bills.
 bool HasOpenBestellungen(Database& db);
 
-/// Writes the check value too, and returns the ID.
-Id insertBill(const Services& services, const Bill& bill);
+/// Writes the check value too, and returns the ID, which it draws from the highest given: so it is called inside the
+/// transaction that holds the lock from that read to the insert.
+Id insertBill(Transaction& transaction, const Services& services, const Bill& bill);
 /// An expression for the highest bill ID ever given, which the next bill's follows.
 QString lastBillIdExpression(const Dialect& dialect);
 /// Tells the open transaction the highest bill ID, when another read of that expression has already given it.

@@ -76,7 +76,8 @@ BookedReceipt SaveStornoBon(const Till& till, const Cancellation& cancellation)
 
     if (!cancellation.lineId)
         markBillVoided(till.db, original->id);
-    const BookedReceipt booked = storeReceipt(till, receiptOf(till, *original, lines, cancellation.reasonId));
+    const BookedReceipt booked =
+        storeReceipt(transaction, till, receiptOf(till, *original, lines, cancellation.reasonId));
     WriteAuswertung(till, "Artikel stornieren | Bon: " + booked.number + " | zu Bon: " + original->number);
     transaction.commit();
     return booked;

@@ -34,7 +34,7 @@ BookedReceipt SaveEinAusBon(const Till& till, const CashMovement& movement)
     receipt.bill.withdrawal = !deposit;
     receipt.cashMovementCase = movement.businessCase;
     receipt.lines = {singleLine({}, name, deposit ? amount : -amount, {vat_key::notTaxable, movement.vatPercent})};
-    const BookedReceipt booked = storeReceipt(till, receipt);
+    const BookedReceipt booked = storeReceipt(transaction, till, receipt);
     WriteAuswertung(till,
                     QString("%1: %2 | Bon: %3 | %4").arg(name, formatCents(amount), booked.number, movement.purpose));
     transaction.commit();

@@ -353,10 +353,10 @@ BookedReceipt SaveBon(const Till& till, const Payment& payment)
         receipt.bill.started = orderJournalStart(till.db, payment.orderNumber);
     // The order's rows that the receipt leaves get their final id with the receipt's, drawn after it.
     const bool endsJournal = !receipt.bill.started.isEmpty() && !lines.orderKeepsLines;
-    const std::vector<QString> journalIds = nextFinalBonIds(till.db, endsJournal ? 2 : 1);
+    const std::vector<QString> journalIds = nextFinalBonIds(transaction, till.db, endsJournal ? 2 : 1);
     receipt.bill.journalId = journalIds.front();
     const bool keepsPositions = orderKeepsPositions(read, receipt);
-    BookedReceipt booked = storeReceipt(till, std::move(receipt), [&] {
+    BookedReceipt booked = storeReceipt(transaction, till, std::move(receipt), [&] {
         settle(till.db, lines.paid);
         if (payment.orderNumber != 0)
             knowOrderHasLines(till.db, payment.orderNumber, lines.orderKeepsLines); // as the lines now stand

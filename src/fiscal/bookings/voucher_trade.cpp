@@ -51,7 +51,7 @@ BookedReceipt SaveGutscheinVerkauf(const Till& till, const VoucherSale& sale)
     receipt.bill.eatIn = true;
     receipt.lines = {singleLine(lineKindCode(LineKind::VoucherSold), receipt.bill.text, amount, vat)};
     receipt.lines.front().sold.voucherNumber = sale.code;
-    const BookedReceipt booked = storeReceipt(till, receipt);
+    const BookedReceipt booked = storeReceipt(transaction, till, receipt);
     transaction.commit();
     return booked;
 }
@@ -73,7 +73,7 @@ std::optional<BookedReceipt> StornoGutscheinBon(const Till& till, const Voucher&
     receipt.takesBack = findBill(till.db, line->billId);
     receipt.lines = {{*line}};
     describeRefund(receipt.bill, receipt.takesBack.value(), reason);
-    const BookedReceipt booked = storeReceipt(till, receipt);
+    const BookedReceipt booked = storeReceipt(transaction, till, receipt);
     WriteAuswertung(till, "Storno Gutschein: " + booked.number + "| " + method);
     transaction.commit();
     return booked;

@@ -36,14 +36,10 @@ void knowOpenPeriodTseId(Database& db, Id period, const QString& serial, const V
     db.knowSteadyValue(tseIdQuery, {period, serial}, id);
 }
 
-Id enrolTse(const Services& services, const TseIdentity& identity)
+Id enrolTse(Transaction&, const Services& services, const TseIdentity& identity)
 {
     Database& db = services.db;
-    if (const Id known = openPeriodTseId(db, identity.serial))
-        return known;
-
-    Transaction transaction(db);
-    Id id = openPeriodTseId(db, identity.serial); // a register that shares the device may have been quicker
+    Id id = openPeriodTseId(db, identity.serial);
     if (id == 0) {
         const Id period = GetNextZAbschlagNr(db);
         id = db.value("SELECT MAX(TSE_ID) FROM Stamm_TSE WHERE Z_NR = ?", {period}).integer() + 1;
@@ -57,7 +53,6 @@ Id enrolTse(const Services& services, const TseIdentity& identity)
                          {"TSE_ZERTIFIKAT_I", identity.certificate.left(certificateColumnLength)},
                          {"TSE_ZERTIFIKAT_II", identity.certificate.mid(certificateColumnLength)}});
     }
-    transaction.commit();
     return id;
 }
 

@@ -11,6 +11,7 @@ namespace morvel {
 
 class Database;
 struct Services;
+class Transaction;
 struct TseIdentity;
 
 /// The TSE_ID of the device with that serial number in the open period; 0 when it has none.
@@ -18,8 +19,9 @@ Id openPeriodTseId(Database& db, const QString& serial);
 /// For a transaction that has read it, as Null when there is none, along with other things.
 void knowOpenPeriodTseId(Database& db, Id period, const QString& serial, const Value& id);
 
-/// The TSE_ID of the device in the open period, which gets its Stamm_TSE row unless it has one.
-Id enrolTse(const Services& services, const TseIdentity& identity);
+/// The TSE_ID of the device in the open period, which gets its Stamm_TSE row unless it has one; inside the
+/// transaction that holds the lock from the read to the insert, as a register that shares the device may be quicker.
+Id enrolTse(Transaction& transaction, const Services& services, const TseIdentity& identity);
 
 /// Adds a VAT rate to the open period's master data.
 void InsertStammUSt(const Services& services, const Vat& vat, const QString& description);

@@ -117,9 +117,9 @@ void renameAll(Database& db, const std::vector<QString>& bonIds, const std::vect
     });
 }
 
-void giveFinalId(const Services& services, const QString& bonId)
+void giveFinalId(Transaction& transaction, const Services& services, const QString& bonId)
 {
-    rename(services.db, bonId, nextFinalBonId(services.db), formatIsoDateTime(services.clock.now()));
+    rename(services.db, bonId, nextFinalBonId(transaction, services.db), formatIsoDateTime(services.clock.now()));
 }
 
 } // namespace
@@ -219,7 +219,7 @@ void endOrderJournal(const Services& services, Id orderNumber)
         return; // without waiting for the other registers
     Transaction transaction(services.db);
     if (isOpen())
-        giveFinalId(services, openBonId(orderNumber));
+        giveFinalId(transaction, services, openBonId(orderNumber));
     transaction.commit();
 }
 
@@ -235,7 +235,7 @@ std::vector<QString> endAllOrderJournals(const Services& services, Id period)
     const std::vector<QString> open =
         db.list("SELECT BON_ID FROM Bonkopf WHERE Z_NR = ? AND BON_TYP = ? AND BON_ENDE = '' ORDER BY BON_START, ID",
                 {period, orderJournalType}, [](const Row& head) { return head["BON_ID"].text(); });
-    const std::vector<QString> finalIds = nextFinalBonIds(db, qint64(open.size()));
+    const std::vector<QString> finalIds = nextFinalBonIds(transaction, db, qint64(open.size()));
     renameAll(db, open, finalIds, formatIsoDateTime(services.clock.now()));
     transaction.commit();
     return finalIds;

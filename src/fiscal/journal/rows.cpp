@@ -77,18 +77,17 @@ JournalPosition describedPosition(const Services& services, const QString& plu, 
     return position;
 }
 
-QString nextFinalBonId(Database& db)
+QString nextFinalBonId(Transaction& transaction, Database& db)
 {
-    return nextFinalBonIds(db, 1).front();
+    return nextFinalBonIds(transaction, db, 1).front();
 }
 
-std::vector<QString> nextFinalBonIds(Database& db, qint64 count)
+std::vector<QString> nextFinalBonIds(Transaction&, Database& db, qint64 count)
 {
     if (count <= 0)
         return {};
     // No other register writes while the transaction lasts: the counter is read once, and its new value waits to
     // go with the transaction's next statement.
-    Transaction transaction(db);
     const Value before = db.steadyValue(lastFinalBonIdQuery);
     const Id last = before.integer() + count;
     if (before.isNull())
@@ -96,7 +95,6 @@ std::vector<QString> nextFinalBonIds(Database& db, qint64 count)
     else
         db.executeLater("UPDATE tbl_BonID SET LastBonID = ?", {last});
     knowLastFinalBonId(db, last);
-    transaction.commit();
     std::vector<QString> ids;
     for (Id next = last - count + 1; next <= last; ++next)
         ids.push_back(QString::number(next).rightJustified(bonIdDigits, u'0'));

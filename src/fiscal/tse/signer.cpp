@@ -1,5 +1,6 @@
 #include "fiscal/tse/signer.h"
 
+#include "core/db/transaction.h"
 #include "core/failure.h"
 #include "core/logging.h"
 #include "core/records/register_data.h"
@@ -87,7 +88,9 @@ QString Signer::CheckTSEAtStart(std::shared_ptr<Tse> found)
                "Administrator muss sie bei der Anmeldung im Office bestätigen";
     }
     lastCounter = journalSerial == identity.serial ? journalCounter : 0;
-    enrolTse(services, identity);
+    Transaction transaction(services.db);
+    enrolTse(transaction, services, identity);
+    transaction.commit();
     active = true;
     return {};
 }
@@ -171,7 +174,9 @@ TseTransaction Signer::TSEStartTransaction()
         return notStarted(0, TseCode::NoDevice);
     }
 
-    const Id tseId = enrolTse(services, identity);
+    Transaction transaction(services.db); // inside the booking's, which it costs nothing
+    const Id tseId = enrolTse(transaction, services, identity);
+    transaction.commit();
     const QString client = clientId();
     const TseReply reply = startWithRetries(client);
     if (reply.code != TseCode::Ok) {
