@@ -28,7 +28,7 @@ BookedReceipt SaveEinAusBon(const Till& till, const CashMovement& movement)
     if (const Cents drawer = deposit ? 0 : expectedCash(till.db); !deposit && amount > drawer)
         throw Failure(QString("Die Entnahme ist größer als das Bargeld in der Kasse. In der Kasse sollten %1 EUR sein.")
                           .arg(formatCents(drawer)));
-    DraftReceipt receipt = newReceipt(till, GetNextBonNr(till.db), cash);
+    DraftReceipt receipt = newReceipt(till, GetNextBonNr(transaction, till.db), cash);
     receipt.bill.text = name;
     receipt.bill.deposit = deposit;
     receipt.bill.withdrawal = !deposit;

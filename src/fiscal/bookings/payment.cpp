@@ -246,12 +246,12 @@ OrderReading readOrder(const Till& till, const Payment& payment)
             std::move(positionsOfLines)};
 }
 
-DraftReceipt receiptOf(const Till& till, const Payment& payment, const OrderReading& read)
+DraftReceipt receiptOf(Transaction& transaction, const Till& till, const Payment& payment, const OrderReading& read)
 {
     const Services& services = till;
     const SteadyValues& steady = read.steady;
-    const QString number =
-        steady.receiptCounter ? GetNextBonNrAfter(services.db, *steady.receiptCounter) : GetNextBonNr(services.db);
+    const QString number = steady.receiptCounter ? GetNextBonNrAfter(transaction, services.db, *steady.receiptCounter)
+                                                 : GetNextBonNr(transaction, services.db);
     DraftReceipt receipt = newReceipt(services, number, steady.method);
     receipt.operatorLogin = steady.operatorLogin;
     receipt.orderNumber = payment.orderNumber;
@@ -348,7 +348,7 @@ BookedReceipt SaveBon(const Till& till, const Payment& payment)
     Transaction transaction(till.db);
     const OrderReading read = readOrder(till, payment);
     const CheckedLines& lines = read.lines;
-    DraftReceipt receipt = receiptOf(till, payment, read);
+    DraftReceipt receipt = receiptOf(transaction, till, payment, read);
     if (payment.orderNumber != 0)
         receipt.bill.started = orderJournalStart(till.db, payment.orderNumber);
     // The order's rows that the receipt leaves get their final id with the receipt's, drawn after it.

@@ -68,7 +68,7 @@ std::optional<BookedReceipt> StornoGutscheinBon(const Till& till, const Voucher&
     line->price = -roundTo(voucher.value, 2);
     line->voided = true;
 
-    DraftReceipt receipt = newReceipt(till, GetNextBonNr(till.db), paymentMethodNamed(till.db, method));
+    DraftReceipt receipt = newReceipt(till, GetNextBonNr(transaction, till.db), paymentMethodNamed(till.db, method));
     receipt.name = "GutscheinStorno";
     receipt.takesBack = findBill(till.db, line->billId);
     receipt.lines = {{*line}};
