@@ -401,16 +401,18 @@ TEST_P(DatabaseTest, UnderTestASteadyValueToldWrongFailsAndTheCheckCostsNoRoundT
 
 TEST_P(DatabaseTest, ACombinedReadThatDisagreesWithItsGetterFailsTheTestThatMakesIt)
 {
+    db.insert("tbl_zabschlag", {{"Nr", 3}});
     Transaction transaction(db);
     // The open period is the last closing's number and one; a read that forgot the one is caught where it is told.
-    const Row row = db.row("SELECT (SELECT MAX(Nr) FROM tbl_zabschlag) AS LastClosing, "
-                           "(SELECT MIN(KASSE_SERIENNR) FROM Stamm_Kassen) AS RegisterSerial")
+    const Row row = db.row("SELECT " + lastClosingRead.inside(db.dialect()) + " AS LastClosing, " +
+                               registerSerialRead.inside(db.dialect(), {"?"}) + " AS RegisterSerial",
+                           {4})
                         .value();
     EXPECT_THROW(knowOpenPeriod(db, row["LastClosing"].integer()), ProgramError);
     knowOpenPeriod(db, row["LastClosing"].integer() + 1);
-    EXPECT_THROW(knowKasseSeriennr(db, 1, ""), ProgramError) << "no serial is Null, not an empty text";
-    knowKasseSeriennr(db, 1, row["RegisterSerial"]);
-    EXPECT_EQ(GetNextZAbschlagNr(db), 1);
+    EXPECT_THROW(knowKasseSeriennr(db, 4, ""), ProgramError) << "no serial is Null, not an empty text";
+    knowKasseSeriennr(db, 4, row["RegisterSerial"]);
+    EXPECT_EQ(GetNextZAbschlagNr(db), 4);
     transaction.commit();
 }
 

@@ -12,6 +12,22 @@ QString SteadyRead::sql(const Dialect& dialect) const
     return fixed ? QString(fixed) : forEngine(dialect);
 }
 
+QString SteadyRead::inside(const Dialect& dialect, const QStringList& expressions) const
+{
+    const QString text = sql(dialect);
+    if (text.count(u'?') != expressions.size())
+        throw ProgramError("A steady read takes as many expressions as it has marks: " + text);
+    QString combined = "(";
+    auto expression = expressions.begin();
+    for (const QChar character : text) {
+        if (character == u'?')
+            combined += *expression++;
+        else
+            combined += character;
+    }
+    return combined + ')';
+}
+
 QStringList tablesRead(const QString& sql)
 {
     static const QRegularExpression source(R"(\b(?:FROM|JOIN)\s+([A-Za-z_][A-Za-z0-9_]*))",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace morvel {
 
@@ -17,6 +18,10 @@ public:
     constexpr explicit SteadyRead(QString (*forEngine)(const Dialect&)) : forEngine(forEngine) {}
 
     QString sql(const Dialect& dialect) const;
+
+    /// The read as a subquery of a combined read, in parentheses, each "?" in turn replaced by one of the
+    /// expressions (which may be "?" again). Throws `ProgramError` when their number differs from its marks.
+    QString inside(const Dialect& dialect, const QStringList& expressions = {}) const;
 
 private:
     const char* fixed = nullptr;

@@ -7,15 +7,12 @@
 #include "core/services.h"
 
 namespace morvel {
-namespace {
-
-QString lastBillIdQueryText(const Dialect& dialect)
+QString lastBillIdText(const Dialect& dialect)
 {
     return "SELECT " + lastBillIdExpression(dialect);
 }
 
-/// The highest id ever given, so that a bill deleted before the first operation leaves its id unused.
-constexpr SteadyRead lastBillIdQuery(lastBillIdQueryText);
+namespace {
 
 Bill readBill(const Row& row)
 {
@@ -105,7 +102,7 @@ QString lastBillIdExpression(const Dialect& dialect)
 
 void knowLastBillId(Database& db, const Value& last)
 {
-    db.knowSteadyValue(lastBillIdQuery, {}, last);
+    db.knowSteadyValue(lastBillIdRead, {}, last);
 }
 
 Id insertBill(Transaction&, const Services& services, const Bill& bill)
@@ -114,7 +111,7 @@ Id insertBill(Transaction&, const Services& services, const Bill& bill)
     // to go with the transaction's next statement. No other register writes while the transaction lasts, and the id
     // follows the highest ever given, so no two bills share an id.
     Database& db = services.db;
-    const Id id = db.steadyValue(lastBillIdQuery).integer() + 1;
+    const Id id = db.steadyValue(lastBillIdRead).integer() + 1;
     const QString checked = bill.date.toString(u"ddMMyyyyHHmmss") + bill.number;
     db.insertLater("tbl_bestellungen", {{"ID", id},
                                         {"Rechnungsnr", bill.number},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/steady_read.h"
 #include "core/db/value.h"
 #include "core/records/order_kind.h"
 
@@ -80,6 +81,9 @@ bool HasOpenBestellungen(Database& db);
 Id insertBill(Transaction& transaction, const Services& services, const Bill& bill);
 /// An expression for the highest bill ID ever given, which the next bill's follows.
 QString lastBillIdExpression(const Dialect& dialect);
+QString lastBillIdText(const Dialect& dialect);
+/// The highest bill ID ever given, so that a bill deleted before the first operation leaves its ID unused.
+inline constexpr SteadyRead lastBillIdRead(lastBillIdText);
 /// Tells the open transaction the highest bill ID, when another read of that expression has already given it.
 void knowLastBillId(Database& db, const Value& last);
 

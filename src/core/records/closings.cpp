@@ -52,20 +52,14 @@ std::optional<Closing> findClosing(Database& db, Id number)
     return db.find("SELECT * FROM tbl_zabschlag WHERE Nr = ?", {number}, readClosing);
 }
 
-namespace {
-
-constexpr SteadyRead lastClosingNumber("SELECT COALESCE(MAX(Nr), 0) FROM tbl_zabschlag");
-
-} // namespace
-
 Id GetNextZAbschlagNr(Database& db)
 {
-    return db.steadyValue(lastClosingNumber).integer() + 1;
+    return db.steadyValue(lastClosingRead).integer() + 1;
 }
 
 void knowOpenPeriod(Database& db, Id period)
 {
-    db.knowSteadyValue(lastClosingNumber, {}, period - 1);
+    db.knowSteadyValue(lastClosingRead, {}, period > 1 ? Value(period - 1) : Value());
 }
 
 QDateTime GetLastZDate(const Services& services)

@@ -5,19 +5,14 @@
 
 namespace morvel {
 
-namespace {
-constexpr SteadyRead serialNumber("SELECT KASSE_SERIENNR FROM Stamm_Kassen WHERE ID = "
-                                  "(SELECT MIN(ID) FROM Stamm_Kassen WHERE Z_NR = ?)");
-} // namespace
-
 QString GetKasseSeriennr(Database& db)
 {
-    return db.steadyValue(serialNumber, {GetNextZAbschlagNr(db)}).text();
+    return db.steadyValue(registerSerialRead, {GetNextZAbschlagNr(db)}).text();
 }
 
 void knowKasseSeriennr(Database& db, Id period, const Value& serial)
 {
-    db.knowSteadyValue(serialNumber, {period}, serial);
+    db.knowSteadyValue(registerSerialRead, {period}, serial);
 }
 
 } // namespace morvel

@@ -204,28 +204,30 @@ SteadyValues steadyValuesOf(const Till& till, const Payment& payment, const Row&
             row["OperatorLogin"].text(), oneCounter ? std::optional(row["Counter"].text()) : std::nullopt};
 }
 
-/// The read of a payment's steady values beside its lines, in the dialect's words.
+/// The read of a payment's steady values beside its lines, in the dialect's words: each of them as its record reads
+/// it alone.
 QString steadyRowText(const Dialect& dialect)
 {
     // The first method of that name, and the lone values beside it; the aggregates keep to the tables' indexes.
-    return QString("SELECT z.ZMID, z.ZMNAME, z.ZMAKTIV, z.ZMBAR, z.ZMDRAWER, z.ZMMESSAGE, z.ZAHLART_TYP, z.ZMTEXT, "
-                   "(SELECT MAX(Nr) FROM tbl_zabschlag) AS LastClosing, "
-                   "(SELECT MIN(BON_START) FROM Bonkopf WHERE BON_ID = ?) AS OrderStart, "
-                   "(SELECT COUNT(*) FROM Bonpos WHERE BON_ID = ?) AS OrderPositions, "
-                   "(SELECT Login FROM tbl_personal WHERE PersonalID = ?) AS OperatorLogin, "
-                   "(SELECT MIN(TSE_ID) FROM Stamm_TSE WHERE Z_NR = %1 AND TSE_SERIAL = ?) AS TseId, "
-                   "(SELECT KASSE_SERIENNR FROM Stamm_Kassen WHERE ID = "
-                   "(SELECT MIN(ID) FROM Stamm_Kassen WHERE Z_NR = %1)) AS RegisterSerial, "
-                   "(SELECT COUNT(*) FROM tbl_BonNr) AS Counters, (SELECT MAX(BonNr) FROM tbl_BonNr) AS Counter, "
-                   "(SELECT MAX(LastBonID) FROM tbl_BonID) AS LastBonId, %2 AS LastBill, "
-                   "(SELECT MIN(ID) FROM tbl_tische WHERE BonNr = ? AND BonNr <> 0) AS TableRow, "
-                   "(SELECT KundenNr FROM tbl_tische WHERE ID = (SELECT MIN(ID) FROM tbl_tische WHERE BonNr = ?)) "
-                   "AS TableCustomer, "
-                   "(SELECT KundenRabatt FROM tbl_tische WHERE ID = (SELECT MIN(ID) FROM tbl_tische WHERE BonNr = ?)) "
-                   "AS TableDiscount "
-                   "FROM (SELECT 1 AS One) one LEFT JOIN TBL_ZAHLUNG z ON z.ZMID = "
-                   "(SELECT MIN(ZMID) FROM TBL_ZAHLUNG WHERE fold(ZMNAME) = fold(?))")
-        .arg("COALESCE((SELECT MAX(Nr) FROM tbl_zabschlag), 0) + 1", lastBillIdExpression(dialect));
+    const QString period = "COALESCE(" + lastClosingRead.inside(dialect) + ", 0) + 1";
+    return "SELECT z.ZMID, z.ZMNAME, z.ZMAKTIV, z.ZMBAR, z.ZMDRAWER, z.ZMMESSAGE, z.ZAHLART_TYP, z.ZMTEXT, " +
+           lastClosingRead.inside(dialect) + " AS LastClosing, " + orderJournalStartRead.inside(dialect, {"?"}) +
+           " AS OrderStart, "
+           "(SELECT COUNT(*) FROM Bonpos WHERE BON_ID = ?) AS OrderPositions, "
+           "(SELECT Login FROM tbl_personal WHERE PersonalID = ?) AS OperatorLogin, " +
+           periodTseIdRead.inside(dialect, {period, "?"}) + " AS TseId, " +
+           registerSerialRead.inside(dialect, {period}) +
+           " AS RegisterSerial, "
+           "(SELECT COUNT(*) FROM tbl_BonNr) AS Counters, (SELECT MAX(BonNr) FROM tbl_BonNr) AS Counter, " +
+           lastFinalBonIdRead.inside(dialect) + " AS LastBonId, " + lastBillIdRead.inside(dialect) +
+           " AS LastBill, "
+           "(SELECT MIN(ID) FROM tbl_tische WHERE BonNr = ? AND BonNr <> 0) AS TableRow, "
+           "(SELECT KundenNr FROM tbl_tische WHERE ID = (SELECT MIN(ID) FROM tbl_tische WHERE BonNr = ?)) "
+           "AS TableCustomer, "
+           "(SELECT KundenRabatt FROM tbl_tische WHERE ID = (SELECT MIN(ID) FROM tbl_tische WHERE BonNr = ?)) "
+           "AS TableDiscount "
+           "FROM (SELECT 1 AS One) one LEFT JOIN TBL_ZAHLUNG z ON z.ZMID = "
+           "(SELECT MIN(ZMID) FROM TBL_ZAHLUNG WHERE fold(ZMNAME) = fold(?))";
 }
 
 /// The order's lines checked against the booking list, read with the steady values and the receipt counter.

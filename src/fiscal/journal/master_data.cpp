@@ -16,8 +16,6 @@ namespace {
 
 constexpr int certificateColumnLength = 1000;
 
-constexpr SteadyRead tseIdQuery("SELECT MIN(TSE_ID) FROM Stamm_TSE WHERE Z_NR = ? AND TSE_SERIAL = ?");
-
 void insertVatRow(const Services& services, Id period, const Vat& vat, const QString& description)
 {
     insertPeriodRow(services, "Stamm_USt", period,
@@ -28,12 +26,12 @@ void insertVatRow(const Services& services, Id period, const Vat& vat, const QSt
 
 Id openPeriodTseId(Database& db, const QString& serial)
 {
-    return db.steadyValue(tseIdQuery, {GetNextZAbschlagNr(db), serial}).integer();
+    return db.steadyValue(periodTseIdRead, {GetNextZAbschlagNr(db), serial}).integer();
 }
 
 void knowOpenPeriodTseId(Database& db, Id period, const QString& serial, const Value& id)
 {
-    db.knowSteadyValue(tseIdQuery, {period, serial}, id);
+    db.knowSteadyValue(periodTseIdRead, {period, serial}, id);
 }
 
 Id enrolTse(Transaction&, const Services& services, const TseIdentity& identity)

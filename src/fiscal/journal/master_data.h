@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/steady_read.h"
 #include "core/db/value.h"
 #include "core/records/vat.h"
 
@@ -13,6 +14,9 @@ class Database;
 struct Services;
 class Transaction;
 struct TseIdentity;
+
+/// A TSE's TSE_ID in a period's master data, bound to the period and the serial.
+inline constexpr SteadyRead periodTseIdRead("SELECT MIN(TSE_ID) FROM Stamm_TSE WHERE Z_NR = ? AND TSE_SERIAL = ?");
 
 /// The TSE_ID of the device with that serial number in the open period; 0 when it has none.
 Id openPeriodTseId(Database& db, const QString& serial);

@@ -241,20 +241,14 @@ std::vector<QString> endAllOrderJournals(const Services& services, Id period)
     return finalIds;
 }
 
-namespace {
-
-constexpr SteadyRead journalStart("SELECT MIN(BON_START) FROM Bonkopf WHERE BON_ID = ?");
-
-} // namespace
-
 QString orderJournalStart(Database& db, Id orderNumber)
 {
-    return db.steadyValue(journalStart, {openBonId(orderNumber)}).text();
+    return db.steadyValue(orderJournalStartRead, {openBonId(orderNumber)}).text();
 }
 
 void knowOrderJournalStart(Database& db, Id orderNumber, const Value& start)
 {
-    db.knowSteadyValue(journalStart, {openBonId(orderNumber)}, start);
+    db.knowSteadyValue(orderJournalStartRead, {openBonId(orderNumber)}, start);
 }
 
 } // namespace morvel

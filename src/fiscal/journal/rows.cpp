@@ -14,7 +14,6 @@ namespace morvel {
 namespace {
 
 constexpr int bonIdDigits = 10;
-constexpr SteadyRead lastFinalBonIdQuery("SELECT MAX(LastBonID) FROM tbl_BonID");
 
 void append(Fields& fields, const Fields& more)
 {
@@ -88,7 +87,7 @@ std::vector<QString> nextFinalBonIds(Transaction&, Database& db, qint64 count)
         return {};
     // No other register writes while the transaction lasts: the counter is read once, and its new value waits to
     // go with the transaction's next statement.
-    const Value before = db.steadyValue(lastFinalBonIdQuery);
+    const Value before = db.steadyValue(lastFinalBonIdRead);
     const Id last = before.integer() + count;
     if (before.isNull())
         db.insertLater("tbl_BonID", {{"LastBonID", last}});
@@ -103,7 +102,7 @@ std::vector<QString> nextFinalBonIds(Transaction&, Database& db, qint64 count)
 
 void knowLastFinalBonId(Database& db, const Value& last)
 {
-    db.knowSteadyValue(lastFinalBonIdQuery, {}, last);
+    db.knowSteadyValue(lastFinalBonIdRead, {}, last);
 }
 
 Fields periodRowFields(const Services& services, Id period, Fields fields)

@@ -92,6 +92,9 @@ struct JournalPosition {
 JournalPosition describedPosition(const Services& services, const QString& plu, const QString& name, Id categoryId,
                                   const QString& voucherNumber);
 
+/// The last final BON_ID given, Null before the first.
+inline constexpr SteadyRead lastFinalBonIdRead("SELECT MAX(LastBonID) FROM tbl_BonID");
+
 /// Draws the next final BON_ID, inside the transaction that holds the lock from the read of the last one to its write.
 QString nextFinalBonId(Transaction& transaction, Database& db);
 /// Draws so many in one go, in ascending order.

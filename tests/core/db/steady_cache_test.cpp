@@ -1,3 +1,4 @@
+#include "core/db/dialect.h"
 #include "core/db/steady_cache.h"
 #include "core/failure.h"
 
@@ -41,6 +42,16 @@ TEST(SteadyCache, AReadDependsOnEveryTableItReadsAndOnlyOnTablesOfTheSchema)
               (QStringList{"sqlite_sequence", "tbl_bestellungen"}));
     EXPECT_THROW(tablesRead("SELECT MAX(Nr) FROM tbl_zabschlaege"), ProgramError);
     EXPECT_THROW(tablesRead("SELECT 1"), ProgramError);
+}
+
+TEST(SteadyCache, AReadGoesIntoACombinedOneWithItsMarksTakenByExpressions)
+{
+    static constexpr SteadyRead tseId("SELECT MIN(TSE_ID) FROM Stamm_TSE WHERE Z_NR = ? AND TSE_SERIAL = ?");
+    const Dialect dialect(Engine::Sqlite);
+    EXPECT_EQ(tseId.inside(dialect, {"(SELECT 1)", "?"}),
+              "(SELECT MIN(TSE_ID) FROM Stamm_TSE WHERE Z_NR = (SELECT 1) AND TSE_SERIAL = ?)");
+    EXPECT_THROW(tseId.inside(dialect, {"?"}), ProgramError);
+    EXPECT_THROW(tseId.inside(dialect, {"?", "?", "?"}), ProgramError);
 }
 
 TEST(SteadyCache, AWriteForgetsWhatWasReadOfItsTableAndNothingElse)
