@@ -48,9 +48,9 @@ namespace {
 
 /// Makes a `Screen(needs..., parent)` each time its entry is chosen; `needs` must outlive the office.
 template <typename Screen, typename... Needs>
-auto opens(Needs&... needs)
+ScreenMaker opens(Needs&... needs)
 {
-    return [&needs...](QWidget* parent) -> OfficeScreen* { return new Screen(needs..., parent); };
+    return ScreenMaker::of<Screen>(needs...);
 }
 
 /// Asked when the menu opens, so that switching floor plans on or off acts at once.
@@ -152,33 +152,25 @@ std::vector<OfficeEntry> officeEntries(Application& app)
          opens<VoucherTemplatesScreen>(app.services())},
         OfficeEntry{OfficeMenu::Settings, "mnuProgrammDarstellung", "&Programm - Darstellung",
                     OfficeFormID::ProgramSettings, opens<ProgramSettingsScreen>(app.till())}
-            .guardedBy(untilOrdersAreSettled(app.cashRegister()))
-            .writingLiveFiles(),
+            .guardedBy(untilOrdersAreSettled(app.cashRegister())),
         OfficeEntry{OfficeMenu::Settings, "mnuFunktion", "&Funktionseinstellungen", OfficeFormID::FunctionSettings,
-                    opens<FunctionSettingsScreen>(app.services())}
-            .writingLiveFiles(),
+                    opens<FunctionSettingsScreen>(app.services())},
         OfficeEntry{OfficeMenu::Settings, "mnuFirmendaten", "&Firmendaten", OfficeFormID::CompanyData,
                     opens<CompanyScreen>(app.services())}
-            .shownWhen([] { return false; })
-            .writingLiveFiles(),
+            .shownWhen([] { return false; }),
         OfficeEntry{OfficeMenu::Settings, "mnuSondernzeichen", "&Sondernzeichen", OfficeFormID::SpecialCharacters,
-                    opens<SpecialCharactersScreen>(app.services(), app.devices())}
-            .writingLiveFiles(),
+                    opens<SpecialCharactersScreen>(app.services(), app.devices())},
         OfficeEntry{OfficeMenu::Settings, "mnuKommunikation", "&Kommunikation ", OfficeFormID::RegisterRole,
-                    opens<RegisterRoleScreen>(app.services())}
-            .writingLiveFiles(),
+                    opens<RegisterRoleScreen>(app.services())},
         // Devices and receipts
         OfficeEntry{OfficeMenu::Settings, "mnuBonRechnung", "&Bon / Rechnung", OfficeFormID::ReceiptSettings,
-                    opens<LayoutScreen>(app.services(), app.devices())}
-            .writingLiveFiles(),
+                    opens<LayoutScreen>(app.services(), app.devices())},
         OfficeEntry{OfficeMenu::Settings, "mnuHardware", "&Drucker und Geräte", OfficeFormID::Hardware,
-                    opens<DeviceScreen>(app.services(), app.devices(), app.pagePrinter(), app.defaultPrinterChoice())}
-            .writingLiveFiles(),
+                    opens<DeviceScreen>(app.services(), app.devices(), app.pagePrinter(), app.defaultPrinterChoice())},
         OfficeEntry{OfficeMenu::Settings, "mnuSettTisch", "&Tischverwaltung", OfficeFormID::TableGrid,
                     opens<TableGridScreen>(app.services())}
             .enabledWhen(whileFloorPlansAre(app, false))
-            .guardedBy(untilOrdersAreSettled(app.cashRegister()))
-            .writingLiveFiles(),
+            .guardedBy(untilOrdersAreSettled(app.cashRegister())),
         OfficeEntry{OfficeMenu::Settings, "mnuTischEbene", "&Tisch - Ebene", OfficeFormID::FloorPlans,
                     opens<FloorPlanScreen>(app.services())}
             .enabledWhen(whileFloorPlansAre(app, true))

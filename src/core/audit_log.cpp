@@ -7,6 +7,7 @@
 #include "core/db/transaction.h"
 #include "core/failure.h"
 #include "core/files.h"
+#include "core/logging.h"
 #include "core/program_folder.h"
 
 #include <QFileInfo>
@@ -93,7 +94,7 @@ void AuditLog::work()
         try {
             task();
         } catch (const std::exception& failure) {
-            qCritical("audit log: %s", failure.what());
+            qCCritical(auditLog).noquote() << "a task failed:" << typeOf(failure) << failure.what();
         }
     }
 }
@@ -144,7 +145,7 @@ void AuditLog::writeWaiting()
         }
         unwritten.clear();
     } catch (const Failure& failure) {
-        qWarning("audit row not yet written: %s", failure.what());
+        qCWarning(auditLog).noquote() << "a row is not written yet:" << failure.what();
     }
 }
 

@@ -12,6 +12,8 @@ Q_LOGGING_CATEGORY(dbLog, "morvel.db")
 Q_LOGGING_CATEGORY(tseLog, "morvel.tse")
 Q_LOGGING_CATEGORY(printLog, "morvel.print")
 Q_LOGGING_CATEGORY(uiLog, "morvel.ui")
+Q_LOGGING_CATEGORY(auditLog, "morvel.audit")
+Q_LOGGING_CATEGORY(fiscalLog, "morvel.fiscal")
 
 QString typeOf(const std::exception& error)
 {

@@ -37,6 +37,13 @@ QString ProgramFolder::storedPath(const QString& fullPath) const
     return QString(relative).replace(u'/', u'\\');
 }
 
+void ProgramFolder::writeAppFile(const QString& storedPath, const QString& text) const
+{
+    const QString full = path(storedPath);
+    refusal.check(full);
+    WriteAppFile(full, text);
+}
+
 void ProgramFolder::setUp() const
 {
     ensureFolder(path("data"));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/write_refusal.h"
+
 #include <QString>
 
 namespace morvel {
@@ -20,8 +22,16 @@ public:
     /// Creates the folder and adds each data file that it lacks. Throws when the folder cannot be written.
     void setUp() const;
 
+    /// Whether the register's own files, such as the profiles and receipt texts of `data/`, may be written now; the
+    /// office refuses it in training. Not what the folder holds, so a folder handed out to read may be told too.
+    WriteRefusal& writeRefusal() const { return refusal; }
+
+    /// Writes a text file of the register (see `WriteAppFile`), unless that is refused.
+    void writeAppFile(const QString& storedPath, const QString& text) const;
+
 private:
     QString rootPath;
+    mutable WriteRefusal refusal;
 };
 
 /// This machine and this program folder, as the database's claims of register numbers name them.

@@ -67,6 +67,7 @@ void Settings::SetINIValues(const Changes& changes)
     }
     if (!differs)
         return;
+    refusal.check(filePath);
     replaceFile(filePath, changed.content(), FileAccess::OwnerOnly);
     values = std::move(changed);
     loadedStamp = watchFile();

@@ -2,6 +2,7 @@
 
 #include "core/ini_file.h"
 #include "core/setting_key.h"
+#include "core/write_refusal.h"
 
 #include <QString>
 
@@ -40,6 +41,10 @@ public:
     /// Adds every missing key with its default.
     void WriteDefaultConfig();
 
+    /// Whether a write that changes the file may replace it now; the office refuses it in training.
+    WriteRefusal& writeRefusal() { return refusal; }
+    const WriteRefusal& writeRefusal() const { return refusal; }
+
 private:
     using FileStamp = std::array<qint64, 4>;
 
@@ -56,6 +61,7 @@ private:
     /// or deleted, it has no name left; written in place, it has a new stamp.
     mutable int loadedFile = -1;
     mutable QString damage;
+    WriteRefusal refusal;
 };
 
 } // namespace morvel

@@ -2,6 +2,7 @@
 
 #include "core/db/transaction.h"
 #include "core/failure.h"
+#include "core/logging.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
 
@@ -57,20 +58,17 @@ QString lastReceiptNumber(Database& db)
     return lastNumber(db).first;
 }
 
-QString GetNextBonNr(Database& db)
+QString GetNextBonNr(Transaction&, Database& db)
 {
-    Transaction transaction(db);
     const auto [last, counterHasRow] = lastNumber(db);
-    const QString next = drawAfter(db, last, counterHasRow);
-    transaction.commit();
-    return next;
+    return drawAfter(db, last, counterHasRow);
 }
 
-QString GetNextBonNrAfter(Database& db, const QString& counter)
+QString GetNextBonNrAfter(Transaction& transaction, Database& db, const QString& counter)
 {
     bool isNumber = false;
     counter.trimmed().toLongLong(&isNumber);
-    return isNumber ? drawAfter(db, counter.trimmed(), true) : GetNextBonNr(db);
+    return isNumber ? drawAfter(db, counter.trimmed(), true) : GetNextBonNr(transaction, db);
 }
 
 void noteCounterAfterCommit(const Services& services, const SettingKey& key, const QString& value)
@@ -81,7 +79,7 @@ void noteCounterAfterCommit(const Services& services, const SettingKey& key, con
         try {
             settings.SetINIValue(key, value);
         } catch (const Failure& failure) {
-            qWarning("%s not written: %s", key.key, failure.what());
+            qCWarning(fiscalLog).noquote() << key.key << "not written:" << failure.what();
         }
     });
 }

@@ -16,7 +16,7 @@ constexpr std::array<SettingKey, displayCommandCount> activeKeys{setting::lcd::I
 
 ProfileFile displayProfiles(const ProgramFolder& folder)
 {
-    return ProfileFile(folder.path("data/CDisplay.ini"));
+    return ProfileFile(folder, "data/CDisplay.ini");
 }
 
 DisplayCommands activeDisplayCommands(const Settings& settings)

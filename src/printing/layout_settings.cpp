@@ -99,18 +99,18 @@ void saveLayoutTab(const Services& services, ReceiptLayout layout, const LayoutT
     requirePrintMode(values.footerFont);
     const TabKeys& keys = keysOf(layout);
     Settings& settings = services.settings;
-    const QString headerPath = services.folder.path(settings.GetINIValue(keys.headerFile));
-    const QString footerPath = services.folder.path(settings.GetINIValue(keys.footerFile));
+    const QString headerFile = settings.GetINIValue(keys.headerFile);
+    const QString footerFile = settings.GetINIValue(keys.footerFile);
     const Settings::Changes changes{{keys.headerPosition, values.headerPosition},
                                     {keys.footerPosition, values.footerPosition},
                                     {keys.headerFont, values.headerFont.trimmed()},
                                     {keys.footerFont, values.footerFont.trimmed()}};
 
-    const FileSnapshot before = snapshotOf({headerPath, footerPath});
+    const FileSnapshot before = snapshotOf({services.folder.path(headerFile), services.folder.path(footerFile)});
     try {
         // Blanks at both ends go; empty lines stay.
-        WriteAppFile(headerPath, withoutTrailingBlanks(withoutLeadingBlanks(values.header)));
-        WriteAppFile(footerPath, withoutTrailingBlanks(withoutLeadingBlanks(values.footer)));
+        services.folder.writeAppFile(headerFile, withoutTrailingBlanks(withoutLeadingBlanks(values.header)));
+        services.folder.writeAppFile(footerFile, withoutTrailingBlanks(withoutLeadingBlanks(values.footer)));
         settings.SetINIValues(changes);
     } catch (const Failure&) {
         restore(before);
@@ -126,7 +126,7 @@ ItemFormulas storedFormulas(const Settings& settings)
 
 ProfileFile formulaPresets(const ProgramFolder& folder)
 {
-    return ProfileFile(folder.path("data/bonsettings.ini"));
+    return ProfileFile(folder, "data/bonsettings.ini");
 }
 
 ItemFormulas presetFormulas(const ProfileFile& presets, const QString& preset)

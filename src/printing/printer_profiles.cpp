@@ -74,7 +74,7 @@ QString profileKeyOf(RoleCommand command)
 
 ProfileFile printerProfiles(const ProgramFolder& folder)
 {
-    return ProfileFile(folder.path("data/printers.ini"));
+    return ProfileFile(folder, "data/printers.ini");
 }
 
 PrinterRoleValues loadRoleValues(const Settings& settings, PrinterRole role)

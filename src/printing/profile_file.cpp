@@ -3,6 +3,7 @@
 #include "core/failure.h"
 #include "core/files.h"
 #include "core/ini_file.h"
+#include "core/program_folder.h"
 
 #include <QFileInfo>
 
@@ -17,7 +18,10 @@ clsINI readProfiles(const QString& path)
 
 } // namespace
 
-ProfileFile::ProfileFile(QString path) : path(std::move(path)) {}
+ProfileFile::ProfileFile(const ProgramFolder& folder, const QString& storedPath)
+    : folder(folder), path(folder.path(storedPath))
+{
+}
 
 QStringList ProfileFile::names() const
 {
@@ -45,6 +49,7 @@ void ProfileFile::save(const QString& profile, const Values& values)
                           .arg(QFileInfo(path).fileName(), QString::number(*line)));
     for (const auto& [key, value] : values)
         profiles.setValue(profile, key, value);
+    folder.writeRefusal().check(path);
     replaceFile(path, profiles.content());
 }
 

@@ -11,11 +11,14 @@ namespace morvel {
 
 /// A file of named profiles, one section each: the printers', the customer displays' and the receipt formulas'.
 /// It is read afresh for every question, so a change on disk shows at once. A missing file holds no profile.
+class ProgramFolder;
+
 class ProfileFile {
 public:
     using Values = std::vector<std::pair<QString, QString>>;
 
-    explicit ProfileFile(QString path);
+    /// A file of the folder; it refuses to be saved while the folder's files do.
+    ProfileFile(const ProgramFolder& folder, const QString& storedPath);
 
     /// In file order. Throws when the file exists but cannot be read.
     QStringList names() const;
@@ -31,6 +34,7 @@ public:
     void save(const QString& profile, const Values& values);
 
 private:
+    const ProgramFolder& folder;
     QString path;
 };
 

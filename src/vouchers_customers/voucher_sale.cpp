@@ -30,7 +30,7 @@ SoldVoucher sellVoucher(Register& reg, const Voucher& wanted, const PaymentMetho
 
     Voucher voucher = wanted;
     voucher.value = roundTo(wanted.value, 2);
-    voucher.number = GetNextBonNr(reg.db);
+    voucher.number = GetNextBonNr(transaction, reg.db);
     if (!sold.hasOwnCode)
         voucher.code = generatedVoucherCode(voucher.number, toCents(voucher.value));
     voucher.seller = currentOperatorCode(reg.session);

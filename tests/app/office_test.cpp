@@ -4,6 +4,8 @@
 #include "core/failure.h"
 #include "core/files.h"
 #include "core/setting_keys.h"
+#include "core/strict_checks.h"
+#include "printing/printer_profiles.h"
 #include "support/app/app_rig.h"
 #include "widgets/controls.h"
 #include "widgets/lists/touch_list.h"
@@ -46,6 +48,13 @@ public:
     TouchButton* cmdSave;
     int saves = 0;
     bool leaves = true;
+};
+
+/// One that writes the live register's settings: it knows, and in training opens locked.
+class LiveFilesScreen : public SavingScreen {
+public:
+    static constexpr bool writesLiveFiles = true;
+    using SavingScreen::SavingScreen;
 };
 
 class Office : public RigTest<AppRig> {
@@ -223,13 +232,14 @@ TEST_F(Office, AScreenOpenedOnAnotherShowsItAgainAsItWasWhenItCloses)
     EXPECT_FALSE(window()->findChild<QWidget*>("of_frmPersonal"));
 }
 
-TEST_F(Office, AScreenThatWritesTheLiveRegistersFilesOpensReadOnlyInTraining)
+TEST_F(Office, InTrainingEveryScreenGetsLiveFilesThatRefuseToBeWrittenAndOneThatWritesThemOpensReadOnly)
 {
     login("2222");
     session().blnTrainingMode = true;
-    OfficeWindow* office = showOffice(
-        {OfficeEntry{OfficeMenu::Settings, "mnuSettings", "Einstellungen", OfficeFormID::Staff, opens<SavingScreen>()}
-             .writingLiveFiles()});
+    OfficeWindow* office =
+        showOffice({{OfficeMenu::Settings, "mnuSettings", "Einstellungen", OfficeFormID::Staff,
+                     ScreenMaker::of<LiveFilesScreen>()},
+                    {OfficeMenu::Settings, "mnuStaff", "Personal", OfficeFormID::Staff, opens<SavingScreen>()}});
     chooseMenu("mnuSettings");
     auto* screen = static_cast<SavingScreen*>(topScreen(office));
     EXPECT_TRUE(isShown(office, "lblNurLesen"));
@@ -241,10 +251,30 @@ TEST_F(Office, AScreenThatWritesTheLiveRegistersFilesOpensReadOnlyInTraining)
     EXPECT_EQ(screen->saves, 0);
     snapshot(window(), "office-training-read-only");
 
+    // A screen that should have known better cannot write them either: the tests hear of it, an operator reads why.
+    chooseMenu("mnuStaff");
+    EXPECT_FALSE(office->findChild<QWidget*>("lblNurLesen")) << "it writes only the training database";
+    const QString printers = services().folder.path("data/printers.ini");
+    const QByteArray before = readFile(printers);
+    EXPECT_THROW(settings().SetINIValue(setting::Bonnummer, "99"), ProgramError);
+    EXPECT_THROW(printerProfiles(services().folder).save("Neu", {{"Paper", "58"}}), ProgramError);
+    EXPECT_EQ(readFile(printers), before);
+    setStrictChecks(false);
+    try {
+        settings().SetINIValue(setting::Bonnummer, "99");
+        ADD_FAILURE() << "the setting was written";
+    } catch (const Failure& failure) {
+        EXPECT_TRUE(failure.message().startsWith("Trainingsmodus:"));
+    }
+    setStrictChecks(true);
+    EXPECT_NE(settings().GetINIValue(setting::Bonnummer), "99");
+
     session().blnTrainingMode = false;
     chooseMenu("mnuSettings");
     EXPECT_FALSE(office->findChild<QWidget*>("lblNurLesen"));
     EXPECT_TRUE(isEnabled(office, "cmdSave"));
+    settings().SetINIValue(setting::Bonnummer, "99");
+    EXPECT_EQ(settings().GetINIValue(setting::Bonnummer), "99");
 }
 
 TEST_F(Office, AGuardMayOpenItsScreenLaterOrNever)

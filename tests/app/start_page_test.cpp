@@ -145,8 +145,9 @@ TEST_F(StartPage, AgreesWithTheClosingAndTakesAVatChangeWithAnOpenOrder)
             click(window(), key);
         for (const char* article : articles)
             click(window(), article);
-        for (const char* key : settle ? std::initializer_list<const char*>{"cmdRechnung", "cmdBonPrint"}
-                                      : std::initializer_list<const char*>{"cmdSaldo"})
+        const std::vector<const char*> ending =
+            settle ? std::vector<const char*>{"cmdRechnung", "cmdBonPrint"} : std::vector<const char*>{"cmdSaldo"};
+        for (const char* key : ending)
             click(window(), key);
     };
     login("3333");

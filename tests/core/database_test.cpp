@@ -1,10 +1,13 @@
 #include "core/db/connection.h"
+#include "core/db/dialect.h"
 #include "core/db/sql_text.h"
 #include "core/db/table_copy.h"
 #include "core/db/transaction.h"
 #include "core/failure.h"
 #include "core/records/bills.h"
+#include "core/records/closings.h"
 #include "core/records/order_lines.h"
+#include "core/records/register_data.h"
 #include "support/core/core_rig.h"
 #include "support/core/database_checks.h"
 
@@ -228,13 +231,19 @@ TEST_P(DatabaseTest, SearchIgnoresCaseAndTakesWildcardsLiterally)
 
 TEST_P(DatabaseTest, AKeyOfADeletedRowIsNotGivenAgainByTheRowsThatTheRegisterNumbers)
 {
-    insertBill(services, {});
-    const Id bill = insertBill(services, {});
+    const auto addBill = [&] {
+        Transaction transaction(db);
+        const Id id = insertBill(transaction, services, {});
+        transaction.commit();
+        return id;
+    };
+    addBill();
+    const Id bill = addBill();
     const Id line = insertOrderLine(db, {.orderNumber = 5, .plu = "100"}).id;
     db.execute("DELETE FROM tbl_bestellungen");
     db.execute("DELETE FROM tbl_temp");
 
-    EXPECT_EQ(insertBill(services, {}), bill + 1);
+    EXPECT_EQ(addBill(), bill + 1);
     const OrderLine next = insertOrderLine(db, {.orderNumber = 5, .plu = "100"});
     EXPECT_EQ(next.id, line + 1);
     EXPECT_EQ(next.terminalLineId, next.id);
@@ -335,7 +344,8 @@ TEST_P(DatabaseTest, AnInnerTransactionThatOnlyReadIsGivenUpWithoutHarm)
 
 TEST_P(DatabaseTest, ASteadyValueIsReadOncePerTransactionAndAgainAfterAWriteOrARollback)
 {
-    const auto count = [&] { return db.steadyValue("tbl_temp", "SELECT COUNT(*) FROM tbl_temp").integer(); };
+    static constexpr SteadyRead lines("SELECT COUNT(*) FROM tbl_temp");
+    const auto count = [&] { return db.steadyValue(lines).integer(); };
     Transaction transaction(db);
     addLine("eins");
     const Traffic before = db.traffic();
@@ -353,6 +363,57 @@ TEST_P(DatabaseTest, ASteadyValueIsReadOncePerTransactionAndAgainAfterAWriteOrAR
     transaction.commit();
     addLine("vier");
     EXPECT_EQ(count(), 3);
+}
+
+TEST_P(DatabaseTest, AWriteForgetsTheSteadyValuesOfTheTableItChangesOnly)
+{
+    static constexpr SteadyRead lines("SELECT COUNT(*) FROM tbl_temp");
+    static constexpr SteadyRead tables("SELECT COUNT(*) FROM tbl_tische");
+    addLine("eins");
+    Transaction transaction(db);
+    EXPECT_EQ(db.steadyValue(lines).integer(), 1);
+    EXPECT_EQ(db.steadyValue(tables).integer(), 0);
+    db.execute("INSERT INTO tbl_tische (BonNr) SELECT MAX(tpBonID) FROM tbl_temp");
+    const Traffic before = db.traffic();
+    EXPECT_EQ(db.steadyValue(lines).integer(), 1);
+    EXPECT_EQ((db.traffic() - before).roundTrips, 0) << "naming tbl_temp is not writing to it";
+    EXPECT_EQ(db.steadyValue(tables).integer(), 1);
+    EXPECT_EQ((db.traffic() - before).roundTrips, 1);
+    transaction.commit();
+}
+
+TEST_P(DatabaseTest, UnderTestASteadyValueToldWrongFailsAndTheCheckCostsNoRoundTrip)
+{
+    static constexpr SteadyRead lines("SELECT COUNT(*) FROM tbl_temp");
+    addLine("eins");
+    Transaction transaction(db);
+    const Traffic before = db.traffic();
+    EXPECT_THROW(db.knowSteadyValue(lines, {}, 2), ProgramError);
+    db.knowSteadyValue(lines, {}, 1);
+    db.insertLater("tbl_temp", {{"tpProdName", "zwei"}});
+    db.knowSteadyValue(lines, {}, 2); // read again behind the write that waits
+    EXPECT_EQ(db.steadyValue(lines).integer(), 2);
+    const Traffic used = db.traffic() - before;
+    EXPECT_EQ(used.statements, 1) << "the insert; the checks are not counted";
+    EXPECT_EQ(used.roundTrips, db.dialect().sendsTogether() ? 0 : 1) << "on a server the insert waits for the commit";
+    transaction.commit();
+}
+
+TEST_P(DatabaseTest, ACombinedReadThatDisagreesWithItsGetterFailsTheTestThatMakesIt)
+{
+    db.insert("tbl_zabschlag", {{"Nr", 3}});
+    Transaction transaction(db);
+    // The open period is the last closing's number and one; a read that forgot the one is caught where it is told.
+    const Row row = db.row("SELECT " + lastClosingRead.inside(db.dialect()) + " AS LastClosing, " +
+                               registerSerialRead.inside(db.dialect(), {"?"}) + " AS RegisterSerial",
+                           {4})
+                        .value();
+    EXPECT_THROW(knowOpenPeriod(db, row["LastClosing"].integer()), ProgramError);
+    knowOpenPeriod(db, row["LastClosing"].integer() + 1);
+    EXPECT_THROW(knowKasseSeriennr(db, 4, ""), ProgramError) << "no serial is Null, not an empty text";
+    knowKasseSeriennr(db, 4, row["RegisterSerial"]);
+    EXPECT_EQ(GetNextZAbschlagNr(db), 4);
+    transaction.commit();
 }
 
 TEST_P(DatabaseTest, ATransactionWithAFailedStatementCannotCommit)

@@ -1,4 +1,5 @@
 #include "core/audit_log.h"
+#include "core/db/transaction.h"
 #include "core/setting_keys.h"
 #include "fiscal/bookings/cancellation.h"
 #include "fiscal/bookings/cash_movement.h"
@@ -51,15 +52,21 @@ ON_BOTH_ENGINES(Receipts);
 
 TEST_P(Receipts, NumbersCountOnAsNumbersAndKeepTheirWidth)
 {
-    for (const auto& [last, next] : {std::pair{"00041", "00042"}, {"99999", "100000"}, {"9", "10"}}) {
+    const auto next = [&] {
+        Transaction transaction(db);
+        const QString number = GetNextBonNr(transaction, db);
+        transaction.commit();
+        return number;
+    };
+    for (const auto& [last, following] : {std::pair{"00041", "00042"}, {"99999", "100000"}, {"9", "10"}}) {
         db.execute("UPDATE tbl_BonNr SET BonNr = ?", {last});
-        EXPECT_EQ(GetNextBonNr(db), next);
+        EXPECT_EQ(next(), following);
     }
     db.execute("DELETE FROM tbl_BonNr");
     for (const char* imported : {"999", "1000"})
         db.insert("tbl_bestellungen", {{"Rechnungsnr", imported}});
-    EXPECT_EQ(GetNextBonNr(db), "1001");
-    EXPECT_EQ(GetNextBonNr(db), "1002");
+    EXPECT_EQ(next(), "1001");
+    EXPECT_EQ(next(), "1002");
     db.execute("DELETE FROM tbl_bestellungen");
 }
 

@@ -1,4 +1,5 @@
 #include "core/failure.h"
+#include "core/program_folder.h"
 #include "document_fixture.h"
 #include "printing/device_settings.h"
 #include "printing/documents/formula_preview.h"
@@ -216,7 +217,8 @@ TEST(Profiles, ReadAfreshInFileOrderAndAreWrittenWhole)
 {
     const QTemporaryDir folder;
     const QString path = folder.filePath("printers.ini");
-    ProfileFile profiles(path);
+    const ProgramFolder home(folder.path());
+    ProfileFile profiles(home, "printers.ini");
     EXPECT_TRUE(profiles.names().isEmpty());
     EXPECT_EQ(profiles.value("Epson", "Paper"), "");
 

@@ -1,3 +1,4 @@
+#include "core/strict_checks.h"
 #include "support/core/headless.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 int main(int argc, char** argv)
 {
     morvel::useNoDisplay();
+    morvel::setStrictChecks(true);
     testing::InitGoogleMock(&argc, argv);
     const QApplication application(argc, argv);
     return RUN_ALL_TESTS();

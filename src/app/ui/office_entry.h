@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 class QWidget;
 
@@ -76,7 +77,13 @@ public:
     constexpr EntryRight(std::nullopt_t) : own(true) {}
 
     /// The right that applies, given the menu's.
-    constexpr std::optional<Right> within(std::optional<Right> ofMenu) const { return own ? right : ofMenu; }
+    constexpr std::optional<Right> within(std::optional<Right> ofMenu) const
+    {
+        if (own)
+            return right;
+        // Not a copy of an unset value, which the optimiser would take for a read of it.
+        return ofMenu ? std::optional(*ofMenu) : std::nullopt;
+    }
 
 private:
     bool own = false;
@@ -86,6 +93,38 @@ private:
 /// Opens the entry's screen; a guard calls it when its dialog says so.
 using OpenScreen = std::function<void()>;
 
+/// Whether the screen's class says that it writes the live register's files: `config.ini` or a file of `data/`.
+template <class Screen>
+constexpr bool writesLiveFilesOf = requires
+{
+    requires Screen::writesLiveFiles;
+};
+
+/// Makes an entry's screen, each time the entry is chosen.
+struct ScreenMaker {
+    template <class Make>
+    requires std::is_invocable_r_v<OfficeScreen*, Make, QWidget*> ScreenMaker(Make make, bool writesLiveFiles = false)
+        : make(std::move(make)), writesLiveFiles(writesLiveFiles)
+    {
+    }
+
+    /// `Screen(needs..., parent)`; `needs` must outlive the office.
+    template <class Screen, class... Needs>
+    static ScreenMaker of(Needs&... needs)
+    {
+        return {[&needs...](QWidget* parent) -> OfficeScreen* { return new Screen(needs..., parent); },
+                writesLiveFilesOf<Screen>};
+    }
+
+    OfficeScreen* operator()(QWidget* parent) const { return make(parent); }
+
+    std::function<OfficeScreen*(QWidget* parent)> make;
+    /// In training the office gives every screen settings and data files that refuse to be written; one that writes
+    /// them opens with its save keys disabled and a line that says why, as the training database is a copy but these
+    /// files are not.
+    bool writesLiveFiles;
+};
+
 /// A menu entry and the screen that it opens. The first five fields are given; the others have defaults and are set
 /// by the chained calls below, so that an entry stays one line: `OfficeEntry{…}.needing(Right::Vouchers)`.
 struct OfficeEntry {
@@ -93,7 +132,7 @@ struct OfficeEntry {
     QString name; ///< of the menu entry
     QString caption;
     OfficeFormID number;
-    std::function<OfficeScreen*(QWidget* parent)> makeScreen;
+    ScreenMaker makeScreen;
 
     EntryRight right = {};
 
@@ -104,10 +143,6 @@ struct OfficeEntry {
     /// Asked before the screen opens: true opens it. False means the guard has taken over, for instance with a
     /// dialog, and calls `open` itself when the screen is to open after all.
     std::function<bool(QWidget* office, OpenScreen open)> guard = {};
-
-    /// The screen writes the live register's files (`config.ini`, a file of `data/`). In training it opens with its
-    /// save keys disabled and a line that says why, as the training database is a copy but these files are not.
-    bool writesLiveFiles = false;
 
     OfficeEntry needing(EntryRight entryRight) const
     {
@@ -124,10 +159,6 @@ struct OfficeEntry {
     OfficeEntry guardedBy(std::function<bool(QWidget* office, OpenScreen open)> test) const
     {
         return with([&](OfficeEntry& e) { e.guard = std::move(test); });
-    }
-    OfficeEntry writingLiveFiles() const
-    {
-        return with([](OfficeEntry& e) { e.writesLiveFiles = true; });
     }
 
 private:

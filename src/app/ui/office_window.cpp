@@ -123,6 +123,23 @@ OfficeWindow::OfficeWindow(const Services& services, const std::vector<OfficeEnt
     }
 }
 
+OfficeWindow::~OfficeWindow()
+{
+    refuseLiveFiles(false);
+}
+
+/// In training the screens see the live register's settings and data files, which the training database's copy does
+/// not replace; so they refuse to be written.
+void OfficeWindow::refuseLiveFiles(bool refused)
+{
+    for (WriteRefusal* files : {&services.settings.writeRefusal(), &services.folder.writeRefusal()}) {
+        if (refused)
+            files->refuse(trainingLine);
+        else
+            files->allow();
+    }
+}
+
 void OfficeWindow::addProgramMenu()
 {
     QMenu* menu = addMenu(menuBar(), this, "mnuProgramm", " &Programm ");
@@ -245,8 +262,10 @@ void OfficeWindow::showScreen(const OfficeEntry& entry)
 {
     if (!UnloadOfficeForm())
         return;
+    const bool training = services.session.blnTrainingMode;
+    refuseLiveFiles(training);
     OfficeScreen* screen = entry.makeScreen(screens);
-    if (entry.writesLiveFiles && services.session.blnTrainingMode)
+    if (training && entry.makeScreen.writesLiveFiles)
         screen->lockSaving(trainingLine);
     openForm = entry.number;
     // Queued, so that the screen's action ends before the screen goes.
@@ -263,8 +282,10 @@ bool OfficeWindow::UnloadOfficeForm()
 
 void OfficeWindow::leaveFor(void (OfficeWindow::*request)())
 {
-    if (UnloadOfficeForm())
-        emit(this->*request)();
+    if (!UnloadOfficeForm())
+        return;
+    refuseLiveFiles(false);
+    emit(this->*request)();
 }
 
 void OfficeWindow::showStatus(const QString& title, const QString& detail)

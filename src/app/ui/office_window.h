@@ -23,6 +23,7 @@ class OfficeWindow : public QMainWindow {
 
 public:
     OfficeWindow(const Services& services, const std::vector<OfficeEntry>& entries, QWidget* window);
+    ~OfficeWindow() override;
 
     /// The number of the child screen that the menu opened.
     OfficeFormID intOfficeFormID() const { return openForm; }
@@ -64,6 +65,7 @@ private:
     void addStatusBar();
     void showScreen(const OfficeEntry& entry);
     void leaveFor(void (OfficeWindow::*request)());
+    void refuseLiveFiles(bool refused);
     bool mayOpen(const MenuEntry& entry) const;
     void showStatus(const QString& title, const QString& detail);
 

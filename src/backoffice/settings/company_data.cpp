@@ -157,7 +157,7 @@ void saveCompanyData(const Services& services, const CompanyForm& form, const Co
     if (writeHeaderFiles) {
         const QString header = companyHeaderText(form, values, flags);
         for (const QString& file : headerFiles(services))
-            WriteAppFile(services.folder.path(file), header);
+            services.folder.writeAppFile(file, header);
     }
     transaction.commit();
 }

@@ -72,8 +72,8 @@ StartPage::StartPage(const Services& services, Devices& devices, PagePrinter& pa
     for (const char* name : {"cmdStat1", "cmdStat2", "cmdStat3", "cmdStat5"})
         tabKeys.push_back(addTab({name, ">", {}}));
     connect(this, &OfficeScreen::tabChosen, this, &StartPage::showPanel);
-    // In training the panel would change the live register's settings file with the copy's rates.
-    if (!services.session.blnTrainingMode) {
+    // The panel writes the live register's settings file, which refuses it in training.
+    if (!services.settings.writeRefusal().reason()) {
         pbUpdate = new VatPanel(services, this);
         cmdStat4 = addKey({"cmdStat4", "MwSt Tool", "euro"}, [this] { pbUpdate->open(); });
         connect(pbUpdate, &VatPanel::changed, this, [this] { reload(); });

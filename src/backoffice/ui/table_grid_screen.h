@@ -17,6 +17,8 @@ class TableGridScreen : public OfficeScreen {
     Q_OBJECT
 
 public:
+    static constexpr bool writesLiveFiles = true; ///< the register's settings or data files
+
     explicit TableGridScreen(const Services& services, QWidget* parent = nullptr);
 
 protected:

@@ -2,10 +2,14 @@
 
 #include "core/db/link.h"
 #include "core/db/schema.h"
+#include "core/db/statement_queue.h"
+#include "core/db/steady_cache.h"
 #include "core/db/transaction.h"
+#include "core/db/transaction_levels.h"
 #include "core/failure.h"
 #include "core/files.h"
 #include "core/logging.h"
+#include "core/strict_checks.h"
 
 #include <QFileInfo>
 
@@ -15,7 +19,7 @@ namespace morvel {
 
 namespace {
 
-using Actions = std::vector<std::function<void()>>;
+using Actions = TransactionLevels::Actions;
 
 /// What is done once the work is stored or undone. One that fails cannot undo the commit, so the others still run;
 /// a booked sale is never reported as failed for it.
@@ -29,11 +33,6 @@ void runHooks(const Actions& actions)
                                         << error.what();
         }
     }
-}
-
-void append(Actions& to, const Actions& more)
-{
-    to.insert(to.end(), more.begin(), more.end());
 }
 
 bool onlyReads(const QString& sql)
@@ -81,18 +80,11 @@ std::pair<QByteArray, Values> updateStatement(const char* table, const Fields& f
 } // namespace
 
 struct Database::State {
-    struct Level {
-        Actions afterCommit;
-        Actions afterRollback;
-        bool savepoint = false;
-        qint64 writesBefore = 0; ///< how many statements had written when it began
-    };
-
     std::optional<DatabaseSource> source;
     Dialect dialect{Engine::Sqlite};
     std::shared_ptr<Link> link; ///< none while the connection is lost
-    std::vector<Level> levels;  ///< the open transactions, outermost first
-    Values transaction;         ///< what the server knows the outermost by
+    TransactionLevels levels;
+    Values transaction; ///< what the server knows the outermost by
 
     /// A statement of the open transaction has failed. The engine may have rolled back by itself then, and a further
     /// write would stand alone; so nothing runs until the transaction has been given up.
@@ -101,21 +93,32 @@ struct Database::State {
     Traffic traffic;
     qint64 writes = 0; ///< statements other than reads, so that one which only read is given up for free
 
-    struct Steady {
-        QString table;
-        Value value;
+    SteadyCache steady;   ///< what the open transaction has read through steadyValue
+    StatementQueue queue; ///< what waits to go with the next statement
+
+    struct Resolved {
+        QString sql;
+        QStringList tables;
     };
-    std::map<QString, Steady> steady; ///< what the open transaction has read through steadyValue
+    std::map<const SteadyRead*, Resolved> resolved; ///< each steady read's text for the engine, and its tables
 
-    /// Statements of the open transaction that wait to go to the server with the next one, in one round trip.
-    std::vector<Link::Statement> waiting;
-    /// Whether the first of them opens the transaction, which then has not reached the server yet.
-    bool opening = false;
+    /// Answers that are to be read again once the rows being handed over are all read.
+    struct Check {
+        QString sql;
+        Values values;
+        Value answer;
+    };
+    std::vector<Check> checks;
+    int handingOver = 0; ///< rows of a statement are being handed over, and no other statement may run
 
-    /// A write may change what was read of its table; the text names the table whatever the statement.
-    void forgetWrittenTables(const QString& sql)
+    const Resolved& resolve(const SteadyRead& read)
     {
-        std::erase_if(steady, [&](const auto& entry) { return sql.contains(entry.second.table, Qt::CaseInsensitive); });
+        const auto known = resolved.find(&read);
+        if (known != resolved.end())
+            return known->second;
+        QString sql = read.sql(dialect);
+        QStringList tables = tablesRead(sql);
+        return resolved.emplace(&read, Resolved{std::move(sql), std::move(tables)}).first->second;
     }
 
     void check() const
@@ -126,7 +129,8 @@ struct Database::State {
             throw DatabaseFailure("Der Vorgang wurde nach einem Datenbankfehler abgebrochen.");
     }
 
-    /// Shows the statement to the observer, which may fail it, and counts it.
+    /// Shows the statement to the observer, which may fail it, and counts it. A write forgets what was read of the
+    /// table that it changes.
     void announce(const QString& sql, const Values& values)
     {
         try {
@@ -140,7 +144,7 @@ struct Database::State {
             ++traffic.statements;
         if (!onlyReads(sql)) {
             ++writes;
-            forgetWrittenTables(sql);
+            steady.forget(tableWritten(sql));
         }
     }
 
@@ -151,10 +155,8 @@ struct Database::State {
     {
         check();
         announce(sql, values);
-        std::vector<Link::Statement> before = std::move(waiting);
-        waiting.clear();
-        const bool opens = std::exchange(opening, false);
-        deliver(before, opens, repeatable || opens, work);
+        const StatementQueue::Taken before = queue.take();
+        deliver(before.statements, before.opens, repeatable || before.opens, work);
     }
 
     template <class Work>
@@ -209,43 +211,81 @@ struct Database::State {
 
     /// Whether a write may wait for the next statement: only inside a transaction on a server, and not inside one
     /// whose failure its caller catches, which must see it at once.
-    bool letsWait() const
-    {
-        return dialect.sendsTogether() && !levels.empty() &&
-               std::none_of(levels.begin(), levels.end(), [](const Level& level) { return level.savepoint; });
-    }
+    bool letsWait() const { return dialect.sendsTogether() && !levels.empty() && !levels.anySavepoint(); }
 
     void wait(const QString& sql, const Values& values, RowHandler use = {})
     {
         check();
         announce(sql, values);
-        waiting.push_back({sql, values, std::move(use)});
+        queue.add({sql, values, std::move(use)});
     }
 
     /// Sends what waits, alone.
     void sendWaiting()
     {
-        if (waiting.empty())
+        if (queue.empty())
             return;
-        Link::Statement last = std::move(waiting.back());
-        waiting.pop_back();
-        std::vector<Link::Statement> before = std::move(waiting);
-        waiting.clear();
-        const bool opens = std::exchange(opening, false);
+        auto [before, last] = queue.takeWithLast();
         check();
-        deliver(before, opens, opens, [&](Link& live, const std::vector<Link::Statement>& earlier) {
-            live.runTogether(withLast(earlier, last));
-        });
+        deliver(before.statements, before.opens, before.opens,
+                [&](Link& live, const std::vector<Link::Statement>& earlier) {
+                    live.runTogether(withLast(earlier, last));
+                });
+    }
+
+    /// Reads the answer again, with what waits before it, unseen by the observer and uncounted, and compares it.
+    void recheck(const Check& answer)
+    {
+        const Traffic counted = traffic;
+        std::optional<Value> read;
+        const RowHandler first = [&](const Row& row) {
+            if (!read)
+                read = row.at(0);
+        };
+        check();
+        const StatementQueue::Taken before = queue.take();
+        try {
+            deliver(before.statements, before.opens, before.opens,
+                    [&](Link& live, const std::vector<Link::Statement>& earlier) {
+                        if (earlier.empty())
+                            live.run(answer.sql, answer.values, first);
+                        else
+                            live.runTogether(withLast(earlier, {answer.sql, answer.values, first}));
+                    });
+        } catch (...) {
+            traffic = counted;
+            throw;
+        }
+        traffic = counted;
+        const Value stored = read.value_or(Value());
+        if (!sameAnswer(stored, answer.answer))
+            throw ProgramError(QString("A steady read was told \"%1\" where the database holds \"%2\": %3")
+                                   .arg(answer.answer.isNull() ? "Null" : answer.answer.variant().toString(),
+                                        stored.isNull() ? "Null" : stored.variant().toString(), answer.sql));
+    }
+
+    /// Compares the answer with the database now, or once the rows being handed over are all read.
+    void recheckWhenFree(Check answer)
+    {
+        if (handingOver > 0)
+            checks.push_back(std::move(answer));
+        else
+            recheck(answer);
+    }
+
+    void recheckPending()
+    {
+        for (const Check& answer : std::exchange(checks, {}))
+            recheck(answer);
     }
 
     void commitOutermost()
     {
-        if (opening && !spoilt && writes == levels.front().writesBefore) {
-            waiting.clear(); // the transaction has neither read nor written anything: nothing to send
-            opening = false;
+        if (queue.opening() && !spoilt && writes == levels.outermost().writesBefore) {
+            queue.clear(); // the transaction has neither read nor written anything: nothing to send
             return;
         }
-        if (opening)
+        if (queue.opening())
             sendWaiting(); // what it knows the transaction by comes back first, should the commit go unheard
         const bool sent = !spoilt;
         try {
@@ -305,6 +345,7 @@ void Database::open(const DatabaseSource& source, IfMissing ifMissing)
     }
     state->source = wanted;
     state->dialect = Dialect(wanted.engine);
+    state->resolved.clear();
 }
 
 void Database::close()
@@ -353,8 +394,7 @@ void Database::insertLater(const char* table, const Fields& fields)
 
 void Database::sendWaiting()
 {
-    const bool onlyOpening = state->opening && std::ssize(state->waiting) == dialect().beginStatements().size();
-    if (!onlyOpening) // the lock alone can go with the next statement
+    if (!state->queue.onlyOpening()) // the lock alone can go with the next statement
         state->sendWaiting();
 }
 
@@ -389,7 +429,7 @@ void Database::insertRows(const char* table, const std::vector<Fields>& rows)
         Values values;
         for (std::size_t index = first; index < first + count; ++index) {
             if (rows[index].size() != rows.front().size())
-                throw std::logic_error("rows of one insert differ in their columns");
+                throw ProgramError("rows of one insert differ in their columns");
             for (const Field& field : rows[index])
                 values.push_back(field.value);
         }
@@ -427,7 +467,18 @@ void Database::forEach(const QString& sql, const Values& values, const std::func
         else
             live.runTogether(State::withLast(before, {sql, values, handOver}));
     };
-    takingTurns(*this, sql, [&] { state->attempt(sql, values, onlyReads(sql), read); });
+    takingTurns(*this, sql, [&] {
+        ++state->handingOver;
+        try {
+            state->attempt(sql, values, onlyReads(sql), read);
+        } catch (...) {
+            --state->handingOver;
+            state->checks.clear();
+            throw;
+        }
+        if (--state->handingOver == 0)
+            state->recheckPending();
+    });
 }
 
 std::vector<Row> Database::rows(const QString& sql, const Values& values)
@@ -451,34 +502,29 @@ Value Database::value(const QString& sql, const Values& values)
     return first ? first->at(0) : Value();
 }
 
-namespace {
-
-QString steadyKey(const QString& sql, const Values& values)
+Value Database::steadyValue(const SteadyRead& read, const Values& values)
 {
-    QString key = sql;
-    for (const Value& bound : values)
-        key += QChar(0x1f) + bound.variant().toString();
-    return key;
+    const State::Resolved& resolved = state->resolve(read);
+    if (!inTransaction())
+        return value(resolved.sql, values);
+    if (const Value* known = state->steady.find(read, values)) {
+        if (strictChecks())
+            state->recheckWhenFree({resolved.sql, values, *known});
+        return *known;
+    }
+    const Value answer = value(resolved.sql, values);
+    state->steady.remember(read, values, resolved.tables, answer);
+    return answer;
 }
 
-} // namespace
-
-Value Database::steadyValue(const char* table, const QString& sql, const Values& values)
+void Database::knowSteadyValue(const SteadyRead& read, const Values& values, const Value& known)
 {
     if (!inTransaction())
-        return value(sql, values);
-    const QString key = steadyKey(sql, values);
-    if (const auto known = state->steady.find(key); known != state->steady.end())
-        return known->second.value;
-    const Value read = value(sql, values);
-    state->steady[key] = {table, read};
-    return read;
-}
-
-void Database::knowSteadyValue(const char* table, const QString& sql, const Values& values, const Value& known)
-{
-    if (inTransaction())
-        state->steady[steadyKey(sql, values)] = {table, known};
+        return;
+    const State::Resolved& resolved = state->resolve(read);
+    state->steady.remember(read, values, resolved.tables, known);
+    if (strictChecks())
+        state->recheckWhenFree({resolved.sql, values, known});
 }
 
 QStringList Database::tableNames()
@@ -496,7 +542,7 @@ bool Database::inTransaction() const
 void Database::afterCommit(std::function<void()> action)
 {
     if (inTransaction())
-        state->levels.back().afterCommit.push_back(std::move(action));
+        state->levels.afterCommit(std::move(action));
     else
         action();
 }
@@ -504,7 +550,7 @@ void Database::afterCommit(std::function<void()> action)
 void Database::afterRollback(std::function<void()> action)
 {
     if (inTransaction())
-        state->levels.back().afterRollback.push_back(std::move(action));
+        state->levels.afterRollback(std::move(action));
 }
 
 void Database::observe(Observer observer)
@@ -522,11 +568,7 @@ void Database::openOnServer()
 {
     state->check();
     state->announce("BEGIN", {});
-    const QStringList statements = dialect().beginStatements();
-    for (const QString& statement : statements)
-        state->waiting.push_back({statement, {}, {}});
-    state->waiting.back().use = [this](const Row& row) { state->transaction = row.all(); };
-    state->opening = true;
+    state->queue.open(dialect().beginStatements(), [this](const Row& row) { state->transaction = row.all(); });
 }
 
 void Database::begin(Nesting nesting)
@@ -539,15 +581,15 @@ void Database::begin(Nesting nesting)
     else if (!inTransaction())
         state->attempt("BEGIN", {}, true,
                        [this](Link& live, const std::vector<Link::Statement>&) { state->transaction = live.begin(); });
-    state->levels.push_back({.savepoint = savepoint, .writesBefore = state->writes});
+    state->levels.enter(savepoint, state->writes);
 }
 
 void Database::commit()
 {
     try {
-        if (state->levels.size() == 1)
+        if (state->levels.depth() == 1)
             state->commitOutermost();
-        else if (state->levels.back().savepoint)
+        else if (state->levels.innermost().savepoint)
             state->run("RELEASE SAVEPOINT inner_work", {});
         else if (state->spoilt)
             throw DatabaseFailure("Der Vorgang wurde nach einem Datenbankfehler abgebrochen.");
@@ -555,24 +597,22 @@ void Database::commit()
         rollBack();
         throw;
     }
-    const State::Level done = std::move(state->levels.back());
-    state->levels.pop_back();
+    const TransactionLevels::Level done = state->levels.leaveCommitted();
     if (!inTransaction()) {
         state->steady.clear();
-        return runHooks(done.afterCommit);
+        runHooks(done.afterCommit);
     }
-    append(state->levels.back().afterCommit, done.afterCommit);
-    append(state->levels.back().afterRollback, done.afterRollback);
 }
 
 void Database::rollBack() noexcept
 {
-    const State::Level undone = std::move(state->levels.back());
-    state->levels.pop_back();
+    const TransactionLevels::Level undone = state->levels.leaveUndone();
     state->steady.clear(); // a savepoint's rollback may undo what a read saw
+    state->checks.clear();
     if (!inTransaction()) {
-        state->waiting.clear();
-        if (std::exchange(state->opening, false)) {
+        const bool reachedServer = !state->queue.opening();
+        state->queue.clear();
+        if (!reachedServer) {
             // Nothing of it has reached the server.
         } else if (state->link) {
             ++state->traffic.roundTrips;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/database_source.h"
+#include "core/db/steady_read.h"
 #include "core/db/value.h"
 
 #include <QStringList>
@@ -98,12 +99,14 @@ public:
 
     bool exists(const QString& sql, const Values& values = {}) { return row(sql, values).has_value(); }
 
-    /// `value` for a read whose answer only a write to `table` changes. Inside a transaction no other register
-    /// writes, so it is read once per transaction, again only after a write that names the table; a rollback
-    /// forgets what was read.
-    Value steadyValue(const char* table, const QString& sql, const Values& values = {});
-    /// Tells the open transaction what `steadyValue` would read, when another read has already given it.
-    void knowSteadyValue(const char* table, const QString& sql, const Values& values, const Value& known);
+    /// `value` for a read whose answer only a write to a table it reads changes. Inside a transaction no other
+    /// register writes, so it is read once per transaction, again only after a write to one of its tables (the table
+    /// that an insert, update or delete names); a rollback forgets what was read.
+    Value steadyValue(const SteadyRead& read, const Values& values = {});
+    /// Tells the open transaction what `steadyValue` would read, when another read has already given it. Under
+    /// `strictChecks`, every answer told and every one given from memory is read again, unseen by the observer and
+    /// uncounted, and one that differs throws `ProgramError`.
+    void knowSteadyValue(const SteadyRead& read, const Values& values, const Value& known);
 
     /// Every row as the struct that `read` makes of it.
     template <class Read>

@@ -7,18 +7,12 @@
 #include "core/services.h"
 
 namespace morvel {
-namespace {
-
-QString lastBillIdQueryText(const Dialect& dialect)
+QString lastBillIdText(const Dialect& dialect)
 {
     return "SELECT " + lastBillIdExpression(dialect);
 }
 
-/// The highest id ever given, so that a bill deleted before the first operation leaves its id unused.
-const QString& lastBillIdQuery(const Database& db)
-{
-    return onceForEachEngine<lastBillIdQueryText>(db.dialect());
-}
+namespace {
 
 Bill readBill(const Row& row)
 {
@@ -108,17 +102,16 @@ QString lastBillIdExpression(const Dialect& dialect)
 
 void knowLastBillId(Database& db, const Value& last)
 {
-    db.knowSteadyValue("tbl_bestellungen", lastBillIdQuery(db), {}, last);
+    db.knowSteadyValue(lastBillIdRead, {}, last);
 }
 
-Id insertBill(const Services& services, const Bill& bill)
+Id insertBill(Transaction&, const Services& services, const Bill& bill)
 {
     // The register gives the id, not the engine, so that it is known before the row is sent: the row then waits
     // to go with the transaction's next statement. No other register writes while the transaction lasts, and the id
     // follows the highest ever given, so no two bills share an id.
     Database& db = services.db;
-    Transaction transaction(db);
-    const Id id = db.steadyValue("tbl_bestellungen", lastBillIdQuery(db)).integer() + 1;
+    const Id id = db.steadyValue(lastBillIdRead).integer() + 1;
     const QString checked = bill.date.toString(u"ddMMyyyyHHmmss") + bill.number;
     db.insertLater("tbl_bestellungen", {{"ID", id},
                                         {"Rechnungsnr", bill.number},
@@ -156,7 +149,6 @@ Id insertBill(const Services& services, const Bill& bill)
     if (const auto continued = db.dialect().continueKeyStatement(tableNamed("tbl_bestellungen")))
         db.executeLater(*continued);
     knowLastBillId(db, id);
-    transaction.commit();
     return id;
 }
 

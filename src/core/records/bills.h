@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/steady_read.h"
 #include "core/db/value.h"
 #include "core/records/order_kind.h"
 
@@ -13,6 +14,7 @@ namespace morvel {
 class Database;
 class Dialect;
 struct Services;
+class Transaction;
 
 /// What a cancellation receipt has as its text.
 inline constexpr const char* cancellationBillText = "Storno";
@@ -74,10 +76,14 @@ Id GetLastBestellungID(const Services& services);
 /// Whether the open period has bills.
 bool HasOpenBestellungen(Database& db);
 
-/// Writes the check value too, and returns the ID.
-Id insertBill(const Services& services, const Bill& bill);
+/// Writes the check value too, and returns the ID, which it draws from the highest given: so it is called inside the
+/// transaction that holds the lock from that read to the insert.
+Id insertBill(Transaction& transaction, const Services& services, const Bill& bill);
 /// An expression for the highest bill ID ever given, which the next bill's follows.
 QString lastBillIdExpression(const Dialect& dialect);
+QString lastBillIdText(const Dialect& dialect);
+/// The highest bill ID ever given, so that a bill deleted before the first operation leaves its ID unused.
+inline constexpr SteadyRead lastBillIdRead(lastBillIdText);
 /// Tells the open transaction the highest bill ID, when another read of that expression has already given it.
 void knowLastBillId(Database& db, const Value& last);
 

@@ -54,17 +54,17 @@ std::vector<Category> namedCategories(Database& db)
 }
 
 namespace {
-constexpr const char* categoryName = "SELECT Catname FROM tbl_kategorien WHERE ID = ?";
+constexpr SteadyRead categoryName("SELECT Catname FROM tbl_kategorien WHERE ID = ?");
 } // namespace
 
 QString GetKategorieName(Database& db, Id id)
 {
-    return db.steadyValue("tbl_kategorien", categoryName, {id}).text();
+    return db.steadyValue(categoryName, {id}).text();
 }
 
-void knowKategorieName(Database& db, Id id, const QString& name)
+void knowKategorieName(Database& db, Id id, const Value& name)
 {
-    db.knowSteadyValue("tbl_kategorien", categoryName, {id}, name);
+    db.knowSteadyValue(categoryName, {id}, name);
 }
 
 Id GetFirstKategorieOfMode(Database& db, PrinterGroup group)

@@ -39,7 +39,7 @@ std::vector<Category> namedCategories(Database& db);
 /// "" when there is none.
 QString GetKategorieName(Database& db, Id id);
 /// For a transaction that has read the name along with other things.
-void knowKategorieName(Database& db, Id id, const QString& name);
+void knowKategorieName(Database& db, Id id, const Value& name);
 
 /// The slot on the group's first key; 0 when there is none.
 Id GetFirstKategorieOfMode(Database& db, PrinterGroup group);

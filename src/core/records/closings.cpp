@@ -52,20 +52,14 @@ std::optional<Closing> findClosing(Database& db, Id number)
     return db.find("SELECT * FROM tbl_zabschlag WHERE Nr = ?", {number}, readClosing);
 }
 
-namespace {
-
-constexpr const char* lastClosingNumber = "SELECT MAX(Nr) FROM tbl_zabschlag";
-
-} // namespace
-
 Id GetNextZAbschlagNr(Database& db)
 {
-    return db.steadyValue("tbl_zabschlag", lastClosingNumber).integer() + 1;
+    return db.steadyValue(lastClosingRead).integer() + 1;
 }
 
 void knowOpenPeriod(Database& db, Id period)
 {
-    db.knowSteadyValue("tbl_zabschlag", lastClosingNumber, {}, period - 1);
+    db.knowSteadyValue(lastClosingRead, {}, period > 1 ? Value(period - 1) : Value());
 }
 
 QDateTime GetLastZDate(const Services& services)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/steady_read.h"
 #include "core/db/value.h"
 #include "core/records/operator_code.h"
 
@@ -63,6 +64,9 @@ struct Closing : UmsatzTotals {
 Closing readClosing(const Row& row);
 
 std::optional<Closing> findClosing(Database& db, Id number);
+
+/// The last closing's number, Null before the first; the index answers it.
+inline constexpr SteadyRead lastClosingRead("SELECT MAX(Nr) FROM tbl_zabschlag");
 
 /// The number of the open period, which its closing will get: one above the highest so far.
 Id GetNextZAbschlagNr(Database& db);

@@ -108,7 +108,7 @@ std::vector<OrderLine> linesOfOrderBeside(Database& db, Id orderNumber, const QS
                    if (row["ID"].isNull())
                        return; // the order has no line
                    lines.push_back(readOrderLine(row));
-                   knowKategorieName(db, lines.back().categoryId, row["CategoryName"].text());
+                   knowKategorieName(db, lines.back().categoryId, row["CategoryName"]);
                    if (lineColumns.read)
                        lineColumns.read(lines.back(), row);
                });
@@ -119,18 +119,18 @@ std::vector<OrderLine> linesOfOrderBeside(Database& db, Id orderNumber, const QS
 
 namespace {
 
-constexpr const char* anyLineOfOrder = "SELECT 1 FROM tbl_temp WHERE tpBonID = ? LIMIT 1";
+constexpr SteadyRead anyLineOfOrder("SELECT 1 FROM tbl_temp WHERE tpBonID = ? LIMIT 1");
 
 } // namespace
 
 bool orderHasLines(Database& db, Id orderNumber)
 {
-    return !db.steadyValue("tbl_temp", anyLineOfOrder, {orderNumber}).isNull();
+    return !db.steadyValue(anyLineOfOrder, {orderNumber}).isNull();
 }
 
 void knowOrderHasLines(Database& db, Id orderNumber, bool hasLines)
 {
-    db.knowSteadyValue("tbl_temp", anyLineOfOrder, {orderNumber}, hasLines ? Value(1) : Value());
+    db.knowSteadyValue(anyLineOfOrder, {orderNumber}, hasLines ? Value(1) : Value());
 }
 
 std::optional<OrderLine> findOrderLine(Database& db, Id id)

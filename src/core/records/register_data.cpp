@@ -5,18 +5,14 @@
 
 namespace morvel {
 
-namespace {
-constexpr const char* serialNumber = "SELECT KASSE_SERIENNR FROM Stamm_Kassen WHERE Z_NR = ? ORDER BY ID";
-} // namespace
-
 QString GetKasseSeriennr(Database& db)
 {
-    return db.steadyValue("Stamm_Kassen", serialNumber, {GetNextZAbschlagNr(db)}).text();
+    return db.steadyValue(registerSerialRead, {GetNextZAbschlagNr(db)}).text();
 }
 
-void knowKasseSeriennr(Database& db, const QString& serial)
+void knowKasseSeriennr(Database& db, Id period, const Value& serial)
 {
-    db.knowSteadyValue("Stamm_Kassen", serialNumber, {GetNextZAbschlagNr(db)}, serial);
+    db.knowSteadyValue(registerSerialRead, {period}, serial);
 }
 
 } // namespace morvel

@@ -19,9 +19,11 @@ PaymentMethod methodOf(Database& db, const Bill& bill)
     return method;
 }
 
-DraftReceipt receiptOf(const Services& services, const Bill& original, const std::vector<SoldLine>& lines, Id reasonId)
+DraftReceipt receiptOf(Transaction& transaction, const Services& services, const Bill& original,
+                       const std::vector<SoldLine>& lines, Id reasonId)
 {
-    DraftReceipt receipt = newReceipt(services, GetNextBonNr(services.db), methodOf(services.db, original));
+    DraftReceipt receipt =
+        newReceipt(services, GetNextBonNr(transaction, services.db), methodOf(services.db, original));
     receipt.takesBack = original;
     receipt.bill.text = cancellationBillText;
     receipt.bill.tableText = "Storno-Bon";
@@ -76,7 +78,8 @@ BookedReceipt SaveStornoBon(const Till& till, const Cancellation& cancellation)
 
     if (!cancellation.lineId)
         markBillVoided(till.db, original->id);
-    const BookedReceipt booked = storeReceipt(till, receiptOf(till, *original, lines, cancellation.reasonId));
+    const BookedReceipt booked =
+        storeReceipt(transaction, till, receiptOf(transaction, till, *original, lines, cancellation.reasonId));
     WriteAuswertung(till, "Artikel stornieren | Bon: " + booked.number + " | zu Bon: " + original->number);
     transaction.commit();
     return booked;

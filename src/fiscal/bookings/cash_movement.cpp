@@ -28,13 +28,13 @@ BookedReceipt SaveEinAusBon(const Till& till, const CashMovement& movement)
     if (const Cents drawer = deposit ? 0 : expectedCash(till.db); !deposit && amount > drawer)
         throw Failure(QString("Die Entnahme ist größer als das Bargeld in der Kasse. In der Kasse sollten %1 EUR sein.")
                           .arg(formatCents(drawer)));
-    DraftReceipt receipt = newReceipt(till, GetNextBonNr(till.db), cash);
+    DraftReceipt receipt = newReceipt(till, GetNextBonNr(transaction, till.db), cash);
     receipt.bill.text = name;
     receipt.bill.deposit = deposit;
     receipt.bill.withdrawal = !deposit;
     receipt.cashMovementCase = movement.businessCase;
     receipt.lines = {singleLine({}, name, deposit ? amount : -amount, {vat_key::notTaxable, movement.vatPercent})};
-    const BookedReceipt booked = storeReceipt(till, receipt);
+    const BookedReceipt booked = storeReceipt(transaction, till, receipt);
     WriteAuswertung(till,
                     QString("%1: %2 | Bon: %3 | %4").arg(name, formatCents(amount), booked.number, movement.purpose));
     transaction.commit();

@@ -192,10 +192,11 @@ SteadyValues steadyValuesOf(const Till& till, const Payment& payment, const Row&
     Database& db = till.db;
     if (payment.customerAsShown)
         checkCustomer(row, payment);
-    knowOpenPeriod(db, row["LastClosing"].integer() + 1);
+    const Id period = row["LastClosing"].integer() + 1;
+    knowOpenPeriod(db, period);
     knowOrderJournalStart(db, payment.orderNumber, row["OrderStart"]);
-    knowOpenPeriodTseId(db, till.tse.serial(), row["TseId"].integer());
-    knowKasseSeriennr(db, row["RegisterSerial"].text());
+    knowOpenPeriodTseId(db, period, till.tse.serial(), row["TseId"]);
+    knowKasseSeriennr(db, period, row["RegisterSerial"]);
     knowLastFinalBonId(db, row["LastBonId"]);
     knowLastBillId(db, row["LastBill"]);
     const bool oneCounter = row["Counters"].integer() == 1;
@@ -203,28 +204,30 @@ SteadyValues steadyValuesOf(const Till& till, const Payment& payment, const Row&
             row["OperatorLogin"].text(), oneCounter ? std::optional(row["Counter"].text()) : std::nullopt};
 }
 
-/// The read of a payment's steady values beside its lines, in the dialect's words.
+/// The read of a payment's steady values beside its lines, in the dialect's words: each of them as its record reads
+/// it alone.
 QString steadyRowText(const Dialect& dialect)
 {
     // The first method of that name, and the lone values beside it; the aggregates keep to the tables' indexes.
-    return QString("SELECT z.ZMID, z.ZMNAME, z.ZMAKTIV, z.ZMBAR, z.ZMDRAWER, z.ZMMESSAGE, z.ZAHLART_TYP, z.ZMTEXT, "
-                   "(SELECT MAX(Nr) FROM tbl_zabschlag) AS LastClosing, "
-                   "(SELECT MIN(BON_START) FROM Bonkopf WHERE BON_ID = ?) AS OrderStart, "
-                   "(SELECT COUNT(*) FROM Bonpos WHERE BON_ID = ?) AS OrderPositions, "
-                   "(SELECT Login FROM tbl_personal WHERE PersonalID = ?) AS OperatorLogin, "
-                   "(SELECT MIN(TSE_ID) FROM Stamm_TSE WHERE Z_NR = %1 AND TSE_SERIAL = ?) AS TseId, "
-                   "(SELECT KASSE_SERIENNR FROM Stamm_Kassen WHERE ID = "
-                   "(SELECT MIN(ID) FROM Stamm_Kassen WHERE Z_NR = %1)) AS RegisterSerial, "
-                   "(SELECT COUNT(*) FROM tbl_BonNr) AS Counters, (SELECT MAX(BonNr) FROM tbl_BonNr) AS Counter, "
-                   "(SELECT MAX(LastBonID) FROM tbl_BonID) AS LastBonId, %2 AS LastBill, "
-                   "(SELECT MIN(ID) FROM tbl_tische WHERE BonNr = ? AND BonNr <> 0) AS TableRow, "
-                   "(SELECT KundenNr FROM tbl_tische WHERE ID = (SELECT MIN(ID) FROM tbl_tische WHERE BonNr = ?)) "
-                   "AS TableCustomer, "
-                   "(SELECT KundenRabatt FROM tbl_tische WHERE ID = (SELECT MIN(ID) FROM tbl_tische WHERE BonNr = ?)) "
-                   "AS TableDiscount "
-                   "FROM (SELECT 1 AS One) one LEFT JOIN TBL_ZAHLUNG z ON z.ZMID = "
-                   "(SELECT MIN(ZMID) FROM TBL_ZAHLUNG WHERE fold(ZMNAME) = fold(?))")
-        .arg("COALESCE((SELECT MAX(Nr) FROM tbl_zabschlag), 0) + 1", lastBillIdExpression(dialect));
+    const QString period = "COALESCE(" + lastClosingRead.inside(dialect) + ", 0) + 1";
+    return "SELECT z.ZMID, z.ZMNAME, z.ZMAKTIV, z.ZMBAR, z.ZMDRAWER, z.ZMMESSAGE, z.ZAHLART_TYP, z.ZMTEXT, " +
+           lastClosingRead.inside(dialect) + " AS LastClosing, " + orderJournalStartRead.inside(dialect, {"?"}) +
+           " AS OrderStart, "
+           "(SELECT COUNT(*) FROM Bonpos WHERE BON_ID = ?) AS OrderPositions, "
+           "(SELECT Login FROM tbl_personal WHERE PersonalID = ?) AS OperatorLogin, " +
+           periodTseIdRead.inside(dialect, {period, "?"}) + " AS TseId, " +
+           registerSerialRead.inside(dialect, {period}) +
+           " AS RegisterSerial, "
+           "(SELECT COUNT(*) FROM tbl_BonNr) AS Counters, (SELECT MAX(BonNr) FROM tbl_BonNr) AS Counter, " +
+           lastFinalBonIdRead.inside(dialect) + " AS LastBonId, " + lastBillIdRead.inside(dialect) +
+           " AS LastBill, "
+           "(SELECT MIN(ID) FROM tbl_tische WHERE BonNr = ? AND BonNr <> 0) AS TableRow, "
+           "(SELECT KundenNr FROM tbl_tische WHERE ID = (SELECT MIN(ID) FROM tbl_tische WHERE BonNr = ?)) "
+           "AS TableCustomer, "
+           "(SELECT KundenRabatt FROM tbl_tische WHERE ID = (SELECT MIN(ID) FROM tbl_tische WHERE BonNr = ?)) "
+           "AS TableDiscount "
+           "FROM (SELECT 1 AS One) one LEFT JOIN TBL_ZAHLUNG z ON z.ZMID = "
+           "(SELECT MIN(ZMID) FROM TBL_ZAHLUNG WHERE fold(ZMNAME) = fold(?))";
 }
 
 /// The order's lines checked against the booking list, read with the steady values and the receipt counter.
@@ -245,12 +248,12 @@ OrderReading readOrder(const Till& till, const Payment& payment)
             std::move(positionsOfLines)};
 }
 
-DraftReceipt receiptOf(const Till& till, const Payment& payment, const OrderReading& read)
+DraftReceipt receiptOf(Transaction& transaction, const Till& till, const Payment& payment, const OrderReading& read)
 {
     const Services& services = till;
     const SteadyValues& steady = read.steady;
-    const QString number =
-        steady.receiptCounter ? GetNextBonNrAfter(services.db, *steady.receiptCounter) : GetNextBonNr(services.db);
+    const QString number = steady.receiptCounter ? GetNextBonNrAfter(transaction, services.db, *steady.receiptCounter)
+                                                 : GetNextBonNr(transaction, services.db);
     DraftReceipt receipt = newReceipt(services, number, steady.method);
     receipt.operatorLogin = steady.operatorLogin;
     receipt.orderNumber = payment.orderNumber;
@@ -347,15 +350,15 @@ BookedReceipt SaveBon(const Till& till, const Payment& payment)
     Transaction transaction(till.db);
     const OrderReading read = readOrder(till, payment);
     const CheckedLines& lines = read.lines;
-    DraftReceipt receipt = receiptOf(till, payment, read);
+    DraftReceipt receipt = receiptOf(transaction, till, payment, read);
     if (payment.orderNumber != 0)
         receipt.bill.started = orderJournalStart(till.db, payment.orderNumber);
     // The order's rows that the receipt leaves get their final id with the receipt's, drawn after it.
     const bool endsJournal = !receipt.bill.started.isEmpty() && !lines.orderKeepsLines;
-    const std::vector<QString> journalIds = nextFinalBonIds(till.db, endsJournal ? 2 : 1);
+    const std::vector<QString> journalIds = nextFinalBonIds(transaction, till.db, endsJournal ? 2 : 1);
     receipt.bill.journalId = journalIds.front();
     const bool keepsPositions = orderKeepsPositions(read, receipt);
-    BookedReceipt booked = storeReceipt(till, std::move(receipt), [&] {
+    BookedReceipt booked = storeReceipt(transaction, till, std::move(receipt), [&] {
         settle(till.db, lines.paid);
         if (payment.orderNumber != 0)
             knowOrderHasLines(till.db, payment.orderNumber, lines.orderKeepsLines); // as the lines now stand

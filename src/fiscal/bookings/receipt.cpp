@@ -17,7 +17,7 @@ namespace morvel {
 
 namespace {
 
-void complete(const Services& services, DraftReceipt& receipt)
+void complete(Transaction& transaction, const Services& services, DraftReceipt& receipt)
 {
     Bill& bill = receipt.bill;
     bill.date = services.clock.now();
@@ -31,7 +31,7 @@ void complete(const Services& services, DraftReceipt& receipt)
     bill.paymentMethod = receipt.method.name;
     bill.cash = receipt.method.cash;
     if (bill.journalId.isEmpty())
-        bill.journalId = nextFinalBonId(services.db);
+        bill.journalId = nextFinalBonId(transaction, services.db);
 
     Cents total = 0;
     Cents tip = 0;
@@ -99,11 +99,12 @@ PaymentMethod paymentMethodNamed(Database& db, const QString& name)
     return *method;
 }
 
-BookedReceipt storeReceipt(const Till& till, DraftReceipt receipt, const std::function<void()>& meanwhile)
+BookedReceipt storeReceipt(Transaction& transaction, const Till& till, DraftReceipt receipt,
+                           const std::function<void()>& meanwhile)
 {
-    complete(till, receipt);
+    complete(transaction, till, receipt);
     journalAndSign(till, receipt, meanwhile);
-    BookedReceipt booked{.billId = insertBill(till, receipt.bill),
+    BookedReceipt booked{.billId = insertBill(transaction, till, receipt.bill),
                          .number = receipt.bill.number,
                          .bill = std::move(receipt.bill),
                          .operatorLogin = std::move(*receipt.operatorLogin)};

@@ -44,6 +44,7 @@ PaymentMethod paymentMethodNamed(Database& db, const QString& name);
 /// Journals and signs it as one "Kassenbeleg-V1" transaction. Call it inside the transaction that drew the number.
 /// `meanwhile` writes what else the transaction holds that the signature does not need, while the TSE signs; what
 /// fails there aborts the signature too.
-BookedReceipt storeReceipt(const Till& till, DraftReceipt receipt, const std::function<void()>& meanwhile = {});
+BookedReceipt storeReceipt(Transaction& transaction, const Till& till, DraftReceipt receipt,
+                           const std::function<void()>& meanwhile = {});
 
 } // namespace morvel

@@ -51,7 +51,7 @@ BookedReceipt SaveGutscheinVerkauf(const Till& till, const VoucherSale& sale)
     receipt.bill.eatIn = true;
     receipt.lines = {singleLine(lineKindCode(LineKind::VoucherSold), receipt.bill.text, amount, vat)};
     receipt.lines.front().sold.voucherNumber = sale.code;
-    const BookedReceipt booked = storeReceipt(till, receipt);
+    const BookedReceipt booked = storeReceipt(transaction, till, receipt);
     transaction.commit();
     return booked;
 }
@@ -68,12 +68,12 @@ std::optional<BookedReceipt> StornoGutscheinBon(const Till& till, const Voucher&
     line->price = -roundTo(voucher.value, 2);
     line->voided = true;
 
-    DraftReceipt receipt = newReceipt(till, GetNextBonNr(till.db), paymentMethodNamed(till.db, method));
+    DraftReceipt receipt = newReceipt(till, GetNextBonNr(transaction, till.db), paymentMethodNamed(till.db, method));
     receipt.name = "GutscheinStorno";
     receipt.takesBack = findBill(till.db, line->billId);
     receipt.lines = {{*line}};
     describeRefund(receipt.bill, receipt.takesBack.value(), reason);
-    const BookedReceipt booked = storeReceipt(till, receipt);
+    const BookedReceipt booked = storeReceipt(transaction, till, receipt);
     WriteAuswertung(till, "Storno Gutschein: " + booked.number + "| " + method);
     transaction.commit();
     return booked;

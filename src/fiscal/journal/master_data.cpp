@@ -16,8 +16,6 @@ namespace {
 
 constexpr int certificateColumnLength = 1000;
 
-constexpr const char* tseIdQuery = "SELECT TSE_ID FROM Stamm_TSE WHERE Z_NR = ? AND TSE_SERIAL = ?";
-
 void insertVatRow(const Services& services, Id period, const Vat& vat, const QString& description)
 {
     insertPeriodRow(services, "Stamm_USt", period,
@@ -28,22 +26,18 @@ void insertVatRow(const Services& services, Id period, const Vat& vat, const QSt
 
 Id openPeriodTseId(Database& db, const QString& serial)
 {
-    return db.steadyValue("Stamm_TSE", tseIdQuery, {GetNextZAbschlagNr(db), serial}).integer();
+    return db.steadyValue(periodTseIdRead, {GetNextZAbschlagNr(db), serial}).integer();
 }
 
-void knowOpenPeriodTseId(Database& db, const QString& serial, Id id)
+void knowOpenPeriodTseId(Database& db, Id period, const QString& serial, const Value& id)
 {
-    db.knowSteadyValue("Stamm_TSE", tseIdQuery, {GetNextZAbschlagNr(db), serial}, id);
+    db.knowSteadyValue(periodTseIdRead, {period, serial}, id);
 }
 
-Id enrolTse(const Services& services, const TseIdentity& identity)
+Id enrolTse(Transaction&, const Services& services, const TseIdentity& identity)
 {
     Database& db = services.db;
-    if (const Id known = openPeriodTseId(db, identity.serial))
-        return known;
-
-    Transaction transaction(db);
-    Id id = openPeriodTseId(db, identity.serial); // a register that shares the device may have been quicker
+    Id id = openPeriodTseId(db, identity.serial);
     if (id == 0) {
         const Id period = GetNextZAbschlagNr(db);
         id = db.value("SELECT MAX(TSE_ID) FROM Stamm_TSE WHERE Z_NR = ?", {period}).integer() + 1;
@@ -57,7 +51,6 @@ Id enrolTse(const Services& services, const TseIdentity& identity)
                          {"TSE_ZERTIFIKAT_I", identity.certificate.left(certificateColumnLength)},
                          {"TSE_ZERTIFIKAT_II", identity.certificate.mid(certificateColumnLength)}});
     }
-    transaction.commit();
     return id;
 }
 

@@ -117,9 +117,9 @@ void renameAll(Database& db, const std::vector<QString>& bonIds, const std::vect
     });
 }
 
-void giveFinalId(const Services& services, const QString& bonId)
+void giveFinalId(Transaction& transaction, const Services& services, const QString& bonId)
 {
-    rename(services.db, bonId, nextFinalBonId(services.db), formatIsoDateTime(services.clock.now()));
+    rename(services.db, bonId, nextFinalBonId(transaction, services.db), formatIsoDateTime(services.clock.now()));
 }
 
 } // namespace
@@ -143,12 +143,13 @@ OrderFacts readOrderFacts(const Till& till, Id orderNumber, Id categoryId, bool 
                {openBonId(orderNumber), orderNumber, orderNumber, currentPersonalId(till.session), categoryId,
                 tseSerial})
             .value();
-    knowOpenPeriod(db, facts["Period"].integer());
+    const Id openPeriod = facts["Period"].integer();
+    knowOpenPeriod(db, openPeriod);
     if (categoryId != 0)
-        knowKategorieName(db, categoryId, facts["Category"].text());
+        knowKategorieName(db, categoryId, facts["Category"]);
     if (!tseSerial.isEmpty())
-        knowOpenPeriodTseId(db, tseSerial, facts["TseId"].integer());
-    knowKasseSeriennr(db, facts["Serial"].text());
+        knowOpenPeriodTseId(db, openPeriod, tseSerial, facts["TseId"]);
+    knowKasseSeriennr(db, openPeriod, facts["Serial"]);
 
     const Value& active = facts["TableActive"];
     return {.headPeriod = facts["HeadPeriod"].integer(),
@@ -218,7 +219,7 @@ void endOrderJournal(const Services& services, Id orderNumber)
         return; // without waiting for the other registers
     Transaction transaction(services.db);
     if (isOpen())
-        giveFinalId(services, openBonId(orderNumber));
+        giveFinalId(transaction, services, openBonId(orderNumber));
     transaction.commit();
 }
 
@@ -234,26 +235,20 @@ std::vector<QString> endAllOrderJournals(const Services& services, Id period)
     const std::vector<QString> open =
         db.list("SELECT BON_ID FROM Bonkopf WHERE Z_NR = ? AND BON_TYP = ? AND BON_ENDE = '' ORDER BY BON_START, ID",
                 {period, orderJournalType}, [](const Row& head) { return head["BON_ID"].text(); });
-    const std::vector<QString> finalIds = nextFinalBonIds(db, qint64(open.size()));
+    const std::vector<QString> finalIds = nextFinalBonIds(transaction, db, qint64(open.size()));
     renameAll(db, open, finalIds, formatIsoDateTime(services.clock.now()));
     transaction.commit();
     return finalIds;
 }
 
-namespace {
-
-constexpr const char* journalStart = "SELECT BON_START FROM Bonkopf WHERE BON_ID = ?";
-
-} // namespace
-
 QString orderJournalStart(Database& db, Id orderNumber)
 {
-    return db.steadyValue("Bonkopf", journalStart, {openBonId(orderNumber)}).text();
+    return db.steadyValue(orderJournalStartRead, {openBonId(orderNumber)}).text();
 }
 
 void knowOrderJournalStart(Database& db, Id orderNumber, const Value& start)
 {
-    db.knowSteadyValue("Bonkopf", journalStart, {openBonId(orderNumber)}, start);
+    db.knowSteadyValue(orderJournalStartRead, {openBonId(orderNumber)}, start);
 }
 
 } // namespace morvel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/steady_read.h"
 #include "core/db/value.h"
 #include "fiscal/till.h"
 #include "fiscal/tse/process.h"
@@ -66,6 +67,9 @@ void endOpenOrderJournal(const Services& services, Id orderNumber, const QString
 /// The same for all orders of the period, before it is sealed. Those that go on get a new head with their next row.
 /// Returns the final BON_IDs given, drawn together.
 std::vector<QString> endAllOrderJournals(const Services& services, Id period);
+
+/// When an order's journal began, bound to its open BON_ID.
+inline constexpr SteadyRead orderJournalStartRead("SELECT MIN(BON_START) FROM Bonkopf WHERE BON_ID = ?");
 
 /// BON_START of the order's open head; "" when it has none.
 QString orderJournalStart(Database& db, Id orderNumber);

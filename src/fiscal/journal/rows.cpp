@@ -14,7 +14,6 @@ namespace morvel {
 namespace {
 
 constexpr int bonIdDigits = 10;
-constexpr const char* lastFinalBonIdQuery = "SELECT MAX(LastBonID) FROM tbl_BonID";
 
 void append(Fields& fields, const Fields& more)
 {
@@ -77,26 +76,24 @@ JournalPosition describedPosition(const Services& services, const QString& plu, 
     return position;
 }
 
-QString nextFinalBonId(Database& db)
+QString nextFinalBonId(Transaction& transaction, Database& db)
 {
-    return nextFinalBonIds(db, 1).front();
+    return nextFinalBonIds(transaction, db, 1).front();
 }
 
-std::vector<QString> nextFinalBonIds(Database& db, qint64 count)
+std::vector<QString> nextFinalBonIds(Transaction&, Database& db, qint64 count)
 {
     if (count <= 0)
         return {};
     // No other register writes while the transaction lasts: the counter is read once, and its new value waits to
     // go with the transaction's next statement.
-    Transaction transaction(db);
-    const Value before = db.steadyValue("tbl_BonID", lastFinalBonIdQuery);
+    const Value before = db.steadyValue(lastFinalBonIdRead);
     const Id last = before.integer() + count;
     if (before.isNull())
         db.insertLater("tbl_BonID", {{"LastBonID", last}});
     else
         db.executeLater("UPDATE tbl_BonID SET LastBonID = ?", {last});
     knowLastFinalBonId(db, last);
-    transaction.commit();
     std::vector<QString> ids;
     for (Id next = last - count + 1; next <= last; ++next)
         ids.push_back(QString::number(next).rightJustified(bonIdDigits, u'0'));
@@ -105,7 +102,7 @@ std::vector<QString> nextFinalBonIds(Database& db, qint64 count)
 
 void knowLastFinalBonId(Database& db, const Value& last)
 {
-    db.knowSteadyValue("tbl_BonID", lastFinalBonIdQuery, {}, last);
+    db.knowSteadyValue(lastFinalBonIdRead, {}, last);
 }
 
 Fields periodRowFields(const Services& services, Id period, Fields fields)

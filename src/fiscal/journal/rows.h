@@ -15,6 +15,7 @@ namespace morvel {
 struct Process;
 struct Services;
 struct Signature;
+class Transaction;
 
 /// The business cases (GV_TYP) that bookings know of.
 namespace business_case {
@@ -91,10 +92,13 @@ struct JournalPosition {
 JournalPosition describedPosition(const Services& services, const QString& plu, const QString& name, Id categoryId,
                                   const QString& voucherNumber);
 
-/// Draws the next final BON_ID. Call it inside a transaction.
-QString nextFinalBonId(Database& db);
+/// The last final BON_ID given, Null before the first.
+inline constexpr SteadyRead lastFinalBonIdRead("SELECT MAX(LastBonID) FROM tbl_BonID");
+
+/// Draws the next final BON_ID, inside the transaction that holds the lock from the read of the last one to its write.
+QString nextFinalBonId(Transaction& transaction, Database& db);
 /// Draws so many in one go, in ascending order.
-std::vector<QString> nextFinalBonIds(Database& db, qint64 count);
+std::vector<QString> nextFinalBonIds(Transaction& transaction, Database& db, qint64 count);
 /// Tells the open transaction the last final BON_ID drawn, when another read has already given it (Null: none yet).
 void knowLastFinalBonId(Database& db, const Value& last);
 

@@ -1,5 +1,6 @@
 #include "fiscal/tse/signer.h"
 
+#include "core/db/transaction.h"
 #include "core/failure.h"
 #include "core/logging.h"
 #include "core/records/register_data.h"
@@ -122,7 +123,9 @@ QString Signer::CheckTSEAtStart(std::shared_ptr<Tse> found)
     const bool sameTse = journal.serial == identity.serial;
     lastCounter = sameTse ? journal.counter : 0;
     lastTransactionNumber = sameTse ? journal.transactionNumber : 0;
-    enrolTse(services, identity);
+    Transaction transaction(services.db);
+    enrolTse(transaction, services, identity);
+    transaction.commit();
     active = true;
     return {};
 }
@@ -205,7 +208,9 @@ TseTransaction Signer::TSEStartTransaction()
         return notStarted(0, TseCode::NoDevice);
     }
 
-    const Id tseId = enrolTse(services, identity);
+    Transaction transaction(services.db); // inside the booking's, which it costs nothing
+    const Id tseId = enrolTse(transaction, services, identity);
+    transaction.commit();
     const QString client = clientId();
     const TseReply reply = startWithRetries(client);
     if (reply.code != TseCode::Ok) {

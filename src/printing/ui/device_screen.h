@@ -36,6 +36,8 @@ class DeviceScreen : public OfficeScreen {
     Q_OBJECT
 
 public:
+    static constexpr bool writesLiveFiles = true; ///< the register's settings or data files
+
     /// The default-printer choice belongs to the program: made at the first use, it holds until the program ends.
     DeviceScreen(const Services& services, Devices& devices, PagePrinter& pagePrinter,
                  std::optional<cSetDfltPrinter>& defaultChoice, QWidget* parent = nullptr);

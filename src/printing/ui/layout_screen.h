@@ -20,6 +20,8 @@ class LayoutScreen : public OfficeScreen {
     Q_OBJECT
 
 public:
+    static constexpr bool writesLiveFiles = true; ///< the register's settings or data files
+
     LayoutScreen(const Services& services, Devices& devices, QWidget* parent = nullptr);
 
 private:

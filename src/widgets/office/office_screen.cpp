@@ -1,5 +1,6 @@
 #include "widgets/office/office_screen.h"
 
+#include "core/failure.h"
 #include "widgets/controls.h"
 #include "widgets/dialogs/run_action.h"
 #include "widgets/look/colours.h"
@@ -202,7 +203,7 @@ void OfficeScreen::openOnTop(OfficeScreen* screen)
 {
     ScreenStack* stack = ScreenStack::holding(this);
     if (!stack)
-        throw std::logic_error("A screen outside the office's stack cannot open another one on top.");
+        throw ProgramError("A screen outside the office's stack cannot open another one on top.");
     if (locked) // what it opens writes the same files
         screen->lockSaving(lockReason);
     stack->push(screen);

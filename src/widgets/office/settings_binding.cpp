@@ -1,5 +1,6 @@
 #include "widgets/office/settings_binding.h"
 
+#include "core/failure.h"
 #include "widgets/controls.h"
 #include "widgets/look/marks.h"
 #include "widgets/office/form_card.h"
@@ -12,8 +13,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
-
-#include <stdexcept>
 
 namespace morvel {
 namespace {
@@ -43,7 +42,7 @@ SettingsBinding::SettingsBinding(QWidget* tab, std::vector<BoundSetting> table)
     for (BoundSetting& setting : table) {
         QWidget* control = tab->findChild<QWidget*>(setting.control);
         if (!control)
-            throw std::logic_error("There is no control named " + setting.control.toStdString() + ".");
+            throw ProgramError("There is no control named " + setting.control + ".");
         bind(control, setting.key, setting.form);
     }
 }
@@ -159,8 +158,8 @@ bool SettingsBinding::save(Settings& settings, const Settings::Changes& more)
 
 void SettingsBinding::refuseControl(const QWidget* control)
 {
-    throw std::logic_error("The control " + (control ? control->objectName().toStdString() : std::string("made")) +
-                           " cannot show its setting.");
+    throw ProgramError("The control " + (control ? control->objectName() : QString("made")) +
+                       " cannot show its setting.");
 }
 
 void SettingsBinding::show(const Binding& binding, const QString& value)

@@ -142,7 +142,7 @@ TEST_F(LineRules, TheDisplayShowsQuantityAndTotal)
     installDisplay(services);
     book("206", 3);
     EXPECT_THAT(ports.last().bytes.toStdString(), testing::HasSubstr("3xJohannisbeerschor"));
-    EXPECT_THAT(ports.last().bytes.toStdString(), testing::HasSubstr(std::string(14, ' ') + "13,20"));
+    EXPECT_THAT(ports.last().bytes.toStdString(), testing::HasSubstr((QString(14, u' ') + "13,20").toStdString()));
 }
 
 TEST_F(LineRules, HappyHourPricesInsideItsWindowOnly)

@@ -95,7 +95,7 @@ Voucher TillRig::sellVoucher(double amount, const QString& method)
     Transaction transaction(db);
     Voucher voucher;
     VoucherSale sale;
-    voucher.number = sale.receiptNumber = GetNextBonNr(db);
+    voucher.number = sale.receiptNumber = GetNextBonNr(transaction, db);
     voucher.code = sale.code = "25" + voucher.number + "000000";
     voucher.value = sale.amount = amount;
     sale.method = method;

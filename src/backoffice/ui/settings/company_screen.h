@@ -15,6 +15,8 @@ class CompanyScreen : public OfficeScreen {
     Q_OBJECT
 
 public:
+    static constexpr bool writesLiveFiles = true; ///< the register's settings or data files
+
     explicit CompanyScreen(const Services& services, QWidget* parent = nullptr);
 
 protected:

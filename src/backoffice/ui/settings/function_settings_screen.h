@@ -22,6 +22,8 @@ class FunctionSettingsScreen : public OfficeScreen {
     Q_OBJECT
 
 public:
+    static constexpr bool writesLiveFiles = true; ///< the register's settings or data files
+
     explicit FunctionSettingsScreen(const Services& services, QWidget* parent = nullptr);
 
 protected:

@@ -25,6 +25,8 @@ class ProgramSettingsScreen : public OfficeScreen {
     Q_OBJECT
 
 public:
+    static constexpr bool writesLiveFiles = true; ///< the register's settings or data files
+
     explicit ProgramSettingsScreen(const Till& till, QWidget* parent = nullptr);
 
     bool mayLeave() override;

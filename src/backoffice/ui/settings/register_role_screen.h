@@ -27,6 +27,8 @@ class RegisterRoleScreen : public OfficeScreen {
     Q_OBJECT
 
 public:
+    static constexpr bool writesLiveFiles = true; ///< the register's settings or data files
+
     explicit RegisterRoleScreen(const Services& services, QWidget* parent = nullptr);
 
     bool mayLeave() override;

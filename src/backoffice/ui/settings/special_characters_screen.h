@@ -14,6 +14,8 @@ struct Services;
 /// table to look them up.
 class SpecialCharactersScreen : public ListEditorScreen<SpecialPair> {
 public:
+    static constexpr bool writesLiveFiles = true; ///< the register's settings or data files
+
     SpecialCharactersScreen(const Services& services, Devices& devices, QWidget* parent = nullptr);
 
 protected:
