@@ -198,7 +198,8 @@ TEST_F(StartPage, AgreesWithTheClosingAndTakesAVatChangeWithAnOpenOrder)
     ASSERT_EQ(sealed, QStringList({"1|1|19", "1|2|7"}));
     click(window(), "btnLogoff");
     login("2222");
-    EXPECT_FALSE(rowsOf(window(), "lvOpenOrder").filter("|5,90|").isEmpty())
+    // The open order names its waiter by login, as every list of open orders does.
+    EXPECT_FALSE(rowsOf(window(), "lvOpenOrder").filter("|5,90|Admin").isEmpty())
         << rowsOf(window(), "lvOpenOrder").join('\n').toStdString();
     click(window(), "cmdStat4");
     dialogs.expectError(2);

@@ -112,6 +112,8 @@ TEST_F(ProgramSettings, TheTableFunctionWarnsAndWaitsForEveryRegistersOrders)
 {
     auto* screen = open<ProgramSettingsScreen>(till);
     EXPECT_TRUE(dialogs.takePrompts().isEmpty());
+    // The same limit as the grid's count list and status line.
+    EXPECT_EQ(textOf(screen, "OptionTische(0)"), "Standard Tischplan-Darstellung (30 Tische einstellbar)");
     setChecked(screen, "OptionTische(1)", true);
     setChecked(screen, "OptionTische(0)", true);
     setChecked(screen, "OptionTische(1)", true);

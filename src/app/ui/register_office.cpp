@@ -54,7 +54,6 @@ RegisterOffice::RegisterOffice(const Services& services, const std::vector<Offic
       MSChart1(new OperatorChart("MSChart1", startPanelTexts().operatorTitle)),
       MSChart2(new DaysChart("MSChart2", startPanelTexts())),
       openOrders(new OpenOrdersView(services, {.scope = OrderScope::EveryOrder,
-                                               .holder = OrderHolder::Login,
                                                .paidLabel = startPanelTexts().paidLabel,
                                                .widths = {1800, 1800, 1200, 1350}}))
 {

@@ -65,7 +65,6 @@ StartPage::StartPage(const Services& services, Devices& devices, PagePrinter& pa
       MSChart1(new OperatorChart("MSChart1", startPageTexts(services.texts).operatorTitle)),
       MSChart2(new DaysChart("MSChart2", startPageTexts(services.texts))),
       openOrders(new OpenOrdersView(services, {.scope = OrderScope::ThisRegister,
-                                               .holder = OrderHolder::Number,
                                                .paidLabel = startPageTexts(services.texts).paidLabel,
                                                .widths = {1700, 1700, 1100, 1250}}))
 {

@@ -106,8 +106,8 @@ void DaysChart::fill(const Services& services)
 }
 
 OpenOrdersView::OpenOrdersView(const Services& services, const Options& options, QWidget* parent)
-    : QWidget(parent), lvOpenOrder(new RowList<ListedOrder>(
-                           "lvOpenOrder", openOrderColumns(services.texts, options.holder, options.widths))),
+    : QWidget(parent),
+      lvOpenOrder(new RowList<ListedOrder>("lvOpenOrder", openOrderColumns(services.texts, options.widths))),
       MSChart3(new BarChart("MSChart3")), services(services), options(options)
 {
     // Two bars need less room than the list's five columns.

@@ -64,7 +64,6 @@ class OpenOrdersView : public QWidget {
 public:
     struct Options {
         OrderScope scope;
-        OrderHolder holder;
         QString paidLabel;
         OpenOrderWidths widths;
     };

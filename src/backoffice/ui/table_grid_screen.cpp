@@ -21,7 +21,6 @@
 namespace morvel {
 namespace {
 
-constexpr int mostCount = 30;
 constexpr int mostColumns = 10;
 constexpr int nameLength = 12;
 constexpr int panelWidth = 300;
@@ -98,7 +97,7 @@ QWidget* TableGridScreen::makeSettings()
     fitPanel(card);
     card->addField("Anzahl von Tische:", ComboTischmenge);
     // The limit is the list's own, and the status line says it.
-    QLabel* lblTischError = makeLabel("lblTischError", "maximal 80 Tische");
+    QLabel* lblTischError = makeLabel("lblTischError", QString("maximal %1 Tische").arg(mostNumberedTables));
     lblTischError->hide();
     card->addRow(lblTischError);
     card->addRow(makeHeading("lblPlatzierung", "Platzierung:"));
@@ -131,7 +130,7 @@ TouchButton* TableGridScreen::makeColourKey(const QString& name)
 void TableGridScreen::load()
 {
     const Settings& settings = services.settings;
-    fillNumbers(ComboTischmenge, mostCount, numberedTableCount(settings));
+    fillNumbers(ComboTischmenge, mostNumberedTables, numberedTableCount(settings));
     fillNumbers(ComboCols, mostColumns, settings.number(setting::TischCols));
 }
 
@@ -152,7 +151,7 @@ void TableGridScreen::fill()
     const Language& texts = services.texts;
     setStatus(texts.GetLangText(Text::TableGridStatus), QString("%1 %2 %3")
                                                             .arg(texts.GetLangText(Text::TableGridBeforeLimit))
-                                                            .arg(mostCount)
+                                                            .arg(mostNumberedTables)
                                                             .arg(texts.GetLangText(Text::TableGridAfterLimit)));
 }
 

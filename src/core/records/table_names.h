@@ -12,6 +12,9 @@ namespace morvel {
 class Database;
 class Settings;
 
+/// The most numbered tables the grid can be given, as its count list offers them.
+constexpr int mostNumberedTables = 30;
+
 /// The tables are numbered from 1 to this.
 int numberedTableCount(const Settings& settings);
 

@@ -487,6 +487,23 @@ TEST_F(OrderEntry, SeatKeypadAndSideDishPickerStoreTheirChoice)
     EXPECT_EQ(lastLine().sideDishes, "Rotkohl");
 }
 
+TEST_F(OrderEntry, WithoutSideDishesTheDialogsSayWhereTheyAreMade)
+{
+    start();
+    bookPlu("123");
+    EXPECT_FALSE(isShown(screen, "lblKeineBeilagen"));
+    press({"cmdBeilageAbbrechen"});
+
+    db.execute("DELETE FROM tbl_beilage");
+    bookPlu("123");
+    EXPECT_TRUE(isShown(screen, "lblKeineBeilagen"));
+    snapshot(screen, "order-no-side-dishes");
+    press({"cmdBeilageAbbrechen"});
+    auto* picker = new frmBeilage(services, screen);
+    picker->ask(addLine(3, articleLine("Menü", 1, 20)));
+    EXPECT_TRUE(isShown(picker, "lblKeineBeilagen"));
+}
+
 TEST_F(OrderEntry, SettingsDecideWhichKeysThereAre)
 {
     settings.SetINIValues({{setting::ArtikelPosition, "1"},

@@ -7,6 +7,7 @@
 #include "core/db/config_table.h"
 #include "core/failure.h"
 #include "core/records/staff.h"
+#include "core/records/table_names.h"
 #include "core/setting_keys.h"
 #include "fiscal/journal/master_data.h"
 #include "fiscal/till.h"
@@ -101,8 +102,10 @@ SettingsPage* ProgramSettingsScreen::makeAppearanceTab()
     look->addRow(size);
     binding.bind(size, setting::screenresolution, SettingForm::Choice);
     look->addRow(makeLabel("lblTischFunktion", "Tisch - Funktion"));
+    // The grid's own limit, so that the caption promises no table the grid cannot give.
     OptionTische[0] =
-        named<QRadioButton>(indexedName("OptionTische", 0), "Standard Tischplan-Darstellung (80 Tische einstellbar)");
+        named<QRadioButton>(indexedName("OptionTische", 0),
+                            QString("Standard Tischplan-Darstellung (%1 Tische einstellbar)").arg(mostNumberedTables));
     OptionTische[1] = named<QRadioButton>(indexedName("OptionTische", 1), "Tisch - Ebene Funktion");
     auto* tableOptions = named<QWidget>("pbTischFunktion");
     auto* tableColumn = new QVBoxLayout(tableOptions);

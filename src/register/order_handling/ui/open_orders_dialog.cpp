@@ -33,24 +33,21 @@ QLayout* warningRow()
 
 } // namespace
 
-std::vector<ListColumn<ListedOrder>> openOrderColumns(const Language& texts, OrderHolder shownHolder,
-                                                      const OpenOrderWidths& widths)
+std::vector<ListColumn<ListedOrder>> openOrderColumns(const Language& texts, const OpenOrderWidths& widths)
 {
     const auto position = [](const ListedOrder& row) { return QString::number(row.position); };
     const auto total = [](const ListedOrder& row) { return formatCents(row.total); };
-    const auto holder = [shownHolder](const ListedOrder& row) {
-        return shownHolder == OrderHolder::Login ? row.holderLogin : QString::number(row.order.holder);
-    };
     return {{"", position},
             {texts.GetLangText(Text::OpenOrdersColumnArea), &ListedOrder::area, SortMode::Text, widths[0]},
             {texts.GetLangText(Text::OpenOrdersColumnTable), &ListedOrder::table, SortMode::Text, widths[1]},
             {texts.GetLangText(Text::OpenOrdersColumnTotal), total, SortMode::Amount, widths[2]},
-            {texts.GetLangText(Text::OpenOrdersColumnOperator), holder, SortMode::Text, widths[3], Qt::AlignHCenter}};
+            {texts.GetLangText(Text::OpenOrdersColumnOperator), &ListedOrder::holderLogin, SortMode::Text, widths[3],
+             Qt::AlignHCenter}};
 }
 
 OpenOrdersDialog::OpenOrdersDialog(const QString& name, Register& reg, OrderScope scope, QWidget* host)
     : Overlay(name, host), reg(reg), scope(scope),
-      lvOpenOrder(new RowList<ListedOrder>("lvOpenOrder", openOrderColumns(reg.texts, OrderHolder::Login))),
+      lvOpenOrder(new RowList<ListedOrder>("lvOpenOrder", openOrderColumns(reg.texts))),
       cmdBonSave(new TouchButton("cmdBonSave", "markierte abschließen", "check", KeyRole::Confirm)),
       cmdAllBonSave(new TouchButton("cmdAllBonSave", "Alle offene abschließen", "cash", KeyRole::Confirm))
 {

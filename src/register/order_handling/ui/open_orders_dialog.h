@@ -10,15 +10,12 @@ namespace morvel {
 
 class Language;
 
-/// How the list names the operator who holds an order.
-enum class OrderHolder { Number, Login };
-
 /// The shares of the list's width that area, table, total and holder take; the running number takes what it needs.
 using OpenOrderWidths = std::array<int, 4>;
 inline constexpr OpenOrderWidths dialogOrderWidths{3, 3, 2, 2};
 
-/// Number, area, table, total and holder of each open order.
-std::vector<ListColumn<ListedOrder>> openOrderColumns(const Language& texts, OrderHolder holder = OrderHolder::Number,
+/// Number, area, table, total and the login of the holder of each open order.
+std::vector<ListColumn<ListedOrder>> openOrderColumns(const Language& texts,
                                                       const OpenOrderWidths& widths = dialogOrderWidths);
 
 /// Warns of the orders that are still open and settles one or all of them in cash. Whoever needs it adds the ways out:

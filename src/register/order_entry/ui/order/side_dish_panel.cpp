@@ -13,6 +13,7 @@
 #include "widgets/keys/touch_button.h"
 
 #include <QBoxLayout>
+#include <QLabel>
 
 namespace morvel {
 namespace {
@@ -28,12 +29,29 @@ QStringList sideDishNames(Database& db)
     return names;
 }
 
+/// Says, in place of the keys of a list without side dishes, where they are made.
+QLabel* makeNoSideDishNote()
+{
+    QLabel* note = makeLabel("lblKeineBeilagen", "Es gibt noch keine Beilagen. Sie werden im Office unter „Artikel“, "
+                                                 "„Beilage“ angelegt und stehen dann hier zur Wahl.");
+    note->setWordWrap(true);
+    note->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    return note;
+}
+
+/// Shows the side dishes as keys, or the note when there is none.
+void showSideDishes(KeyGrid* keys, QLabel* note, const QStringList& names, int columns)
+{
+    keys->showCaptions(names, columns);
+    note->setVisible(names.isEmpty());
+}
+
 } // namespace
 
 SideDishPanel::SideDishPanel(const Services& services, QWidget* parent)
     : QWidget(parent), services(services),
       lvDefaultBeilage(new RowList<QString>("lvDefaultBeilage", {{"Beilage", std::identity(), SortMode::Text, 1}})),
-      pbBeilage(named<KeyGrid>("pbBeilage", "cmdBeilage", 1, 1))
+      pbBeilage(named<KeyGrid>("pbBeilage", "cmdBeilage", 1, 1)), lblKeineBeilagen(makeNoSideDishNote())
 {
     setObjectName("FrameBeilage");
     auto* cmdBeilageDelete = new TouchButton("cmdBeilageDelete", "Beilage entfernen", "delete");
@@ -42,7 +60,12 @@ SideDishPanel::SideDishPanel(const Services& services, QWidget* parent)
     auto* left = new QWidget;
     keyColumn(left, {{{lvDefaultBeilage}}, {{cmdBeilageDelete}}, {{cmdBeilageOK}}, {{cmdBeilageAbbrechen}}})
         ->setStretch(0, 6);
-    QHBoxLayout* halves = keyRow({{left, 2}, {pbBeilage, 3}});
+    auto* right = new QWidget;
+    auto* rightColumn = new QVBoxLayout(right);
+    rightColumn->setContentsMargins(0, 0, 0, 0);
+    rightColumn->addWidget(lblKeineBeilagen);
+    rightColumn->addWidget(pbBeilage, 1);
+    QHBoxLayout* halves = keyRow({{left, 2}, {right, 3}});
     halves->setSpacing(4 * keyGap);
     keyColumn(this)->addLayout(halves);
 
@@ -61,7 +84,8 @@ SideDishPanel::SideDishPanel(const Services& services, QWidget* parent)
 
 void SideDishPanel::load(const OrderLine& line)
 {
-    pbBeilage->showCaptions(sideDishNames(services.db), services.settings.number(setting::BeilageTasteSpalten));
+    showSideDishes(pbBeilage, lblKeineBeilagen, sideDishNames(services.db),
+                   services.settings.number(setting::BeilageTasteSpalten));
     showChoices(readSideDishes(line.sideDishes));
 }
 
@@ -77,11 +101,13 @@ void SideDishPanel::showChoices(const QStringList& dishes)
 }
 
 frmBeilage::frmBeilage(const Services& services, QWidget* host)
-    : Overlay("frmBeilage", host), services(services), keys(new KeyGrid("cmdBeilage", 1, 1))
+    : Overlay("frmBeilage", host), services(services), keys(new KeyGrid("cmdBeilage", 1, 1)),
+      lblKeineBeilagen(makeNoSideDishNote())
 {
     addCloseKey("imgCancel");
     setCardSize(pickerSize);
-    body()->addWidget(keys);
+    body()->addWidget(lblKeineBeilagen);
+    body()->addWidget(keys, 1);
     connect(keys, &KeyGrid::keyClicked, this, [this](int index) { store(keys->key(index)->text()); });
 }
 
@@ -89,7 +115,7 @@ void frmBeilage::ask(const OrderLine& orderLine)
 {
     line = orderLine;
     setTitle(line.name);
-    keys->showCaptions(sideDishNames(services.db), pickerColumns);
+    showSideDishes(keys, lblKeineBeilagen, sideDishNames(services.db), pickerColumns);
     open();
 }
 

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QWidget>
 
+class QLabel;
+
 namespace morvel {
 
 struct Services;
@@ -32,6 +34,7 @@ private:
     const Services& services;
     RowList<QString>* lvDefaultBeilage;
     KeyGrid* pbBeilage;
+    QLabel* lblKeineBeilagen; ///< shown while there is no side dish to choose
 };
 
 /// Gives a line one side dish, in place of any others, with a single tap.
@@ -52,6 +55,7 @@ private:
 
     const Services& services;
     KeyGrid* keys;
+    QLabel* lblKeineBeilagen; ///< shown while there is no side dish to choose
     OrderLine line;
 };
 
