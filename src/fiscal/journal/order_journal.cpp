@@ -135,8 +135,8 @@ std::optional<Row> factsRow(const Till& till, Id orderNumber, Id categoryId, boo
     const QString table = "FROM tbl_tische WHERE BonNr = ? AND BonNr <> 0";
     QString sql =
         "SELECT " + (beside ? beside->columns + ", " + beside->category + " AS LineCategory, " : QString()) +
-        "(SELECT Z_NR FROM Bonkopf WHERE BON_ID = ?) AS HeadPeriod, " + period + " AS Period, " + "(SELECT aktive " +
-        table + ") AS TableActive, (SELECT KundenNr " + table + ") AS Customer, " +
+        "(SELECT Z_NR FROM Bonkopf WHERE BON_ID = ?) AS HeadPeriod, " + period + " AS Period, (SELECT aktive " + table +
+        ") AS TableActive, (SELECT KundenNr " + table + ") AS Customer, " +
         "(SELECT Login FROM tbl_personal WHERE PersonalID = ?) AS Login, " +
         "(SELECT Catname FROM tbl_kategorien WHERE ID = " + (beside ? beside->category : "?") + ") AS Category, " +
         "(SELECT TSE_ID FROM Stamm_TSE WHERE Z_NR = " + period + " AND TSE_SERIAL = ?) AS TseId, " +
