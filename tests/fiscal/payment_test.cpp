@@ -369,6 +369,17 @@ TEST_P(Paying, AFailureAnywhereLeavesNoTraceAndNoRevenueInTheTse)
     EXPECT_EQ(tse->openCount, 0);
 }
 
+TEST_P(Paying, CostsTheReadAndTheCommitOnAServer)
+{
+    bookBill({articleLine("Wasser", 1, 2)}); // the receipt counter has its row now
+    for (int index = 0; index < 10; ++index)
+        addLine(table, articleLine("Artikel " + QString::number(index), 1, 2.5 + index));
+    const Payment payment = paymentOf(table);
+    const Traffic before = db.traffic();
+    SaveBon(till, payment);
+    EXPECT_EQ((db.traffic() - before).roundTrips, server ? 2 : 19);
+}
+
 using PayingCost = RigTest<TillRig>;
 
 TEST_F(PayingCost, OrderingAndPayingCommitOnceSignOnceAndReadNoHistory)

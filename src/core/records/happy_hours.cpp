@@ -38,17 +38,28 @@ std::optional<HappyHour> findHappyHour(Database& db, Id categoryId, QDate day)
                    {categoryId, day.dayOfWeek()}, readHappyHour);
 }
 
-std::optional<ArticleOfDay> findArticleOfDay(Database& db, Id number, QDate day)
+ArticleOfDayQuery articleOfDayQuery(Id number, QDate day)
 {
     // The rule that findHappyHour would find: the category's first of the day.
-    static const QString sql = "SELECT " + articleColumns("a") +
-                               ", h.ID AS RuleID, h.Wochentag, h.Zeitvon, h.Zeitbis, h.Rabatt FROM tbl_artikel a "
-                               "LEFT JOIN tbl_happyhour h ON h.CatID = a.CatID AND h.Wochentag = ? WHERE a.oID = ? "
-                               "ORDER BY a.ID, h.ID NULLS FIRST LIMIT 1";
-    return db.find(sql, {day.dayOfWeek(), number}, [&](const Row& row) {
-        const bool hasRule = !row["RuleID"].isNull();
-        return ArticleOfDay{readArticle(row), {day, hasRule ? std::optional(readHappyHour(row)) : std::nullopt}};
-    });
+    static const QString columns =
+        articleColumns("a") + ", h.ID AS RuleID, h.Wochentag, h.Zeitvon, h.Zeitbis, h.Rabatt";
+    return {columns,
+            " FROM tbl_artikel a LEFT JOIN tbl_happyhour h ON h.CatID = a.CatID AND h.Wochentag = ? WHERE a.oID = ? "
+            "ORDER BY a.ID, h.ID NULLS FIRST LIMIT 1",
+            {day.dayOfWeek(), number}};
+}
+
+ArticleOfDay readArticleOfDay(const Row& row, QDate day)
+{
+    const bool hasRule = !row["RuleID"].isNull();
+    return {readArticle(row), {day, hasRule ? std::optional(readHappyHour(row)) : std::nullopt}};
+}
+
+std::optional<ArticleOfDay> findArticleOfDay(Database& db, Id number, QDate day)
+{
+    const ArticleOfDayQuery query = articleOfDayQuery(number, day);
+    return db.find("SELECT " + query.columns + query.rest, query.values,
+                   [&](const Row& row) { return readArticleOfDay(row, day); });
 }
 
 std::vector<HappyHour> happyHoursOf(Database& db, Id categoryId)

@@ -46,6 +46,16 @@ struct ArticleOfDay {
 
 std::optional<ArticleOfDay> findArticleOfDay(Database& db, Id number, QDate day);
 
+/// The read of findArticleOfDay in two parts, for a read that brings more columns along: it gives one row at most.
+struct ArticleOfDayQuery {
+    QString columns; ///< behind "SELECT "
+    QString rest;    ///< from " FROM" on
+    Values values;
+};
+ArticleOfDayQuery articleOfDayQuery(Id number, QDate day);
+/// Of a row of that query.
+ArticleOfDay readArticleOfDay(const Row& row, QDate day);
+
 /// Monday first.
 std::vector<HappyHour> happyHoursOf(Database& db, Id categoryId);
 

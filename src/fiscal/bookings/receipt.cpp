@@ -49,8 +49,9 @@ void complete(Transaction& transaction, const Services& services, DraftReceipt& 
     bill.tip = fromCents(tip);
 }
 
-/// The journal rows are written between the start and the finish, so that most failures end as an abort: a row
-/// that fails aborts the signature instead of following a finished one. The TSE signs while they are written.
+/// The journal rows are made between the start and the finish, so that a failure while they are made ends as an
+/// abort. The TSE signs meanwhile. On a server they go with the commit, after the signature: one that the server
+/// refuses rolls the payment back, which then signs its reversal.
 void journalAndSign(const Till& till, DraftReceipt& receipt, const std::function<void()>& meanwhile)
 {
     const JournalRecord record{till.session.strKassenID, GetNextZAbschlagNr(till.db), receipt.bill.journalId};
@@ -60,7 +61,6 @@ void journalAndSign(const Till& till, DraftReceipt& receipt, const std::function
     writeReceiptJournal(till, record, receipt, journal);
     if (meanwhile)
         meanwhile();
-    till.db.sendWaiting();
     const Signature signature = till.tse.TSEFinishTransaction(started, journal.process);
     InsertTSETransaktion(till.db, record, journal.process, signature);
     receipt.bill.tseTransaction = signature.transactionNumber;

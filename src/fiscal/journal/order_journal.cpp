@@ -124,30 +124,43 @@ void giveFinalId(Transaction& transaction, const Services& services, const QStri
 
 } // namespace
 
-OrderFacts readOrderFacts(const Till& till, Id orderNumber, Id categoryId, bool drawsLineId)
+namespace {
+
+/// The facts in one row, after the columns of the row beside them when there is one, which then names the category;
+/// nothing when that row is missing.
+std::optional<Row> factsRow(const Till& till, Id orderNumber, Id categoryId, bool drawsLineId, const RowBeside* beside)
 {
     Database& db = till.db;
-    const QString tseSerial = till.tse.serial();
     const QString period = "(SELECT COALESCE(MAX(Nr), 0) + 1 FROM tbl_zabschlag)";
     const QString table = "FROM tbl_tische WHERE BonNr = ? AND BonNr <> 0";
-    const Row facts =
-        db.row("SELECT (SELECT Z_NR FROM Bonkopf WHERE BON_ID = ?) AS HeadPeriod, " + period + " AS Period, " +
-                   "(SELECT aktive " + table + ") AS TableActive, (SELECT KundenNr " + table + ") AS Customer, " +
-                   "(SELECT Login FROM tbl_personal WHERE PersonalID = ?) AS Login, "
-                   "(SELECT Catname FROM tbl_kategorien WHERE ID = ?) AS Category, "
-                   "(SELECT TSE_ID FROM Stamm_TSE WHERE Z_NR = " +
-                   period + " AND TSE_SERIAL = ?) AS TseId, " +
-                   "(SELECT KASSE_SERIENNR FROM Stamm_Kassen WHERE Z_NR = " + period +
-                   " ORDER BY ID LIMIT 1) AS Serial" +
-                   (drawsLineId ? ", " + nextOrderLineIdExpression(db) + " AS NextLineId" : QString()),
-               {openBonId(orderNumber), orderNumber, orderNumber, currentPersonalId(till.session), categoryId,
-                tseSerial})
-            .value();
+    QString sql =
+        "SELECT " + (beside ? beside->columns + ", " + beside->category + " AS LineCategory, " : QString()) +
+        "(SELECT Z_NR FROM Bonkopf WHERE BON_ID = ?) AS HeadPeriod, " + period + " AS Period, (SELECT aktive " + table +
+        ") AS TableActive, (SELECT KundenNr " + table + ") AS Customer, " +
+        "(SELECT Login FROM tbl_personal WHERE PersonalID = ?) AS Login, " +
+        "(SELECT Catname FROM tbl_kategorien WHERE ID = " + (beside ? beside->category : "?") + ") AS Category, " +
+        "(SELECT TSE_ID FROM Stamm_TSE WHERE Z_NR = " + period + " AND TSE_SERIAL = ?) AS TseId, " +
+        "(SELECT KASSE_SERIENNR FROM Stamm_Kassen WHERE Z_NR = " + period + " ORDER BY ID LIMIT 1) AS Serial" +
+        (drawsLineId ? ", " + nextOrderLineIdExpression(db) + " AS NextLineId" : QString());
+    Values values{openBonId(orderNumber), orderNumber, orderNumber, currentPersonalId(till.session)};
+    if (!beside)
+        values.push_back(categoryId);
+    values.push_back(till.tse.serial());
+    if (beside) {
+        sql += beside->rest;
+        values.insert(values.end(), beside->values.begin(), beside->values.end());
+    }
+    return db.row(sql, values);
+}
+
+OrderFacts factsOf(const Till& till, const Row& facts, Id categoryId, bool drawsLineId)
+{
+    Database& db = till.db;
     const Id openPeriod = facts["Period"].integer();
     knowOpenPeriod(db, openPeriod);
     if (categoryId != 0)
         knowKategorieName(db, categoryId, facts["Category"]);
-    if (!tseSerial.isEmpty())
+    if (const QString tseSerial = till.tse.serial(); !tseSerial.isEmpty())
         knowOpenPeriodTseId(db, openPeriod, tseSerial, facts["TseId"]);
     knowKasseSeriennr(db, openPeriod, facts["Serial"]);
 
@@ -157,6 +170,24 @@ OrderFacts readOrderFacts(const Till& till, Id orderNumber, Id categoryId, bool 
             .customerId = facts["Customer"].integer(),
             .operatorLogin = facts["Login"].text(),
             .nextLineId = drawsLineId ? facts["NextLineId"].integer() : 0};
+}
+
+} // namespace
+
+OrderFacts readOrderFacts(const Till& till, Id orderNumber, Id categoryId, bool drawsLineId)
+{
+    return factsOf(till, factsRow(till, orderNumber, categoryId, drawsLineId, nullptr).value(), categoryId,
+                   drawsLineId);
+}
+
+std::optional<OrderFacts> readOrderFactsBeside(const Till& till, Id orderNumber, const RowBeside& beside,
+                                               const std::function<void(const Row&)>& use, bool drawsLineId)
+{
+    const std::optional<Row> facts = factsRow(till, orderNumber, 0, drawsLineId, &beside);
+    if (!facts)
+        return std::nullopt;
+    use(*facts);
+    return factsOf(till, *facts, (*facts)["LineCategory"].integer(), drawsLineId);
 }
 
 void journalOrderLine(const Till& till, const OrderLine& line, const OrderFacts& facts)

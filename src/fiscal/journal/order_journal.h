@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -33,6 +34,19 @@ struct OrderFacts {
 
 /// With `drawsLineId` it also draws the ID of a line that the transaction is about to write.
 OrderFacts readOrderFacts(const Till& till, Id orderNumber, Id categoryId, bool drawsLineId = false);
+
+/// A query that gives one row at most, in two parts, with the category of the line to be booked in a column.
+struct RowBeside {
+    QString columns;  ///< behind "SELECT "
+    QString rest;     ///< from " FROM" on
+    Values values;    ///< of the rest
+    QString category; ///< the column that names the category
+};
+
+/// `readOrderFacts` with that query's row in the same statement, for a line whose category it names. `use` gets the
+/// row; nothing is read when the query finds none.
+std::optional<OrderFacts> readOrderFactsBeside(const Till& till, Id orderNumber, const RowBeside& beside,
+                                               const std::function<void(const Row&)>& use, bool drawsLineId);
 
 /// Records a line just stored: an article or free item gets its position and is signed, a voucher gets its position,
 /// a text nothing.

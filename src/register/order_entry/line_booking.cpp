@@ -22,37 +22,49 @@ OrderLine byThisOperator(const Services& services, OrderLine line)
     return line;
 }
 
-/// The one way onto the open order. The line's kind decides what is journalled and signed.
-OrderLine bookLine(Register& reg, OrderLine line)
+Id openOrderNumber(const Register& reg)
 {
     if (!reg.order.isOpen())
         throw Failure("Es ist keine Bestellung geöffnet.");
-    line.orderNumber = reg.order.lngBonID;
-    line.booked = reg.clock.now();
-    line = byThisOperator(reg, line);
+    return reg.order.lngBonID;
+}
 
-    Transaction transaction(reg.db);
-    // The line's ID comes with the facts, so that on a server its row goes with the journal's and the commit.
-    OrderFacts facts = readOrderFacts(reg, line.orderNumber, line.categoryId, true);
-    line = addOrderLineLater(reg.db, line, facts.nextLineId);
+/// Stores the line on the open order with the facts read in the running transaction. The line's kind decides what is
+/// journalled and signed.
+OrderLine storeLine(Register& reg, OrderLine line, OrderFacts& facts)
+{
+    line.orderNumber = openOrderNumber(reg);
+    line.booked = reg.clock.now();
+    line = addOrderLineLater(reg.db, byThisOperator(reg, line), facts.nextLineId);
     registerOpenOrder(reg, facts);
     journalOrderLine(reg, line, facts);
-    transaction.commit();
     return line;
 }
 
-/// The same for a line that goes to the kitchen or the counter.
-OrderLine bookOrdered(Register& reg, OrderLine line, PrinterGroup group, const Placement& placement)
+/// The one way onto the open order but a key's.
+OrderLine bookLine(Register& reg, const OrderLine& line)
+{
+    const Id orderNumber = openOrderNumber(reg);
+    Transaction transaction(reg.db);
+    // The line's ID comes with the facts, so that on a server its row goes with the journal's and the commit.
+    OrderFacts facts = readOrderFacts(reg, orderNumber, line.categoryId, true);
+    const OrderLine stored = storeLine(reg, line, facts);
+    transaction.commit();
+    return stored;
+}
+
+/// The line for the kitchen or the counter.
+OrderLine orderedLine(const Register& reg, OrderLine line, PrinterGroup group, const Placement& placement)
 {
     line.basePrice = line.price;
     line.group = group;
     line.orderKind = reg.order.intOrderMode;
     line.seat = placement.seat;
     line.course = placement.course;
-    return bookLine(reg, line);
+    return line;
 }
 
-OrderLine bookChoice(Register& reg, const ArticleChoice& choice)
+OrderLine lineOfChoice(const Register& reg, const ArticleChoice& choice)
 {
     const Article& article = choice.article;
     const BookingPrice priced =
@@ -66,7 +78,12 @@ OrderLine bookChoice(Register& reg, const ArticleChoice& choice)
                          .eatInVat = article.eatInVat,
                          .categoryId = article.categoryId,
                          .happyHourOffered = priced.happyHourOffered};
-    return bookOrdered(reg, line, choice.group, choice.placement);
+    return orderedLine(reg, line, choice.group, choice.placement);
+}
+
+OrderLine bookChoice(Register& reg, const ArticleChoice& choice)
+{
+    return bookLine(reg, lineOfChoice(reg, choice));
 }
 
 /// "Pils | PLU: 211 | 2 x 3,6"
@@ -75,20 +92,14 @@ QString auditText(const OrderLine& line)
     return line.name + " | PLU: " + line.plu + " | " + formatNumber(line.quantity) + " x " + formatNumber(line.price);
 }
 
-} // namespace
-
-ArticleChoice chooseByKey(const Services& services, Id articleNumber, PrinterGroup group, EntryState& entry)
+/// The audit row and the customer display of an article booked.
+void announceBooked(Register& reg, const OrderLine& line)
 {
-    const double quantity = entry.quantity();
-    const std::optional<ArticleOfDay> found = findArticleOfDay(services.db, articleNumber, services.clock.now().date());
-    if (!found)
-        throw Failure("Diesen Artikel gibt es nicht mehr.");
-    return {.article = found->article,
-            .quantity = quantity,
-            .group = group,
-            .placement = entry.presets,
-            .happyHour = found->happyHour};
+    WriteAuswertung(reg, "gebucht Artikel: " + auditText(line) + "; Bestellung: " + reg.order.caption);
+    displayLine(reg, line);
 }
+
+} // namespace
 
 std::optional<ArticleChoice> chooseByPlu(Database& db, const QString& plu, double quantity, const Placement& placement)
 {
@@ -99,11 +110,36 @@ std::optional<ArticleChoice> chooseByPlu(Database& db, const QString& plu, doubl
     return ArticleChoice{*article, quantity, category->group, placement};
 }
 
+KeyBooking bookByKey(Register& reg, Id articleNumber, PrinterGroup group, EntryState& entry)
+{
+    const double quantity = entry.quantity();
+    const QDate today = reg.clock.now().date();
+    Transaction transaction(reg.db);
+    // The article comes with the order's facts, so that on a server the key costs that read and the commit.
+    const ArticleOfDayQuery article = articleOfDayQuery(articleNumber, today);
+    std::optional<ArticleOfDay> found;
+    std::optional<OrderFacts> facts = readOrderFactsBeside(
+        reg, openOrderNumber(reg), {article.columns, article.rest, article.values, "a.CatID"},
+        [&](const Row& row) { found = readArticleOfDay(row, today); }, true);
+    if (!facts)
+        throw Failure("Diesen Artikel gibt es nicht mehr.");
+    KeyBooking booking{.choice = {.article = found->article,
+                                  .quantity = quantity,
+                                  .group = group,
+                                  .placement = entry.presets,
+                                  .happyHour = found->happyHour}};
+    if (booking.choice.needsPrice())
+        return booking;
+    booking.line = storeLine(reg, lineOfChoice(reg, booking.choice), *facts);
+    transaction.commit();
+    announceBooked(reg, *booking.line);
+    return booking;
+}
+
 OrderLine BookArtikel(Register& reg, const ArticleChoice& choice)
 {
     const OrderLine line = bookChoice(reg, choice);
-    WriteAuswertung(reg, "gebucht Artikel: " + auditText(line) + "; Bestellung: " + reg.order.caption);
-    displayLine(reg, line);
+    announceBooked(reg, line);
     return line;
 }
 
@@ -122,12 +158,12 @@ OrderLine bookFreeItem(Register& reg, const FreeItem& item, PrinterGroup group, 
                          .quantity = item.quantity,
                          .takeAwayVat = item.vat,
                          .eatInVat = item.vat};
-    return bookOrdered(reg, line, group, placement);
+    return bookLine(reg, orderedLine(reg, line, group, placement));
 }
 
 OrderLine AddFreeTextLine(Register& reg, const QString& text, PrinterGroup group, const Placement& placement)
 {
-    return bookOrdered(reg, {.plu = lineKindCode(LineKind::FreeText), .name = text}, group, placement);
+    return bookLine(reg, orderedLine(reg, {.plu = lineKindCode(LineKind::FreeText), .name = text}, group, placement));
 }
 
 OrderLine RedeemGutschein(Register& reg, double amount, const Voucher& voucher, LineKind kind)

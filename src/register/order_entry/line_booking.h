@@ -29,15 +29,22 @@ struct ArticleChoice {
     bool needsPrice() const { return article.price == 0 && !typedPrice; }
 };
 
-/// The article behind a key, with its category's happy hour of today, the armed quantity and the presets. Throws when
-/// it has been deleted.
-ArticleChoice chooseByKey(const Services& services, Id articleNumber, PrinterGroup group, EntryState& entry);
-
 /// The article with this PLU, in its category's group; nothing for an unknown PLU.
 std::optional<ArticleChoice> chooseByPlu(Database& db, const QString& plu, double quantity, const Placement& placement);
 
 /// Books it on the open order, writes the audit row and shows it on the customer display.
 OrderLine BookArtikel(Register& reg, const ArticleChoice& choice);
+
+/// What a key has booked: the article's choice, and the line unless the article needs a price typed first.
+struct KeyBooking {
+    ArticleChoice choice;
+    std::optional<OrderLine> line;
+};
+
+/// Books the article behind a key as `BookArtikel` does, with its category's happy hour of today, the armed quantity
+/// and the presets. The article is read beside the order's facts, in one statement. Throws when it has been deleted;
+/// one without a price is not booked, and its choice waits for a typed price.
+KeyBooking bookByKey(Register& reg, Id articleNumber, PrinterGroup group, EntryState& entry);
 
 /// The same without an audit row; the display shows the unit price.
 OrderLine BookArtikelByPLU(Register& reg, const ArticleChoice& choice);

@@ -97,18 +97,48 @@ TEST_P(Lines, AreStoredWholeOrNotAtAll)
     });
 }
 
-TEST_P(Lines, AKeyCostsThreeRoundTripsOnAServerAndTheTablesFirstOneMore)
+TEST_P(Lines, AKeyCostsTwoRoundTripsOnAServerAndTheTablesFirstOneMore)
 {
     const auto roundTripsOf = [&](const QString& plu) {
         const Id key = choice(plu).article.number;
         const Traffic before = db.traffic();
         EntryState entry;
-        BookArtikel(reg, chooseByKey(services, key, PrinterGroup::Counter, entry));
+        EXPECT_TRUE(bookByKey(reg, key, PrinterGroup::Counter, entry).line);
         return (db.traffic() - before).roundTrips;
     };
-    // The table's first line writes its table row and the order's journal head.
-    EXPECT_EQ(roundTripsOf("211"), server ? 4 : 10);
-    EXPECT_EQ(roundTripsOf("233"), server ? 3 : 7);
+    // The table's first line reads the aliases in use for its table row.
+    EXPECT_EQ(roundTripsOf("211"), server ? 3 : 9);
+    EXPECT_EQ(roundTripsOf("233"), server ? 2 : 6);
+    expectSoundJournal(db);
+}
+
+TEST_P(Lines, AKeyBooksItsArticleAsItStandsOrNothing)
+{
+    db.execute("UPDATE tbl_artikel SET Price = 0 WHERE PLU = '233'");
+    const Id unpriced = choice("233").article.number;
+    const Id gone = choice("211").article.number;
+    db.execute("DELETE FROM tbl_artikel WHERE oID = ?", {gone});
+    const QStringList before = contentOf(db);
+    EntryState entry;
+    const KeyBooking priceFirst = bookByKey(reg, unpriced, PrinterGroup::Kitchen, entry);
+    EXPECT_TRUE(priceFirst.choice.needsPrice());
+    EXPECT_FALSE(priceFirst.line);
+    EXPECT_THROW(bookByKey(reg, gone, PrinterGroup::Kitchen, entry), Failure);
+    EXPECT_EQ(contentOf(db), before);
+
+    entry.strMenge = "3";
+    entry.presets = {"2", "1"};
+    const KeyBooking latte = bookByKey(reg, choice("244").article.number, PrinterGroup::Counter, entry);
+    ASSERT_TRUE(latte.line);
+    EXPECT_EQ(stored(*latte.line), *latte.line);
+    EXPECT_EQ(latte.line->quantity, 3);
+    EXPECT_EQ(latte.line->price, 4.4);
+    EXPECT_EQ(latte.line->seat, "2");
+    EXPECT_EQ(latte.line->group, PrinterGroup::Counter);
+    EXPECT_THAT(query("SELECT ART_NR FROM Bonpos"), ElementsAre("244"));
+    EXPECT_THAT(tse->signedData, ElementsAre("3;\"Latte macchiato\";4.40"));
+    EXPECT_THAT(services.audit.actions().filter("gebucht"),
+                ElementsAre("gebucht Artikel: Latte macchiato | PLU: 244 | 3 x 4,4; Bestellung: Theke 1"));
     expectSoundJournal(db);
 }
 
@@ -160,24 +190,27 @@ TEST_F(LineRules, HappyHourPricesInsideItsWindowOnly)
         SCOPED_TRACE(each.plu + each.time.toString(" hh:mm:ss").toStdString());
         setTime(each.time);
         ArticleChoice byPlu = choice(each.plu);
+        byPlu.typedPrice = each.typed;
+        std::vector<OrderLine> lines{BookArtikel(reg, byPlu)};
         // A key reads the category's rule with its article.
         EntryState entry;
-        ArticleChoice byKey = chooseByKey(services, byPlu.article.number, PrinterGroup::Kitchen, entry);
-        for (ArticleChoice* chosen : {&byPlu, &byKey}) {
-            chosen->typedPrice = each.typed;
-            const OrderLine line = BookArtikel(reg, *chosen);
+        if (!each.typed)
+            lines.push_back(bookByKey(reg, byPlu.article.number, PrinterGroup::Kitchen, entry).line.value());
+        for (const OrderLine& line : lines) {
             EXPECT_EQ(line.price, each.price);
             EXPECT_EQ(line.basePrice, each.price);
             EXPECT_EQ(line.happyHourOffered, each.offered);
         }
     }
 
-    // A key chosen one day and booked the next goes by the next day's rule, here none.
+    // A key whose price is typed the next day goes by the next day's rule, here none.
     setTime({18, 0, 0});
+    db.execute("UPDATE tbl_artikel SET Price = 0 WHERE PLU = '233'");
     EntryState entry;
-    const ArticleChoice chosen = chooseByKey(services, choice("233").article.number, PrinterGroup::Kitchen, entry);
+    ArticleChoice chosen = bookByKey(reg, choice("233").article.number, PrinterGroup::Kitchen, entry).choice;
     clock.set(clock.now().addDays(1));
     db.execute("DELETE FROM tbl_happyhour WHERE Wochentag = ?", {clock.now().date().dayOfWeek()});
+    chosen.typedPrice = 9;
     EXPECT_EQ(BookArtikel(reg, chosen).price, 9);
 }
 

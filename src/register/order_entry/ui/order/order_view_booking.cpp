@@ -66,11 +66,11 @@ void OrderView::pressArticleKey(Id articleNumber)
     if (!mayChangeOrder())
         return;
     runAction(this, [&] {
-        const ArticleChoice choice = chooseByKey(reg, articleNumber, catalogue->group(), entry);
-        if (choice.needsPrice())
-            askPrice(choice);
+        const KeyBooking booked = bookByKey(reg, articleNumber, catalogue->group(), entry);
+        if (booked.line)
+            OpenBeilageOrShowLine(booked.choice.article, *booked.line);
         else
-            OpenBeilageOrShowLine(choice.article, BookArtikel(reg, choice));
+            askPrice(booked.choice);
     });
     showEntryState(); // a refused quantity is gone too
 }
