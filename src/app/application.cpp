@@ -79,6 +79,7 @@ bool Application::openDatabase()
         restorePasswordWait(services());
         ownNumber = claimRegisterNumber(services());
     } catch (const Failure& failure) {
+        restorePasswordWait(services()); // the database settings ask for the administrator's password
         showDatabaseSettings(failure.message());
         return false;
     }

@@ -18,6 +18,8 @@ inline constexpr SettingKey DBPassword{"GLOBAL", "DBPassword", ""}; // enciphere
 inline constexpr SettingKey TrainingPIN{"GLOBAL", "TrainingPIN", ""};
 // The administrator's password hash, so that the database settings can ask for it while the database is away.
 inline constexpr SettingKey AdminCheck{"GLOBAL", "AdminCheck", ""};
+// This register's wrong passwords in a row, "count;time of the next try", kept here too for a database that is away.
+inline constexpr SettingKey WrongPasswords{"GLOBAL", "WrongPasswords", ""};
 // When the audit log was found missing; the administrator is told at the next office login.
 inline constexpr SettingKey AuditLogMissing{"GLOBAL", "AuditLogMissing", ""};
 inline constexpr SettingKey DBIdentity{"GLOBAL", "DBIdentity"};          // the database this installation belongs to

@@ -1,5 +1,6 @@
 #include "core/db/config_table.h"
 #include "core/records/open_tables.h"
+#include "core/records/staff.h"
 #include "core/setting_keys.h"
 #include "support/app/app_rig.h"
 
@@ -34,6 +35,15 @@ TEST_F(OrderScreenInTheProgram, WaitersAndTheOfficeTakeTurns)
     click(window(), "btnOffice");
     EXPECT_THAT(allOpenTables(db()), IsEmpty());
     EXPECT_THAT(dialogs.takePrompts(), IsEmpty());
+}
+
+TEST_F(OrderScreenInTheProgram, TheOperatorsLoginIsShownOnOneLine)
+{
+    db().update("tbl_personal", {{"Login", "Ad\nmin"}}, "PersonalID = ?", {administratorId});
+    login("2222");
+    EXPECT_THAT(textOf(window(), "lblBediener").toStdString(), testing::EndsWith("Bediener: Ad min"));
+    chooseMenu("mnuKasse");
+    EXPECT_EQ(textOf(window(), "lblBediener"), "Bediener: Ad min");
 }
 
 TEST_F(OrderScreenInTheProgram, TheOfficeKeysAskTheOfficesRightWhenTapped)

@@ -229,6 +229,28 @@ TEST_F(Start, BehindAPulledCableTheDatabaseSettingsAskForTheAdministrator)
     EXPECT_TRUE(finished);
 }
 
+TEST_F(Start, WrongTriesBehindAPulledCableKeepTheirWaitOverARestart)
+{
+    start();
+    typeKeys(window(), "815\n815\n");
+    settings().SetINIValue(setting::DBPath, "data\\gone.posdb");
+    restart();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        type(window(), "txtAdminPass", "3333");
+        click(window(), "cmdAdminOK");
+    }
+    restart();
+    type(window(), "txtAdminPass", "815");
+    click(window(), "cmdAdminOK");
+    ASSERT_FALSE(isShown(window(), "txtDBPath")) << "even the right password waits";
+    EXPECT_EQ(textOf(window(), "lblAdminPass"), "Bitte warten Sie noch 1 Sekunde.");
+
+    clock.advance(std::chrono::seconds(1));
+    type(window(), "txtAdminPass", "815");
+    click(window(), "cmdAdminOK");
+    EXPECT_TRUE(isShown(window(), "txtDBPath"));
+}
+
 TEST_F(Start, AMovedDatabaseLeavesTheSettingsToTheAdministratorWhoNeverLoggedInHere)
 {
     loadSample();

@@ -173,6 +173,31 @@ TEST_F(TseTest, ANumberThatTheTseGaveAnotherRegisterIsNotGivenAgain)
     EXPECT_FALSE(signer.blnTSEAktiv());
 }
 
+TEST_F(TseTest, TheNextNumberLiesBeyondTheJournalsHighestNotItsLast)
+{
+    // A journal from a counter that was set back once: its last rows repeat numbers below its highest.
+    settings.SetINIValue(setting::Folder, "tse");
+    const struct {
+        const char* counters; ///< the device's file, as an older copy left it
+        const char* error;
+    } cases[] = {
+        {"000000000000000010 000000000000000060\n", "Die Transaktionsnummer der TSE wiederholt sich oder geht zurück"},
+        {"000000000000000060 000000000000000010\n", "Der Signaturzähler der TSE wiederholt sich oder geht zurück"},
+    };
+    ASSERT_EQ(signer.CheckTSEAtStart(), "");
+    EXPECT_EQ(order(), "1|1|");
+    for (const qint64 number : {50, 2})
+        db.execute("INSERT INTO TSE_Transaktionen (Z_KASSE_ID, Z_NR, TSE_ID, TSE_TANR, TSE_TA_SIGZ, TSE_TA_SIG) "
+                   "SELECT '1', Z_NR, TSE_ID, ?, ?, 'signed' FROM Stamm_TSE",
+                   {number, number});
+    for (const auto& test : cases) {
+        replaceFile(tseFile("counters"), test.counters);
+        EXPECT_EQ(signer.CheckTSEAtStart(), "");
+        EXPECT_THAT(order().toStdString(), testing::EndsWith(test.error));
+        EXPECT_FALSE(signer.blnTSEAktiv());
+    }
+}
+
 TEST(CounterFileTest, ASyncThatFailsOnItsOwnThreadFailsTheCaller)
 {
     CounterFile file("/dev/null"); // takes writes, but refuses to sync them

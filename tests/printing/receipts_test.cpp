@@ -109,6 +109,11 @@ TEST_P(Receipts, NamesPrintOnOneLineWhateverBreaksThem)
                                      "Bediener: An na", "Tisch 5", "Firma Ott", "Bad Orb"}));
     for (const char* part : {"Schnitzel", "frites", "Zwiebeln", "na", "5", "Ott", "Orb"})
         EXPECT_THAT(lines, Not(Contains(part)));
+
+    // The receipt of a payment takes the login as its booking stored it.
+    const QStringList paid = print({bill, rows, ReceiptLayout::Customer, findBill(db, bill), "Ben\r\nBerg"}).lines();
+    EXPECT_THAT(paid, Contains("Bediener: Ben Berg"));
+    EXPECT_THAT(paid, Not(Contains("Berg")));
 }
 
 TEST_P(Receipts, CancellationIsExactToTheByte)

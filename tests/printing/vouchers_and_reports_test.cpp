@@ -85,6 +85,7 @@ TEST_F(Templates, ShippedOnesHaveEveryPlaceholderFilled)
 TEST_F(Templates, ClosingSummaryIsExactToTheByte)
 {
     writeDataFile("beleg1.ini", " Z [BonNummer] [PersonalName] [TotalSum] [Waerung]");
+    db.update("tbl_personal", {{"UserName", "Anna\r\nBerg"}}, "PersonalID = ?", {administratorId}); // on one line too
     PrintZAbschlagBeleg(devices, {.number = 12, .personalId = administratorId, .total = 11900});
 
     EXPECT_EQ(printed(), stream("<start>" + topLogo +

@@ -2,6 +2,7 @@
 
 #include "app/database_choice.h"
 #include "app/ui/main_window.h"
+#include "core/plain_text.h"
 #include "core/records/staff.h"
 #include "core/services.h"
 #include "core/version.h"
@@ -241,9 +242,9 @@ void OfficeWindow::addStatusBar()
     panel2->setIndent(18);
 
     const QString training = services.session.blnTrainingMode ? "Trainingsmodus  ·  " : "";
-    bar->addPermanentWidget(
-        makeLabel("lblBediener", QString("%1Kasse %2  ·  Bediener: %3")
-                                     .arg(training, services.session.strKassenID, GetPersonalLogin(services))));
+    bar->addPermanentWidget(makeLabel(
+        "lblBediener", QString("%1Kasse %2  ·  Bediener: %3")
+                           .arg(training, services.session.strKassenID, oneLine(GetPersonalLogin(services)))));
 }
 
 void OfficeWindow::openScreen(const OfficeEntry& entry)

@@ -270,9 +270,13 @@ QByteArray guessesRow(const Services& services)
 void keepGuesses(const Services& services)
 {
     const GuessBrake& guesses = services.session.guesses;
+    const QString kept = QString::number(guesses.failures()) + u';' + guesses.nextTryAt().toUTC().toString(Qt::ISODate);
+    // In the settings too, so that the tries made while the database is away (a pulled cable) count after a restart.
+    services.settings.SetINIValue(setting::WrongPasswords, kept);
+    if (!services.db.isOpen())
+        return;
     try {
-        setConfigValue(services.db, guessesRow(services).constData(),
-                       QString::number(guesses.failures()) + u';' + guesses.nextTryAt().toUTC().toString(Qt::ISODate));
+        setConfigValue(services.db, guessesRow(services).constData(), kept);
     } catch (const Failure& failure) {
         // The wait holds all the same until the end of the program.
         qCWarning(dbLog) << "the count of wrong passwords is not kept:" << failure.what();
@@ -297,7 +301,17 @@ void countRightPassword(const Services& services)
 
 void restorePasswordWait(const Services& services)
 {
-    const QStringList kept = configValue(services.db, guessesRow(services).constData()).split(u';');
+    // The larger count of the two: the settings hold what was tried while the database was away.
+    QStringList kept = services.settings.GetINIValue(setting::WrongPasswords).split(u';');
+    try {
+        if (services.db.isOpen()) {
+            const QStringList stored = configValue(services.db, guessesRow(services).constData()).split(u';');
+            if (stored[0].toInt() > kept[0].toInt())
+                kept = stored;
+        }
+    } catch (const Failure& failure) {
+        qCWarning(dbLog) << "the count of wrong passwords is read from the settings alone:" << failure.what();
+    }
     services.session.guesses.restore(kept[0].toInt(), QDateTime::fromString(kept.value(1), Qt::ISODate),
                                      services.clock.now());
 }

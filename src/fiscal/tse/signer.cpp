@@ -29,33 +29,27 @@ struct JournalSignature {
     qint64 transactionNumber = 0;
 };
 
-/// The serial of this register's last signature, and the counters that its TSE gave last, to this register or to
-/// another that shares the device: what the next must lie beyond.
+/// The serial of this register's last signature, and the highest counters that its TSE gave, to this register or to
+/// another that shares the device: what the next must lie beyond. The highest, not the last: a journal may hold
+/// numbers that a counter set back gave once more, and the next must not fill the gap below them again.
 JournalSignature lastJournalSignature(const Services& services)
 {
     Database& db = services.db;
-    const QString registerId = services.session.strKassenID;
-    const auto read = [](const Row& row) {
-        return JournalSignature{row["TSE_SERIAL"].text(), row["TSE_TA_SIGZ"].integer(), row["TSE_TANR"].integer()};
-    };
-    const QString columns = "SELECT s.TSE_SERIAL, t.TSE_TA_SIGZ, t.TSE_TANR FROM TSE_Transaktionen t JOIN Stamm_TSE s "
-                            "ON s.TSE_ID = t.TSE_ID AND s.Z_NR = t.Z_NR WHERE ";
-    const std::optional<JournalSignature> own =
-        db.find(columns + "t.Z_KASSE_ID = ? AND t.TSE_TA_SIG <> '' ORDER BY t.ID DESC LIMIT 1", {registerId}, read);
-    if (!own)
+    const QString journal =
+        "FROM TSE_Transaktionen t JOIN Stamm_TSE s ON s.TSE_ID = t.TSE_ID AND s.Z_NR = t.Z_NR WHERE ";
+    const std::optional<QString> serial =
+        db.find("SELECT s.TSE_SERIAL " + journal + "t.Z_KASSE_ID = ? AND t.TSE_TA_SIG <> '' ORDER BY t.ID DESC LIMIT 1",
+                {services.session.strKassenID}, [](const Row& row) { return row["TSE_SERIAL"].text(); });
+    if (!serial)
         return {};
     // A number given but not signed counts too, as does one given to another register by the same device.
-    JournalSignature last = *own;
-    for (const auto& [condition, bound] :
-         {std::pair{QString("t.Z_KASSE_ID = ? AND s.TSE_SERIAL = ?"), Values{registerId, own->serial}},
-          {QString("s.TSE_SERIAL = ?"), Values{own->serial}}}) {
-        if (const auto given =
-                db.find(columns + condition + " AND t.TSE_TANR <> 0 ORDER BY t.ID DESC LIMIT 1", bound, read)) {
-            last.counter = std::max(last.counter, given->counter);
-            last.transactionNumber = std::max(last.transactionNumber, given->transactionNumber);
-        }
-    }
-    return last;
+    return db
+        .find("SELECT MAX(t.TSE_TA_SIGZ) AS Counter, MAX(t.TSE_TANR) AS Number " + journal + "s.TSE_SERIAL = ?",
+              {*serial},
+              [&](const Row& row) {
+                  return JournalSignature{*serial, row["Counter"].integer(), row["Number"].integer()};
+              })
+        .value_or(JournalSignature{*serial});
 }
 
 constexpr const char* counterWentBack = "Der Signaturzähler der TSE wiederholt sich oder geht zurück";

@@ -72,7 +72,7 @@ void writeReceipt(DocumentBuilder& out, const Receipt& receipt, const Bill& bill
     writePaymentLine(out, bill.paymentMethod, sums.total());
     const bool knowsLogin = receipt.booked && out.isOn(setting::BedienerName);
     writeIssuer(out, formatDateTime(bill.date),
-                knowsLogin ? receipt.bookedOperatorLogin
+                knowsLogin ? oneLine(receipt.bookedOperatorLogin)
                            : operatorText(out, bill.personalId, QString::number(bill.personalId)));
     writeAddresses(out, bill);
 

@@ -1,6 +1,7 @@
 #include "printing/documents/template_documents.h"
 
 #include "core/dates.h"
+#include "core/plain_text.h"
 #include "core/records/bills.h"
 #include "core/records/staff.h"
 #include "core/services.h"
@@ -35,7 +36,7 @@ QString filledTemplate(const DocumentBuilder& out, const SettingKey& fileKey, Pl
 
 QString nameOf(const DocumentBuilder& out, Id personalId)
 {
-    return GetPersonalName(out.services().db, personalId, NameForm::UserName);
+    return oneLine(GetPersonalName(out.services().db, personalId, NameForm::UserName));
 }
 
 void writeCashReceipt(DocumentBuilder& out, const CashReceipt& receipt, const Bill& bill)

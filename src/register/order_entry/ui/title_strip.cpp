@@ -1,5 +1,6 @@
 #include "register/order_entry/ui/title_strip.h"
 
+#include "core/plain_text.h"
 #include "core/version.h"
 #include "widgets/controls.h"
 #include "widgets/keys/touch_button.h"
@@ -119,7 +120,7 @@ void TitleStrip::setOrderNumber(qint64 number)
 
 void TitleStrip::setOperator(const QString& text)
 {
-    lblBediener->setText(text);
+    lblBediener->setText(oneLine(text));
 }
 
 void TitleStrip::setTraining(bool training)
