@@ -24,7 +24,7 @@ QString openBonId(Id orderNumber)
 }
 
 /// The order's open record, whose head is written if need be.
-JournalRecord openRecord(const Till& till, Id orderNumber, const OrderFacts& facts)
+JournalRecord openRecord(Transaction&, const Till& till, Id orderNumber, const OrderFacts& facts)
 {
     JournalRecord record{till.session.strKassenID, 0, openBonId(orderNumber)};
     // A closing gives every open head its final number, so a head under the bare number is the open period's.
@@ -43,9 +43,9 @@ JournalRecord openRecord(const Till& till, Id orderNumber, const OrderFacts& fac
     return record;
 }
 
-JournalRecord openRecord(const Till& till, Id orderNumber)
+JournalRecord openRecord(Transaction& transaction, const Till& till, Id orderNumber)
 {
-    return openRecord(till, orderNumber, readOrderFacts(till, orderNumber, 0));
+    return openRecord(transaction, till, orderNumber, readOrderFacts(till, orderNumber, 0));
 }
 
 void insertPosition(const Services& services, const JournalRecord& record, const OrderLine& line)
@@ -56,9 +56,9 @@ void insertPosition(const Services& services, const JournalRecord& record, const
     InsertBonpos(services.db, record, position);
 }
 
-void sign(const Till& till, const JournalRecord& record, const Process& process)
+void sign(Transaction& transaction, const Till& till, const JournalRecord& record, const Process& process)
 {
-    TseTransaction started = till.tse.TSEStartTransaction();
+    TseTransaction started = till.tse.TSEStartTransaction(transaction);
     InsertTSETransaktion(till.db, record, process, till.tse.TSEFinishTransaction(started, process));
 }
 
@@ -164,10 +164,10 @@ void journalOrderLine(const Till& till, const OrderLine& line, const OrderFacts&
     if (line.kind() == LineKind::FreeText)
         return;
     Transaction transaction(till.db);
-    const JournalRecord record = openRecord(till, line.orderNumber, facts);
+    const JournalRecord record = openRecord(transaction, till, line.orderNumber, facts);
     insertPosition(till, record, line);
     if (!paysByVoucher(line.kind()))
-        sign(till, record, orderProcess(line.quantity, line.name, line.price));
+        sign(transaction, till, record, orderProcess(line.quantity, line.name, line.price));
     transaction.commit();
 }
 
@@ -183,7 +183,7 @@ void journalOrderLine(const Till& till, const OrderLine& line)
 void TSESignVorgang(const Till& till, const Process& process, Id orderNumber)
 {
     Transaction transaction(till.db);
-    sign(till, openRecord(till, orderNumber), process);
+    sign(transaction, till, openRecord(transaction, till, orderNumber), process);
     transaction.commit();
 }
 
@@ -196,19 +196,19 @@ void signLineChange(const Till& till, const OrderLine& line, double change)
 void journalOrderCustomer(const Till& till, Id orderNumber, Id customerId, double discountPercent)
 {
     Transaction transaction(till.db);
-    const JournalRecord record = openRecord(till, orderNumber);
+    const JournalRecord record = openRecord(transaction, till, orderNumber);
     replaceCustomer(till.db, record, customerId);
     InsertBonpos(till.db, record, discountPosition(orderNumber, discountPercent));
-    sign(till, record, otherProcess("Kundenrabatt: " + formatWithPoint(discountPercent, 2) + u'%'));
+    sign(transaction, till, record, otherProcess("Kundenrabatt: " + formatWithPoint(discountPercent, 2) + u'%'));
     transaction.commit();
 }
 
 void journalOrderCustomerRemoved(const Till& till, Id orderNumber)
 {
     Transaction transaction(till.db);
-    const JournalRecord record = openRecord(till, orderNumber);
+    const JournalRecord record = openRecord(transaction, till, orderNumber);
     replaceCustomer(till.db, record, 0);
-    sign(till, record, otherProcess("Löschen Kundenrabatt"));
+    sign(transaction, till, record, otherProcess("Löschen Kundenrabatt"));
     transaction.commit();
 }
 
