@@ -120,29 +120,25 @@ OpenPeriod readOpenPeriod(const Services& services)
     return period;
 }
 
-Closing SaveZAbschlag(const Services& services, const UmsatzTotals& totals, PendingCashCount count)
-{
-    Transaction transaction(services.db);
-    const Closing closing = SaveZAbschlag(services, readOpenPeriod(services), totals, count);
-    transaction.commit();
-    return closing;
-}
-
-Closing SaveZAbschlag(const Services& services, const OpenPeriod& period, const UmsatzTotals& totals,
+Closing SaveZAbschlag(Transaction& transaction, const Services& services, const UmsatzTotals& totals,
                       PendingCashCount count)
 {
-    Transaction transaction(services.db);
-    const std::vector<QString> finalIds = endAllOrderJournals(services, period.number);
+    return SaveZAbschlag(transaction, services, readOpenPeriod(services), totals, count);
+}
+
+Closing SaveZAbschlag(Transaction& transaction, const Services& services, const OpenPeriod& period,
+                      const UmsatzTotals& totals, PendingCashCount count)
+{
+    const std::vector<QString> finalIds = endAllOrderJournals(transaction, services, period.number);
 
     const Closing closing = closingOf(services, period, finalIds, totals);
     insertClosing(services, closing);
     stampTradingRows(services.db, closing, count);
-    sealPeriod(services, closing);
+    sealPeriod(transaction, services, closing);
 
     if (services.settings.isOn(setting::CheckSaldoBonnr))
         noteCounterAfterCommit(services, setting::Bonnummer, "0");
     WriteAuswertung(services, "ZAbschlag erstellen " + QString::number(period.number));
-    transaction.commit();
     return closing;
 }
 

@@ -228,16 +228,14 @@ void endOpenOrderJournal(const Services& services, Id orderNumber, const QString
     rename(services.db, openBonId(orderNumber), finalId, formatIsoDateTime(services.clock.now()), positionsLeft);
 }
 
-std::vector<QString> endAllOrderJournals(const Services& services, Id period)
+std::vector<QString> endAllOrderJournals(Transaction& transaction, const Services& services, Id period)
 {
     Database& db = services.db;
-    Transaction transaction(db);
     const std::vector<QString> open =
         db.list("SELECT BON_ID FROM Bonkopf WHERE Z_NR = ? AND BON_TYP = ? AND BON_ENDE = '' ORDER BY BON_START, ID",
                 {period, orderJournalType}, [](const Row& head) { return head["BON_ID"].text(); });
     const std::vector<QString> finalIds = nextFinalBonIds(transaction, db, qint64(open.size()));
     renameAll(db, open, finalIds, formatIsoDateTime(services.clock.now()));
-    transaction.commit();
     return finalIds;
 }
 
