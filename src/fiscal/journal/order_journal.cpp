@@ -1,6 +1,7 @@
 #include "fiscal/journal/order_journal.h"
 
 #include "core/dates.h"
+#include "core/db/dialect.h"
 #include "core/db/sql_text.h"
 #include "core/db/transaction.h"
 #include "core/records/categories.h"
@@ -128,17 +129,17 @@ OrderFacts readOrderFacts(const Till& till, Id orderNumber, Id categoryId, bool 
 {
     Database& db = till.db;
     const QString tseSerial = till.tse.serial();
-    const QString period = "(SELECT COALESCE(MAX(Nr), 0) + 1 FROM tbl_zabschlag)";
+    const Dialect& dialect = db.dialect();
+    // The steady values as their records read them alone, which they are told below.
+    const QString period = "(COALESCE(" + lastClosingRead.inside(dialect) + ", 0) + 1)";
     const QString table = "FROM tbl_tische WHERE BonNr = ? AND BonNr <> 0";
     const Row facts =
         db.row("SELECT (SELECT Z_NR FROM Bonkopf WHERE BON_ID = ?) AS HeadPeriod, " + period + " AS Period, " +
                    "(SELECT aktive " + table + ") AS TableActive, (SELECT KundenNr " + table + ") AS Customer, " +
-                   "(SELECT Login FROM tbl_personal WHERE PersonalID = ?) AS Login, "
-                   "(SELECT Catname FROM tbl_kategorien WHERE ID = ?) AS Category, "
-                   "(SELECT TSE_ID FROM Stamm_TSE WHERE Z_NR = " +
-                   period + " AND TSE_SERIAL = ?) AS TseId, " +
-                   "(SELECT KASSE_SERIENNR FROM Stamm_Kassen WHERE Z_NR = " + period +
-                   " ORDER BY ID LIMIT 1) AS Serial" +
+                   "(SELECT Login FROM tbl_personal WHERE PersonalID = ?) AS Login, " +
+                   categoryNameRead.inside(dialect, {"?"}) + " AS Category, " +
+                   periodTseIdRead.inside(dialect, {period, "?"}) + " AS TseId, " +
+                   registerSerialRead.inside(dialect, {period}) + " AS Serial" +
                    (drawsLineId ? ", " + nextOrderLineIdExpression(db) + " AS NextLineId" : QString()),
                {openBonId(orderNumber), orderNumber, orderNumber, currentPersonalId(till.session), categoryId,
                 tseSerial})
