@@ -93,7 +93,8 @@ OpenPeriod readOpenPeriod(const Services& services)
     const QString keptId = "CASE WHEN BON_TYP = ? AND BON_ENDE = '' THEN NULL ELSE BON_ID END";
     const QString ofPeriod = "FROM Bonkopf WHERE Z_NR = (SELECT COALESCE(MAX(Nr), 0) + 1 FROM tbl_zabschlag)";
     const Row facts =
-        db.row(QString("SELECT (SELECT MAX(Nr) FROM tbl_zabschlag) AS lastNumber, "
+        db.row(QString("SELECT " + lastClosingRead.inside(db.dialect()) +
+                       " AS lastNumber, "
                        "(SELECT Kassenbestand FROM tbl_zabschlag WHERE ID = (SELECT MAX(ID) FROM tbl_zabschlag)) AS "
                        "startCash, "
                        "COALESCE((SELECT MAX(DatumBis) FROM tbl_zabschlag), "
