@@ -20,8 +20,9 @@ JustClosedPeriod closeOpenPeriod(const Services& services, ClosingPlace place)
     std::vector<Revenue> revenues =
         CalcUmsatz(services.db, BillSelection::openPeriod(), {rules::standard, rules::printedReport});
     const OpenVouchers vouchers = openVouchers(services.db);
-    const Closing closing = SaveZAbschlag(services, period, closingTotals(revenues[0], vouchers, period.startCash),
-                                          PendingCashCount::TakeOver);
+    const Closing closing =
+        SaveZAbschlag(transaction, services, period, closingTotals(revenues[0], vouchers, period.startCash),
+                      PendingCashCount::TakeOver);
 
     // One row stands for the sealed journal period and one for the closing; both have the same number.
     const QString action = QString("erstellt Z-Abschlag %1: von %2 bis %3")

@@ -93,7 +93,8 @@ OpenPeriod readOpenPeriod(const Services& services)
     const QString keptId = "CASE WHEN BON_TYP = ? AND BON_ENDE = '' THEN NULL ELSE BON_ID END";
     const QString ofPeriod = "FROM Bonkopf WHERE Z_NR = (SELECT COALESCE(MAX(Nr), 0) + 1 FROM tbl_zabschlag)";
     const Row facts =
-        db.row(QString("SELECT (SELECT MAX(Nr) FROM tbl_zabschlag) AS lastNumber, "
+        db.row(QString("SELECT " + lastClosingRead.inside(db.dialect()) +
+                       " AS lastNumber, "
                        "(SELECT Kassenbestand FROM tbl_zabschlag WHERE ID = (SELECT MAX(ID) FROM tbl_zabschlag)) AS "
                        "startCash, "
                        "COALESCE((SELECT MAX(DatumBis) FROM tbl_zabschlag), "
@@ -120,29 +121,25 @@ OpenPeriod readOpenPeriod(const Services& services)
     return period;
 }
 
-Closing SaveZAbschlag(const Services& services, const UmsatzTotals& totals, PendingCashCount count)
-{
-    Transaction transaction(services.db);
-    const Closing closing = SaveZAbschlag(services, readOpenPeriod(services), totals, count);
-    transaction.commit();
-    return closing;
-}
-
-Closing SaveZAbschlag(const Services& services, const OpenPeriod& period, const UmsatzTotals& totals,
+Closing SaveZAbschlag(Transaction& transaction, const Services& services, const UmsatzTotals& totals,
                       PendingCashCount count)
 {
-    Transaction transaction(services.db);
-    const std::vector<QString> finalIds = endAllOrderJournals(services, period.number);
+    return SaveZAbschlag(transaction, services, readOpenPeriod(services), totals, count);
+}
+
+Closing SaveZAbschlag(Transaction& transaction, const Services& services, const OpenPeriod& period,
+                      const UmsatzTotals& totals, PendingCashCount count)
+{
+    const std::vector<QString> finalIds = endAllOrderJournals(transaction, services, period.number);
 
     const Closing closing = closingOf(services, period, finalIds, totals);
     insertClosing(services, closing);
     stampTradingRows(services.db, closing, count);
-    sealPeriod(services, closing);
+    sealPeriod(transaction, services, closing);
 
     if (services.settings.isOn(setting::CheckSaldoBonnr))
         noteCounterAfterCommit(services, setting::Bonnummer, "0");
     WriteAuswertung(services, "ZAbschlag erstellen " + QString::number(period.number));
-    transaction.commit();
     return closing;
 }
 

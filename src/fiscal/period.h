@@ -10,6 +10,8 @@
 
 namespace morvel {
 
+class Transaction;
+
 /// What the open period's cash bills have brought into the drawer, with tips, deposits and withdrawals.
 double GetBarUmsatzSeitZ(Database& db);
 
@@ -35,9 +37,10 @@ OpenPeriod readOpenPeriod(const Services& services);
 /// closing under the next number, stamps every open bill and the rows at PendingZNr with it, and writes and seals the
 /// journal's closing rows. Returns the closing as stored, but for its key, which is not read back; the audit row
 /// "ZAbschlag erstellen" and the reset of [GLOBAL] Bonnummer follow the commit.
-Closing SaveZAbschlag(const Services& services, const UmsatzTotals& totals, PendingCashCount count);
-/// The same, for a transaction that has read the open period already.
-Closing SaveZAbschlag(const Services& services, const OpenPeriod& period, const UmsatzTotals& totals,
+Closing SaveZAbschlag(Transaction& transaction, const Services& services, const UmsatzTotals& totals,
                       PendingCashCount count);
+/// The same, for a transaction that has read the open period already.
+Closing SaveZAbschlag(Transaction& transaction, const Services& services, const OpenPeriod& period,
+                      const UmsatzTotals& totals, PendingCashCount count);
 
 } // namespace morvel

@@ -1,3 +1,4 @@
+#include "core/db/schema.h"
 #include "core/records/customers.h"
 #include "fiscal/journal/order_journal.h"
 #include "support/core/database_checks.h"
@@ -69,6 +70,22 @@ TEST_P(OrderJournal, ALineOnAnOpenHeadTakesThePeriodFromTheHeadAndSignsUnderThat
     EXPECT_THAT(rowsAsText(db, "SELECT t.Z_NR, t.BON_ID, s.Z_NR FROM TSE_Transaktionen t "
                                "JOIN Stamm_TSE s ON s.Z_NR = t.Z_NR AND s.TSE_ID = t.TSE_ID ORDER BY t.ID"),
                 ElementsAre("1|0000000001|1", "2|7|2", "2|7|2"));
+}
+
+TEST_P(OrderJournal, ALineReadsTheDeviceOfThePeriodAsItsGetterDoesWhenThePeriodListsItTwice)
+{
+    addLine(7, articleLine("Pils", 1, 4.2));
+    // The same device once more, after its first row and under a lower number, as a copy of master data may leave it.
+    for (const char* table : {"Stamm_TSE", "TSE_Transaktionen"})
+        db.execute(QString("UPDATE %1 SET TSE_ID = TSE_ID + 1").arg(table));
+    QStringList columns;
+    for (const Column& column : tableNamed("Stamm_TSE").columns)
+        if (QString(column.name) != "ID" && QString(column.name) != "TSE_ID")
+            columns << column.name;
+    db.execute(QString("INSERT INTO Stamm_TSE (TSE_ID, %1) SELECT 1, %1 FROM Stamm_TSE").arg(columns.join(", ")));
+
+    addLine(7, articleLine("Brezn", 1, 2));
+    EXPECT_THAT(rowsAsText(db, "SELECT TSE_ID FROM TSE_Transaktionen ORDER BY ID"), ElementsAre("2", "1"));
 }
 
 TEST_P(OrderJournal, RemovingTheCustomerTouchesOnlyTheOpenOrder)

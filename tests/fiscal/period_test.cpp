@@ -1,3 +1,4 @@
+#include "core/db/transaction.h"
 #include "core/records/articles.h"
 #include "core/records/register_data.h"
 #include "core/setting_keys.h"
@@ -17,6 +18,15 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+// A closing stores what its caller has read of the open period and its bills, which holds only inside that
+// transaction.
+template <class Given>
+concept closesOutsideATransaction = requires(const Services& services, const Given& given)
+{
+    SaveZAbschlag(services, given, PendingCashCount::Leave);
+};
+static_assert(!closesOutsideATransaction<UmsatzTotals>);
 
 class FiscalPeriod : public EngineTest<TillRig> {
 protected:
@@ -45,7 +55,9 @@ TEST_P(FiscalPeriod, AClosingAddsUpTheReceiptsAndSealsThem)
     totals.Kassenbestand = 6.7;
     expectAllOrNothing(db, [&] {
         EXPECT_EQ(settings.GetINIValue(setting::Bonnummer), "17");
-        SaveZAbschlag(services, totals, PendingCashCount::TakeOver);
+        Transaction transaction(db);
+        SaveZAbschlag(transaction, services, totals, PendingCashCount::TakeOver);
+        transaction.commit();
     });
 
     const Closing closing = findClosing(db, 1).value();

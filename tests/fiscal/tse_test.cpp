@@ -24,6 +24,14 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 
+// Starting enrols the TSE for the open period, which holds only inside the booking's transaction.
+template <class Device>
+concept startsOutsideATransaction = requires(Device& device)
+{
+    device.TSEStartTransaction();
+};
+static_assert(!startsOutsideATransaction<Signer>);
+
 class TseTest : public RigTest<TillRig> {
 protected:
     /// Orders something and gives the number, counter and error that the journal has for it.

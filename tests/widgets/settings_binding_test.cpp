@@ -1,5 +1,6 @@
 #include "widgets/office/settings_binding.h"
 
+#include "core/failure.h"
 #include "core/setting_keys.h"
 #include "support/core/core_rig.h"
 #include "support/widgets/ui.h"
@@ -90,9 +91,9 @@ TEST_F(Binding, ANumberBoxWithoutAWholeNumberIsMarkedAndNothingIsWritten)
 
 TEST_F(Binding, AControlThatIsMissingOrCannotShowItsSettingIsAProgrammingError)
 {
-    EXPECT_THROW(SettingsBinding(&tab, {{"txtNone", setting::SaldoBon}}), std::logic_error);
+    EXPECT_THROW(SettingsBinding(&tab, {{"txtNone", setting::SaldoBon}}), ProgramError);
     SettingsBinding wrongForm(&tab, {{"cboProgramStart", setting::ProgramStart, SettingForm::Text}});
-    EXPECT_THROW(wrongForm.fill(settings()), std::logic_error);
+    EXPECT_THROW(wrongForm.fill(settings()), ProgramError);
 }
 
 TEST_F(Binding, AFieldIsMadeWithItsCaptionAndARadioGroupShowsOneValuePerButton)
@@ -106,7 +107,7 @@ TEST_F(Binding, AFieldIsMadeWithItsCaptionAndARadioGroupShowsOneValuePerButton)
     EXPECT_EQ(saldo->text(), "Saldo drucken");
     EXPECT_EQ(control<QLabel>(&tab, "lbloptStart")->text(), "Start:");
     EXPECT_THROW(binding.add<QLineEdit>(card, "chkWrong", {setting::SaldoTalon, "", SettingForm::Switch}),
-                 std::logic_error);
+                 ProgramError);
 
     binding.fill(settings());
     EXPECT_TRUE(saldo->isChecked());

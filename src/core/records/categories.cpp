@@ -53,18 +53,14 @@ std::vector<Category> namedCategories(Database& db)
     return categories;
 }
 
-namespace {
-constexpr SteadyRead categoryName("SELECT Catname FROM tbl_kategorien WHERE ID = ?");
-} // namespace
-
 QString GetKategorieName(Database& db, Id id)
 {
-    return db.steadyValue(categoryName, {id}).text();
+    return db.steadyValue(categoryNameRead, {id}).text();
 }
 
 void knowKategorieName(Database& db, Id id, const Value& name)
 {
-    db.knowSteadyValue(categoryName, {id}, name);
+    db.knowSteadyValue(categoryNameRead, {id}, name);
 }
 
 Id GetFirstKategorieOfMode(Database& db, PrinterGroup group)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/steady_read.h"
 #include "core/db/value.h"
 #include "core/records/printer_group.h"
 #include "core/records/stored_color.h"
@@ -35,6 +36,9 @@ std::vector<Category> allCategories(Database& db);
 /// Every slot, in the order of the catalogue screen.
 std::vector<Category> categoriesInListOrder(Database& db);
 std::vector<Category> namedCategories(Database& db);
+
+/// A category's name, bound to its ID.
+inline constexpr SteadyRead categoryNameRead("SELECT Catname FROM tbl_kategorien WHERE ID = ?");
 
 /// "" when there is none.
 QString GetKategorieName(Database& db, Id id);

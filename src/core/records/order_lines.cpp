@@ -98,8 +98,8 @@ std::vector<OrderLine> linesOfOrderBeside(Database& db, Id orderNumber, const QS
     values.insert(values.end(), lineColumns.joinValues.begin(), lineColumns.joinValues.end());
     std::vector<OrderLine> lines;
     bool first = true;
-    db.forEach("SELECT b.*, t.*, c.Catname AS CategoryName" + lineColumns.select + " FROM (" + oneRow +
-                   ") b LEFT JOIN tbl_temp t ON t.tpBonID = ? LEFT JOIN tbl_kategorien c ON c.ID = t.tpCatID" +
+    db.forEach("SELECT b.*, t.*, " + categoryNameRead.inside(db.dialect(), {"t.tpCatID"}) + " AS CategoryName" +
+                   lineColumns.select + " FROM (" + oneRow + ") b LEFT JOIN tbl_temp t ON t.tpBonID = ?" +
                    lineColumns.join +
                    " ORDER BY COALESCE(t.tpGang, ''), COALESCE(t.tpSitzplatz, ''), t.tpDate NULLS FIRST, t.ID",
                values, [&](const Row& row) {

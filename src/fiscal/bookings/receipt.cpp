@@ -52,10 +52,11 @@ void complete(Transaction& transaction, const Services& services, DraftReceipt& 
 /// The journal rows are made between the start and the finish, so that a failure while they are made ends as an
 /// abort. The TSE signs meanwhile. On a server they go with the commit, after the signature: one that the server
 /// refuses rolls the payment back, which then signs its reversal.
-void journalAndSign(const Till& till, DraftReceipt& receipt, const std::function<void()>& meanwhile)
+void journalAndSign(Transaction& transaction, const Till& till, DraftReceipt& receipt,
+                    const std::function<void()>& meanwhile)
 {
     const JournalRecord record{till.session.strKassenID, GetNextZAbschlagNr(till.db), receipt.bill.journalId};
-    TseTransaction started = till.tse.TSEStartTransaction();
+    TseTransaction started = till.tse.TSEStartTransaction(transaction);
     const ReceiptJournal journal = receiptJournal(till, record, receipt);
     till.tse.expectFinish(started, journal.process);
     writeReceiptJournal(till, record, receipt, journal);
@@ -103,7 +104,7 @@ BookedReceipt storeReceipt(Transaction& transaction, const Till& till, DraftRece
                            const std::function<void()>& meanwhile)
 {
     complete(transaction, till, receipt);
-    journalAndSign(till, receipt, meanwhile);
+    journalAndSign(transaction, till, receipt, meanwhile);
     BookedReceipt booked{.billId = insertBill(transaction, till, receipt.bill),
                          .number = receipt.bill.number,
                          .bill = std::move(receipt.bill),

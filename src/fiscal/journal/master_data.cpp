@@ -61,7 +61,7 @@ void InsertStammUSt(const Services& services, const Vat& vat, const QString& des
     transaction.commit();
 }
 
-void completeVatMasterData(const Services& services, Id period)
+void completeVatMasterData(Transaction&, const Services& services, Id period)
 {
     // Each rate with whether the period has its key; two rates may share a key, which gets one row.
     std::set<int> known;

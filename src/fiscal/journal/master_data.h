@@ -31,7 +31,7 @@ Id enrolTse(Transaction& transaction, const Services& services, const TseIdentit
 void InsertStammUSt(const Services& services, const Vat& vat, const QString& description);
 
 /// Adds each key of the rate table that the period's master data lacks.
-void completeVatMasterData(const Services& services, Id period);
+void completeVatMasterData(Transaction& transaction, const Services& services, Id period);
 
 /// Gives the next period a copy of this one's master data.
 void carryMasterDataForward(Database& db, Id period);

@@ -1,6 +1,7 @@
 #include "fiscal/journal/order_journal.h"
 
 #include "core/dates.h"
+#include "core/db/dialect.h"
 #include "core/db/sql_text.h"
 #include "core/db/transaction.h"
 #include "core/records/categories.h"
@@ -24,7 +25,7 @@ QString openBonId(Id orderNumber)
 }
 
 /// The order's open record, whose head is written if need be.
-JournalRecord openRecord(const Till& till, Id orderNumber, const OrderFacts& facts)
+JournalRecord openRecord(Transaction&, const Till& till, Id orderNumber, const OrderFacts& facts)
 {
     JournalRecord record{till.session.strKassenID, 0, openBonId(orderNumber)};
     // A closing gives every open head its final number, so a head under the bare number is the open period's.
@@ -43,9 +44,9 @@ JournalRecord openRecord(const Till& till, Id orderNumber, const OrderFacts& fac
     return record;
 }
 
-JournalRecord openRecord(const Till& till, Id orderNumber)
+JournalRecord openRecord(Transaction& transaction, const Till& till, Id orderNumber)
 {
-    return openRecord(till, orderNumber, readOrderFacts(till, orderNumber, 0));
+    return openRecord(transaction, till, orderNumber, readOrderFacts(till, orderNumber, 0));
 }
 
 void insertPosition(const Services& services, const JournalRecord& record, const OrderLine& line)
@@ -56,9 +57,9 @@ void insertPosition(const Services& services, const JournalRecord& record, const
     InsertBonpos(services.db, record, position);
 }
 
-void sign(const Till& till, const JournalRecord& record, const Process& process)
+void sign(Transaction& transaction, const Till& till, const JournalRecord& record, const Process& process)
 {
-    TseTransaction started = till.tse.TSEStartTransaction();
+    TseTransaction started = till.tse.TSEStartTransaction(transaction);
     InsertTSETransaktion(till.db, record, process, till.tse.TSEFinishTransaction(started, process));
 }
 
@@ -131,17 +132,18 @@ namespace {
 std::optional<Row> factsRow(const Till& till, Id orderNumber, Id categoryId, bool drawsLineId, const RowBeside* beside)
 {
     Database& db = till.db;
-    const QString period = "(SELECT COALESCE(MAX(Nr), 0) + 1 FROM tbl_zabschlag)";
+    const Dialect& dialect = db.dialect();
+    // The steady values as their records read them alone, which they are told in factsOf.
+    const QString period = "(COALESCE(" + lastClosingRead.inside(dialect) + ", 0) + 1)";
     const QString table = "FROM tbl_tische WHERE BonNr = ? AND BonNr <> 0";
-    QString sql =
-        "SELECT " + (beside ? beside->columns + ", " + beside->category + " AS LineCategory, " : QString()) +
-        "(SELECT Z_NR FROM Bonkopf WHERE BON_ID = ?) AS HeadPeriod, " + period + " AS Period, (SELECT aktive " + table +
-        ") AS TableActive, (SELECT KundenNr " + table + ") AS Customer, " +
-        "(SELECT Login FROM tbl_personal WHERE PersonalID = ?) AS Login, " +
-        "(SELECT Catname FROM tbl_kategorien WHERE ID = " + (beside ? beside->category : "?") + ") AS Category, " +
-        "(SELECT TSE_ID FROM Stamm_TSE WHERE Z_NR = " + period + " AND TSE_SERIAL = ?) AS TseId, " +
-        "(SELECT KASSE_SERIENNR FROM Stamm_Kassen WHERE Z_NR = " + period + " ORDER BY ID LIMIT 1) AS Serial" +
-        (drawsLineId ? ", " + nextOrderLineIdExpression(db) + " AS NextLineId" : QString());
+    QString sql = "SELECT " + (beside ? beside->columns + ", " + beside->category + " AS LineCategory, " : QString()) +
+                  "(SELECT Z_NR FROM Bonkopf WHERE BON_ID = ?) AS HeadPeriod, " + period +
+                  " AS Period, (SELECT aktive " + table + ") AS TableActive, (SELECT KundenNr " + table +
+                  ") AS Customer, " + "(SELECT Login FROM tbl_personal WHERE PersonalID = ?) AS Login, " +
+                  categoryNameRead.inside(dialect, {beside ? beside->category : QString("?")}) + " AS Category, " +
+                  periodTseIdRead.inside(dialect, {period, "?"}) + " AS TseId, " +
+                  registerSerialRead.inside(dialect, {period}) + " AS Serial" +
+                  (drawsLineId ? ", " + nextOrderLineIdExpression(db) + " AS NextLineId" : QString());
     Values values{openBonId(orderNumber), orderNumber, orderNumber, currentPersonalId(till.session)};
     if (!beside)
         values.push_back(categoryId);
@@ -195,10 +197,10 @@ void journalOrderLine(const Till& till, const OrderLine& line, const OrderFacts&
     if (line.kind() == LineKind::FreeText)
         return;
     Transaction transaction(till.db);
-    const JournalRecord record = openRecord(till, line.orderNumber, facts);
+    const JournalRecord record = openRecord(transaction, till, line.orderNumber, facts);
     insertPosition(till, record, line);
     if (!paysByVoucher(line.kind()))
-        sign(till, record, orderProcess(line.quantity, line.name, line.price));
+        sign(transaction, till, record, orderProcess(line.quantity, line.name, line.price));
     transaction.commit();
 }
 
@@ -214,7 +216,7 @@ void journalOrderLine(const Till& till, const OrderLine& line)
 void TSESignVorgang(const Till& till, const Process& process, Id orderNumber)
 {
     Transaction transaction(till.db);
-    sign(till, openRecord(till, orderNumber), process);
+    sign(transaction, till, openRecord(transaction, till, orderNumber), process);
     transaction.commit();
 }
 
@@ -227,19 +229,19 @@ void signLineChange(const Till& till, const OrderLine& line, double change)
 void journalOrderCustomer(const Till& till, Id orderNumber, Id customerId, double discountPercent)
 {
     Transaction transaction(till.db);
-    const JournalRecord record = openRecord(till, orderNumber);
+    const JournalRecord record = openRecord(transaction, till, orderNumber);
     replaceCustomer(till.db, record, customerId);
     InsertBonpos(till.db, record, discountPosition(orderNumber, discountPercent));
-    sign(till, record, otherProcess("Kundenrabatt: " + formatWithPoint(discountPercent, 2) + u'%'));
+    sign(transaction, till, record, otherProcess("Kundenrabatt: " + formatWithPoint(discountPercent, 2) + u'%'));
     transaction.commit();
 }
 
 void journalOrderCustomerRemoved(const Till& till, Id orderNumber)
 {
     Transaction transaction(till.db);
-    const JournalRecord record = openRecord(till, orderNumber);
+    const JournalRecord record = openRecord(transaction, till, orderNumber);
     replaceCustomer(till.db, record, 0);
-    sign(till, record, otherProcess("Löschen Kundenrabatt"));
+    sign(transaction, till, record, otherProcess("Löschen Kundenrabatt"));
     transaction.commit();
 }
 
@@ -259,16 +261,14 @@ void endOpenOrderJournal(const Services& services, Id orderNumber, const QString
     rename(services.db, openBonId(orderNumber), finalId, formatIsoDateTime(services.clock.now()), positionsLeft);
 }
 
-std::vector<QString> endAllOrderJournals(const Services& services, Id period)
+std::vector<QString> endAllOrderJournals(Transaction& transaction, const Services& services, Id period)
 {
     Database& db = services.db;
-    Transaction transaction(db);
     const std::vector<QString> open =
         db.list("SELECT BON_ID FROM Bonkopf WHERE Z_NR = ? AND BON_TYP = ? AND BON_ENDE = '' ORDER BY BON_START, ID",
                 {period, orderJournalType}, [](const Row& head) { return head["BON_ID"].text(); });
     const std::vector<QString> finalIds = nextFinalBonIds(transaction, db, qint64(open.size()));
     renameAll(db, open, finalIds, formatIsoDateTime(services.clock.now()));
-    transaction.commit();
     return finalIds;
 }
 

@@ -17,6 +17,7 @@
 namespace morvel {
 
 struct OrderLine;
+class Transaction;
 
 /// BON_TYP of an order's head while the order is open.
 inline constexpr const char* orderJournalType = "AVBestellung";
@@ -80,7 +81,7 @@ void endOpenOrderJournal(const Services& services, Id orderNumber, const QString
 
 /// The same for all orders of the period, before it is sealed. Those that go on get a new head with their next row.
 /// Returns the final BON_IDs given, drawn together.
-std::vector<QString> endAllOrderJournals(const Services& services, Id period);
+std::vector<QString> endAllOrderJournals(Transaction& transaction, const Services& services, Id period);
 
 /// When an order's journal began, bound to its open BON_ID.
 inline constexpr SteadyRead orderJournalStartRead("SELECT MIN(BON_START) FROM Bonkopf WHERE BON_ID = ?");

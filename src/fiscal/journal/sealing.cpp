@@ -129,14 +129,14 @@ void SetZErstellung(Database& db, const Closing& closing)
 
 } // namespace
 
-void sealPeriod(const Services& services, const Closing& closing)
+void sealPeriod(Transaction& transaction, const Services& services, const Closing& closing)
 {
     const PeriodTotals totals = totalsOf(services.db, closing.Nr);
     InsertStammAbschluss(services, closing, totals.payments);
     WriteZGVTyp(services, closing.Nr, totals.positions);
     WriteZZahlart(services, closing.Nr, totals.payments);
     WriteZWaehrungen(services, closing.Nr, totals.payments);
-    completeVatMasterData(services, closing.Nr);
+    completeVatMasterData(transaction, services, closing.Nr);
     carryMasterDataForward(services.db, closing.Nr);
     SetZErstellung(services.db, closing);
 }

@@ -190,7 +190,7 @@ TseReply Signer::startWithRetries(const QString& client)
     return reply;
 }
 
-TseTransaction Signer::TSEStartTransaction()
+TseTransaction Signer::TSEStartTransaction(Transaction& transaction)
 {
     const auto notStarted = [](Id tseId, TseCode reason) {
         return TseTransaction(nullptr, {}, {.tseId = tseId, .error = tseErrorText(reason)});
@@ -202,9 +202,7 @@ TseTransaction Signer::TSEStartTransaction()
         return notStarted(0, TseCode::NoDevice);
     }
 
-    Transaction transaction(services.db); // inside the booking's, which it costs nothing
     const Id tseId = enrolTse(transaction, services, identity);
-    transaction.commit();
     const QString client = clientId();
     const TseReply reply = startWithRetries(client);
     if (reply.code != TseCode::Ok) {

@@ -22,6 +22,7 @@ struct Signature {
 };
 
 class Signer;
+class Transaction;
 
 /// A TSE transaction between its start and its finish. Dropped unfinished, as by an exception, it is finished as
 /// aborted.
@@ -71,8 +72,9 @@ public:
     /// The serial number of the TSE in use; "" without one.
     QString serial() const { return identity.serial; }
 
-    /// Without a usable TSE, and in training, nothing is started and the finish reports the missing TSE.
-    TseTransaction TSEStartTransaction();
+    /// Without a usable TSE, and in training, nothing is started and the finish reports the missing TSE. The TSE is
+    /// enrolled for the open period first, which holds only inside the booking's transaction.
+    TseTransaction TSEStartTransaction(Transaction& transaction);
 
     /// A signature cannot be taken back, so when the running database transaction or one around it is rolled back
     /// later, the process's reversal is signed: what the TSE has signed then still adds up to the journal.

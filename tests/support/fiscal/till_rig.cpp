@@ -107,7 +107,10 @@ Voucher TillRig::sellVoucher(double amount, const QString& method)
 
 Closing TillRig::closePeriod()
 {
-    return SaveZAbschlag(services, {}, PendingCashCount::TakeOver);
+    Transaction transaction(db);
+    const Closing closing = SaveZAbschlag(transaction, services, {}, PendingCashCount::TakeOver);
+    transaction.commit();
+    return closing;
 }
 
 QString TillRig::cardMethod()
