@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <map>
 #include <unordered_map>
 
 namespace morvel {
@@ -16,6 +17,40 @@ QString soldLines(const BillCondition& selected)
 {
     return QString(" FROM tbl_vwaren v JOIN tbl_bestellungen b ON b.ID = v.BonNr WHERE ") + selected.sql +
            " AND COALESCE(v.Storno, 0) = 0 AND " + notCancellationLine;
+}
+
+/// Reads the lines as they come and sums those alike of an article, unless one has a half unit, whose order counts;
+/// then hands the sums to `add` by PLU, as the statement orders them, each with the article's first line. False, and
+/// nothing handed, for a half unit.
+bool sumLinesAlike(Database& db, const QString& articleLines, const Values& values,
+                   const std::function<void(const Row&)>& add)
+{
+    struct Article {
+        Id firstLine = 0;
+        std::map<std::pair<double, double>, qint64> alike; ///< by quantity and unit price
+    };
+    std::map<QString, Article> articles;
+    bool halfUnit = false;
+    db.forEach("SELECT v.PLU, v.ProdVol, v.ProdPrice, v.ID" + articleLines, values, [&](const Row& line) {
+        const double quantity = line.at(1).number();
+        halfUnit = halfUnit || hasHalfUnit(quantity);
+        if (halfUnit)
+            return;
+        Article& article = articles[line.at(0).text()];
+        const Id id = line.at(3).integer();
+        if (article.alike.empty() || id < article.firstLine)
+            article.firstLine = id;
+        ++article.alike[{quantity, line.at(2).number()}];
+    });
+    if (halfUnit)
+        return false;
+    const auto names =
+        std::make_shared<const Row::Names>(Row::Names{"PLU", "ProdVol", "ProdPrice", "Lines", "FirstLine"});
+    for (const auto& [plu, article] : articles)
+        for (const auto& [line, count] : article.alike)
+            add(Row(names,
+                    {Value(plu), Value(line.first), Value(line.second), Value(count), Value(article.firstLine)}));
+    return true;
 }
 
 } // namespace
@@ -50,7 +85,7 @@ std::vector<ArticleSales> salesByArticle(Database& db, const BillSelection& sele
         soldLines(selected) +
         " AND COALESCE(v.PLU, '') NOT IN ('', 'ART', 'KRT', 'ZWRT', 'STO', 'STR', 'PFA', 'PF', 'LG')";
     bool summed = false;
-    if (grouped) {
+    if (grouped && !LinesOneByOne::held()) {
         const std::vector<Row> groups =
             db.list(QString("SELECT v.PLU, v.ProdVol, v.ProdPrice, COUNT(*) AS Lines, MIN(v.ID) AS FirstLine, "
                             "%1 AS HalfUnits")
@@ -61,6 +96,8 @@ std::vector<ArticleSales> salesByArticle(Database& db, const BillSelection& sele
         if (summed)
             std::ranges::for_each(groups, add);
     }
+    if (!grouped && !LinesOneByOne::held())
+        summed = sumLinesAlike(db, articleLines, selected.values, add);
     if (!summed)
         db.forEach("SELECT v.PLU, v.ProdVol, v.ProdPrice, 1 AS Lines, v.ID AS FirstLine" + articleLines +
                        " ORDER BY v.PLU, v.ID",
