@@ -13,6 +13,7 @@
 #include "core/files.h"
 #include "core/setting_keys.h"
 #include "printing/ui/page_printer.h"
+#include "support/core/database_checks.h"
 #include "support/core/stored_bills.h"
 #include "support/printing/pdf_pages.h"
 #include "widgets/bar_chart.h"
@@ -375,6 +376,42 @@ TEST_P(ReportScreens, TheProgrammingProtocolListsEveryEntryNewestFirstWithGapsSh
     EXPECT_EQ(lines.value(0),
               "Datum;Aktion;Beschreibung;Bezeichnung (alt);Bezeichnung (neu);Preis (alt);Preis (neu);Bediener;");
     EXPECT_EQ(lines.size(), 5);
+}
+
+TEST_P(ReportScreens, ASearchOfTheTableReportOrTheProtocolReadsTheNamesOnceHoweverManyRowsItShows)
+{
+    settings.SetINIValue(setting::TischFunktion, "1");
+    db.insert("TBL_TISCH_EBENE", {{"E_OID", 1}, {"E_NAME", "Terrasse"}});
+    const auto trade = [&](int table) {
+        storeBill(services, {.lines = {{1, 2}}});
+        db.execute("UPDATE tbl_bestellungen SET TischMode = 1, EbeneID = 1, TischID = ? WHERE ID = "
+                   "(SELECT MAX(ID) FROM tbl_bestellungen)",
+                   {table});
+        db.insert("TBL_TISCH_EBENE", {{"E_OID", 10 + table}, {"E_NAME", "Saal"}});
+        db.insert("TBL_EBENE_DETAILS", {{"ED_OID", table}, {"E_ID", 1}, {"ED_NAME", QString("T%1").arg(table)}});
+        db.insert("TBL_PPROTOKOLL", {{"P_DATE", clock.now().addSecs(-60)},
+                                     {"P_AKTION", "Preis"},
+                                     {"P_DESCR", "Artikel"},
+                                     {"PA_USER", 2 + table % 2},
+                                     {"P_MODE", 1}});
+    };
+    auto* tables = new TablesReportScreen(services, pagePrinter, &window);
+    show(tables);
+    tables->open();
+    auto* protocol = new ProgrammingProtocolScreen(services, &window);
+    showNext(protocol);
+    protocol->open();
+    const auto searches = [&] {
+        return std::pair{statementsOf(db, [&] { click(tables, "cmdTBSearch"); }).size(),
+                         statementsOf(db, [&] { click(protocol, "imgBBerichtSuche"); }).size()};
+    };
+    trade(1);
+    const auto one = searches();
+    for (int table = 2; table <= 6; ++table)
+        trade(table);
+    EXPECT_EQ(searches(), one);
+    EXPECT_EQ(rowsOf(tables, "LvTB").size(), 6);
+    EXPECT_EQ(rowsOf(protocol, "lvPP").size(), 6);
 }
 
 TEST_P(ReportScreens, TheSalesStatisticsLeaveVoidedSalesOutAndChartTheLastSearch)

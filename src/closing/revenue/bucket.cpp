@@ -3,6 +3,26 @@
 #include "fiscal/journal/rows.h"
 
 namespace morvel {
+namespace {
+
+int oneByOne = 0;
+
+} // namespace
+
+LinesOneByOne::LinesOneByOne()
+{
+    ++oneByOne;
+}
+
+LinesOneByOne::~LinesOneByOne()
+{
+    --oneByOne;
+}
+
+bool LinesOneByOne::held()
+{
+    return oneByOne > 0;
+}
 
 Bucket Bucket::ofLine(double quantity, double unitPrice, double vatRate, int vatPlaces)
 {

@@ -3,6 +3,8 @@
 #include "closing/revenue/sum.h"
 #include "core/records/line_kind.h"
 
+#include <cmath>
+
 namespace morvel {
 
 /// The sums over a class of sold lines, from which each report picks its own.
@@ -35,6 +37,24 @@ struct Bucket {
 /// rounded, wherever it comes.
 inline constexpr const char* halfUnitLines =
     "SUM(CASE WHEN CAST(ROUND(ABS(v.ProdVol) * 1000000) AS BIGINT) % 1000000 = 500000 THEN 1 ELSE 0 END)";
+
+/// The test of `halfUnitLines` for a line read by the program, in the millionths that `Sum` keeps.
+inline bool hasHalfUnit(double quantity)
+{
+    return toUnits(std::abs(quantity), 6) % 1000000 == 500000;
+}
+
+/// While one lives, the summing reports read each line on its own in their order, also where lines alike could be
+/// summed; what their sums of lines alike are checked against.
+class LinesOneByOne {
+public:
+    LinesOneByOne();
+    ~LinesOneByOne();
+    LinesOneByOne(const LinesOneByOne&) = delete;
+    LinesOneByOne& operator=(const LinesOneByOne&) = delete;
+
+    static bool held();
+};
 
 /// A bucket with the part of it that was voided.
 struct Block {

@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <tuple>
 #include <unordered_map>
 
 namespace morvel {
@@ -200,6 +202,87 @@ const QString billColumns = QString("CASE WHEN b.Artikel IS NULL THEN 0 WHEN b.A
                                 .arg(cancellationBillText);
 constexpr const char* billGroups = "Kind, b.Eingabe, b.Ausgabe, b.CASHNr, b.Cashmode";
 
+/// Lines alike of bills alike, summed by the program as they come, in any order: for an engine that hands out lines one
+/// by one faster than it sorts or groups them. A line with a half unit spoils the sum, as its order counts.
+class LinesAlike {
+public:
+    /// A bill read one by one, by its `BillId` and the columns `billGroups` names.
+    void addBill(const Row& bill)
+    {
+        const BillClass kind{bill["Kind"].integer(), bill["Eingabe"].integer(), bill["Ausgabe"].integer(),
+                             bill["CASHNr"].integer(), bill["Cashmode"].text()};
+        const auto [found, added] = classes.try_emplace(kind, static_cast<int>(classes.size()));
+        classOfBill.emplace(bill["BillId"].integer(), found->second);
+    }
+
+    /// Reads the lines of `sql`, which selects the bill's key and then the columns of `LineKey` in their order; false
+    /// if one has a half unit.
+    bool read(Database& db, const QString& sql, const Values& values)
+    {
+        bool halfUnit = false;
+        db.forEach(sql, values, [&](const Row& line) {
+            if (halfUnit)
+                return;
+            const auto kind = classOfBill.find(line.at(0).integer());
+            if (kind == classOfBill.end())
+                return; // another register booked it after the bills were read
+            const double quantity = line.at(6).number();
+            if (hasHalfUnit(quantity)) {
+                halfUnit = true;
+                return;
+            }
+            ++lines[{kind->second, line.at(1).text(), line.at(2).integer(), line.at(3).integer(), line.at(4).integer(),
+                     line.at(5).integer(), quantity, line.at(7).number(), line.at(8).number()}];
+        });
+        return !halfUnit;
+    }
+
+    /// Hands out each group as a row of the statement that sums lines alike.
+    void each(const std::function<void(const Row&)>& use) const
+    {
+        std::vector<const BillClass*> byNumber(classes.size());
+        for (const auto& [kind, number] : classes)
+            byNumber[number] = &kind;
+        const auto names = std::make_shared<const Row::Names>(
+            Row::Names{"BillId", "Kind", "Eingabe", "Ausgabe", "CASHNr", "Cashmode", "PLU", "CatID", "StornoID",
+                       "Storno", "Mode", "ProdVol", "ProdPrice", "ProdTax", "Lines"});
+        for (const auto& [line, count] : lines) {
+            const BillClass& bill = *byNumber[line.bill];
+            use(Row(names, {Value(0), Value(bill.kind), Value(bill.deposit), Value(bill.withdrawal), Value(bill.cash),
+                            Value(bill.method), Value(line.plu), Value(line.category), Value(line.voidReason),
+                            Value(line.voided), Value(line.group), Value(line.quantity), Value(line.price),
+                            Value(line.rate), Value(count)}));
+        }
+    }
+
+private:
+    struct BillClass {
+        qint64 kind, deposit, withdrawal, cash;
+        QString method;
+        bool operator<(const BillClass& other) const
+        {
+            return std::tie(kind, deposit, withdrawal, cash, method) <
+                   std::tie(other.kind, other.deposit, other.withdrawal, other.cash, other.method);
+        }
+    };
+    struct LineKey {
+        int bill;
+        QString plu;
+        qint64 category, voidReason, voided, group;
+        double quantity, price, rate;
+        bool operator<(const LineKey& other) const
+        {
+            return std::tie(bill, plu, category, voidReason, voided, group, quantity, price, rate) <
+                   std::tie(other.bill, other.plu, other.category, other.voidReason, other.voided, other.group,
+                            other.quantity, other.price, other.rate);
+        }
+    };
+
+    std::map<BillClass, int> classes;
+    std::unordered_map<Id, int> classOfBill;
+    std::map<LineKey, qint64> lines;
+};
+
 std::vector<Revenue> revenuesOf(std::vector<Tally>& tallies)
 {
     std::vector<Revenue> revenues;
@@ -230,9 +313,10 @@ std::vector<Revenue> CalcUmsatz(Database& db, const BillSelection& selection, st
     const BillCondition selected = conditionFor(selection);
     std::vector<Tally> tallies(rules.begin(), rules.end());
     // Where the engine sums groups fast, bills and lines that count alike are summed in the statements, so that only
-    // a few rows reach the program; else each comes as a group of one. Tips are summed in millionths, as `Sum` adds
-    // them.
-    const bool grouped = db.dialect().sumsGroups();
+    // a few rows reach the program; else each bill comes as a group of one, and the program sums the lines alike as
+    // they come. Tips are summed in millionths, as `Sum` adds them.
+    const bool alikeByProgram = !db.dialect().sumsGroups() && !LinesOneByOne::held();
+    const bool grouped = db.dialect().sumsGroups() && !LinesOneByOne::held();
     const QString tipUnits = QString("CAST(ROUND(COALESCE(b.Trinkgeld, 0) * %1) AS BIGINT)")
                                  .arg(QString::number(std::pow(10, tipPlaces), 'f', 0));
     const QString billSums = grouped ? "0 AS BillId, COUNT(*) AS Bills, MAX(b.ID) AS LastBill, "
@@ -245,12 +329,15 @@ std::vector<Revenue> CalcUmsatz(Database& db, const BillSelection& selection, st
                                        "CASE WHEN b.GastMenge IS NULL THEN 1 ELSE 0 END AS UnknownGuests, " +
                                            tipUnits + " AS TipUnits";
     qint64 lastBill = 0;
+    LinesAlike alike;
     db.forEach(QString("SELECT %1, %2 FROM tbl_bestellungen b WHERE %3").arg(billColumns, billSums, selected.sql) +
                    (grouped ? QString(" GROUP BY %1 ORDER BY %1").arg(billGroups) : QString()),
                selected.values, [&](const Row& bills) {
                    lastBill = std::max(lastBill, bills["LastBill"].integer());
                    for (Tally& tally : tallies)
                        tally.addBills(bills);
+                   if (alikeByProgram)
+                       alike.addBill(bills);
                });
     // Another register's bill after those read is left out of the lines too.
     Values values = selected.values;
@@ -273,6 +360,10 @@ std::vector<Revenue> CalcUmsatz(Database& db, const BillSelection& selection, st
             std::ranges::for_each(groups, add);
             return revenuesOf(tallies);
         }
+    }
+    if (alikeByProgram && alike.read(db, "SELECT v.BonNr, " + lineColumns + linesSelected, values)) {
+        alike.each(add);
+        return revenuesOf(tallies);
     }
     // The order matters to the counters that are rounded after each line. Bills read one by one give their facts
     // to their lines by key; those summed, by the columns they were summed by.

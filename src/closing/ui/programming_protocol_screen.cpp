@@ -23,7 +23,7 @@ QString priceText(const QString& stored)
     return amount ? formatAmount(*amount) : stored;
 }
 
-std::vector<ListColumn<ProtocolRow>> protocolColumns(const Services& services)
+std::vector<ListColumn<ProtocolRow>> protocolColumns(const Services& services, const QHash<Id, QString>& operatorNames)
 {
     return {
         {"Datum", [](const ProtocolRow& row) { return formatDateTime(row.time); }, SortMode::Date},
@@ -34,9 +34,9 @@ std::vector<ListColumn<ProtocolRow>> protocolColumns(const Services& services)
         {"Preis (alt)", [](const ProtocolRow& row) { return priceText(row.entry.oldPrice); }, SortMode::Amount},
         {"Preis (neu)", [](const ProtocolRow& row) { return priceText(row.entry.newPrice); }, SortMode::Amount},
         {"Bediener",
-         [&services](const ProtocolRow& row) {
+         [&services, &operatorNames](const ProtocolRow& row) {
              const Id personalId = StripKassenPrefix(services.session.strKassenID, row.operatorCode);
-             const QString name = GetPersonalName(services.db, personalId, NameForm::UserName);
+             const QString name = operatorNames.value(personalId);
              return name.isEmpty() ? QString::number(row.operatorCode) : name;
          },
          SortMode::Text, 0, Qt::AlignRight},
@@ -47,7 +47,7 @@ std::vector<ListColumn<ProtocolRow>> protocolColumns(const Services& services)
 
 ProgrammingProtocolScreen::ProgrammingProtocolScreen(const Services& services, QWidget* parent)
     : ReportScreen(services, "of_frmPProtokoll", {}, parent), ComboProtokoll(named<QComboBox>("ComboProtokoll")),
-      lvPP(new RowList<ProtocolRow>("lvPP", protocolColumns(services)))
+      lvPP(new RowList<ProtocolRow>("lvPP", protocolColumns(services, operatorNames)))
 {
     addTool(makeLabel("Label2", "Zeitraum:"));
     addPeriodFields("imgBBerichtSuche", PeriodEnd::EndOfMinute);
@@ -72,6 +72,10 @@ void ProgrammingProtocolScreen::load()
 void ProgrammingProtocolScreen::fill(const Period& period)
 {
     const qint64 type = currentId(ComboProtokoll);
+    operatorNames.clear();
+    for (const Operator& person : allOperators(services.db))
+        if (!operatorNames.contains(person.id))
+            operatorNames.insert(person.id, person.name);
     lvPP->setRows(protocolEntries(services.db, period, type == 0 ? std::nullopt : std::optional(ProtocolType(type))));
 }
 

@@ -4,6 +4,8 @@
 #include "widgets/lists/touch_list.h"
 #include "widgets/office/report_screen.h"
 
+#include <QHash>
+
 class QComboBox;
 
 namespace morvel {
@@ -21,6 +23,7 @@ protected:
     void afterSearch() override;
 
 private:
+    QHash<Id, QString> operatorNames; ///< read with the rows, all at once
     QComboBox* ComboProtokoll;
     RowList<ProtocolRow>* lvPP;
 };

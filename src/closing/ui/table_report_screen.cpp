@@ -41,22 +41,19 @@ TableReportScreen::TableReportScreen(const Services& services, PagePrinter& page
 {
     const Language& texts = services.texts;
     const auto header = [&](Text key) { return texts.GetLangText(key); };
-    Database& db = services.db;
     std::vector<ListColumn<PlaceFigures>> columns{
         {{}, [](const PlaceFigures&) { return QString(); }},
-        {header(Text::TableReportColumnLevel), [this, &db](const PlaceFigures& place) {
-             return floorPlans || this->grouping == TableGrouping::Level ? GetEbeneName(db, place.level)
+        {header(Text::TableReportColumnLevel), [this](const PlaceFigures& place) {
+             return floorPlans || this->grouping == TableGrouping::Level ? levelNames.value(place.level)
                                                                          : QStringLiteral("Tische");
          }}};
     if (grouping == TableGrouping::Table)
-        columns.push_back({header(Text::TableReportColumnTable), [this, &db, &texts](const PlaceFigures& place) {
-                               if (!floorPlans)
-                                   return GetTischNameOrNr(db, place.table);
-                               if (place.kind == OrderKind::Counter)
+        columns.push_back({header(Text::TableReportColumnTable), [this, &texts](const PlaceFigures& place) {
+                               if (floorPlans && place.kind == OrderKind::Counter)
                                    return texts.GetLangText(Text::CounterOrder);
-                               if (place.kind == OrderKind::TakeAway)
+                               if (floorPlans && place.kind == OrderKind::TakeAway)
                                    return texts.GetLangText(Text::TakeAwayOrder);
-                               return GetEbeneDetailName(db, place.table);
+                               return tableNames.value(place.table, QString::number(place.table));
                            }});
     const auto amounts = {std::pair{Text::TableReportColumnRevenue, &PlaceFigures::all},
                           {Text::TableReportColumnFoodRevenue, &PlaceFigures::food},
@@ -108,7 +105,11 @@ void TableReportScreen::fill(const Period& period)
     BillSelection selection{.from = period.from, .to = period.to, .toInclusive = true};
     if (const qint64 personalId = currentId(cmbPersonal); personalId != 0)
         selection.personalId = personalId;
-    LvTB->setRows(placeFiguresOf(services.db, selection, grouping));
+    std::vector<PlaceFigures> places = placeFiguresOf(services.db, selection, grouping);
+    // All names at once, as they are now, rather than one lookup for each row shown.
+    levelNames = allLevelNames(services.db);
+    tableNames = floorPlans ? allLevelTableNames(services.db) : allTableNames(services.db);
+    LvTB->setRows(std::move(places));
     searched = period;
 }
 

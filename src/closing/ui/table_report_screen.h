@@ -4,6 +4,8 @@
 #include "widgets/lists/touch_list.h"
 #include "widgets/office/report_screen.h"
 
+#include <QHash>
+
 class QComboBox;
 
 namespace morvel {
@@ -27,6 +29,8 @@ private:
     QComboBox* cmbPersonal;
     RowList<PlaceFigures>* LvTB;
     bool floorPlans = false; ///< [GLOBAL] TischFunktion, read at load
+    QHash<Id, QString> levelNames;
+    QHash<Id, QString> tableNames; ///< on the floor plans, or else of the numbered tables
     Period searched;
 };
 

@@ -285,4 +285,28 @@ QString GetEbeneDetailName(Database& db, Id table)
     return name.isEmpty() ? QString::number(table) : name;
 }
 
+namespace {
+
+/// The name of each number that a lookup of the number alone finds: that of its row with the lowest key, read last.
+QHash<Id, QString> firstNames(Database& db, const QString& sql)
+{
+    QHash<Id, QString> names;
+    db.forEach(sql, {}, [&](const Row& row) { names.insert(row.at(0).integer(), row.at(1).text()); });
+    return names;
+}
+
+} // namespace
+
+QHash<Id, QString> allLevelNames(Database& db)
+{
+    return firstNames(db, "SELECT E_OID, E_NAME FROM TBL_TISCH_EBENE ORDER BY E_ID DESC");
+}
+
+QHash<Id, QString> allLevelTableNames(Database& db)
+{
+    QHash<Id, QString> names = firstNames(db, "SELECT ED_OID, ED_NAME FROM TBL_EBENE_DETAILS ORDER BY ED_ID DESC");
+    names.removeIf([](const auto& name) { return name.value().isEmpty(); });
+    return names;
+}
+
 } // namespace morvel

@@ -4,6 +4,7 @@
 #include "core/records/printer_group.h"
 #include "core/records/stored_color.h"
 
+#include <QHash>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -96,5 +97,11 @@ QString GetEbeneName(Database& db, Id level);
 
 /// The table's name on its floor plan, or else its number.
 QString GetEbeneDetailName(Database& db, Id table);
+
+/// What `GetEbeneName` gives, of every level at once, by its number.
+QHash<Id, QString> allLevelNames(Database& db);
+
+/// The names of the tables on the floor plans, of every one at once, by its number; a table without one is missing.
+QHash<Id, QString> allLevelTableNames(Database& db);
 
 } // namespace morvel

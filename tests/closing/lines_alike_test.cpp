@@ -1,0 +1,111 @@
+#include "closing/revenue/month_report.h"
+#include "closing/revenue/operator_report.h"
+#include "closing/sales_statistics.h"
+#include "closing/table_report.h"
+#include "core/db/database.h"
+#include "core/services.h"
+#include "support/core/core_rig.h"
+#include "support/core/stored_bills.h"
+
+#include <random>
+
+namespace morvel {
+namespace {
+
+QString figuresOf(const Bucket& bucket)
+{
+    QStringList sums;
+    for (const Sum& sum :
+         {bucket.gross, bucket.vat, bucket.quantity, bucket.wholeQuantity, bucket.linesRounded, bucket.unitPrices})
+        sums << QString::number(sum.value(), 'f', 6);
+    return sums.join(u' ') + u' ' + QString::number(bucket.lines);
+}
+
+/// Every report that sums lines, summed as lines alike or read one by one in their order, must say the same.
+class LinesAlike : public EngineTest<CoreRig> {
+public:
+    const QDateTime first{QDate(2024, 2, 1), QTime(11, 0)};
+
+    QStringList reports()
+    {
+        const BillSelection all{.from = first, .to = first.addDays(40)};
+        QStringList said;
+        const OperatorReport operators = FillBedienerReport(services, all, "Alle");
+        said << wordsOf(operators.totals) << wordsOf(operators.categories)
+             << wordsOf(FillMonatsReport(services, first.date(), MonthBlocks::WithCategories));
+        for (const TableGrouping grouping : {TableGrouping::Table, TableGrouping::Level})
+            for (const PlaceFigures& place : placeFiguresOf(services.db, all, grouping))
+                said << QString("%1 %2 %3: ").arg(int(place.kind)).arg(place.level).arg(place.table) +
+                            figuresOf(place.all) + " / " + figuresOf(place.food) + " / " + figuresOf(place.drinks);
+        for (const ArticleSales& article : salesByArticle(services.db, all))
+            said << article.plu + u' ' + article.name + u' ' + figuresOf(article.sales) + u' ' +
+                        QString::number(article.share);
+        return said;
+    }
+
+    void expectTheSameOneByOne()
+    {
+        const QStringList alike = reports();
+        const LinesOneByOne oneByOne;
+        EXPECT_EQ(alike, reports());
+    }
+
+    /// Days of bills of every kind, each on a table of a level; lines alike recur, in random order.
+    void tradeDays(int days, bool halfUnits)
+    {
+        std::mt19937 dice(7);
+        const auto pick = [&](auto&& choices) { return choices[dice() % std::size(choices)]; };
+        const double quantities[] = {1, 1, 2, 3, -1, 0.25, 1.75, 2.2};
+        const double halves[] = {0.5, 1.5, -0.5};
+        const double prices[] = {2.5, 3.9, 4.35, 12.8, 0.99};
+        const double rates[] = {19, 7, 0};
+        const char* plus[] = {"1", "2", "17", "KRT", "FREE", "ART", "TRG", "GS", "GSA"};
+        const char* kinds[] = {" ", " ", " ", "Gutschein", "Storno-Rechnung"};
+        const char* methods[] = {"Bar", "Bar", "EC-Karte"};
+        for (int day = 0; day < days; ++day)
+            for (int bill = 0; bill < 12; ++bill) {
+                StoredBill stored{.kind = pick(kinds),
+                                  .method = pick(methods),
+                                  .tip = dice() % 4 == 0 ? 0.5 : 0,
+                                  .guests = dice() % 5 == 0 ? std::nullopt : std::optional<int>(int(dice() % 4)),
+                                  .personalId = Id(2 + dice() % 2),
+                                  .date = first.addDays(day).addSecs(bill * 600)};
+                for (int line = 0; line < 1 + int(dice() % 5); ++line)
+                    stored.lines.push_back({.quantity = halfUnits && dice() % 7 == 0 ? pick(halves) : pick(quantities),
+                                            .price = pick(prices),
+                                            .rate = pick(rates),
+                                            .plu = pick(plus),
+                                            .category = Id(dice() % 3),
+                                            .voidReason = Id(dice() % 6 == 0 ? 1 + dice() % 2 : 0),
+                                            .mode = int(1 + dice() % 2),
+                                            .voidedLater = dice() % 9 == 0});
+                storeBill(services, stored);
+            }
+        services.db.update("tbl_bestellungen", {{"TischMode", 1}}, "ID % 4 <> 0", {});
+        services.db.update("tbl_bestellungen", {{"EbeneID", 1}}, "ID % 3 = 1", {});
+        services.db.update("tbl_bestellungen", {{"EbeneID", 2}}, "ID % 3 = 2", {});
+        services.db.update("tbl_bestellungen", {{"TischID", 5}}, "ID % 2 = 0", {});
+    }
+};
+ON_BOTH_ENGINES(LinesAlike);
+
+TEST_P(LinesAlike, SayOverDaysWhatTheLinesReadOneByOneSay)
+{
+    tradeDays(20, false);
+    expectTheSameOneByOne();
+}
+
+TEST_P(LinesAlike, WithAHalfUnitAreReadInTheirOrder)
+{
+    // The items are rounded after each line: 1, 2 (1.5), 3, 4; each line rounded alone would make 3.
+    storeBill(services, {.lines = {{.quantity = 1, .price = 2}, {.quantity = 0.5, .price = 2}}, .date = first});
+    storeBill(services, {.lines = {{.quantity = 1, .price = 2}, {.quantity = 1, .price = 2}}, .date = first});
+    expectTheSameOneByOne();
+    EXPECT_THAT(reports(), testing::Contains("Verkaufte Artikel:|4"));
+
+    tradeDays(8, true);
+    expectTheSameOneByOne();
+}
+
+} // namespace
+} // namespace morvel
