@@ -1,8 +1,11 @@
 #include "closing/cash_journal.h"
 
 #include "core/db/database.h"
+#include "core/db/dialect.h"
 
 #include <QTimeZone>
+
+#include <limits>
 
 namespace morvel {
 namespace {
@@ -19,6 +22,7 @@ QString orderColumn(JournalOrder order)
     case JournalOrder::Operator: return "p.Login";
     case JournalOrder::Receipt: return "b.Rechnungsnr";
     case JournalOrder::Method: return "b.Cashmode";
+    case JournalOrder::Total: return "ROUND(CAST(v.ProdVol * v.ProdPrice AS NUMERIC), 2)";
     }
     return "v.Date";
 }
@@ -38,14 +42,31 @@ QDateTime wallClockTime(const Value& stored)
 
 } // namespace
 
+const char* const journalJoin = " FROM tbl_bestellungen b JOIN tbl_vwaren v ON v.BonNr = b.ID "
+                                "JOIN tbl_personal p ON p.PersonalID = b.PersonalID WHERE ";
+
 std::vector<JournalLine> cashJournalLines(Database& db, const BillSelection& selection, JournalOrder order)
 {
+    return cashJournalLines(db, selection, JournalPage{.order = order});
+}
+
+std::vector<JournalLine> cashJournalLines(Database& db, const BillSelection& selection, const JournalPage& page)
+{
     const BillCondition selected = conditionFor(selection);
+    const QString direction = page.descending ? " DESC" : "";
+    Values values = selected.values;
+    QString range;
+    if (page.count >= 0 || page.offset > 0) {
+        // Both engines take LIMIT before OFFSET; -1 is no limit only on SQLite, so the count of all is a huge one.
+        range = " LIMIT ? OFFSET ?";
+        values.push_back(qint64(page.count >= 0 ? page.count : std::numeric_limits<qint32>::max()));
+        values.push_back(qint64(page.offset));
+    }
     return db.list("SELECT v.ID, v.Date, v.PLU, v.ProdName, v.ProdPrice, v.ProdVol, v.ProdTax, p.Login, "
-                   "b.Rechnungsnr, b.Cashmode FROM tbl_bestellungen b JOIN tbl_vwaren v ON v.BonNr = b.ID "
-                   "JOIN tbl_personal p ON p.PersonalID = b.PersonalID WHERE " +
-                       selected.sql + " ORDER BY " + orderColumn(order) + ", v.ID",
-                   selected.values, [](const Row& row) {
+                   "b.Rechnungsnr, b.Cashmode" +
+                       QString(journalJoin) + selected.sql + " ORDER BY " + orderColumn(page.order) + direction +
+                       ", v.ID" + range,
+                   values, [](const Row& row) {
                        return JournalLine{.id = row["ID"].integer(),
                                           .time = wallClockTime(row["Date"]),
                                           .plu = row["PLU"].text(),
@@ -64,6 +85,30 @@ Bucket journalTotal(const std::vector<JournalLine>& lines)
     Bucket total;
     for (const JournalLine& line : lines)
         total.add(Bucket::ofLine(line.quantity, line.price, line.rate));
+    return total;
+}
+
+Bucket journalTotal(Database& db, const BillSelection& selection)
+{
+    const BillCondition selected = conditionFor(selection);
+    Bucket total;
+    // Lines alike add alike, so a server sums them in the statement; SQLite would sort a year of lines to group them,
+    // which takes longer than handing their three numbers out one by one.
+    if (db.dialect().sumsGroups()) {
+        db.forEach("SELECT v.ProdVol, v.ProdPrice, v.ProdTax, COUNT(*) AS Lines" + QString(journalJoin) + selected.sql +
+                       " GROUP BY v.ProdVol, v.ProdPrice, v.ProdTax",
+                   selected.values, [&](const Row& row) {
+                       total.add(
+                           Bucket::ofLine(row["ProdVol"].number(), row["ProdPrice"].number(), row["ProdTax"].number())
+                               .times(int(row["Lines"].integer())));
+                   });
+        return total;
+    }
+    db.forEach("SELECT v.ProdVol, v.ProdPrice, v.ProdTax" + QString(journalJoin) + selected.sql, selected.values,
+               [&](const Row& row) {
+                   total.add(
+                       Bucket::ofLine(row["ProdVol"].number(), row["ProdPrice"].number(), row["ProdTax"].number()));
+               });
     return total;
 }
 
