@@ -40,17 +40,18 @@ QDateTime wallClockTime(const Value& stored)
     return QDateTime(date, time, asStored);
 }
 
-} // namespace
-
 const char* const journalJoin = " FROM tbl_bestellungen b JOIN tbl_vwaren v ON v.BonNr = b.ID "
                                 "JOIN tbl_personal p ON p.PersonalID = b.PersonalID WHERE ";
+
+} // namespace
 
 std::vector<JournalLine> cashJournalLines(Database& db, const BillSelection& selection, JournalOrder order)
 {
     return cashJournalLines(db, selection, JournalPage{.order = order});
 }
 
-std::vector<JournalLine> cashJournalLines(Database& db, const BillSelection& selection, const JournalPage& page)
+void forEachJournalLine(Database& db, const BillSelection& selection, const JournalPage& page,
+                        const std::function<void(const JournalLine&)>& use)
 {
     const BillCondition selected = conditionFor(selection);
     const QString direction = page.descending ? " DESC" : "";
@@ -62,22 +63,29 @@ std::vector<JournalLine> cashJournalLines(Database& db, const BillSelection& sel
         values.push_back(qint64(page.count >= 0 ? page.count : std::numeric_limits<qint32>::max()));
         values.push_back(qint64(page.offset));
     }
-    return db.list("SELECT v.ID, v.Date, v.PLU, v.ProdName, v.ProdPrice, v.ProdVol, v.ProdTax, p.Login, "
-                   "b.Rechnungsnr, b.Cashmode" +
-                       QString(journalJoin) + selected.sql + " ORDER BY " + orderColumn(page.order) + direction +
-                       ", v.ID" + range,
-                   values, [](const Row& row) {
-                       return JournalLine{.id = row["ID"].integer(),
-                                          .time = wallClockTime(row["Date"]),
-                                          .plu = row["PLU"].text(),
-                                          .name = row["ProdName"].text(),
-                                          .price = row["ProdPrice"].number(),
-                                          .quantity = row["ProdVol"].number(),
-                                          .rate = row["ProdTax"].number(),
-                                          .login = row["Login"].text(),
-                                          .receiptNumber = row["Rechnungsnr"].text(),
-                                          .method = row["Cashmode"].text()};
-                   });
+    db.forEach("SELECT v.ID, v.Date, v.PLU, v.ProdName, v.ProdPrice, v.ProdVol, v.ProdTax, p.Login, "
+               "b.Rechnungsnr, b.Cashmode" +
+                   QString(journalJoin) + selected.sql + " ORDER BY " + orderColumn(page.order) + direction + ", v.ID" +
+                   range,
+               values, [&](const Row& row) {
+                   use(JournalLine{.id = row.at(0).integer(),
+                                   .time = wallClockTime(row.at(1)),
+                                   .plu = row.at(2).text(),
+                                   .name = row.at(3).text(),
+                                   .price = row.at(4).number(),
+                                   .quantity = row.at(5).number(),
+                                   .rate = row.at(6).number(),
+                                   .login = row.at(7).text(),
+                                   .receiptNumber = row.at(8).text(),
+                                   .method = row.at(9).text()});
+               });
+}
+
+std::vector<JournalLine> cashJournalLines(Database& db, const BillSelection& selection, const JournalPage& page)
+{
+    std::vector<JournalLine> lines;
+    forEachJournalLine(db, selection, page, [&](const JournalLine& line) { lines.push_back(line); });
+    return lines;
 }
 
 Bucket journalTotal(const std::vector<JournalLine>& lines)
@@ -104,11 +112,9 @@ Bucket journalTotal(Database& db, const BillSelection& selection)
                    });
         return total;
     }
-    db.forEach("SELECT v.ProdVol, v.ProdPrice, v.ProdTax" + QString(journalJoin) + selected.sql, selected.values,
-               [&](const Row& row) {
-                   total.add(
-                       Bucket::ofLine(row["ProdVol"].number(), row["ProdPrice"].number(), row["ProdTax"].number()));
-               });
+    db.forEach(
+        "SELECT v.ProdVol, v.ProdPrice, v.ProdTax" + QString(journalJoin) + selected.sql, selected.values,
+        [&](const Row& row) { total.add(Bucket::ofLine(row.at(0).number(), row.at(1).number(), row.at(2).number())); });
     return total;
 }
 

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace morvel {
@@ -42,6 +43,10 @@ struct JournalPage {
 std::vector<JournalLine> cashJournalLines(Database& db, const BillSelection& selection, JournalOrder order);
 /// Those lines of a page of them.
 std::vector<JournalLine> cashJournalLines(Database& db, const BillSelection& selection, const JournalPage& page);
+
+/// Hands those lines over one by one as they are read, for a file of a long journal.
+void forEachJournalLine(Database& db, const BillSelection& selection, const JournalPage& page,
+                        const std::function<void(const JournalLine&)>& use);
 
 /// What the lines add up to, each counted as in the Z report.
 Bucket journalTotal(const std::vector<JournalLine>& lines);

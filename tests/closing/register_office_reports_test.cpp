@@ -186,8 +186,13 @@ TEST_P(OfficeReports, ALongJournalIsReadAsItScrollsYetSortsPrintsAndFilesEveryLi
                           " EUR"});
 
     // The file and the paper of a list read in part hold the lines of the whole list, as shown once scrolled through.
+    // A file that cannot be written is not confirmed.
+    dialogs.answerPath(home.filePath("missing/journal.csv"));
+    click(&window, "cmdKJExportXLS");
+    EXPECT_NE(dialogs.takePrompts().value(0), confirmation(home.filePath("missing/journal.csv")));
     dialogs.answerPath(home.filePath("journal.csv"));
     click(&window, "cmdKJExportXLS");
+    EXPECT_EQ(dialogs.takePrompts().value(0), confirmation(home.filePath("journal.csv")));
     const QStringList filed = fileLines(home.filePath("journal.csv"));
     dialogs.answerPath(pdfPath("long_journal"));
     click(&window, "cmdKJPrint");

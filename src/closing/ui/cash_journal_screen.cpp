@@ -2,6 +2,7 @@
 
 #include "closing/ui/report_choices.h"
 #include "core/amounts.h"
+#include "core/csv.h"
 #include "core/dates.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
@@ -283,10 +284,13 @@ void CashJournalScreen::fill(const Period& period)
 
 void CashJournalScreen::showLines(JournalOrder order, bool descending)
 {
+    shown = {.order = order, .descending = descending};
     LvKJ->rowModel().setPagedRows(
-        [&db = services.db, selection = selected, order, descending](int offset, int count) {
-            return cashJournalLines(db, selection,
-                                    {.order = order, .descending = descending, .offset = offset, .count = count});
+        [&db = services.db, selection = selected, shown = shown](int offset, int count) {
+            JournalPage page = shown;
+            page.offset = offset;
+            page.count = count;
+            return cashJournalLines(db, selection, page);
         },
         pageLines);
 }
@@ -307,8 +311,20 @@ void CashJournalScreen::exportLines()
                                          : ExportTexts{"Kassenjournal", texts.GetLangText(Text::ExportDoneBeforePath),
                                                        texts.GetLangText(Text::ExportDoneAfterPath)};
     exportCsv(confirmation, [this](const QString& path) {
-        LvKJ->rowModel().fetchAll();
-        ExportListViewCSV(path, *LvKJ, {.withoutFirstColumn = flavour.fileWithoutFirstColumn});
+        if (!LvKJ->rowModel().hasMoreRows())
+            return ExportListViewCSV(path, *LvKJ, {.withoutFirstColumn = flavour.fileWithoutFirstColumn});
+        // A list read in part is written as it would show once scrolled through, line by line from the database.
+        const int first = flavour.fileWithoutFirstColumn ? 1 : 0;
+        const std::vector<ListColumn<JournalLine>> columns = flavour.columns();
+        writeCsvLines(path, [&](const auto& add) {
+            add(LvKJ->table()->headerTexts().mid(first));
+            forEachJournalLine(services.db, selected, shown, [&](const JournalLine& line) {
+                QStringList cells;
+                for (std::size_t column = first; column < columns.size(); ++column)
+                    cells << columns[column].text(line);
+                add(cells);
+            });
+        });
     });
 }
 

@@ -49,6 +49,7 @@ private:
     RowList<JournalTotals>* LvKJTotal = nullptr;
     Period searched;
     BillSelection selected; ///< the bills of the last search
+    JournalPage shown;      ///< the order of the lines shown
     int sortColumn = -1;    ///< none: as the lines were booked
     QString footer;         ///< txtHiddenFooter: the totals of the last search, until a print uses them
 };
