@@ -100,8 +100,8 @@ Bucket journalTotal(Database& db, const BillSelection& selection)
 {
     const BillCondition selected = conditionFor(selection);
     Bucket total;
-    // Lines alike add alike, so a server sums them in the statement; SQLite would sort a year of lines to group them,
-    // which takes longer than handing their three numbers out one by one.
+    // Lines alike add alike, so a server sums them in the statement. SQLite would sort a year of lines to group them;
+    // it adds each line's amounts, made as a bill's line makes them, in millionths.
     if (db.dialect().sumsGroups()) {
         db.forEach("SELECT v.ProdVol, v.ProdPrice, v.ProdTax, COUNT(*) AS Lines" + QString(journalJoin) + selected.sql +
                        " GROUP BY v.ProdVol, v.ProdPrice, v.ProdTax",
@@ -112,9 +112,13 @@ Bucket journalTotal(Database& db, const BillSelection& selection)
                    });
         return total;
     }
-    db.forEach(
-        "SELECT v.ProdVol, v.ProdPrice, v.ProdTax" + QString(journalJoin) + selected.sql, selected.values,
-        [&](const Row& row) { total.add(Bucket::ofLine(row.at(0).number(), row.at(1).number(), row.at(2).number())); });
+    const std::optional<Row> sums = db.row("SELECT SUM(line_gross(v.ProdVol, v.ProdPrice)), "
+                                           "SUM(line_vat(v.ProdVol, v.ProdPrice, v.ProdTax)), COUNT(*)" +
+                                               QString(journalJoin) + selected.sql,
+                                           selected.values);
+    total.gross = Sum::ofMillionths(sums->at(0).integer());
+    total.vat = Sum::ofMillionths(sums->at(1).integer());
+    total.lines = int(sums->at(2).integer());
     return total;
 }
 

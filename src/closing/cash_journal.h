@@ -50,7 +50,7 @@ void forEachJournalLine(Database& db, const BillSelection& selection, const Jour
 
 /// What the lines add up to, each counted as in the Z report.
 Bucket journalTotal(const std::vector<JournalLine>& lines);
-/// What all the lines of `cashJournalLines` add up to, without reading them as lines.
+/// What all the lines of `cashJournalLines` add up to, without reading them as lines: their gross, VAT and count.
 Bucket journalTotal(Database& db, const BillSelection& selection);
 
 } // namespace morvel
