@@ -63,10 +63,17 @@ void forEachJournalLine(Database& db, const BillSelection& selection, const Jour
         values.push_back(qint64(page.count >= 0 ? page.count : std::numeric_limits<qint32>::max()));
         values.push_back(qint64(page.offset));
     }
+    // Where the bills hold most of all lines, SQLite finds a page of the first by date sooner along the lines' index
+    // of dates than by sorting them all; where they hold few, that walk would pass the many before them.
+    const bool alongDates = db.dialect().ordersCrossJoins() && page.order == JournalOrder::Date && !page.descending &&
+                            page.count >= 0 && page.selectedLines >= 0 &&
+                            2 * qint64(page.selectedLines) >= db.value("SELECT MAX(ID) FROM tbl_vwaren").integer();
+    const QString join = alongDates ? " FROM tbl_vwaren v CROSS JOIN tbl_bestellungen b ON v.BonNr = b.ID "
+                                      "JOIN tbl_personal p ON p.PersonalID = b.PersonalID WHERE "
+                                    : journalJoin;
     db.forEach("SELECT v.ID, v.Date, v.PLU, v.ProdName, v.ProdPrice, v.ProdVol, v.ProdTax, p.Login, "
                "b.Rechnungsnr, b.Cashmode" +
-                   QString(journalJoin) + selected.sql + " ORDER BY " + orderColumn(page.order) + direction + ", v.ID" +
-                   range,
+                   join + selected.sql + " ORDER BY " + orderColumn(page.order) + direction + ", v.ID" + range,
                values, [&](const Row& row) {
                    use(JournalLine{.id = row.at(0).integer(),
                                    .time = wallClockTime(row.at(1)),

@@ -37,6 +37,7 @@ struct JournalPage {
     bool descending = false;
     int offset = 0;
     int count = -1;
+    int selectedLines = -1; ///< how many lines the selected bills hold, where known
 };
 
 /// Every line of the selected bills whose operator has a row, of every kind: voids, vouchers, tips and discounts too.

@@ -257,8 +257,9 @@ void CashJournalScreen::fill(const Period& period)
         selection.personalId = personalId;
     const JournalOrder order = cmbSortieren ? JournalOrder(currentId(cmbSortieren)) : JournalOrder::Date;
     selected = selection;
-    showLines(order, false);
     const Bucket total = journalTotal(services.db, selection);
+    shown.selectedLines = total.lines;
+    showLines(order, false);
     searched = period;
     if (!cmbSortieren && sortColumn >= 0) // a search keeps the column last tapped, in ascending order
         LvKJ->sortByColumn(sortColumn, Qt::AscendingOrder);
@@ -284,7 +285,7 @@ void CashJournalScreen::fill(const Period& period)
 
 void CashJournalScreen::showLines(JournalOrder order, bool descending)
 {
-    shown = {.order = order, .descending = descending};
+    shown = {.order = order, .descending = descending, .selectedLines = shown.selectedLines};
     LvKJ->rowModel().setPagedRows(
         [&db = services.db, selection = selected, shown = shown](int offset, int count) {
             JournalPage page = shown;
