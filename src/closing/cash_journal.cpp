@@ -1,8 +1,11 @@
 #include "closing/cash_journal.h"
 
 #include "core/db/database.h"
+#include "core/db/dialect.h"
 
 #include <QTimeZone>
+
+#include <limits>
 
 namespace morvel {
 namespace {
@@ -19,6 +22,7 @@ QString orderColumn(JournalOrder order)
     case JournalOrder::Operator: return "p.Login";
     case JournalOrder::Receipt: return "b.Rechnungsnr";
     case JournalOrder::Method: return "b.Cashmode";
+    case JournalOrder::Total: return "ROUND(CAST(v.ProdVol * v.ProdPrice AS NUMERIC), 2)";
     }
     return "v.Date";
 }
@@ -36,27 +40,59 @@ QDateTime wallClockTime(const Value& stored)
     return QDateTime(date, time, asStored);
 }
 
+const char* const journalJoin = " FROM tbl_bestellungen b JOIN tbl_vwaren v ON v.BonNr = b.ID "
+                                "JOIN tbl_personal p ON p.PersonalID = b.PersonalID WHERE ";
+
 } // namespace
 
 std::vector<JournalLine> cashJournalLines(Database& db, const BillSelection& selection, JournalOrder order)
 {
+    return cashJournalLines(db, selection, JournalPage{.order = order});
+}
+
+void forEachJournalLine(Database& db, const BillSelection& selection, const JournalPage& page,
+                        const std::function<void(const JournalLine&)>& use)
+{
     const BillCondition selected = conditionFor(selection);
-    return db.list("SELECT v.ID, v.Date, v.PLU, v.ProdName, v.ProdPrice, v.ProdVol, v.ProdTax, p.Login, "
-                   "b.Rechnungsnr, b.Cashmode FROM tbl_bestellungen b JOIN tbl_vwaren v ON v.BonNr = b.ID "
-                   "JOIN tbl_personal p ON p.PersonalID = b.PersonalID WHERE " +
-                       selected.sql + " ORDER BY " + orderColumn(order) + ", v.ID",
-                   selected.values, [](const Row& row) {
-                       return JournalLine{.id = row["ID"].integer(),
-                                          .time = wallClockTime(row["Date"]),
-                                          .plu = row["PLU"].text(),
-                                          .name = row["ProdName"].text(),
-                                          .price = row["ProdPrice"].number(),
-                                          .quantity = row["ProdVol"].number(),
-                                          .rate = row["ProdTax"].number(),
-                                          .login = row["Login"].text(),
-                                          .receiptNumber = row["Rechnungsnr"].text(),
-                                          .method = row["Cashmode"].text()};
-                   });
+    const QString direction = page.descending ? " DESC" : "";
+    Values values = selected.values;
+    QString range;
+    if (page.count >= 0 || page.offset > 0) {
+        // Both engines take LIMIT before OFFSET; -1 is no limit only on SQLite, so the count of all is a huge one.
+        range = " LIMIT ? OFFSET ?";
+        values.push_back(qint64(page.count >= 0 ? page.count : std::numeric_limits<qint32>::max()));
+        values.push_back(qint64(page.offset));
+    }
+    // Where the bills hold most of all lines, SQLite finds a page of the first by date sooner along the lines' index
+    // of dates than by sorting them all; where they hold few, that walk would pass the many before them.
+    const bool alongDates = db.dialect().ordersCrossJoins() && page.order == JournalOrder::Date && !page.descending &&
+                            page.count >= 0 && page.selectedLines >= 0 &&
+                            2 * qint64(page.selectedLines) >= db.value("SELECT MAX(ID) FROM tbl_vwaren").integer();
+    const QString join = alongDates ? " FROM tbl_vwaren v CROSS JOIN tbl_bestellungen b ON v.BonNr = b.ID "
+                                      "JOIN tbl_personal p ON p.PersonalID = b.PersonalID WHERE "
+                                    : journalJoin;
+    db.forEach("SELECT v.ID, v.Date, v.PLU, v.ProdName, v.ProdPrice, v.ProdVol, v.ProdTax, p.Login, "
+               "b.Rechnungsnr, b.Cashmode" +
+                   join + selected.sql + " ORDER BY " + orderColumn(page.order) + direction + ", v.ID" + range,
+               values, [&](const Row& row) {
+                   use(JournalLine{.id = row.at(0).integer(),
+                                   .time = wallClockTime(row.at(1)),
+                                   .plu = row.at(2).text(),
+                                   .name = row.at(3).text(),
+                                   .price = row.at(4).number(),
+                                   .quantity = row.at(5).number(),
+                                   .rate = row.at(6).number(),
+                                   .login = row.at(7).text(),
+                                   .receiptNumber = row.at(8).text(),
+                                   .method = row.at(9).text()});
+               });
+}
+
+std::vector<JournalLine> cashJournalLines(Database& db, const BillSelection& selection, const JournalPage& page)
+{
+    std::vector<JournalLine> lines;
+    forEachJournalLine(db, selection, page, [&](const JournalLine& line) { lines.push_back(line); });
+    return lines;
 }
 
 Bucket journalTotal(const std::vector<JournalLine>& lines)
@@ -64,6 +100,32 @@ Bucket journalTotal(const std::vector<JournalLine>& lines)
     Bucket total;
     for (const JournalLine& line : lines)
         total.add(Bucket::ofLine(line.quantity, line.price, line.rate));
+    return total;
+}
+
+Bucket journalTotal(Database& db, const BillSelection& selection)
+{
+    const BillCondition selected = conditionFor(selection);
+    Bucket total;
+    // Lines alike add alike, so a server sums them in the statement. SQLite would sort a year of lines to group them;
+    // it adds each line's amounts, made as a bill's line makes them, in millionths.
+    if (db.dialect().sumsGroups()) {
+        db.forEach("SELECT v.ProdVol, v.ProdPrice, v.ProdTax, COUNT(*) AS Lines" + QString(journalJoin) + selected.sql +
+                       " GROUP BY v.ProdVol, v.ProdPrice, v.ProdTax",
+                   selected.values, [&](const Row& row) {
+                       total.add(
+                           Bucket::ofLine(row["ProdVol"].number(), row["ProdPrice"].number(), row["ProdTax"].number())
+                               .times(int(row["Lines"].integer())));
+                   });
+        return total;
+    }
+    const std::optional<Row> sums = db.row("SELECT SUM(line_gross(v.ProdVol, v.ProdPrice)), "
+                                           "SUM(line_vat(v.ProdVol, v.ProdPrice, v.ProdTax)), COUNT(*)" +
+                                               QString(journalJoin) + selected.sql,
+                                           selected.values);
+    total.gross = Sum::ofMillionths(sums->at(0).integer());
+    total.vat = Sum::ofMillionths(sums->at(1).integer());
+    total.lines = int(sums->at(2).integer());
     return total;
 }
 

@@ -90,6 +90,16 @@ double vatInGross(double gross, double ratePercent)
     return gross * ratePercent / (100 + ratePercent);
 }
 
+double lineGross(double quantity, double unitPrice)
+{
+    return fromCents(toCents(quantity * unitPrice));
+}
+
+double lineVat(double gross, double ratePercent, int places)
+{
+    return roundTo(vatInGross(gross, ratePercent), places);
+}
+
 QString formatAmount(double amount)
 {
     return formatCents(toCents(amount));

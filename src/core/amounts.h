@@ -26,6 +26,11 @@ double fromCents(Cents cents);
 /// The VAT contained in a gross amount, unrounded.
 double vatInGross(double gross, double ratePercent);
 
+/// What a sold line charges: its quantity times its unit price, in whole cents.
+double lineGross(double quantity, double unitPrice);
+/// The VAT that a line's gross holds at its rate, rounded on its own to `places`.
+double lineVat(double gross, double ratePercent, int places);
+
 /// "1.234,50"
 QString formatAmount(double amount);
 QString formatCents(Cents cents);

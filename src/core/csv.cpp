@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <utility>
+
 namespace morvel {
 namespace {
 
@@ -25,18 +27,38 @@ QString trimmedBlanks(const QString& text)
     return text.mid(start, end - start);
 }
 
+QByteArray csvLine(const QStringList& cells, const CsvStyle& style)
+{
+    QStringList written;
+    for (const QString& cell : cells)
+        written << quoted(cell, style.quoting);
+    return toAnsi(written.join(u';')) + (style.lineEnd == CsvLineEnd::Separator ? ";\r\n" : "\r\n");
+}
+
 } // namespace
 
 void writeCsv(const QString& path, const std::vector<QStringList>& lines, const CsvStyle& style)
 {
     QByteArray content;
-    for (const QStringList& cells : lines) {
-        QStringList written;
-        for (const QString& cell : cells)
-            written << quoted(cell, style.quoting);
-        content += toAnsi(written.join(u';')) + (style.lineEnd == CsvLineEnd::Separator ? ";\r\n" : "\r\n");
-    }
+    for (const QStringList& cells : lines)
+        content += csvLine(cells, style);
     replaceFile(path, content);
+}
+
+void writeCsvLines(const QString& path,
+                   const std::function<void(const std::function<void(const QStringList& cells)>& add)>& write,
+                   const CsvStyle& style)
+{
+    replaceFileInPieces(path, [&](const auto& put) {
+        // In pieces of some size, as a write per line would cost more than the line.
+        QByteArray piece;
+        write([&](const QStringList& cells) {
+            piece += csvLine(cells, style);
+            if (piece.size() >= 1 << 16)
+                put(std::exchange(piece, {}));
+        });
+        put(piece);
+    });
 }
 
 void writeCsv(const QString& path, const std::vector<QStringList>& lines, CsvLineEnd end)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace morvel {
@@ -24,6 +25,10 @@ struct CsvStyle {
 /// nothing quoted. The file is complete or, when this throws, as it was.
 void writeCsv(const QString& path, const std::vector<QStringList>& lines, const CsvStyle& style = {});
 void writeCsv(const QString& path, const std::vector<QStringList>& lines, CsvLineEnd end);
+/// The same for lines made one at a time, so that a long list is never held whole: `write` hands each to `add`.
+void writeCsvLines(const QString& path,
+                   const std::function<void(const std::function<void(const QStringList& cells)>& add)>& write,
+                   const CsvStyle& style = {});
 
 /// How a ";"-separated file is read. The default takes the file as it is: ANSI, lines ended by CR LF only, every
 /// line a row, no quoting, nothing trimmed.

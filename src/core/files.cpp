@@ -54,6 +54,18 @@ void replaceFile(const QString& path, const QByteArray& content, FileAccess acce
     syncFolderOf(path);
 }
 
+void replaceFileInPieces(const QString& path,
+                         const std::function<void(const std::function<void(const QByteArray& piece)>& put)>& write)
+{
+    QSaveFile file(path);
+    bool written = file.open(QIODevice::WriteOnly);
+    if (written)
+        write([&](const QByteArray& piece) { written = written && file.write(piece) == piece.size(); });
+    if (!written || !file.flush() || !file.commit())
+        throw Failure(QString("Die Datei \"%1\" kann nicht geschrieben werden.\n%2").arg(path, file.errorString()));
+    syncFolderOf(path);
+}
+
 void createNewFile(const QString& path, const QByteArray& content)
 {
     const QByteArray name = QFile::encodeName(path);

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace morvel {
 
 /// Who may read a file that is written.
@@ -13,6 +15,10 @@ QByteArray readFile(const QString& path);
 
 /// Replaces the file in one step and durably, so that a crash or a full disk leaves the old content. Throws.
 void replaceFile(const QString& path, const QByteArray& content, FileAccess access = FileAccess::Usual);
+/// `replaceFile` for content made a piece at a time, so that a long file is never held whole: `write` hands each
+/// piece to `put`. The file is complete or, when this throws, as it was.
+void replaceFileInPieces(const QString& path,
+                         const std::function<void(const std::function<void(const QByteArray& piece)>& put)>& write);
 
 /// Creates the folder and its parents. Throws.
 void ensureFolder(const QString& path);

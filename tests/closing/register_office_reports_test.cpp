@@ -4,6 +4,7 @@
 #include "closing/ui/month_report_screen.h"
 #include "closing/ui/operator_report_screen.h"
 #include "closing_rig.h"
+#include "core/amounts.h"
 #include "core/files.h"
 #include "core/records/vat_rates.h"
 #include "core/setting_keys.h"
@@ -142,6 +143,86 @@ TEST_P(OfficeReports, TheJournalFileLeavesOutTheDateAndIsConfirmedOnlyWhenWritte
     EXPECT_THAT(fileLines(home.filePath("journal.csv")),
                 ElementsAre("ID;Artikel;Preis;Menge;MwSt.%;Gesamt;Bediener;Bonnr.;Zahlung;",
                             "1;Artikel;5,00;2;19;10,00;Admin;;Bar;", ""));
+}
+
+TEST_P(OfficeReports, ALongJournalIsReadAsItScrollsYetSortsPrintsAndFilesEveryLine)
+{
+    // More lines than the list reads at first, with line totals that tie.
+    for (int bill = 0; bill < 12; ++bill) {
+        std::vector<StoredLine> lines;
+        for (int line = 0; line < 103; ++line)
+            lines.push_back({double(1 + line % 2), double(1 + (bill * 103 + line) % 37) / 4, line % 3 ? 19.0 : 7.0});
+        storeBill(services, {.lines = lines, .method = bill % 2 ? "EC-Karte" : "Bar"});
+    }
+    const std::vector<JournalLine> whole = cashJournalLines(db, {}, JournalOrder::Date);
+    ASSERT_EQ(whole.size(), 1236u);
+
+    open<CashJournalScreen>();
+    auto& list = *static_cast<RowList<JournalLine>*>(control<TouchList>(&window, "LvKJ"));
+    const auto idsShown = [&] {
+        std::vector<Id> ids;
+        for (const JournalLine& line : list.rows())
+            ids.push_back(line.id);
+        return ids;
+    };
+    const auto idsOf = [](const std::vector<JournalLine>& lines) {
+        std::vector<Id> ids;
+        for (const JournalLine& line : lines)
+            ids.push_back(line.id);
+        return ids;
+    };
+    const auto scrollToTheEnd = [&] {
+        for (int page = 0; page < 10 && list.rowModel().hasMoreRows(); ++page) {
+            list.scrollToBottom();
+            settle();
+        }
+    };
+    EXPECT_LT(list.rows().size(), whole.size()) << "the first screen reads a page";
+    const Bucket total = journalTotal(whole);
+    const Sum vat = total.vat.rounded(2);
+    EXPECT_EQ(rowsOf(&window, "LvKJTotal"),
+              QStringList{"|Gesamt: |" + formatCents(total.gross.cents()) + " EUR|inkl. Mwst: |" +
+                          formatCents(vat.cents()) + " EUR|ohne MwSt.: |" + formatCents((total.gross - vat).cents()) +
+                          " EUR"});
+
+    // The file and the paper of a list read in part hold the lines of the whole list, as shown once scrolled through.
+    // A file that cannot be written is not confirmed.
+    dialogs.answerPath(home.filePath("missing/journal.csv"));
+    click(&window, "cmdKJExportXLS");
+    EXPECT_NE(dialogs.takePrompts().value(0), confirmation(home.filePath("missing/journal.csv")));
+    dialogs.answerPath(home.filePath("journal.csv"));
+    click(&window, "cmdKJExportXLS");
+    EXPECT_EQ(dialogs.takePrompts().value(0), confirmation(home.filePath("journal.csv")));
+    const QStringList filed = fileLines(home.filePath("journal.csv"));
+    dialogs.answerPath(pdfPath("long_journal"));
+    click(&window, "cmdKJPrint");
+    const QList<QStringList> printed = pdfPages(pdfPath("long_journal"));
+    click(&window, "cmdKJSearch");
+    scrollToTheEnd();
+    EXPECT_EQ(idsShown(), idsOf(whole));
+    QStringList expected{"ID;Artikel;Preis;Menge;MwSt.%;Gesamt;Bediener;Bonnr.;Zahlung;"};
+    for (const QString& row : rowsOf(&window, "LvKJ"))
+        expected << row.section(u'|', 1).replace(u'|', u';') + u';';
+    expected << "";
+    EXPECT_EQ(filed, expected);
+    dialogs.answerPath(pdfPath("long_journal_scrolled"));
+    click(&window, "cmdKJPrint");
+    EXPECT_EQ(printed, pdfPages(pdfPath("long_journal_scrolled")));
+
+    // A tap on a header reads the lines anew in its order, ties as they were booked, as a sort of all of them would.
+    std::vector<JournalLine> byTotal = whole;
+    const auto cents = [](const JournalLine& line) { return toCents(line.quantity * line.price); };
+    std::ranges::stable_sort(byTotal, {}, cents);
+    std::vector<JournalLine> byTotalDown = whole;
+    std::ranges::stable_sort(byTotalDown, std::greater<>(), cents);
+    // The first tap sorts up; the search after it keeps the column, so the next tap sorts down.
+    for (const std::vector<JournalLine>* sorted : {&byTotal, &byTotalDown}) {
+        click(&window, "cmdKJSearch");
+        clickHeader(&window, "LvKJ", 6);
+        EXPECT_LT(list.rows().size(), whole.size());
+        scrollToTheEnd();
+        EXPECT_EQ(idsShown(), idsOf(*sorted));
+    }
 }
 
 TEST_P(OfficeReports, TheClosingsListEveryClosingOldestFirstUntilTheSearchAppliesTheDates)

@@ -26,9 +26,9 @@ bool LinesOneByOne::held()
 
 Bucket Bucket::ofLine(double quantity, double unitPrice, double vatRate, int vatPlaces)
 {
-    const double gross = fromCents(toCents(quantity * unitPrice));
+    const double gross = lineGross(quantity, unitPrice);
     return {.gross = Sum(gross),
-            .vat = Sum(roundTo(vatInGross(gross, vatRate), vatPlaces)),
+            .vat = Sum(lineVat(gross, vatRate, vatPlaces)),
             .quantity = Sum(quantity),
             .wholeQuantity = Sum(roundTo(quantity, 0)),
             .linesRounded = Sum(roundTo(quantity, 0)),

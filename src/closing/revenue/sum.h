@@ -12,6 +12,13 @@ class Sum {
 public:
     constexpr Sum() = default;
     explicit Sum(double value) : millionths(toUnits(value, places)) {}
+    /// A sum that a statement added up in millionths.
+    static Sum ofMillionths(qint64 units)
+    {
+        Sum sum;
+        sum.millionths = units;
+        return sum;
+    }
 
     double value() const { return fromUnits(millionths, places); }
     Sum rounded(int decimals) const { return Sum(roundTo(value(), decimals)); }

@@ -2,6 +2,7 @@
 
 #include "closing/ui/report_choices.h"
 #include "core/amounts.h"
+#include "core/csv.h"
 #include "core/dates.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
@@ -16,6 +17,9 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QSignalBlocker>
+
+#include <optional>
 
 namespace morvel {
 
@@ -37,6 +41,7 @@ struct CashJournalFlavour {
     KeySpec printKey;
     KeySpec exportKey;
     std::vector<ListColumn<JournalLine>> (*columns)();
+    std::vector<std::optional<JournalOrder>> columnOrders; ///< what a tap on each column's header sorts by
     bool totalsAsList;
     bool printsFirstColumn; ///< else the first column is a hidden empty one
     int pageMarginTwips;
@@ -49,6 +54,9 @@ struct CashJournalFlavour {
 };
 
 namespace {
+
+/// So many lines a search shows at first, and so many more each time the list is scrolled to its end.
+constexpr int pageLines = 500;
 
 QString lineTotal(const JournalLine& line)
 {
@@ -117,6 +125,10 @@ const CashJournalFlavour backOffice{.name = "of_frmKassenjournal",
                                     .printKey = {"cmdKJPrint", "A4", "print"},
                                     .exportKey = {"cmdKJExportXLS", "CSV", "export"},
                                     .columns = journalColumns,
+                                    .columnOrders = {std::nullopt, JournalOrder::Date, JournalOrder::Plu,
+                                                     JournalOrder::Article, JournalOrder::Price, JournalOrder::Quantity,
+                                                     JournalOrder::Rate, JournalOrder::Total, JournalOrder::Operator,
+                                                     JournalOrder::Receipt},
                                     .totalsAsList = false,
                                     .printsFirstColumn = false,
                                     .pageMarginTwips = 1400,
@@ -127,24 +139,28 @@ const CashJournalFlavour backOffice{.name = "of_frmKassenjournal",
                                     .titleFrom = nullptr,
                                     .titleTo = nullptr};
 
-const CashJournalFlavour registerOffice{.name = "pbKassenJournal",
-                                        .translated = false,
-                                        .operatorChoice = "cmbPersonalForm",
-                                        .operatorLabel = "Label3",
-                                        .sortChoice = false,
-                                        .calendarOverWindow = true,
-                                        .printKey = {"cmdKJPrint", "drucken", "print"},
-                                        .exportKey = {"cmdKJExportXLS", "Export", "export"},
-                                        .columns = officeJournalColumns,
-                                        .totalsAsList = true,
-                                        .printsFirstColumn = true,
-                                        .pageMarginTwips = 500,
-                                        .fileWithoutFirstColumn = true,
-                                        .exportedInThe = true,
-                                        .allOperators = "  -- Alle --",
-                                        .allOperatorsAfter = "  --  alle  --",
-                                        .titleFrom = "Kassenjournal von",
-                                        .titleTo = "bis"};
+const CashJournalFlavour registerOffice{
+    .name = "pbKassenJournal",
+    .translated = false,
+    .operatorChoice = "cmbPersonalForm",
+    .operatorLabel = "Label3",
+    .sortChoice = false,
+    .calendarOverWindow = true,
+    .printKey = {"cmdKJPrint", "drucken", "print"},
+    .exportKey = {"cmdKJExportXLS", "Export", "export"},
+    .columns = officeJournalColumns,
+    .columnOrders = {JournalOrder::Date, JournalOrder::Plu, JournalOrder::Article, JournalOrder::Price,
+                     JournalOrder::Quantity, JournalOrder::Rate, JournalOrder::Total, JournalOrder::Operator,
+                     JournalOrder::Receipt, JournalOrder::Method},
+    .totalsAsList = true,
+    .printsFirstColumn = true,
+    .pageMarginTwips = 500,
+    .fileWithoutFirstColumn = true,
+    .exportedInThe = true,
+    .allOperators = "  -- Alle --",
+    .allOperatorsAfter = "  --  alle  --",
+    .titleFrom = "Kassenjournal von",
+    .titleTo = "bis"};
 
 } // namespace
 
@@ -167,11 +183,14 @@ CashJournalScreen::CashJournalScreen(const Services& services, PagePrinter& page
     addTool(makeLabel("Label2", "Zeitraum:"));
     addPeriodBar({.searchKeyName = "cmdKJSearch", .calendarOverWindow = flavour.calendarOverWindow});
     findChild<TouchButton*>("cmdKJSearch")->setToolTip(flavour.sortChoice ? "nächster Monat" : "suchen");
-    addPrintKey(flavour.printKey, pagePrinter, *LvKJ,
-                {.title = [this] { return printTitle(); },
-                 .leftMargin = flavour.pageMarginTwips,
-                 .leftOut = flavour.printsFirstColumn ? std::vector<int>{} : std::vector<int>{0},
-                 .footer = [this] { return std::exchange(footer, {}); }});
+    const ListPrint print{.title = [this] { return printTitle(); },
+                          .leftMargin = flavour.pageMarginTwips,
+                          .leftOut = flavour.printsFirstColumn ? std::vector<int>{} : std::vector<int>{0},
+                          .footer = [this] { return std::exchange(footer, {}); }};
+    addKey(flavour.printKey, [this, &pagePrinter, print] {
+        LvKJ->rowModel().fetchAll(); // the paper has every line, not only those scrolled to
+        pagePrinter.printList(this, *LvKJ, print);
+    });
     addKey(flavour.exportKey, [this] { exportLines(); });
 
     std::vector<LabelledChoice> choices{{flavour.operatorLabel, "Bediener:", cmbPersonal}};
@@ -182,6 +201,17 @@ CashJournalScreen::CashJournalScreen(const Services& services, PagePrinter& page
     addChoiceRow(body(), choices);
 
     LvKJ->setSorting(Sorting::FirstAscending);
+    // While lines remain to be read, a tap on a header reads them anew in its order.
+    LvKJ->rowModel().setPagedSort([this](int column, Qt::SortOrder order) {
+        const auto& orders = this->flavour.columnOrders;
+        if (column < 0 || column >= int(orders.size()) || !orders[column])
+            return false;
+        showLines(*orders[column], order == Qt::DescendingOrder);
+        // The new rows clear the header's mark, which the next tap on the column turns the other way.
+        const QSignalBlocker quiet(LvKJ->horizontalHeader());
+        LvKJ->horizontalHeader()->setSortIndicator(column, order);
+        return true;
+    });
     connect(LvKJ->horizontalHeader(), &QHeaderView::sortIndicatorChanged, this,
             [this](int column) { sortColumn = column; });
     LvKJ->setColumnHidden(0, !flavour.printsFirstColumn);
@@ -226,9 +256,10 @@ void CashJournalScreen::fill(const Period& period)
     if (const qint64 personalId = currentId(cmbPersonal); personalId != 0)
         selection.personalId = personalId;
     const JournalOrder order = cmbSortieren ? JournalOrder(currentId(cmbSortieren)) : JournalOrder::Date;
-    std::vector<JournalLine> lines = cashJournalLines(services.db, selection, order);
-    const Bucket total = journalTotal(lines);
-    LvKJ->setRows(std::move(lines));
+    selected = selection;
+    const Bucket total = journalTotal(services.db, selection);
+    shown.selectedLines = total.lines;
+    showLines(order, false);
     searched = period;
     if (!cmbSortieren && sortColumn >= 0) // a search keeps the column last tapped, in ascending order
         LvKJ->sortByColumn(sortColumn, Qt::AscendingOrder);
@@ -252,6 +283,19 @@ void CashJournalScreen::fill(const Period& period)
     footer = gross + QString(5, u' ') + withVat + QString(5, u' ') + net;
 }
 
+void CashJournalScreen::showLines(JournalOrder order, bool descending)
+{
+    shown = {.order = order, .descending = descending, .selectedLines = shown.selectedLines};
+    LvKJ->rowModel().setPagedRows(
+        [&db = services.db, selection = selected, shown = shown](int offset, int count) {
+            JournalPage page = shown;
+            page.offset = offset;
+            page.count = count;
+            return cashJournalLines(db, selection, page);
+        },
+        pageLines);
+}
+
 QString CashJournalScreen::printTitle() const
 {
     const Language& texts = services.texts;
@@ -268,7 +312,20 @@ void CashJournalScreen::exportLines()
                                          : ExportTexts{"Kassenjournal", texts.GetLangText(Text::ExportDoneBeforePath),
                                                        texts.GetLangText(Text::ExportDoneAfterPath)};
     exportCsv(confirmation, [this](const QString& path) {
-        ExportListViewCSV(path, *LvKJ, {.withoutFirstColumn = flavour.fileWithoutFirstColumn});
+        if (!LvKJ->rowModel().hasMoreRows())
+            return ExportListViewCSV(path, *LvKJ, {.withoutFirstColumn = flavour.fileWithoutFirstColumn});
+        // A list read in part is written as it would show once scrolled through, line by line from the database.
+        const int first = flavour.fileWithoutFirstColumn ? 1 : 0;
+        const std::vector<ListColumn<JournalLine>> columns = flavour.columns();
+        writeCsvLines(path, [&](const auto& add) {
+            add(LvKJ->table()->headerTexts().mid(first));
+            forEachJournalLine(services.db, selected, shown, [&](const JournalLine& line) {
+                QStringList cells;
+                for (std::size_t column = first; column < columns.size(); ++column)
+                    cells << columns[column].text(line);
+                add(cells);
+            });
+        });
     });
 }
 

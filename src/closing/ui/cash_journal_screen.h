@@ -34,6 +34,8 @@ private:
     CashJournalScreen(const Services& services, PagePrinter& pagePrinter, QWidget* parent,
                       const CashJournalFlavour& flavour);
 
+    /// Shows the lines of the last search in that order, a page at a time.
+    void showLines(JournalOrder order, bool descending);
     QString printTitle() const;
     void exportLines();
 
@@ -46,8 +48,10 @@ private:
     QLabel* lblKJohneTax = nullptr;
     RowList<JournalTotals>* LvKJTotal = nullptr;
     Period searched;
-    int sortColumn = -1; ///< none: as the lines were booked
-    QString footer;      ///< txtHiddenFooter: the totals of the last search, until a print uses them
+    BillSelection selected; ///< the bills of the last search
+    JournalPage shown;      ///< the order of the lines shown
+    int sortColumn = -1;    ///< none: as the lines were booked
+    QString footer;         ///< txtHiddenFooter: the totals of the last search, until a print uses them
 };
 
 } // namespace morvel

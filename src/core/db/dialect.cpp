@@ -1,5 +1,6 @@
 #include "core/db/dialect.h"
 
+#include "core/amounts.h"
 #include "core/db/source_keys.h"
 #include "core/db/sqlite_statement.h"
 
@@ -43,6 +44,27 @@ QString connectionString(const DatabaseSource& source)
     return text;
 }
 
+/// A number as `Value::number` reads it: a text may have either decimal mark.
+double numberIn(sqlite3_value* value)
+{
+    if (sqlite3_value_type(value) != SQLITE_TEXT)
+        return sqlite3_value_double(value);
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value))).replace(u',', u'.').toDouble();
+}
+
+/// `line_gross(quantity, price)` and `line_vat(quantity, price, rate)`: a sold line's gross and its VAT to three
+/// places, as `lineGross` and `lineVat` make them, in millionths, so that SUM adds them exactly.
+template <bool vat>
+void lineAmount(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    try {
+        const double gross = lineGross(numberIn(arguments[0]), numberIn(arguments[1]));
+        sqlite3_result_int64(context, toUnits(vat ? lineVat(gross, numberIn(arguments[2]), 3) : gross, 6));
+    } catch (const std::exception&) {
+        sqlite3_result_error(context, "amount out of range", -1);
+    }
+}
+
 } // namespace
 
 QString Dialect::driverName() const
@@ -70,6 +92,10 @@ void Dialect::extend(QSqlDatabase& connection) const
         return;
     sqlite3_create_function(handleOf(connection), "fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fold, nullptr,
                             nullptr);
+    sqlite3_create_function(handleOf(connection), "line_gross", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                            lineAmount<false>, nullptr, nullptr);
+    sqlite3_create_function(handleOf(connection), "line_vat", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                            lineAmount<true>, nullptr, nullptr);
 }
 
 QStringList Dialect::connectStatements() const

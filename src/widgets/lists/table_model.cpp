@@ -200,6 +200,15 @@ void TableModelBase::resetRows(int count, const std::function<void()>& replace)
     endResetModel();
 }
 
+void TableModelBase::appendRows(int count, const std::function<void()>& append)
+{
+    const int first = rowCount();
+    beginInsertRows({}, first, first + count - 1);
+    append();
+    checks.resize(checks.size() + count, false);
+    endInsertRows();
+}
+
 void TableModelBase::rowChanged(int row)
 {
     emit dataChanged(index(row, 0), index(row, columnCount() - 1));

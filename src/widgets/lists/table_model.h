@@ -3,7 +3,9 @@
 #include <QAbstractTableModel>
 #include <QColor>
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <vector>
 
 namespace morvel {
@@ -84,6 +86,8 @@ protected:
     void addHeading(Heading heading);
     /// Runs `replace`, after which there are `count` unticked rows.
     void resetRows(int count, const std::function<void()>& replace);
+    /// Runs `append`, which adds `count` unticked rows at the end.
+    void appendRows(int count, const std::function<void()>& append);
     void rowChanged(int row);
     virtual RowLook lookOf(int row) const = 0;
     /// Puts the row that was at `order[i]` at place i.
@@ -113,7 +117,54 @@ public:
 
     void setRows(std::vector<Row> newRows)
     {
+        more = {};
         resetRows(int(newRows.size()), [&] { items = std::move(newRows); });
+    }
+
+    /// Reads the rows from a place on: at most `count` of them, or all for -1.
+    using Pages = std::function<std::vector<Row>(int offset, int count)>;
+
+    /// Shows the rows that `pages` reads, `pageSize` at a time as the list scrolls, with none selected. A page
+    /// shorter than that is the last.
+    void setPagedRows(Pages pages, int pageSize)
+    {
+        std::vector<Row> first = pages(0, pageSize);
+        more = int(first.size()) < pageSize ? Pages() : std::move(pages);
+        this->pageSize = pageSize;
+        resetRows(int(first.size()), [&] { items = std::move(first); });
+    }
+
+    /// How paged rows are sorted while some remain to be read: `sortPages` shows them anew in the order asked, with
+    /// `setPagedRows`, and returns true. Where it returns false, or there is none, a sort reads the rest first. Once
+    /// all are read, a sort sorts what is shown.
+    void setPagedSort(std::function<bool(int column, Qt::SortOrder order)> sortPages)
+    {
+        pagedSort = std::move(sortPages);
+    }
+
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override
+    {
+        if (more && pagedSort && pagedSort(column, order))
+            return;
+        fetchAll();
+        TableModelBase::sort(column, order);
+    }
+
+    /// True while rows that `setPagedRows` gave remain to be read.
+    bool hasMoreRows() const { return bool(more); }
+
+    /// Reads the rest of the paged rows at once, as for a print or a file of the whole list.
+    void fetchAll()
+    {
+        if (more)
+            addPage(-1);
+    }
+
+    bool canFetchMore(const QModelIndex& parent) const override { return !parent.isValid() && more; }
+    void fetchMore(const QModelIndex& parent) override
+    {
+        if (!parent.isValid() && more)
+            addPage(pageSize);
     }
 
     /// Replaces one row and keeps selection and scroll position.
@@ -150,8 +201,21 @@ protected:
     }
 
 private:
+    void addPage(int count)
+    {
+        std::vector<Row> page = more(int(items.size()), count);
+        if (count < 0 || int(page.size()) < count)
+            more = {};
+        if (page.empty())
+            return;
+        appendRows(int(page.size()), [&] { std::ranges::move(page, std::back_inserter(items)); });
+    }
+
     std::vector<ListColumn<Row>> columns;
     std::vector<Row> items;
+    Pages more; ///< null once every row is read
+    std::function<bool(int column, Qt::SortOrder order)> pagedSort;
+    int pageSize = 0;
     std::function<RowLook(const Row&)> look;
 };
 
