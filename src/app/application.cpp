@@ -2,7 +2,7 @@
 
 #include "app/database_choice.h"
 #include "app/office_entries.h"
-#include "app/order_screen.h"
+#include "app/order_screen_wiring.h"
 #include "app/ui/administrator_prompt.h"
 #include "app/ui/database_dialog.h"
 #include "app/ui/exit_dialog.h"
@@ -17,8 +17,8 @@
 #include "core/records/staff.h"
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
-#include "register/order_entry/ui/frm_main.h"
 #include "register/order_entry/ui/load_checks.h"
+#include "register/order_entry/ui/order_screen.h"
 #include "widgets/dialogs/dialogs.h"
 #include "widgets/dialogs/run_action.h"
 #include "widgets/dialogs/wait_window.h"
@@ -174,7 +174,7 @@ void Application::showRegisterOffice()
 void Application::offerNewTse(QWidget* office)
 {
     const QString serial = signer.unconfirmedSerial();
-    if (serial.isEmpty() || !GetUserSetting(services(), Right::Settings))
+    if (serial.isEmpty() || !hasRight(services(), Right::Settings))
         return;
     if (!ask(office,
              "Die TSE dieser Kasse hat eine neue Seriennummer:\n" + serial +

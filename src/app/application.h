@@ -16,7 +16,7 @@
 namespace morvel {
 
 class Dialogs;
-class frmMain;
+class OrderScreen;
 
 /// The world outside the program. The real one comes from `main`; tests bring their own.
 struct Surroundings {
@@ -43,7 +43,7 @@ public:
     Devices& devices() { return ownDevices; }
     PagePrinter& pagePrinter() { return ownPagePrinter; }
     /// Made when a screen first makes a printer the default; it holds until the program ends.
-    std::optional<cSetDfltPrinter>& defaultPrinterChoice() { return ownDefaultChoice; }
+    std::optional<TemporaryDefaultPrinter>& defaultPrinterChoice() { return ownDefaultChoice; }
     MainWindow& window() { return mainWindow; }
 
     /// Logs the operator off. At the refresh limit it shows the restart window instead.
@@ -78,12 +78,12 @@ private:
     Workplace workplace;
     Devices ownDevices;
     PagePrinter ownPagePrinter;
-    std::optional<cSetDfltPrinter> ownDefaultChoice; // after the page printer, which it refers to
+    std::optional<TemporaryDefaultPrinter> ownDefaultChoice; // after the page printer, which it refers to
     Signer signer{services()};
     OpenOrder openOrder;
     Register ownRegister{{services(), signer}, ownDevices, openOrder};
-    frmMain* orderScreen = nullptr; ///< made at its first turn; the window owns it
-    MainWindow mainWindow;          // last, so that the screens go before what they refer to
+    OrderScreen* orderScreen = nullptr; ///< made at its first turn; the window owns it
+    MainWindow mainWindow;              // last, so that the screens go before what they refer to
 };
 
 } // namespace morvel

@@ -1,16 +1,16 @@
 #include "app/checkout_wiring.h"
 
-#include "register/checkout/ui/frm_order_splitt2.h"
-#include "register/order_entry/ui/frm_main.h"
+#include "register/checkout/ui/checkout_dialog.h"
+#include "register/order_entry/ui/order_screen.h"
 
 namespace morvel {
 
-frmOrderSplitt2* addCheckout(frmMain* screen, Register& reg)
+CheckoutDialog* addCheckout(OrderScreen* screen, Register& reg)
 {
-    auto* checkout = new frmOrderSplitt2(reg, screen);
-    QObject::connect(screen, &frmMain::checkoutRequested, checkout, &frmOrderSplitt2::Load);
-    QObject::connect(screen, &frmMain::viewChanging, checkout, &Overlay::dismiss);
-    QObject::connect(checkout, &frmOrderSplitt2::finished, screen, &frmMain::runCommand);
+    auto* checkout = new CheckoutDialog(reg, screen);
+    QObject::connect(screen, &OrderScreen::checkoutRequested, checkout, &CheckoutDialog::Load);
+    QObject::connect(screen, &OrderScreen::viewChanging, checkout, &Overlay::dismiss);
+    QObject::connect(checkout, &CheckoutDialog::finished, screen, &OrderScreen::runCommand);
     return checkout;
 }
 

@@ -18,9 +18,7 @@
 #include "backoffice/ui/side_dishes_screen.h"
 #include "backoffice/ui/staff_screen.h"
 #include "backoffice/ui/start_page.h"
-#include "backoffice/ui/stock_screen.h"
 #include "backoffice/ui/table_grid_screen.h"
-#include "backoffice/ui/void_monitoring_screen.h"
 #include "backoffice/ui/void_reasons_screen.h"
 #include "closing/ui/article_report_screen.h"
 #include "closing/ui/cash_journal_screen.h"
@@ -30,7 +28,9 @@
 #include "closing/ui/operator_report_screen.h"
 #include "closing/ui/programming_protocol_screen.h"
 #include "closing/ui/sales_statistics_screen.h"
+#include "closing/ui/stock_screen.h"
 #include "closing/ui/table_report_screen.h"
+#include "closing/ui/void_monitoring_screen.h"
 #include "closing/ui/void_report_screen.h"
 #include "core/db/first_operation.h"
 #include "core/records/open_tables.h"
@@ -90,7 +90,7 @@ std::vector<OfficeEntry> officeEntries(Application& app)
 {
     return {
         {OfficeMenu::Articles, "mnuArtikelverwaltung", "&Artikelverwaltung", OfficeFormID::Articles,
-         opens<of_frmMain>(app.services())},
+         opens<CatalogueScreen>(app.services())},
         {OfficeMenu::Articles, "mnuZutaten", "&Zutaten", OfficeFormID::Ingredients,
          opens<IngredientsScreen>(app.services())},
         {OfficeMenu::Articles, "mnuBeilage", "&Beilage", OfficeFormID::SideDishes,
@@ -130,13 +130,13 @@ std::vector<OfficeEntry> officeEntries(Application& app)
         {OfficeMenu::Reports, "mnuWarenbestand", "&Warenbestand", OfficeFormID::Stock,
          opens<StockScreen>(app.services(), app.pagePrinter())},
         OfficeEntry{OfficeMenu::ImportExport, "mnuImportArtikel", "&Import Artikel", OfficeFormID::ArticleImport,
-                    opens<of_frmImport>(app.services())}
+                    opens<ImportScreen>(app.services())}
             .needing(Right::Articles),
         OfficeEntry{OfficeMenu::ImportExport, "mnuExportArtikel", "&Export Artikel", OfficeFormID::ArticleExport,
-                    opens<of_frmExportArtikel>(app.services())}
+                    opens<ExportScreen>(app.services())}
             .needing(Right::Articles),
         OfficeEntry{OfficeMenu::ImportExport, "mnuImportDB", "&Import aus Datenbank", OfficeFormID::DatabaseImport,
-                    opens<of_frmImportDB>(app.services())}
+                    opens<ImportDbScreen>(app.services())}
             .enabledWhen([&app] { return mayResetForFirstOperation(app.services()); }),
         {OfficeMenu::ImportExport, "mnuDSFinVK", "&DSFinV-K Export", OfficeFormID::DSFinVK,
          opens<DsfinvkScreen>(app.till(), app.devices())},

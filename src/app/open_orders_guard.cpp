@@ -11,18 +11,18 @@ std::function<bool(QWidget* office, OpenScreen open)> untilOrdersAreSettled(Regi
     return [&reg](QWidget* office, const OpenScreen& open) {
         if (CountOpenTische(reg) == 0)
             return true;
-        auto* of_frmOpenOrder = new OpenOrdersDialog("of_frmOpenOrder", reg, OrderScope::AllRegisters, office);
-        of_frmOpenOrder->addCloseKey("imgCancel");
-        QObject::connect(of_frmOpenOrder, &Overlay::closed, of_frmOpenOrder, &QObject::deleteLater);
-        QObject::connect(of_frmOpenOrder, &OpenOrdersDialog::settled, of_frmOpenOrder, [&reg, of_frmOpenOrder, open] {
+        auto* ordersDialog = new OpenOrdersDialog("of_frmOpenOrder", reg, OrderScope::AllRegisters, office);
+        ordersDialog->addCloseKey("imgCancel");
+        QObject::connect(ordersDialog, &Overlay::closed, ordersDialog, &QObject::deleteLater);
+        QObject::connect(ordersDialog, &OpenOrdersDialog::settled, ordersDialog, [&reg, ordersDialog, open] {
             // An order of another register that could not be booked stops it too.
-            if (CountOpenTische(reg) > 0 || !of_frmOpenOrder->listsNone())
+            if (CountOpenTische(reg) > 0 || !ordersDialog->listsNone())
                 return;
-            of_frmOpenOrder->dismiss();
+            ordersDialog->dismiss();
             open();
         });
         // Whoever reached the menu may settle them.
-        of_frmOpenOrder->Load(true);
+        ordersDialog->Load(true);
         return false;
     };
 }

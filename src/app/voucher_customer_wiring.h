@@ -2,11 +2,11 @@
 
 namespace morvel {
 
-class frmMain;
-class frmOrderSplitt2;
+class OrderScreen;
+class CheckoutDialog;
 struct Register;
 
 /// Answers the calls of the order screen and the checkout for the voucher dialog and the customer dialog.
-void addVouchersAndCustomers(frmMain* screen, frmOrderSplitt2* checkout, Register& reg);
+void addVouchersAndCustomers(OrderScreen* screen, CheckoutDialog* checkout, Register& reg);
 
 } // namespace morvel

@@ -336,7 +336,7 @@ QString backUpDatabase(const Services& services, const QString& folder)
 
 bool mayChooseBackupFolder(const Services& services)
 {
-    return isActiveAdministrator(services) || GetUserSetting(services, Right::Settings);
+    return isActiveAdministrator(services) || hasRight(services, Right::Settings);
 }
 
 QString backUpAtExit(const Services& services, const QString& folder)

@@ -50,7 +50,7 @@ QString quotedIfNeeded(QString value)
 
 } // namespace
 
-clsINI::clsINI(const QByteArray& content)
+IniFile::IniFile(const QByteArray& content)
 {
     int number = 0;
     for (const QString& line : decodeText(content).split(u'\n')) {
@@ -60,7 +60,7 @@ clsINI::clsINI(const QByteArray& content)
     }
 }
 
-bool clsINI::readLine(const QString& line)
+bool IniFile::readLine(const QString& line)
 {
     if (line.contains(QChar::Null) || (line.startsWith(u'[') && !line.endsWith(u']')))
         return false;
@@ -75,14 +75,14 @@ bool clsINI::readLine(const QString& line)
     return true;
 }
 
-std::optional<QString> clsINI::value(const QString& section, const QString& key) const
+std::optional<QString> IniFile::value(const QString& section, const QString& key) const
 {
     const Section* found = findNamed(sections, &Section::name, section);
     const Entry* entry = found && !key.isEmpty() ? findNamed(found->entries, &Entry::key, key) : nullptr;
     return entry ? std::optional(entry->value) : std::nullopt;
 }
 
-QStringList clsINI::sectionNames() const
+QStringList IniFile::sectionNames() const
 {
     QStringList names;
     for (auto section = std::next(sections.begin()); section != sections.end(); ++section)
@@ -90,7 +90,7 @@ QStringList clsINI::sectionNames() const
     return names;
 }
 
-void clsINI::setValue(const QString& section, const QString& key, const QString& value)
+void IniFile::setValue(const QString& section, const QString& key, const QString& value)
 {
     Section* found = findNamed(sections, &Section::name, section);
     if (!found)
@@ -101,7 +101,7 @@ void clsINI::setValue(const QString& section, const QString& key, const QString&
     entry->value = QString(value).remove(QChar::Null); // the mark of a damaged file
 }
 
-QByteArray clsINI::content() const
+QByteArray IniFile::content() const
 {
     QString text;
     for (const Section& section : sections) {

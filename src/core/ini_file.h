@@ -12,10 +12,10 @@ namespace morvel {
 /// The content of a settings or language file. Names are compared without regard to case, and the first match
 /// counts. Comments survive a rewrite. A value with line breaks or outer blanks stands in double quotes, with
 /// \n, \r, \" and \\ inside; in any other value a backslash is just a backslash.
-class clsINI {
+class IniFile {
 public:
-    clsINI() = default;
-    explicit clsINI(const QByteArray& content);
+    IniFile() = default;
+    explicit IniFile(const QByteArray& content);
 
     /// The number of the first line that is neither section, key nor comment.
     std::optional<int> damagedLine() const { return firstDamagedLine; }

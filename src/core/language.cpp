@@ -8,10 +8,10 @@ namespace morvel {
 
 namespace {
 
-clsINI loadIfPresent(const QString& path)
+IniFile loadIfPresent(const QString& path)
 {
     const QFileInfo file(path);
-    return file.isFile() && file.isReadable() ? clsINI(readFile(path)) : clsINI();
+    return file.isFile() && file.isReadable() ? IniFile(readFile(path)) : IniFile();
 }
 
 } // namespace

@@ -22,8 +22,8 @@ public:
 private:
     QString lookUp(const QString& section, const QString& key) const;
 
-    clsINI chosen;
-    clsINI builtIn;
+    IniFile chosen;
+    IniFile builtIn;
 };
 
 } // namespace morvel

@@ -59,7 +59,7 @@ void Settings::SetINIValue(const SettingKey& key, const QString& value)
 void Settings::SetINIValues(const Changes& changes)
 {
     requireIntact();
-    clsINI changed = values;
+    IniFile changed = values;
     bool differs = false;
     for (const auto& [key, value] : changes) {
         differs = differs || changed.value(key.section, key.key) != value;
@@ -116,7 +116,7 @@ void Settings::reloadIfChanged() const
         return; // deleted: the values we hold go into the next write
 
     try {
-        clsINI loaded(readFile(filePath));
+        IniFile loaded(readFile(filePath));
         if (const auto line = loaded.damagedLine())
             damage = QString("Die Einstellungsdatei \"%1\" ist beschädigt (Zeile %2).\n"
                              "Bitte korrigieren oder löschen Sie diese Zeile.")

@@ -55,7 +55,7 @@ private:
 
     QString filePath;
     QByteArray nativePath;
-    mutable clsINI values;
+    mutable IniFile values;
     mutable FileStamp loadedStamp{};
     /// The loaded file, kept open: asking it through its descriptor spares a read the walk along the path. Replaced
     /// or deleted, it has no name left; written in place, it has a new stamp.

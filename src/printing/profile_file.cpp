@@ -11,9 +11,9 @@ namespace morvel {
 
 namespace {
 
-clsINI readProfiles(const QString& path)
+IniFile readProfiles(const QString& path)
 {
-    return QFileInfo::exists(path) ? clsINI(readFile(path)) : clsINI();
+    return QFileInfo::exists(path) ? IniFile(readFile(path)) : IniFile();
 }
 
 } // namespace
@@ -43,7 +43,7 @@ QString ProfileFile::value(const QString& profile, const QString& key) const
 
 void ProfileFile::save(const QString& profile, const Values& values)
 {
-    clsINI profiles = readProfiles(path);
+    IniFile profiles = readProfiles(path);
     if (const std::optional<int> line = profiles.damagedLine())
         throw Failure(QString("Die Datei \"%1\" ist beschädigt (Zeile %2) und wird nicht überschrieben.")
                           .arg(QFileInfo(path).fileName(), QString::number(*line)));

@@ -22,7 +22,7 @@ constexpr int nameColumn = 2;
 constexpr Id salads = 2;
 constexpr Id fish = 4;
 
-class CatalogueScreen : public RigTest<CoreRig> {
+class CatalogueScreenTest : public RigTest<CoreRig> {
 protected:
     void open()
     {
@@ -70,11 +70,11 @@ protected:
     }
 
     PresetDialogs dialogs;
-    of_frmMain catalogue{services};
-    of_frmMain* screen = &catalogue;
+    CatalogueScreen catalogue{services};
+    CatalogueScreen* screen = &catalogue;
 };
 
-TEST_F(CatalogueScreen, ANewUserNamesACategoryAndEntersArticles)
+TEST_F(CatalogueScreenTest, ANewUserNamesACategoryAndEntersArticles)
 {
     open();
     EXPECT_EQ(screen->statusTitle(), " Insgesamt: 0 Artikel");
@@ -114,7 +114,7 @@ TEST_F(CatalogueScreen, ANewUserNamesACategoryAndEntersArticles)
     EXPECT_THAT(storedNames(24), ElementsAre("Pils", "Weizen"));
 }
 
-TEST_F(CatalogueScreen, TheKeyboardWalksThroughCategoriesAndFields)
+TEST_F(CatalogueScreenTest, TheKeyboardWalksThroughCategoriesAndFields)
 {
     openFish();
     QStringList visited;
@@ -131,7 +131,7 @@ TEST_F(CatalogueScreen, TheKeyboardWalksThroughCategoriesAndFields)
     EXPECT_EQ(textOf(screen, "txtWGName"), "Salate");
 }
 
-TEST_F(CatalogueScreen, OpeningAndSavingAnArticleChangesNothing)
+TEST_F(CatalogueScreenTest, OpeningAndSavingAnArticleChangesNothing)
 {
     openFish();
     const QString longName(70, 'x');
@@ -148,7 +148,7 @@ TEST_F(CatalogueScreen, OpeningAndSavingAnArticleChangesNothing)
     EXPECT_EQ(control<TouchList>(screen, "LvArtikel")->selectedRow(), 0);
 }
 
-TEST_F(CatalogueScreen, ASaveKeepsStoredTextsLongerThanTheBoxesTakeWhenTyped)
+TEST_F(CatalogueScreenTest, ASaveKeepsStoredTextsLongerThanTheBoxesTakeWhenTyped)
 {
     loadSample();
     const QString longPlu = "1234567890123456789012";
@@ -175,7 +175,7 @@ TEST_F(CatalogueScreen, ASaveKeepsStoredTextsLongerThanTheBoxesTakeWhenTyped)
     EXPECT_EQ(textOf(screen, "txtPLU").size(), 20); // typing keeps its limit
 }
 
-TEST_F(CatalogueScreen, SalesMadeWhileAnArticleIsOpenStayOffItsStockUnlessOneIsEntered)
+TEST_F(CatalogueScreenTest, SalesMadeWhileAnArticleIsOpenStayOffItsStockUnlessOneIsEntered)
 {
     openFish();
     db.execute("UPDATE tbl_artikel SET bestand = 10");
@@ -192,7 +192,7 @@ TEST_F(CatalogueScreen, SalesMadeWhileAnArticleIsOpenStayOffItsStockUnlessOneIsE
     EXPECT_EQ(sellOneAndSave(), 8);
 }
 
-TEST_F(CatalogueScreen, ANewCategoryOrAnotherGroupLetsGoOfTheSelectedArticle)
+TEST_F(CatalogueScreenTest, ANewCategoryOrAnotherGroupLetsGoOfTheSelectedArticle)
 {
     openFish();
     clickRow(screen, "LvArtikel", "Zanderfilet");
@@ -212,7 +212,7 @@ TEST_F(CatalogueScreen, ANewCategoryOrAnotherGroupLetsGoOfTheSelectedArticle)
     EXPECT_EQ(storedNames(fish).first(), "Zanderfilet");
 }
 
-TEST_F(CatalogueScreen, ASearchHasNoCategoryUntilAHitIsChosen)
+TEST_F(CatalogueScreenTest, ASearchHasNoCategoryUntilAHitIsChosen)
 {
     openFish();
     click(screen, "imgPLUsuche");
@@ -232,7 +232,7 @@ TEST_F(CatalogueScreen, ASearchHasNoCategoryUntilAHitIsChosen)
     EXPECT_FALSE(isEnabled(screen, "imgSortUnten"));
 }
 
-TEST_F(CatalogueScreen, KeysAndDraggingChangeTheOrder)
+TEST_F(CatalogueScreenTest, KeysAndDraggingChangeTheOrder)
 {
     openFish();
     clickRow(screen, "LvArtikel", "Forelle Müllerin");
@@ -251,7 +251,7 @@ TEST_F(CatalogueScreen, KeysAndDraggingChangeTheOrder)
     EXPECT_EQ(listedNames(), storedNames(fish));
 }
 
-TEST_F(CatalogueScreen, CopyAndMoveTakeTheShownListAndLeaveTheOrderAlone)
+TEST_F(CatalogueScreenTest, CopyAndMoveTakeTheShownListAndLeaveTheOrderAlone)
 {
     openFish();
     const QStringList order = storedNames(fish);
@@ -275,7 +275,7 @@ TEST_F(CatalogueScreen, CopyAndMoveTakeTheShownListAndLeaveTheOrderAlone)
     EXPECT_EQ(storedNames(fish), order);
 }
 
-TEST_F(CatalogueScreen, ArticlesLandOnTheCategoryUnderThePointer)
+TEST_F(CatalogueScreenTest, ArticlesLandOnTheCategoryUnderThePointer)
 {
     openFish();
     control<TouchList>(screen, "TvwBestell")->verticalScrollBar()->setValue(100);
@@ -292,7 +292,7 @@ TEST_F(CatalogueScreen, ArticlesLandOnTheCategoryUnderThePointer)
     EXPECT_THAT(listedNames(), ElementsAre("Matjes Hausfrauenart"));
 }
 
-TEST_F(CatalogueScreen, DeletesOnlyAfterAsking)
+TEST_F(CatalogueScreenTest, DeletesOnlyAfterAsking)
 {
     openFish();
     for (const char* key : {"imgDeleteArtikel", "imgDeleteAlleArtikel", "imgDeleteGW"}) {
@@ -313,7 +313,7 @@ TEST_F(CatalogueScreen, DeletesOnlyAfterAsking)
     EXPECT_FALSE(entriesOf(screen, "ComboWG").contains("Fisch"));
 }
 
-TEST_F(CatalogueScreen, ABulkVatChangeSurvivesTheEditorsNextSave)
+TEST_F(CatalogueScreenTest, ABulkVatChangeSurvivesTheEditorsNextSave)
 {
     openFish();
     clickRow(screen, "LvArtikel", "Zanderfilet");
@@ -326,7 +326,7 @@ TEST_F(CatalogueScreen, ABulkVatChangeSurvivesTheEditorsNextSave)
     EXPECT_EQ(columnOf(screen, "LvArtikel", 4), QStringList(3, "10,7%"));
 }
 
-TEST_F(CatalogueScreen, TwentyThousandArticlesCostNoMoreQueriesThanAFew)
+TEST_F(CatalogueScreenTest, TwentyThousandArticlesCostNoMoreQueriesThanAFew)
 {
     const auto browse = [this] {
         clickRow(screen, "TvwBestell", 0);

@@ -1,5 +1,5 @@
-#include "backoffice/ui/stock_screen.h"
-#include "backoffice/ui/void_monitoring_screen.h"
+#include "closing/ui/stock_screen.h"
+#include "closing/ui/void_monitoring_screen.h"
 #include "core/files.h"
 #include "printing/ui/page_printer.h"
 #include "support/core/core_rig.h"

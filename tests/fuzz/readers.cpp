@@ -42,7 +42,7 @@ bool isRefused(const QString& settingsFile)
     }
 }
 
-void requireSameValues(const clsINI& first, const clsINI& second, const QString& text)
+void requireSameValues(const IniFile& first, const IniFile& second, const QString& text)
 {
     for (const QString& line : text.split(u'\n')) {
         const QString key = line.section(u'=', 0, 0).trimmed();
@@ -54,13 +54,13 @@ void requireSameValues(const clsINI& first, const clsINI& second, const QString&
 void checkSettings(const QByteArray& input, const QString& path)
 {
     const QString text = decodeText(input);
-    clsINI file(input);
+    IniFile file(input);
     require(isRefused(path) == file.damagedLine().has_value(), "a damaged file is refused, and no other");
     if (file.damagedLine())
         file = {};
 
     file.setValue("GLOBAL", "DiverseText1", text);
-    const clsINI rewritten(file.content());
+    const IniFile rewritten(file.content());
     require(!rewritten.damagedLine(), "what we write is intact");
     require(rewritten.value("GLOBAL", "DiverseText1") == QString(text).remove(QChar::Null), "any value survives");
     requireSameValues(file, rewritten, text);
@@ -78,7 +78,7 @@ void checkLanguage(const QByteArray& input, const QString& path)
     const Language texts(path);
     for (const Text key : {Text::FormulaArticle, Text::FormulaPrice, Text::FormulaAmount, Text::ExitTitle})
         require(!texts.GetLangText(key).isEmpty(), "every text has a wording");
-    require(texts.caption("Login", "cmdOK") == clsINI(input).value("Login", "cmdOK").value_or(""),
+    require(texts.caption("Login", "cmdOK") == IniFile(input).value("Login", "cmdOK").value_or(""),
             "a damaged line costs no other");
     require(itemLine(texts, setting::BonFormulaMany.initial, "Pils", 2).size() < longestItemLine,
             "an item line can be printed in any language");

@@ -150,7 +150,7 @@ TEST_F(PrivateCups, PagePrinterFollowsTheDefaultUntilTheDialogChoosesByFullName)
     ASSERT_TRUE(QTest::qWaitFor([&] { return QPrinterInfo::availablePrinterNames().contains(longName); }, longWaitMs));
     PagePrinter pagePrinter;
     {
-        cSetDfltPrinter change(pagePrinter);
+        TemporaryDefaultPrinter change(pagePrinter);
         EXPECT_TRUE(change.SetPrinterAsDefault(longName));
         EXPECT_EQ(pagePrinter.device().printerName(), longName);
     }
@@ -163,7 +163,7 @@ TEST_F(PrivateCups, PagePrinterFollowsTheDefaultUntilTheDialogChoosesByFullName)
     });
     QWidget screen;
     EXPECT_TRUE(pagePrinter.ShowPrinterDialog(&screen));
-    EXPECT_TRUE(cSetDfltPrinter(pagePrinter).SetPrinterAsDefault("Küche"));
+    EXPECT_TRUE(TemporaryDefaultPrinter(pagePrinter).SetPrinterAsDefault("Küche"));
     EXPECT_EQ(pagePrinter.device().printerName(), longName);
 }
 
@@ -187,7 +187,7 @@ TEST_F(DevicesOnCups, EveryTestArrivesByteForByteAndARefusalIsSaid)
     Devices devices(services, spooler, ports);
     ASSERT_TRUE(QTest::qWaitFor([&] { return devices.printers().contains(longName); }, longWaitMs));
     PagePrinter pagePrinter;
-    std::optional<cSetDfltPrinter> defaultChoice;
+    std::optional<TemporaryDefaultPrinter> defaultChoice;
     PresetDialogs dialogs;
     ScreenStack stack;
     dialogs.attachTo(&stack);

@@ -79,7 +79,7 @@ TEST_F(PagePrint, ChoiceOutlastsACancelledDialogAndAFailureIsReported)
 {
     dialogs.answerPath("");
     EXPECT_FALSE(printer.ShowPrinterDialog(&screen));
-    EXPECT_FALSE(cSetDfltPrinter(printer).SetPrinterAsDefault("not installed"));
+    EXPECT_FALSE(TemporaryDefaultPrinter(printer).SetPrinterAsDefault("not installed"));
     EXPECT_EQ(printSales(1).size(), 1);
 
     printer.device().setOutputFileName(home.filePath("missing/list.pdf"));

@@ -50,7 +50,7 @@ protected:
 
     PresetDialogs dialogs;
     PagePrinter pagePrinter;
-    std::optional<cSetDfltPrinter> defaultChoice;
+    std::optional<TemporaryDefaultPrinter> defaultChoice;
     ScreenStack stack;
 };
 

@@ -5,7 +5,7 @@
 #include "support/register/order_screen_rig.h"
 #include "vouchers_customers/customer_link.h"
 #include "vouchers_customers/customer_search.h"
-#include "vouchers_customers/ui/frm_kunden.h"
+#include "vouchers_customers/ui/customer_dialog.h"
 #include "widgets/look/colours.h"
 #include "widgets/look/marks.h"
 
@@ -57,19 +57,19 @@ TEST_P(Customers, LinkIsStoredOnTableLinesAndJournalOrNotAtAll)
     EXPECT_EQ(db.value("SELECT ARTIKELTEXT FROM Bonpos WHERE ART_NR = 'KRT'").text(), "K-Rabatt 7,5%");
 }
 
-class CustomerDialog : public RigTest<OrderScreenRig> {
+class CustomerDialogTest : public RigTest<OrderScreenRig> {
 protected:
     void open(int waiter = sample::anna)
     {
         logIn(waiter);
         openTable(3);
-        new frmKunden(reg, CustomerPurpose::Order, screen);
+        new CustomerDialog(reg, CustomerPurpose::Order, screen);
     }
 
     QColor markOn(const QString& box) { return markOf(control(screen, box)); }
 };
 
-TEST_F(CustomerDialog, ForgetsASingleHitWhenTheSearchGoesOn)
+TEST_F(CustomerDialogTest, ForgetsASingleHitWhenTheSearchGoesOn)
 {
     open(sample::lena);
     EXPECT_FALSE(isShown(screen, "cmdNeuKunde"));
@@ -89,7 +89,7 @@ TEST_F(CustomerDialog, ForgetsASingleHitWhenTheSearchGoesOn)
     EXPECT_THAT(allOpenTables(db), IsEmpty());
 }
 
-TEST_F(CustomerDialog, AttachesWithoutADiscountThatIsSwitchedOff)
+TEST_F(CustomerDialogTest, AttachesWithoutADiscountThatIsSwitchedOff)
 {
     open();
     click(screen, "cmdZStern");
@@ -109,7 +109,7 @@ TEST_F(CustomerDialog, AttachesWithoutADiscountThatIsSwitchedOff)
                 Contains("Kunde mit Kunden-Nr.: 10002 (Rabatt: 10%) zur Bestellung 3 verknüpft"));
 }
 
-TEST_F(CustomerDialog, RefusesATakenNumberOrCardAndNeverStoresTheRefusal)
+TEST_F(CustomerDialogTest, RefusesATakenNumberOrCardAndNeverStoresTheRefusal)
 {
     open();
     click(screen, "cmdNeuKunde");

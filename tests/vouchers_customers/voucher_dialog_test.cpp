@@ -2,7 +2,7 @@
 #include "core/records/order_total.h"
 #include "support/core/database_checks.h"
 #include "support/register/order_screen_rig.h"
-#include "vouchers_customers/ui/frm_gutschein.h"
+#include "vouchers_customers/ui/voucher_dialog.h"
 #include "vouchers_customers/voucher_cancellation.h"
 #include "widgets/look/colours.h"
 #include "widgets/look/marks.h"
@@ -15,9 +15,9 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class VoucherDialog : public RigTest<OrderScreenRig> {
+class VoucherDialogTest : public RigTest<OrderScreenRig> {
 protected:
-    VoucherDialog()
+    VoucherDialogTest()
     {
         logIn(sample::anna);
         openTable(3);
@@ -26,7 +26,7 @@ protected:
     void open(VoucherCaller caller = VoucherCaller::OrderScreen)
     {
         settle();
-        new frmGutschein(reg, caller, screen);
+        new VoucherDialog(reg, caller, screen);
     }
 
     void lookUp(const QString& number)
@@ -47,7 +47,7 @@ protected:
 };
 
 // The sanitizers tell whether a handler touches the half-destroyed page.
-TEST_F(VoucherDialog, CanBeDestroyedWhileASaleBoxHasTheFocus)
+TEST_F(VoucherDialogTest, CanBeDestroyedWhileASaleBoxHasTheFocus)
 {
     startSale();
     control(screen, "txtGSPrice")->setFocus();
@@ -55,7 +55,7 @@ TEST_F(VoucherDialog, CanBeDestroyedWhileASaleBoxHasTheFocus)
     EXPECT_FALSE(isOpen());
 }
 
-TEST_F(VoucherDialog, TellsTheStateOfAVoucher)
+TEST_F(VoucherDialogTest, TellsTheStateOfAVoucher)
 {
     const QDateTime day = QDate(2025, 3, 5).startOfDay();
     const auto add = [&](const QString& number, VoucherStatus status) {
@@ -100,7 +100,7 @@ TEST_F(VoucherDialog, TellsTheStateOfAVoucher)
     EXPECT_FALSE(isShown(screen, "cmdGSStorno"));
 }
 
-TEST_F(VoucherDialog, AScanAfterATapFindsTheScannedVoucher)
+TEST_F(VoucherDialogTest, AScanAfterATapFindsTheScannedVoucher)
 {
     const Voucher first = sellVoucher(25);
     const Voucher second = sellVoucher(40);
@@ -110,7 +110,7 @@ TEST_F(VoucherDialog, AScanAfterATapFindsTheScannedVoucher)
     EXPECT_EQ(textOf(screen, "lblPreis"), "Preis: 40,00 EUR");
 }
 
-TEST_F(VoucherDialog, AsksAboutAnExcessUnlessOpenedFromTheCheckout)
+TEST_F(VoucherDialogTest, AsksAboutAnExcessUnlessOpenedFromTheCheckout)
 {
     addDish();
     const Voucher first = sellVoucher(50);
@@ -131,7 +131,7 @@ TEST_F(VoucherDialog, AsksAboutAnExcessUnlessOpenedFromTheCheckout)
     EXPECT_FALSE(isOpen());
 }
 
-TEST_F(VoucherDialog, ShowsThePresentStateOfAVoucherSpentMeanwhile)
+TEST_F(VoucherDialogTest, ShowsThePresentStateOfAVoucherSpentMeanwhile)
 {
     addDish();
     const Voucher voucher = sellVoucher(10);
@@ -144,7 +144,7 @@ TEST_F(VoucherDialog, ShowsThePresentStateOfAVoucherSpentMeanwhile)
     EXPECT_EQ(GetBonTotal(db, order.lngBonID), 20);
 }
 
-TEST_F(VoucherDialog, SellsOnlyAPositiveAmountAndPrintsOnlyWhatWasBooked)
+TEST_F(VoucherDialogTest, SellsOnlyAPositiveAmountAndPrintsOnlyWhatWasBooked)
 {
     startSale();
     snapshot(screen, "voucher_sale");
@@ -171,7 +171,7 @@ TEST_F(VoucherDialog, SellsOnlyAPositiveAmountAndPrintsOnlyWhatWasBooked)
     expectSoundJournal(db);
 }
 
-TEST_F(VoucherDialog, SellsAManualNumberByCardWithoutLosingAReceiptNumber)
+TEST_F(VoucherDialogTest, SellsAManualNumberByCardWithoutLosingAReceiptNumber)
 {
     const Voucher earlier = sellVoucher(5);
     db.execute("UPDATE TBL_ZAHLUNG SET ZMMESSAGE = 1 WHERE ZMBAR = 0");
@@ -199,7 +199,7 @@ TEST_F(VoucherDialog, SellsAManualNumberByCardWithoutLosingAReceiptNumber)
     EXPECT_EQ(spooler.jobs.size(), 1u);
 }
 
-TEST_F(VoucherDialog, AppliesTheOperatorsTemplates)
+TEST_F(VoucherDialogTest, AppliesTheOperatorsTemplates)
 {
     db.execute("UPDATE TBL_GSVORLAGE SET GSV_USER = ? WHERE GSV_PRICE = 25", {sample::jonas});
     db.execute("UPDATE TBL_GSVORLAGE SET GSV_USER = ?, GSV_PERSON = 1, GSV_VALIDITY = 0, GSV_BIS = '31.12.2099' "
@@ -238,7 +238,7 @@ TEST_F(VoucherDialog, AppliesTheOperatorsTemplates)
     EXPECT_FALSE(isOpen());
 }
 
-TEST_F(VoucherDialog, CancelsOnlyWithAReasonAndAPaymentMethod)
+TEST_F(VoucherDialogTest, CancelsOnlyWithAReasonAndAPaymentMethod)
 {
     const Voucher voucher = sellVoucher(25);
     open();

@@ -8,7 +8,7 @@ namespace morvel {
 
 bool mayEnter(const Services& services, const OfficeEntry& entry, std::optional<Right> right)
 {
-    return (!right || GetUserSetting(services, *right)) && (!entry.enabled || entry.enabled());
+    return (!right || hasRight(services, *right)) && (!entry.enabled || entry.enabled());
 }
 
 void enter(const Services& services, QWidget* host, const OfficeEntry& entry, std::optional<Right> right,

@@ -186,7 +186,7 @@ bool OfficeWindow::mayOpen(const MenuEntry& entry) const
 void OfficeWindow::refreshMenus()
 {
     if (databaseEntry)
-        databaseEntry->setEnabled(!services.session.blnTrainingMode && GetUserSetting(services, Right::Settings));
+        databaseEntry->setEnabled(!services.session.blnTrainingMode && hasRight(services, Right::Settings));
     for (const ScreenMenu& menu : menus) {
         bool anyShown = false;
         bool anyEnabled = false;

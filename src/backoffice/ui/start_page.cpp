@@ -2,7 +2,6 @@
 
 #include "backoffice/ui/start_widgets.h"
 #include "backoffice/ui/vat_panel.h"
-#include "closing/report_prints.h"
 #include "closing/revenue/start_figures.h"
 #include "core/amounts.h"
 #include "core/dates.h"
@@ -10,6 +9,7 @@
 #include "core/services.h"
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
+#include "printing/documents/report_prints.h"
 #include "printing/ui/page_printer.h"
 #include "printing/ui/print_warning.h"
 #include "widgets/controls.h"

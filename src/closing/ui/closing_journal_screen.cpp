@@ -1,12 +1,12 @@
 #include "closing/ui/closing_journal_screen.h"
 
-#include "closing/report_prints.h"
 #include "closing/revenue/z_report.h"
 #include "closing/ui/report_choices.h"
 #include "core/amounts.h"
 #include "core/dates.h"
 #include "core/services.h"
 #include "core/text_keys.h"
+#include "printing/documents/report_prints.h"
 #include "printing/ui/page_printer.h"
 #include "printing/ui/print_warning.h"
 #include "widgets/dialogs/hourglass.h"

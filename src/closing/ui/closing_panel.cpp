@@ -2,7 +2,6 @@
 
 #include "closing/closing_run.h"
 #include "closing/last_withdrawal.h"
-#include "closing/report_prints.h"
 #include "closing/revenue/report_writer.h"
 #include "closing/revenue/z_report.h"
 #include "closing/switches.h"
@@ -15,6 +14,7 @@
 #include "core/text_keys.h"
 #include "fiscal/till.h"
 #include "printing/devices.h"
+#include "printing/documents/report_prints.h"
 #include "printing/ui/print_warning.h"
 #include "widgets/dialogs/dialogs.h"
 #include "widgets/dialogs/run_action.h"
@@ -124,7 +124,7 @@ void ClosingPanel::withdraw()
 
 bool ClosingPanel::bookWithdrawal()
 {
-    if (onRegister() && !GetUserSetting(till, Right::CashInOut)) {
+    if (onRegister() && !hasRight(till, Right::CashInOut)) {
         emit withdrawalRefused();
         return false;
     }

@@ -1,10 +1,10 @@
 #include "closing/ui/month_report_screen.h"
 
-#include "closing/report_prints.h"
 #include "core/dates.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
+#include "printing/documents/report_prints.h"
 #include "printing/ui/page_printer.h"
 #include "printing/ui/print_warning.h"
 #include "widgets/dialogs/run_action.h"

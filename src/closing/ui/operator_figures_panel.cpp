@@ -1,9 +1,9 @@
 #include "closing/ui/operator_figures_panel.h"
 
-#include "closing/report_prints.h"
 #include "core/dates.h"
 #include "core/services.h"
 #include "core/text_keys.h"
+#include "printing/documents/report_prints.h"
 #include "printing/ui/print_warning.h"
 #include "widgets/dialogs/run_action.h"
 #include "widgets/keys/touch_button.h"

@@ -1,11 +1,11 @@
 #include "closing/ui/operator_report_screen.h"
 
-#include "closing/report_prints.h"
 #include "closing/revenue/operator_report.h"
 #include "closing/ui/report_choices.h"
 #include "core/services.h"
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
+#include "printing/documents/report_prints.h"
 #include "printing/ui/page_printer.h"
 #include "printing/ui/print_warning.h"
 #include "widgets/controls.h"

@@ -5,14 +5,14 @@
 #include "core/records/open_tables.h"
 #include "core/records/staff.h"
 #include "register/order_entry/register.h"
-#include "register/order_entry/ui/frm_main.h"
 #include "register/order_entry/ui/functions/function_panel.h"
+#include "register/order_entry/ui/order_screen.h"
 #include "widgets/dialogs/run_action.h"
 #include "widgets/keys/touch_button.h"
 
 namespace morvel {
 
-RegisterClosing::RegisterClosing(Register& reg, frmMain& screen)
+RegisterClosing::RegisterClosing(Register& reg, OrderScreen& screen)
     : QObject(&screen), reg(reg), screen(screen),
       pbF4(new ClosingPanel(reg, reg.devices, ClosingPlace::Register, &screen)),
       pbF2(new OperatorFiguresPanel(reg, reg.devices))
@@ -23,7 +23,7 @@ RegisterClosing::RegisterClosing(Register& reg, frmMain& screen)
     onKey(FunctionKey::XReport, [this] { openFigures(OperatorFigures::OpenPeriod); });
     onKey(FunctionKey::MonthReport, [this] { openFigures(OperatorFigures::Month); });
 
-    connect(&screen, &frmMain::cashBalanceChanged, this,
+    connect(&screen, &OrderScreen::cashBalanceChanged, this,
             [this] { runAction(pbF4, [this] { pbF4->FillKassenbestand(); }); });
     connect(pbF4, &ClosingPanel::periodClosed, &screen, [&screen] { screen.runCommand(ScreenCommand::Reset); });
     connect(pbF4, &ClosingPanel::withdrawalRefused, this,

@@ -7,7 +7,7 @@
 namespace morvel {
 
 class ClosingPanel;
-class frmMain;
+class OrderScreen;
 class OperatorFiguresPanel;
 enum class FunctionKey;
 enum class OperatorFigures;
@@ -19,7 +19,7 @@ class RegisterClosing : public QObject {
     Q_OBJECT
 
 public:
-    RegisterClosing(Register& reg, frmMain& screen);
+    RegisterClosing(Register& reg, OrderScreen& screen);
 
 signals:
     /// Somebody who may take money out has answered the rights prompt of the closing panel's "Entnahme". The
@@ -32,7 +32,7 @@ private:
     void openFigures(OperatorFigures figures);
 
     Register& reg;
-    frmMain& screen;
+    OrderScreen& screen;
     ClosingPanel* pbF4;
     OperatorFiguresPanel* pbF2;
 };

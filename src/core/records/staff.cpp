@@ -188,7 +188,7 @@ void updateOperator(const Services& services, const Operator& person)
     services.db.update("tbl_personal", editableFields(services, person), "PersonalID = ?", {person.id});
 }
 
-bool GetUserSetting(const Services& services, Right right)
+bool hasRight(const Services& services, Right right)
 {
     const std::optional<Operator> person = findOperator(services.db, currentPersonalId(services.session));
     return person && person->active && person->has(right);
@@ -196,7 +196,7 @@ bool GetUserSetting(const Services& services, Right right)
 
 void requireRight(const Services& services, Right right)
 {
-    if (GetUserSetting(services, right))
+    if (hasRight(services, right))
         return;
     Session& session = services.session;
     if (!hasApproval(services, right))
@@ -234,7 +234,7 @@ bool isActiveAdministrator(const Services& services)
 bool mayOpenOffice(const Services& services)
 {
     return isOneOperatorOperation(services.settings) || isActiveAdministrator(services) ||
-           GetUserSetting(services, Right::Office);
+           hasRight(services, Right::Office);
 }
 
 void requireOffice(const Services& services)

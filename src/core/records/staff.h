@@ -16,7 +16,7 @@ class Database;
 class Settings;
 struct Services;
 
-/// What an operator may do. The numbers are the indices of GetUserSetting; from 10 on they differ from the columns'.
+/// What an operator may do. The numbers are the indices of hasRight; from 10 on they differ from the columns'.
 enum class Right {
     CancelBill = 1,      ///< UserSetting1, "Rechnung-Storno"
     DayClosing = 2,      ///< UserSetting2, "Z-Abschlag"
@@ -105,7 +105,7 @@ Id insertOperator(const Services& services, const Operator& person);
 void updateOperator(const Services& services, const Operator& person);
 
 /// Whether the logged-in operator is active and holds the right.
-bool GetUserSetting(const Services& services, Right right);
+bool hasRight(const Services& services, Right right);
 
 /// Throws a `Failure` unless the logged-in operator holds the right. An operation that only an entitled operator may
 /// run calls it first inside its transaction, whatever key led there. A supervisor's approval of this right stands in

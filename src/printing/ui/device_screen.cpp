@@ -123,7 +123,7 @@ void PrintA4TestPage(QPrinter& printer, const ProgramFolder& folder)
 }
 
 DeviceScreen::DeviceScreen(const Services& services, Devices& devices, PagePrinter& pagePrinter,
-                           std::optional<cSetDfltPrinter>& defaultChoice, QWidget* parent)
+                           std::optional<TemporaryDefaultPrinter>& defaultChoice, QWidget* parent)
     : OfficeScreen("of_frmHardware", {}, parent), services(services), devices(devices), pagePrinter(pagePrinter),
       defaultChoice(defaultChoice)
 {

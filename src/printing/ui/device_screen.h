@@ -23,7 +23,7 @@ class PagePrinter;
 class ProgramFolder;
 class SettingsBinding;
 class SettingsPage;
-class cSetDfltPrinter;
+class TemporaryDefaultPrinter;
 struct Services;
 
 /// Prints the page printer's test: the start of data/Lizenz.txt. Throws when the printer fails.
@@ -40,7 +40,7 @@ public:
 
     /// The default-printer choice belongs to the program: made at the first use, it holds until the program ends.
     DeviceScreen(const Services& services, Devices& devices, PagePrinter& pagePrinter,
-                 std::optional<cSetDfltPrinter>& defaultChoice, QWidget* parent = nullptr);
+                 std::optional<TemporaryDefaultPrinter>& defaultChoice, QWidget* parent = nullptr);
     ~DeviceScreen() override;
 
 protected:
@@ -84,7 +84,7 @@ private:
     const Services& services;
     Devices& devices;
     PagePrinter& pagePrinter;
-    std::optional<cSetDfltPrinter>& defaultChoice;
+    std::optional<TemporaryDefaultPrinter>& defaultChoice;
     QStringList printers; ///< as the last load found them
     QString fallback;     ///< the system's default printer at the last load
     std::array<Row, printerRowCount> rows{};

@@ -85,17 +85,17 @@ void PagePrinter::setDefaultPrinter(const QString& name)
         printer.reset();
 }
 
-cSetDfltPrinter::cSetDfltPrinter(PagePrinter& pagePrinter)
+TemporaryDefaultPrinter::TemporaryDefaultPrinter(PagePrinter& pagePrinter)
     : pagePrinter(pagePrinter), formerDefault(pagePrinter.ownDefault)
 {
 }
 
-cSetDfltPrinter::~cSetDfltPrinter()
+TemporaryDefaultPrinter::~TemporaryDefaultPrinter()
 {
     pagePrinter.setDefaultPrinter(formerDefault);
 }
 
-bool cSetDfltPrinter::SetPrinterAsDefault(const QString& name)
+bool TemporaryDefaultPrinter::SetPrinterAsDefault(const QString& name)
 {
     if (QPrinterInfo::printerInfo(name).isNull())
         return false;

@@ -23,14 +23,14 @@ public:
     /// True when the user has confirmed a printer and its settings.
     bool ShowPrinterDialog(QWidget* owner);
 
-    /// The system's default printer, unless a cSetDfltPrinter has named another.
+    /// The system's default printer, unless a TemporaryDefaultPrinter has named another.
     QString defaultPrinter() const;
 
     /// Made at first use, since that asks the print system, which may be slow.
     QPrinter& device();
 
 private:
-    friend class cSetDfltPrinter;
+    friend class TemporaryDefaultPrinter;
     void setDefaultPrinter(const QString& name);
 
     std::unique_ptr<QPrinter> printer;
@@ -40,12 +40,12 @@ private:
 
 /// Changes the default printer for as long as it lives. Only this program sees the change, so even a crash leaves the
 /// system's setting as it was.
-class cSetDfltPrinter {
+class TemporaryDefaultPrinter {
 public:
-    explicit cSetDfltPrinter(PagePrinter& pagePrinter);
-    cSetDfltPrinter(const cSetDfltPrinter&) = delete;
-    cSetDfltPrinter& operator=(const cSetDfltPrinter&) = delete;
-    ~cSetDfltPrinter();
+    explicit TemporaryDefaultPrinter(PagePrinter& pagePrinter);
+    TemporaryDefaultPrinter(const TemporaryDefaultPrinter&) = delete;
+    TemporaryDefaultPrinter& operator=(const TemporaryDefaultPrinter&) = delete;
+    ~TemporaryDefaultPrinter();
 
     /// True when the printer is the default afterwards; false for one that is not installed.
     bool SetPrinterAsDefault(const QString& name);

@@ -2,7 +2,7 @@
 
 namespace morvel {
 
-/// What another screen asks of the order screen when it is done; see `frmMain::runCommand`.
+/// What another screen asks of the order screen when it is done; see `OrderScreen::runCommand`.
 enum class ScreenCommand {
     Start,       ///< rebuild the order list; the details and talon-text keys wait for a new selection
     StartMenu,   ///< the same, on the return from a dialog

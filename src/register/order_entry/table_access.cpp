@@ -20,9 +20,9 @@ TableAccess accessToOrder(const Services& services, const std::optional<OpenTabl
     const bool ownRegister = order->registerId == services.session.strKassenID;
     if (ownRegister && order->holder == currentOperatorCode(services.session))
         return TableAccess::Open;
-    if (GetUserSetting(services, Right::ViewAllTables))
+    if (hasRight(services, Right::ViewAllTables))
         return TableAccess::ViewOnly;
-    if (!GetUserSetting(services, Right::ServeAllTables))
+    if (!hasRight(services, Right::ServeAllTables))
         return TableAccess::Refused;
     if (ownRegister)
         return TableAccess::Open;

@@ -21,7 +21,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-using ArticleExport = RigTest<OfficeScreenRig<of_frmExportArtikel>>;
+using ArticleExport = RigTest<OfficeScreenRig<ExportScreen>>;
 
 TEST_F(ArticleExport, WritesTheTickedRowsOfASlotAndTheWholeCatalogue)
 {
@@ -63,7 +63,7 @@ TEST_F(ArticleExport, WritesTheTickedRowsOfASlotAndTheWholeCatalogue)
     EXPECT_EQ(dialogs.last().prompt, "Die Artikel wurden erfolgreich in '" + sql + "' exportiert.");
 }
 
-using ArticleImport = RigTest<OfficeScreenRig<of_frmImport>>;
+using ArticleImport = RigTest<OfficeScreenRig<ImportScreen>>;
 
 class ArticleImportScreen : public ArticleImport {
 protected:
@@ -182,7 +182,7 @@ TEST_F(ArticleImportScreen, SortsDescendingOnTheFirstTapAndPricesAsTheSaveReadsT
 
 TEST_F(ArticleImportScreen, AFreshInstallationTakesCategoriesAsCsvAndTheWholeCatalogueAsStatements)
 {
-    OfficeScreenRig<of_frmExportArtikel> sample;
+    OfficeScreenRig<ExportScreen> sample;
     sample.loadSample();
     sample.db.execute("UPDATE tbl_artikel SET Price = 1234.5 WHERE ID = (SELECT MIN(a.ID) FROM tbl_artikel a INNER "
                       "JOIN tbl_kategorien c ON c.ID = a.CatID WHERE c.Catname = 'Hauptgerichte')");
@@ -329,7 +329,7 @@ TEST_F(ArticleImportScreen, AStatementFileWithAnUnreadableLastLineChangesNothing
 namespace morvel {
 namespace {
 
-using DatabaseTakeover = RigTest<OfficeScreenRig<of_frmImportDB>>;
+using DatabaseTakeover = RigTest<OfficeScreenRig<ImportDbScreen>>;
 
 TEST_F(DatabaseTakeover, AnOldFileThatCannotBeTakenOverChangesNothing)
 {

@@ -31,11 +31,11 @@ TEST_P(StaffRecords, RightsFromTenOnLiveInColumnsOfOtherNumbers)
         const Id id = db.insert("tbl_personal", {{column, 1}});
         actAs(int(id));
         EXPECT_EQ(findOperator(db, id)->rights, std::set{right}) << column;
-        EXPECT_TRUE(GetUserSetting(services, right));
-        EXPECT_FALSE(GetUserSetting(services, Right::Office));
+        EXPECT_TRUE(hasRight(services, right));
+        EXPECT_FALSE(hasRight(services, Right::Office));
     }
     session.strPersonalID.clear();
-    EXPECT_FALSE(GetUserSetting(services, Right::Office));
+    EXPECT_FALSE(hasRight(services, Right::Office));
 }
 
 TEST_P(StaffRecords, ClearPasswordsAreHashedByTheFirstLookUpAndStillWork)
@@ -56,9 +56,9 @@ TEST_P(StaffRecords, AnOperatorSwitchedOffWhileLoggedInHasNoRightLeft)
 {
     const Id waiter = insertOperator(services, {.rights = {Right::CancelBill}});
     actAs(int(waiter));
-    EXPECT_TRUE(GetUserSetting(services, Right::CancelBill));
+    EXPECT_TRUE(hasRight(services, Right::CancelBill));
     db.execute("UPDATE tbl_personal SET aktiv = 0 WHERE PersonalID = ?", {waiter});
-    EXPECT_FALSE(GetUserSetting(services, Right::CancelBill));
+    EXPECT_FALSE(hasRight(services, Right::CancelBill));
     EXPECT_THROW(requireRight(services, Right::CancelBill), Failure);
 }
 

@@ -2,7 +2,7 @@
 #include "core/records/open_tables.h"
 #include "core/records/payment_methods.h"
 #include "core/setting_keys.h"
-#include "register/checkout/ui/frm_order_splitt2.h"
+#include "register/checkout/ui/checkout_dialog.h"
 #include "register/order_entry/bill_printing.h"
 #include "support/core/database_checks.h"
 #include "support/register/register_rig.h"
@@ -34,7 +34,7 @@ protected:
         order = {.lngBonID = table, .intTischNr = table, .caption = "Tisch 5\nTerrasse"};
         registerOpenOrder(reg);
         dialogs.attachTo(&host);
-        QObject::connect(screen, &frmOrderSplitt2::finished, [this](ScreenCommand asked) { command = asked; });
+        QObject::connect(screen, &CheckoutDialog::finished, [this](ScreenCommand asked) { command = asked; });
     }
 
     OrderLine add(const QString& name, double quantity, double price, const QString& seat = {})
@@ -109,7 +109,7 @@ protected:
     }
 
     QWidget host;
-    frmOrderSplitt2* screen = new frmOrderSplitt2(reg, &host);
+    CheckoutDialog* screen = new CheckoutDialog(reg, &host);
     std::optional<ScreenCommand> command;
 };
 

@@ -145,7 +145,7 @@ TEST_P(Functions, WithFloorPlansTheOrdersAreListedByLevel)
 
 TEST_P(Functions, ReservationIsListedMarkedAndDeleted)
 {
-    QObject::connect(screen, &frmMain::customerForReservationRequested,
+    QObject::connect(screen, &OrderScreen::customerForReservationRequested,
                      [](const CustomerReceiver& take) { take("Thomas Brandt", 1); });
     logIn(anna);
     open("cmdTischReservieren");

@@ -14,21 +14,21 @@ using namespace sample;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-class OrderScreen : public RigTest<OrderScreenRig> {
+class OrderScreenTest : public RigTest<OrderScreenRig> {
 protected:
-    OrderScreen()
+    OrderScreenTest()
     {
         const auto note = [this](auto signal, const char* name) {
             QObject::connect(screen, signal, [this, name] { sent << name; });
         };
-        note(&frmMain::loggedOff, "log-off");
-        note(&frmMain::restartRequired, "restart");
-        note(&frmMain::exitRequested, "exit");
-        note(&frmMain::openOrdersAtExitRequested, "open orders");
-        note(&frmMain::checkoutRequested, "checkout");
-        note(&frmMain::moveDialogRequested, "move");
-        note(&frmMain::startMoneyRequested, "start money");
-        QObject::connect(screen, &frmMain::voucherDialogRequested, [this](const QString& code) { sent << code; });
+        note(&OrderScreen::loggedOff, "log-off");
+        note(&OrderScreen::restartRequired, "restart");
+        note(&OrderScreen::exitRequested, "exit");
+        note(&OrderScreen::openOrdersAtExitRequested, "open orders");
+        note(&OrderScreen::checkoutRequested, "checkout");
+        note(&OrderScreen::moveDialogRequested, "move");
+        note(&OrderScreen::startMoneyRequested, "start money");
+        QObject::connect(screen, &OrderScreen::voucherDialogRequested, [this](const QString& code) { sent << code; });
     }
 
     QStringList takeSent() { return std::exchange(sent, {}); }
@@ -57,7 +57,7 @@ TEST(FrameGeometry, FollowsTheScreenMode)
     }
 }
 
-TEST_F(OrderScreen, PanelsLieWhereTheFramePutsThem)
+TEST_F(OrderScreenTest, PanelsLieWhereTheFramePutsThem)
 {
     settings.SetINIValue(setting::SitzVisible, "0");
     seatOrder(2, anna);
@@ -81,7 +81,7 @@ TEST_F(OrderScreen, PanelsLieWhereTheFramePutsThem)
     EXPECT_EQ(control<Overlay>(screen, "frmArtikelDetails")->card()->size(), view.size());
 }
 
-TEST_F(OrderScreen, OffersWhatOperatorAndSettingsAllow)
+TEST_F(OrderScreenTest, OffersWhatOperatorAndSettingsAllow)
 {
     logIn(anna);
     EXPECT_EQ(textOf(screen, "lblBediener"), "Bediener: Anna");
@@ -108,7 +108,7 @@ TEST_F(OrderScreen, OffersWhatOperatorAndSettingsAllow)
     EXPECT_TRUE(screen->functionPanel().rect().contains(control(screen, "cmdGutschein")->geometry()));
 }
 
-TEST_F(OrderScreen, StartViewFollowsProgramStart)
+TEST_F(OrderScreenTest, StartViewFollowsProgramStart)
 {
     settings.SetINIValue(setting::ProgramStart, "2");
     logIn(anna);
@@ -127,7 +127,7 @@ TEST_F(OrderScreen, StartViewFollowsProgramStart)
     EXPECT_EQ(allOpenTables(db).size(), 1u);
 }
 
-TEST_F(OrderScreen, StartMoneyIsAskedOnceAndNotAfterEachLogOff)
+TEST_F(OrderScreenTest, StartMoneyIsAskedOnceAndNotAfterEachLogOff)
 {
     settings.SetINIValue(setting::StartWG, "1");
     logIn(anna);
@@ -136,10 +136,10 @@ TEST_F(OrderScreen, StartMoneyIsAskedOnceAndNotAfterEachLogOff)
     EXPECT_THAT(takeSent(), ElementsAre("start money", "log-off"));
 }
 
-TEST_F(OrderScreen, BillAndMoveNeedAnOrderWithLinesAndTheRight)
+TEST_F(OrderScreenTest, BillAndMoveNeedAnOrderWithLinesAndTheRight)
 {
     std::function<void()> waiting;
-    QObject::connect(screen, &frmMain::rightsPromptRequested,
+    QObject::connect(screen, &OrderScreen::rightsPromptRequested,
                      [&](Right, const std::function<void()>& action) { waiting = action; });
     seatOrder(2, lena);
     logIn(lena);
@@ -159,7 +159,7 @@ TEST_F(OrderScreen, BillAndMoveNeedAnOrderWithLinesAndTheRight)
     EXPECT_THAT(takeSent(), ElementsAre("move"));
 }
 
-TEST_F(OrderScreen, EveryLogOffLeavesNothingToTheNextOperator)
+TEST_F(OrderScreenTest, EveryLogOffLeavesNothingToTheNextOperator)
 {
     seatOrder(2, anna);
     db.execute("UPDATE tbl_tische SET KundenNr = 1, KundenRabatt = 10");
@@ -189,7 +189,7 @@ TEST_F(OrderScreen, EveryLogOffLeavesNothingToTheNextOperator)
     }
 }
 
-TEST_F(OrderScreen, RefreshLimitEndsInTheRestart)
+TEST_F(OrderScreenTest, RefreshLimitEndsInTheRestart)
 {
     logIn(anna);
     session.intRefreshCount = Session::refreshLimit - 1;
@@ -200,7 +200,7 @@ TEST_F(OrderScreen, RefreshLimitEndsInTheRestart)
     EXPECT_THAT(takeSent(), ElementsAre("log-off", "restart", "restart"));
 }
 
-TEST_F(OrderScreen, ExitGoesByWayOfTheOpenOrders)
+TEST_F(OrderScreenTest, ExitGoesByWayOfTheOpenOrders)
 {
     logIn(anna);
     dialogs.answer("nein");
@@ -217,7 +217,7 @@ TEST_F(OrderScreen, ExitGoesByWayOfTheOpenOrders)
     EXPECT_THAT(takeSent(), ElementsAre("exit", "open orders"));
 }
 
-TEST_F(OrderScreen, AnEmptiedOrderDoesNotHoldUpTheExit)
+TEST_F(OrderScreenTest, AnEmptiedOrderDoesNotHoldUpTheExit)
 {
     logIn(anna);
     openTable(2);
@@ -227,7 +227,7 @@ TEST_F(OrderScreen, AnEmptiedOrderDoesNotHoldUpTheExit)
     EXPECT_THAT(takeSent(), ElementsAre("exit"));
 }
 
-TEST_F(OrderScreen, LockKeysLogOffOnlyOutsideTextBoxes)
+TEST_F(OrderScreenTest, LockKeysLogOffOnlyOutsideTextBoxes)
 {
     using enum WaiterLockMode;
     settings.SetINIValue(setting::KSOUT, "raus");
@@ -260,7 +260,7 @@ TEST_F(OrderScreen, LockKeysLogOffOnlyOutsideTextBoxes)
     EXPECT_THAT(takeSent(), IsEmpty());
 }
 
-TEST_F(OrderScreen, ScannedCodeSurvivesASlowScannerAndSetsNoSeat)
+TEST_F(OrderScreenTest, ScannedCodeSurvivesASlowScannerAndSetsNoSeat)
 {
     seatOrder(2, anna);
     logIn(anna);

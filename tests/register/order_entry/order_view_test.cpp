@@ -355,7 +355,7 @@ TEST_F(OrderEntry, HappyHourAndVoidWaitForSomebodyWithTheRight)
     start(sample::lena);
     std::vector<std::pair<Right, std::function<void()>>> asked;
     int voids = 0;
-    QObject::connect(screen, &frmMain::rightsPromptRequested,
+    QObject::connect(screen, &OrderScreen::rightsPromptRequested,
                      [&](Right right, const std::function<void()>& action) { asked.emplace_back(right, action); });
     QObject::connect(&view(), &OrderView::unitVoidRequested, [&] { ++voids; });
     tap({"Cocktails", "Hugo"});
@@ -382,7 +382,7 @@ TEST_F(OrderEntry, AHappyHourApprovalCoversOnePressOnly)
 {
     start(sample::lena);
     int asked = 0;
-    QObject::connect(screen, &frmMain::rightsPromptRequested, [&] { ++asked; });
+    QObject::connect(screen, &OrderScreen::rightsPromptRequested, [&] { ++asked; });
     tap({"Cocktails", "Hugo", "Orangen-Spritz"});
     ASSERT_TRUE(approveByPass(services, "3333", Right::HappyHour));
 
@@ -479,9 +479,9 @@ TEST_F(OrderEntry, SeatKeypadAndSideDishPickerStoreTheirChoice)
 {
     start();
     const OrderLine line = addLine(3, articleLine("Menü", 1, 20));
-    (new frmKeyNumeric(services, screen))->ask(line);
+    (new SeatDialog(services, screen))->ask(line);
     press({"cmd0", "cmd7", "cmdOK"});
-    (new frmBeilage(services, screen))->ask(line);
+    (new SideDishDialog(services, screen))->ask(line);
     tap({"Rotkohl"});
     EXPECT_EQ(lastLine().seat, "7");
     EXPECT_EQ(lastLine().sideDishes, "Rotkohl");
@@ -499,7 +499,7 @@ TEST_F(OrderEntry, WithoutSideDishesTheDialogsSayWhereTheyAreMade)
     EXPECT_TRUE(isShown(screen, "lblKeineBeilagen"));
     snapshot(screen, "order-no-side-dishes");
     press({"cmdBeilageAbbrechen"});
-    auto* picker = new frmBeilage(services, screen);
+    auto* picker = new SideDishDialog(services, screen);
     picker->ask(addLine(3, articleLine("Menü", 1, 20)));
     EXPECT_TRUE(isShown(picker, "lblKeineBeilagen"));
 }

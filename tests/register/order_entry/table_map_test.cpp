@@ -146,7 +146,7 @@ TEST_F(TableMap, ForeignTableIsRefusedShownOrTakenOver)
     EXPECT_THAT(dialogs.takePrompts(), ElementsAre("Tisch wird von anderen Bediener bedient."));
 
     Id shown = 0;
-    QObject::connect(screen, &frmMain::foreignTableRequested, [&](Id table) { shown = table; });
+    QObject::connect(screen, &OrderScreen::foreignTableRequested, [&](Id table) { shown = table; });
     grant(services, lena, {Right::ViewAllTables});
     openTable(3);
     EXPECT_EQ(shown, 3);

@@ -121,7 +121,7 @@ TEST_P(ItemMove, NeedsATableThatNobodyElseHoldsAndAMark)
 TEST_P(ItemMove, AnApprovalCoversTheDialogItOpenedOnly)
 {
     int asked = 0;
-    QObject::connect(screen, &frmMain::rightsPromptRequested, [&] { ++asked; });
+    QObject::connect(screen, &OrderScreen::rightsPromptRequested, [&] { ++asked; });
     startAtTable(3, sample::lena);
     book(drink("Pils", 2, 4));
     ASSERT_TRUE(approveByPass(services, "3333", Right::MoveItems)); // as the rights prompt does

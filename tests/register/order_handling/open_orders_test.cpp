@@ -39,7 +39,7 @@ TEST_P(OpenOrdersAtExit, AWaiterCanOnlyGoBackOrLeaveThemOpen)
 {
     seatOrder(4, sample::jonas);
     seatOrder(5, sample::lena, "2");
-    QSignalSpy exit(screen, &frmMain::exitRequested);
+    QSignalSpy exit(screen, &OrderScreen::exitRequested);
     logIn(sample::anna);
     askToExit();
     EXPECT_THAT(rowsOf(screen, "lvOpenOrder"), ElementsAre("1|Tische|4|20,00|Jonas"));

@@ -125,7 +125,7 @@ using LeavingTheOrder = RigTest<SendingRig>;
 
 TEST_F(LeavingTheOrder, FollowsTheSettingsAndNeedsLines)
 {
-    QSignalSpy loggedOff(screen, &frmMain::loggedOff);
+    QSignalSpy loggedOff(screen, &OrderScreen::loggedOff);
     for (const auto& [key, logOff] :
          {std::pair("cmdSaldo", setting::LogoffAfterOrder), std::pair("cmdZwRechnung", setting::LogoffAfterVorbon)}) {
         SCOPED_TRACE(key);

@@ -15,10 +15,10 @@ OrderScreenRig::OrderScreenRig(Engine engine) : RegisterRig(engine)
 
 OrderScreenRig::OrderScreenRig(const OrderScreenRig& first, int registerNumber) : RegisterRig(first, registerNumber) {}
 
-std::unique_ptr<frmMain> OrderScreenRig::makeScreen(RegisterRig& rig)
+std::unique_ptr<OrderScreen> OrderScreenRig::makeScreen(RegisterRig& rig)
 {
     installStyle();
-    auto screen = std::make_unique<frmMain>(rig.reg);
+    auto screen = std::make_unique<OrderScreen>(rig.reg);
     rig.dialogs.attachTo(screen.get());
     return screen;
 }

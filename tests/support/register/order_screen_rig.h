@@ -1,6 +1,6 @@
 #pragma once
 
-#include "register/order_entry/ui/frm_main.h"
+#include "register/order_entry/ui/order_screen.h"
 #include "support/register/register_rig.h"
 #include "support/widgets/ui.h"
 
@@ -22,12 +22,12 @@ public:
     static QString tableKey(int table);
 
 private:
-    static std::unique_ptr<frmMain> makeScreen(RegisterRig& rig);
+    static std::unique_ptr<OrderScreen> makeScreen(RegisterRig& rig);
 
-    std::unique_ptr<frmMain> ownedScreen = makeScreen(*this);
+    std::unique_ptr<OrderScreen> ownedScreen = makeScreen(*this);
 
 public:
-    frmMain* const screen = ownedScreen.get();
+    OrderScreen* const screen = ownedScreen.get();
 };
 
 } // namespace morvel

@@ -25,7 +25,7 @@ constexpr size_t mostArticlesBeforeNew = 41;
 
 } // namespace
 
-void of_frmMain::load()
+void CatalogueScreen::load()
 {
     const std::vector<VatRate> rates = allVatRates(services.db);
     editor->setRates(rates);
@@ -36,22 +36,22 @@ void of_frmMain::load()
     chooseCategory(first);
 }
 
-void of_frmMain::FillKategorieTree(Id highlighted)
+void CatalogueScreen::FillKategorieTree(Id highlighted)
 {
     categories->showSlots(categoriesOf(services.db, categories->group()), highlighted);
 }
 
-void of_frmMain::LoadKategorieHeader(Id id)
+void CatalogueScreen::LoadKategorieHeader(Id id)
 {
     categories->showHeader(findCategory(services.db, id).value_or(Category{}));
 }
 
-void of_frmMain::fillTargets()
+void CatalogueScreen::fillTargets()
 {
     transferBar->setTargets(namedCategories(services.db), services.texts.GetLangText(Text::ChooseCategoryEntry));
 }
 
-void of_frmMain::enterCategory(Id id)
+void CatalogueScreen::enterCategory(Id id)
 {
     currentCategory = strKatID = id;
     selectArticle(0);
@@ -61,13 +61,13 @@ void of_frmMain::enterCategory(Id id)
     LvArtikel->scrollToTop();
 }
 
-void of_frmMain::chooseCategory(Id id)
+void CatalogueScreen::chooseCategory(Id id)
 {
     enterCategory(id);
     PrepareNewArtikel();
 }
 
-void of_frmMain::switchGroup()
+void CatalogueScreen::switchGroup()
 {
     FillKategorieTree(0);
     enterCategory(firstSlotOf(categories->group()));
@@ -75,7 +75,7 @@ void of_frmMain::switchGroup()
     imgDeleteArtikel->setEnabled(false);
 }
 
-void of_frmMain::beginNewCategory()
+void CatalogueScreen::beginNewCategory()
 {
     currentCategory = 0;
     categories->highlight(0);
@@ -83,7 +83,7 @@ void of_frmMain::beginNewCategory()
     categories->focusName();
 }
 
-void of_frmMain::saveCategory()
+void CatalogueScreen::saveCategory()
 {
     const std::optional<QString> name = categories->requireName();
     if (!name)
@@ -98,12 +98,12 @@ void of_frmMain::saveCategory()
     fillTargets();
 }
 
-ArticleList* of_frmMain::shownList() const
+ArticleList* CatalogueScreen::shownList() const
 {
     return intSearchMode == SearchMode::Category ? LvArtikel : LvArtikelSuche;
 }
 
-void of_frmMain::setSearchMode(SearchMode mode)
+void CatalogueScreen::setSearchMode(SearchMode mode)
 {
     vatBar->clearBoxes();
     intSearchMode = mode;
@@ -111,7 +111,7 @@ void of_frmMain::setSearchMode(SearchMode mode)
     shownList()->show();
 }
 
-void of_frmMain::search(SearchMode mode)
+void CatalogueScreen::search(SearchMode mode)
 {
     if (txtEANSearch->text().isEmpty())
         return markMissing(txtEANSearch, "Geben Sie ein, wonach gesucht wird.");
@@ -123,7 +123,7 @@ void of_frmMain::search(SearchMode mode)
     refreshList();
 }
 
-void of_frmMain::refreshList()
+void CatalogueScreen::refreshList()
 {
     const bool searching = intSearchMode != SearchMode::Category;
     shownList()->setArticles(searching ? searchArticles(services.db, txtEANSearch->text(), intSearchMode)
@@ -135,7 +135,7 @@ void of_frmMain::refreshList()
               searching ? prompts.searchStatus(count) : prompts.categoryStatus(count));
 }
 
-void of_frmMain::chooseRow(int row)
+void CatalogueScreen::chooseRow(int row)
 {
     const Article& article = shownList()->articles().at(row);
     if (intSearchMode != SearchMode::Category) {
@@ -147,34 +147,34 @@ void of_frmMain::chooseRow(int row)
     LoadArtikel(article.number);
 }
 
-void of_frmMain::enableOrderKeys()
+void CatalogueScreen::enableOrderKeys()
 {
     const int row = shownList() == LvArtikel ? LvArtikel->selectedRow() : -1;
     imgSortOben->setEnabled(row > 0);
     imgSortUnten->setEnabled(row >= 0 && row + 1 < int(LvArtikel->articles().size()));
 }
 
-void of_frmMain::shiftSelectedRow(int step)
+void CatalogueScreen::shiftSelectedRow(int step)
 {
     const int row = LvArtikel->selectedRow();
     LvArtikel->table()->moveRowTo(row, row + step);
     saveShownOrder();
 }
 
-void of_frmMain::saveShownOrder()
+void CatalogueScreen::saveShownOrder()
 {
     // Also after a failure, so that the list never shows an order that the register does not have.
     runAction(this, [this] { SaveListOrder(services.db, LvArtikel->numbers()); });
     refreshList();
 }
 
-void of_frmMain::selectArticle(Id number)
+void CatalogueScreen::selectArticle(Id number)
 {
     strArtOID = number;
     editor->setAdding(number == 0);
 }
 
-void of_frmMain::LoadArtikel(Id number)
+void CatalogueScreen::LoadArtikel(Id number)
 {
     const std::optional<Article> article = findArticle(services.db, number);
     if (!article) {
@@ -187,7 +187,7 @@ void of_frmMain::LoadArtikel(Id number)
     transferBar->offerTransfers(true);
 }
 
-void of_frmMain::PrepareNewArtikel()
+void CatalogueScreen::PrepareNewArtikel()
 {
     if (LvArtikel->articles().size() > mostArticlesBeforeNew)
         return;
@@ -197,7 +197,7 @@ void of_frmMain::PrepareNewArtikel()
     transferBar->offerTransfers(false);
 }
 
-void of_frmMain::saveArticle()
+void CatalogueScreen::saveArticle()
 {
     ArticleInput input = editor->input();
     const bool adding = strArtOID == 0;

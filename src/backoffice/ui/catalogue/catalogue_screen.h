@@ -17,18 +17,18 @@ class VatBar;
 /// The article catalogue: categories on the left, the articles of one of them or of a search on the right, and the
 /// editor below. It is built in catalogue_screen_layout.cpp; catalogue_screen_batches.cpp works on several articles at
 /// once.
-class of_frmMain : public OfficeScreen {
+class CatalogueScreen : public OfficeScreen {
     Q_OBJECT
 
 public:
-    explicit of_frmMain(const Services& services, QWidget* parent = nullptr);
+    explicit CatalogueScreen(const Services& services, QWidget* parent = nullptr);
 
 protected:
     void load() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    using Action = void (of_frmMain::*)();
+    using Action = void (CatalogueScreen::*)();
 
     void buildStrip();
     void buildBody();

@@ -14,7 +14,7 @@
 
 namespace morvel {
 
-void of_frmMain::duplicateSelected()
+void CatalogueScreen::duplicateSelected()
 {
     if (currentCategory == 0 || strArtOID == 0 || !prompts.confirmDuplicate())
         return;
@@ -22,7 +22,7 @@ void of_frmMain::duplicateSelected()
     refreshList();
 }
 
-void of_frmMain::copyTicked()
+void CatalogueScreen::copyTicked()
 {
     const std::optional<Category> target = transferBar->requireTarget();
     const std::vector<Id> ticked = shownList()->tickedNumbers();
@@ -34,7 +34,7 @@ void of_frmMain::copyTicked()
     prompts.tellCopied(count, target->name);
 }
 
-void of_frmMain::moveTicked()
+void CatalogueScreen::moveTicked()
 {
     const std::optional<Category> target = transferBar->requireTarget();
     const std::vector<Id> ticked = shownList()->tickedNumbers();
@@ -46,7 +46,7 @@ void of_frmMain::moveTicked()
     prompts.tellMoved(count, target->name);
 }
 
-void of_frmMain::dropTicked(const QPoint& position)
+void CatalogueScreen::dropTicked(const QPoint& position)
 {
     const std::optional<Category> target = categories->slotAt(position);
     const std::vector<Id> ticked = shownList()->tickedNumbers();
@@ -65,7 +65,7 @@ void of_frmMain::dropTicked(const QPoint& position)
     }
 }
 
-void of_frmMain::deleteTicked()
+void CatalogueScreen::deleteTicked()
 {
     const std::vector<Id> ticked = shownList()->tickedNumbers();
     if (prompts.confirmDelete(int(ticked.size())))
@@ -75,7 +75,7 @@ void of_frmMain::deleteTicked()
     refreshList();
 }
 
-void of_frmMain::deleteAll()
+void CatalogueScreen::deleteAll()
 {
     if (currentCategory == 0)
         return prompts.tellNoCategory();
@@ -87,7 +87,7 @@ void of_frmMain::deleteAll()
     refreshList();
 }
 
-void of_frmMain::deleteCurrentCategory()
+void CatalogueScreen::deleteCurrentCategory()
 {
     if (currentCategory == 0)
         return prompts.tellNoCategory();
@@ -102,7 +102,7 @@ void of_frmMain::deleteCurrentCategory()
     refreshList();
 }
 
-void of_frmMain::applyVat()
+void CatalogueScreen::applyVat()
 {
     const VatChange vat = vatBar->change();
     if (!vat.takeAway && !vat.eatIn)
@@ -116,7 +116,7 @@ void of_frmMain::applyVat()
     refreshList();
 }
 
-std::optional<Id> of_frmMain::shownCategory() const
+std::optional<Id> CatalogueScreen::shownCategory() const
 {
     return intSearchMode == SearchMode::Category ? std::optional(strKatID) : std::nullopt;
 }

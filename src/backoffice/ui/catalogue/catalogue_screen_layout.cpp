@@ -33,7 +33,7 @@ constexpr int mostSearchWidth = 320;
 
 } // namespace
 
-of_frmMain::of_frmMain(const Services& services, QWidget* parent)
+CatalogueScreen::CatalogueScreen(const Services& services, QWidget* parent)
     : OfficeScreen("of_frmMain", {}, parent), services(services), prompts(this, services.texts),
       categories(new CategoryPanel(appearanceOf(services.settings).lngBackColor)),
       LvArtikel(new ArticleList("LvArtikel", ArticleList::Content::Category, services.texts)),
@@ -51,7 +51,7 @@ of_frmMain::of_frmMain(const Services& services, QWidget* parent)
     TranslateForm(this, services.texts);
 }
 
-void of_frmMain::resizeEvent(QResizeEvent*)
+void CatalogueScreen::resizeEvent(QResizeEvent*)
 {
     const bool roomy = width() >= roomyWidth;
     setFontSize(this, roomy ? roomyFontSize : compactFontSize);
@@ -63,7 +63,7 @@ void of_frmMain::resizeEvent(QResizeEvent*)
     }
 }
 
-void of_frmMain::buildStrip()
+void CatalogueScreen::buildStrip()
 {
     txtEANSearch->setPlaceholderText("Artikel suchen");
     txtEANSearch->setMinimumWidth(leastSearchWidth);
@@ -101,7 +101,7 @@ void of_frmMain::buildStrip()
         key->setTextColour(colours::danger);
 }
 
-void of_frmMain::buildBody()
+void CatalogueScreen::buildBody()
 {
     auto* row = new QHBoxLayout;
     auto* articles = new QVBoxLayout;
@@ -120,32 +120,32 @@ void of_frmMain::buildBody()
     LvArtikelSuche->hide();
 }
 
-void of_frmMain::connectPanels()
+void CatalogueScreen::connectPanels()
 {
-    bind(categories->cmdNewWG, &of_frmMain::beginNewCategory);
-    bind(categories->imgSaveGW, &of_frmMain::saveCategory);
+    bind(categories->cmdNewWG, &CatalogueScreen::beginNewCategory);
+    bind(categories->imgSaveGW, &CatalogueScreen::saveCategory);
     connect(categories, &CategoryPanel::groupChosen, this, [this] { runAction(this, [this] { switchGroup(); }); });
     connect(categories, &CategoryPanel::slotChosen, this,
             [this](Id id) { runAction(this, [&] { chooseCategory(id); }); });
 
-    bind(vatBar->cmdTaxDone, &of_frmMain::applyVat);
+    bind(vatBar->cmdTaxDone, &CatalogueScreen::applyVat);
     connect(vatBar->CheckAlleArtikel, &QCheckBox::toggled, this,
             [this](bool on) { shownList()->table()->setAllChecked(on); });
 
-    bind(transferBar->cmdSave, &of_frmMain::saveArticle);
-    bind(transferBar->cmdInsertNewArtikel, &of_frmMain::duplicateSelected);
-    bind(transferBar->cmdInsertNewArtikelCat, &of_frmMain::copyTicked);
-    bind(transferBar->imgVerschWG, &of_frmMain::moveTicked);
+    bind(transferBar->cmdSave, &CatalogueScreen::saveArticle);
+    bind(transferBar->cmdInsertNewArtikel, &CatalogueScreen::duplicateSelected);
+    bind(transferBar->cmdInsertNewArtikelCat, &CatalogueScreen::copyTicked);
+    bind(transferBar->imgVerschWG, &CatalogueScreen::moveTicked);
     connect(editor, &ArticleEditor::submitted, transferBar->cmdSave, &TouchButton::click);
     onTap(editor->imgEANgenerieren, this, [this] { editor->setPlu(GetFreePLU(services.db, currentCategory)); });
 }
 
-void of_frmMain::connectList(ArticleList* list)
+void CatalogueScreen::connectList(ArticleList* list)
 {
     connect(list, &TouchList::rowChosen, this, [this](int row) { runAction(this, [&] { chooseRow(row); }); });
     connect(list, &TouchList::rowDragged, this, [this] { runAction(this, [this] { saveShownOrder(); }); });
-    connect(list, &TouchList::selectedRowChanged, this, &of_frmMain::enableOrderKeys);
-    connect(list->model(), &QAbstractItemModel::layoutChanged, this, &of_frmMain::enableOrderKeys);
+    connect(list, &TouchList::selectedRowChanged, this, &CatalogueScreen::enableOrderKeys);
+    connect(list->model(), &QAbstractItemModel::layoutChanged, this, &CatalogueScreen::enableOrderKeys);
     connect(list->table(), &TableModelBase::checkChanged, this, [this](int, bool ticked) {
         if (ticked)
             imgDeleteArtikel->setEnabled(true);
@@ -160,7 +160,7 @@ void of_frmMain::connectList(ArticleList* list)
             [this](const QPoint& position) { runAction(this, [&] { dropTicked(position); }); });
 }
 
-void of_frmMain::bind(QAbstractButton* key, Action action)
+void CatalogueScreen::bind(QAbstractButton* key, Action action)
 {
     onTap(key, this, [this, action] { (this->*action)(); });
 }

@@ -34,7 +34,7 @@ std::vector<ListColumn<ExportArticle>> exportColumns(const Language& texts)
 
 } // namespace
 
-of_frmExportArtikel::of_frmExportArtikel(const Services& services, QWidget* parent)
+ExportScreen::ExportScreen(const Services& services, QWidget* parent)
     : OfficeScreen("of_frmExportArtikel", "Export Artikel", parent), services(services), TvwBestell(new SlotTree),
       LvArtikel(new RowList<ExportArticle>("LvArtikel", exportColumns(services.texts))),
       CheckAlle(named<QCheckBox>("CheckAlle", "alle Artikel auswählen"))
@@ -58,7 +58,7 @@ of_frmExportArtikel::of_frmExportArtikel(const Services& services, QWidget* pare
     TranslateForm(this, services.texts);
 }
 
-void of_frmExportArtikel::load()
+void ExportScreen::load()
 {
     std::vector<Category> categories{{.id = 0, .name = services.texts.GetLangText(Text::ExportAllArticles)}};
     std::ranges::move(categoriesInListOrder(services.db), std::back_inserter(categories));
@@ -66,7 +66,7 @@ void of_frmExportArtikel::load()
     LoadExportArticleList(0);
 }
 
-void of_frmExportArtikel::LoadExportArticleList(Id slot)
+void ExportScreen::LoadExportArticleList(Id slot)
 {
     LvArtikel->setRows(exportArticles(services.db, slot));
     CheckAlle->setChecked(false);
@@ -78,7 +78,7 @@ void of_frmExportArtikel::LoadExportArticleList(Id slot)
               " ");
 }
 
-void of_frmExportArtikel::exportCsv()
+void ExportScreen::exportCsv()
 {
     const Language& texts = services.texts;
     if (LvArtikel->rowModel().checkedRows().empty())
@@ -89,7 +89,7 @@ void of_frmExportArtikel::exportCsv()
                   *LvArtikel, {.withoutFirstColumn = true, .tickedRowsOnly = true});
 }
 
-void of_frmExportArtikel::exportSql()
+void ExportScreen::exportSql()
 {
     const Language& texts = services.texts;
     exportCsvFile(this, services.folder.root(),

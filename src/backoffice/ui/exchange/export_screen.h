@@ -13,11 +13,11 @@ class SlotTree;
 
 /// `of_frmExportArtikel`: writes the ticked articles of a slot, or of all, as an article CSV file, or the whole
 /// catalogue as a statement file. It changes nothing in the database.
-class of_frmExportArtikel : public OfficeScreen {
+class ExportScreen : public OfficeScreen {
     Q_OBJECT
 
 public:
-    explicit of_frmExportArtikel(const Services& services, QWidget* parent = nullptr);
+    explicit ExportScreen(const Services& services, QWidget* parent = nullptr);
 
 protected:
     void load() override;

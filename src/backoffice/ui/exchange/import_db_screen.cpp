@@ -25,7 +25,7 @@ constexpr const char* succeeded = "Daten wurden erfolgreich importiert.";
 
 } // namespace
 
-of_frmImportDB::of_frmImportDB(const Services& services, QWidget* parent)
+ImportDbScreen::ImportDbScreen(const Services& services, QWidget* parent)
     : OfficeScreen("of_frmImportDB", "Datenimport", parent), services(services), pbKImport(new Card),
       txtDBImport(makeEntryBox("txtDBImport")),
       cmdDBImportDone(new TouchButton("cmdDBImportDone", "importieren", "database", KeyRole::Primary))
@@ -71,20 +71,20 @@ of_frmImportDB::of_frmImportDB(const Services& services, QWidget* parent)
     TranslateForm(this, services.texts);
 }
 
-void of_frmImportDB::chooseVariant(TakeoverVariant variant)
+void ImportDbScreen::chooseVariant(TakeoverVariant variant)
 {
     TakeoverVariant_ = variant;
     pbKImport->show();
 }
 
-void of_frmImportDB::hidePanel()
+void ImportDbScreen::hidePanel()
 {
     pbKImport->hide();
     txtDBImport->clear();
     TakeoverVariant_.reset();
 }
 
-void of_frmImportDB::search()
+void ImportDbScreen::search()
 {
     const QString path = ShowOpenFileDialog(
         this, {"Datenbank wählen", services.folder.root(), "Microsoft Datenbank (*.mdb);;Alle Dateien (*)"});
@@ -94,7 +94,7 @@ void of_frmImportDB::search()
     cmdDBImportDone->setEnabled(readable);
 }
 
-void of_frmImportDB::takeOver()
+void ImportDbScreen::takeOver()
 {
     if (txtDBImport->text().isEmpty() || !TakeoverVariant_)
         return;
@@ -122,7 +122,7 @@ void of_frmImportDB::takeOver()
     emit logOffNeeded();
 }
 
-void of_frmImportDB::importStatementFile()
+void ImportDbScreen::importStatementFile()
 {
     const QString path = ShowOpenFileDialog(
         this, {"SQL-Datei wählen", services.folder.root(), "Textdatei (TXT, SQL) (*.txt *.sql);;Alle Dateien (*)"});

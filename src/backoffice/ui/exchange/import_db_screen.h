@@ -14,11 +14,11 @@ class TouchButton;
 
 /// `of_frmImportDB`: takes over the master data of the previous release's database, or runs a statement file of
 /// master data. Only the master login on the main database comes here.
-class of_frmImportDB : public OfficeScreen {
+class ImportDbScreen : public OfficeScreen {
     Q_OBJECT
 
 public:
-    explicit of_frmImportDB(const Services& services, QWidget* parent = nullptr);
+    explicit ImportDbScreen(const Services& services, QWidget* parent = nullptr);
 
 private:
     void chooseVariant(TakeoverVariant variant);

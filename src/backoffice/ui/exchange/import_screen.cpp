@@ -92,9 +92,9 @@ void ImportList::mouseReleaseEvent(QMouseEvent* event)
     TouchList::mouseReleaseEvent(event);
 }
 
-// ---------------------------------------------------------------------------------------------------- of_frmImport
+// ---------------------------------------------------------------------------------------------------- ImportScreen
 
-of_frmImport::of_frmImport(const Services& services, QWidget* parent)
+ImportScreen::ImportScreen(const Services& services, QWidget* parent)
     : OfficeScreen("of_frmImport", services.texts.GetLangText(Text::ImportStatus), parent), services(services),
       TvwBestell(new SlotTree), LvArtikel(new ImportList(services.texts)),
       frmCSVOrder(new CsvOrderOverlay(services.texts, this)), picLoad(new Overlay("picLoad", this)),
@@ -138,7 +138,7 @@ of_frmImport::of_frmImport(const Services& services, QWidget* parent)
         markStep(lblStep3);
     });
     connect(ComboTax, &QComboBox::activated, this, [this] { markStep(lblStep3); });
-    connect(LvArtikel, &ImportList::draggedOut, this, &of_frmImport::chooseOnDrag);
+    connect(LvArtikel, &ImportList::draggedOut, this, &ImportScreen::chooseOnDrag);
     connect(LvArtikel, &ImportList::dragOutEnded, this, [this] { TvwBestell->showDropTarget(0); });
     connect(LvArtikel, &ImportList::droppedOut, this, [this](const QPoint& position) {
         runAction(this, [&] {
@@ -152,7 +152,7 @@ of_frmImport::of_frmImport(const Services& services, QWidget* parent)
     TranslateForm(this, services.texts);
 }
 
-QLayout* of_frmImport::makeSteps()
+QLayout* ImportScreen::makeSteps()
 {
     auto* grid = new QGridLayout;
     grid->setColumnStretch(2, 1);
@@ -200,19 +200,19 @@ QLayout* of_frmImport::makeSteps()
     return grid;
 }
 
-void of_frmImport::load()
+void ImportScreen::load()
 {
     ComboTax->setTax(allVatRates(services.db), Vat{0, 0});
     LoadCategoryTree(0);
 }
 
-void of_frmImport::LoadCategoryTree(Id selected)
+void ImportScreen::LoadCategoryTree(Id selected)
 {
     TvwBestell->setSlots(allCategories(services.db));
     TvwBestell->highlight(selected);
 }
 
-void of_frmImport::markStep(QLabel* step)
+void ImportScreen::markStep(QLabel* step)
 {
     if (step == lblStep4)
         return;
@@ -221,7 +221,7 @@ void of_frmImport::markStep(QLabel* step)
     setTextColour(step, contrastOf(face, stepDone) >= textContrast ? stepDone : colours::confirm);
 }
 
-void of_frmImport::chooseFile()
+void ImportScreen::chooseFile()
 {
     const QString path = ShowOpenFileDialog(this, {"CSV-Datei wählen", services.folder.root(),
                                                    "CSV (*.csv);;Excell-Dateien (*.xls);;Alle Dateien (*.csv *.xls)"});
@@ -238,7 +238,7 @@ void of_frmImport::chooseFile()
     setStatus(frmCSVOrder->statusText(), " ");
 }
 
-void of_frmImport::takeMappedRows()
+void ImportScreen::takeMappedRows()
 {
     std::vector<ImportListRow> rows;
     for (ImportRow& row : mappedRows(frmCSVOrder->preview(), frmCSVOrder->mapping()))
@@ -249,12 +249,12 @@ void of_frmImport::takeMappedRows()
     markStep(lblStep1);
 }
 
-void of_frmImport::chooseOnDrag(const QPoint& position)
+void ImportScreen::chooseOnDrag(const QPoint& position)
 {
     TvwBestell->showDropTarget(TvwBestell->slotAt(position).value_or(Category{}).id);
 }
 
-void of_frmImport::save(Id target, bool dropped)
+void ImportScreen::save(Id target, bool dropped)
 {
     const Language& texts = services.texts;
     if (txtCVS->text().isEmpty() || !QFileInfo::exists(txtCVS->text()))
@@ -312,7 +312,7 @@ void of_frmImport::save(Id target, bool dropped)
     showSaved(count, shown);
 }
 
-void of_frmImport::showSaved(int count, int listed)
+void ImportScreen::showSaved(int count, int listed)
 {
     lblGesamt->setText(services.texts.GetLangText(Text::ImportProgressBeforeCount) + " " + QString::number(listed) +
                        " " + services.texts.GetLangText(Text::ImportProgressAfterCount));
@@ -320,7 +320,7 @@ void of_frmImport::showSaved(int count, int listed)
     picLoad->open();
 }
 
-void of_frmImport::ImportSQL()
+void ImportScreen::ImportSQL()
 {
     const QString path =
         ShowOpenFileDialog(this, {"SQL-Datei wählen", services.folder.root(),

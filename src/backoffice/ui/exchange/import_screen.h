@@ -51,11 +51,11 @@ private:
 
 /// `of_frmImport`: creates articles from a ";"-separated file in four steps, or runs a statement file of the
 /// catalogue.
-class of_frmImport : public OfficeScreen {
+class ImportScreen : public OfficeScreen {
     Q_OBJECT
 
 public:
-    explicit of_frmImport(const Services& services, QWidget* parent = nullptr);
+    explicit ImportScreen(const Services& services, QWidget* parent = nullptr);
 
 protected:
     void load() override;

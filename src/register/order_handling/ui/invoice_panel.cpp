@@ -6,7 +6,7 @@
 #include "printing/ui/print_warning.h"
 #include "register/order_entry/bill_printing.h"
 #include "register/order_entry/register.h"
-#include "register/order_entry/ui/frm_main.h"
+#include "register/order_entry/ui/order_screen.h"
 #include "register/order_handling/bill_voids.h"
 #include "register/order_handling/ui/bill_view.h"
 #include "register/order_handling/ui/invoice_search_bar.h"
@@ -38,7 +38,7 @@ std::vector<ListColumn<ListedBill>> billColumns(const Language& texts)
 
 } // namespace
 
-InvoicePanel::InvoicePanel(Register& reg, frmMain& screen, VoidReasonPrompt& reasonPrompt)
+InvoicePanel::InvoicePanel(Register& reg, OrderScreen& screen, VoidReasonPrompt& reasonPrompt)
     : reg(reg), screen(screen), reasonPrompt(reasonPrompt), reactivation(new ReactivationPrompt(reg, &screen)),
       searchBar(new InvoiceSearchBar(reg.clock, this, &screen)),
       lvRechList(new RowList<ListedBill>("lvRechList", billColumns(reg.texts))), view(new BillView(reg.texts))
@@ -65,7 +65,7 @@ InvoicePanel::InvoicePanel(Register& reg, frmMain& screen, VoidReasonPrompt& rea
         if (const Id billId = lvRechList->rows().at(row).id; billId != 0)
             runAction(this, [&] { showBill(billId); });
     });
-    connect(&screen, &frmMain::cashBalanceChanged, this, [this] {
+    connect(&screen, &OrderScreen::cashBalanceChanged, this, [this] {
         if (isVisible())
             runAction(this, [this] { refreshList(); });
     });

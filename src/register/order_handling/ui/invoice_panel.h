@@ -8,7 +8,7 @@ namespace morvel {
 
 enum class ReceiptLayout;
 class BillView;
-class frmMain;
+class OrderScreen;
 class InvoiceSearchBar;
 class ReactivationPrompt;
 class TouchButton;
@@ -26,7 +26,7 @@ public:
         Void,   ///< offers the voids; the caller has tested the right
     };
 
-    InvoicePanel(Register& reg, frmMain& screen, VoidReasonPrompt& reasonPrompt);
+    InvoicePanel(Register& reg, OrderScreen& screen, VoidReasonPrompt& reasonPrompt);
 
     /// Starts afresh with today's bills. Throws.
     void prepare(Mode intFunktionMode);
@@ -51,7 +51,7 @@ private:
     void offerPrints(const BookedVoid& booked);
 
     Register& reg;
-    frmMain& screen;
+    OrderScreen& screen;
     VoidReasonPrompt& reasonPrompt;
     ReactivationPrompt* reactivation;
     InvoiceSearchBar* searchBar;

@@ -5,8 +5,8 @@
 #include "register/order_entry/line_edits.h"
 #include "register/order_entry/order_rows.h"
 #include "register/order_entry/register.h"
-#include "register/order_entry/ui/frm_main.h"
 #include "register/order_entry/ui/order/order_view.h"
+#include "register/order_entry/ui/order_screen.h"
 #include "register/order_handling/line_voids.h"
 #include "register/order_handling/ui/void_reason_prompt.h"
 #include "register/order_handling/voucher_return.h"
@@ -15,7 +15,7 @@
 
 namespace morvel {
 
-OpenLineVoids::OpenLineVoids(Register& reg, frmMain& screen, VoidReasonPrompt& reasonPrompt)
+OpenLineVoids::OpenLineVoids(Register& reg, OrderScreen& screen, VoidReasonPrompt& reasonPrompt)
     : QObject(&screen), reg(reg), screen(screen), reasonPrompt(reasonPrompt)
 {
     connect(&screen.orderView(), &OrderView::deleteRequested, this, &OpenLineVoids::requestDelete);

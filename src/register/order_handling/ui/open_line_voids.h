@@ -6,7 +6,7 @@
 
 namespace morvel {
 
-class frmMain;
+class OrderScreen;
 class VoidReasonPrompt;
 struct CancellationSlip;
 struct OrderLine;
@@ -19,7 +19,7 @@ class OpenLineVoids : public QObject {
     Q_OBJECT
 
 public:
-    OpenLineVoids(Register& reg, frmMain& screen, VoidReasonPrompt& reasonPrompt);
+    OpenLineVoids(Register& reg, OrderScreen& screen, VoidReasonPrompt& reasonPrompt);
 
 private:
     using SentVoid = CancellationSlip (*)(Register&, const OrderLine&, const VoidReason&);
@@ -31,7 +31,7 @@ private:
     bool change(const std::function<void()>& operation);
 
     Register& reg;
-    frmMain& screen;
+    OrderScreen& screen;
     VoidReasonPrompt& reasonPrompt;
 };
 

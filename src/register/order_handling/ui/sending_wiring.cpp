@@ -2,14 +2,14 @@
 
 #include "register/order_entry/leaving.h"
 #include "register/order_entry/register.h"
-#include "register/order_entry/ui/frm_main.h"
 #include "register/order_entry/ui/main_register_link.h"
 #include "register/order_entry/ui/order/order_view.h"
+#include "register/order_entry/ui/order_screen.h"
 #include "register/order_handling/interim_billing.h"
 #include "register/order_handling/saldo.h"
-#include "register/order_handling/ui/frm_open_order.h"
-#include "register/order_handling/ui/frm_order_details.h"
-#include "register/order_handling/ui/frm_order_splitt.h"
+#include "register/order_handling/ui/held_order_dialog.h"
+#include "register/order_handling/ui/move_items_dialog.h"
+#include "register/order_handling/ui/open_orders_at_exit_dialog.h"
 #include "widgets/dialogs/dialogs.h"
 #include "widgets/dialogs/run_action.h"
 
@@ -24,7 +24,7 @@ void warnOfUnsentLines(QWidget* screen, const QStringList& printers)
            "WARNUNG!", MessageIcon::Error);
 }
 
-void cmdSaldo_Click(frmMain* screen, Register& reg)
+void cmdSaldo_Click(OrderScreen* screen, Register& reg)
 {
     if (!checkMainRegisterLink(screen, reg.session) || !screen->orderView().hasRows())
         return;
@@ -33,7 +33,7 @@ void cmdSaldo_Click(frmMain* screen, Register& reg)
     screen->runCommand(commandAfter(reg.settings, OrderStep::Saldo));
 }
 
-void cmdZwRechnung_Click(frmMain* screen, Register& reg)
+void cmdZwRechnung_Click(OrderScreen* screen, Register& reg)
 {
     screen->orderView().populateWare();
     if (!DoZwischenrechnung(reg))
@@ -44,7 +44,7 @@ void cmdZwRechnung_Click(frmMain* screen, Register& reg)
         screen->runCommand(ScreenCommand::Tisch);
 }
 
-void addPrintKeys(frmMain* screen, Register& reg)
+void addPrintKeys(OrderScreen* screen, Register& reg)
 {
     const auto guarded = [screen, &reg](auto click) {
         return [screen, &reg, click] { runAction(screen, [&] { click(screen, reg); }); };
@@ -53,34 +53,36 @@ void addPrintKeys(frmMain* screen, Register& reg)
     QObject::connect(&screen->orderView(), &OrderView::interimBillRequested, screen, guarded(cmdZwRechnung_Click));
 }
 
-void addMoveDialog(frmMain* screen, Register& reg)
+void addMoveDialog(OrderScreen* screen, Register& reg)
 {
-    auto* dialog = new frmOrderSplitt(reg, screen);
-    QObject::connect(screen, &frmMain::moveDialogRequested, dialog, &frmOrderSplitt::Load);
-    QObject::connect(screen, &frmMain::viewChanging, dialog, &Overlay::dismiss);
-    QObject::connect(dialog, &frmOrderSplitt::finished, screen, &frmMain::runCommand);
+    auto* dialog = new MoveItemsDialog(reg, screen);
+    QObject::connect(screen, &OrderScreen::moveDialogRequested, dialog, &MoveItemsDialog::Load);
+    QObject::connect(screen, &OrderScreen::viewChanging, dialog, &Overlay::dismiss);
+    QObject::connect(dialog, &MoveItemsDialog::finished, screen, &OrderScreen::runCommand);
 }
 
-void addForeignTableView(frmMain* screen, Register& reg)
+void addForeignTableView(OrderScreen* screen, Register& reg)
 {
-    auto* dialog = new frmOrderDetails(reg, screen);
-    QObject::connect(screen, &frmMain::foreignTableRequested, dialog, &frmOrderDetails::Load);
-    QObject::connect(dialog, &frmOrderDetails::takenOver, screen,
+    auto* dialog = new HeldOrderDialog(reg, screen);
+    QObject::connect(screen, &OrderScreen::foreignTableRequested, dialog, &HeldOrderDialog::Load);
+    QObject::connect(dialog, &HeldOrderDialog::takenOver, screen,
                      [screen] { screen->runCommand(ScreenCommand::Tisch); });
 }
 
-void addOpenOrdersAtExit(frmMain* screen, Register& reg)
+void addOpenOrdersAtExit(OrderScreen* screen, Register& reg)
 {
-    auto* dialog = new frmOpenOrder(reg, screen);
-    QObject::connect(screen, &frmMain::openOrdersAtExitRequested, dialog, &frmOpenOrder::warnOfOpenOrders);
-    QObject::connect(dialog, &frmOpenOrder::exitRequested, screen, &frmMain::exitRequested);
-    QObject::connect(dialog, &frmOpenOrder::settled, screen, [screen] { screen->runCommand(ScreenCommand::Start); });
+    auto* dialog = new OpenOrdersAtExitDialog(reg, screen);
+    QObject::connect(screen, &OrderScreen::openOrdersAtExitRequested, dialog,
+                     &OpenOrdersAtExitDialog::warnOfOpenOrders);
+    QObject::connect(dialog, &OpenOrdersAtExitDialog::exitRequested, screen, &OrderScreen::exitRequested);
+    QObject::connect(dialog, &OpenOrdersAtExitDialog::settled, screen,
+                     [screen] { screen->runCommand(ScreenCommand::Start); });
     QObject::connect(dialog, &Overlay::cancelled, screen, [screen] { screen->runCommand(ScreenCommand::Tisch); });
 }
 
 } // namespace
 
-void addSending(frmMain* screen, Register& reg)
+void addSending(OrderScreen* screen, Register& reg)
 {
     addPrintKeys(screen, reg);
     addMoveDialog(screen, reg);

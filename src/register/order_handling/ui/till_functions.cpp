@@ -4,8 +4,8 @@
 #include "fiscal/bookings/cash_movement.h"
 #include "printing/ui/print_warning.h"
 #include "register/order_entry/register.h"
-#include "register/order_entry/ui/frm_main.h"
 #include "register/order_entry/ui/functions/function_panel.h"
+#include "register/order_entry/ui/order_screen.h"
 #include "register/order_handling/bill_search.h"
 #include "register/order_handling/ui/cash_panel.h"
 #include "register/order_handling/ui/open_line_voids.h"
@@ -25,19 +25,19 @@ FunctionKey keyOf(CashDirection direction)
 
 } // namespace
 
-TillFunctions::TillFunctions(Register& reg, frmMain& screen) : QObject(&screen), reg(reg), screen(screen)
+TillFunctions::TillFunctions(Register& reg, OrderScreen& screen) : QObject(&screen), reg(reg), screen(screen)
 {
-    connect(&screen, &frmMain::rightsPromptRequested, new RightsPrompt(reg, &screen), &RightsPrompt::askFor);
+    connect(&screen, &OrderScreen::rightsPromptRequested, new RightsPrompt(reg, &screen), &RightsPrompt::askFor);
 
     auto* reasonPrompt = new VoidReasonPrompt(&screen);
     // A void given up leaves no approval behind for the next one.
     connect(reasonPrompt, &Overlay::cancelled, this, [&reg] { dropApproval(reg); });
-    connect(&screen, &frmMain::loaded, this,
+    connect(&screen, &OrderScreen::loaded, this,
             [&reg, &screen, reasonPrompt] { runAction(&screen, [&] { reasonPrompt->load(reg.db); }); });
     new OpenLineVoids(reg, screen, *reasonPrompt);
 
     auto* startMoney = new StartMoneyPrompt(reg, &screen);
-    connect(&screen, &frmMain::startMoneyRequested, this,
+    connect(&screen, &OrderScreen::startMoneyRequested, this,
             [&screen, startMoney] { runAction(&screen, [&] { startMoney->start(); }); });
 
     invoices = new InvoicePanel(reg, screen, *reasonPrompt);

@@ -15,7 +15,7 @@ class TillFunctions : public QObject {
 
 public:
     /// It belongs to the screen.
-    TillFunctions(Register& reg, frmMain& screen);
+    TillFunctions(Register& reg, OrderScreen& screen);
 
     /// Shows the panel for deposits or withdrawals; the caller has tested the right. Throws.
     void showCashPanel(CashDirection direction);
@@ -25,7 +25,7 @@ private:
     void showInvoices(InvoicePanel::Mode mode);
 
     Register& reg;
-    frmMain& screen;
+    OrderScreen& screen;
     InvoicePanel* invoices = nullptr;
     CashPanel* cash = nullptr;
 };

@@ -62,7 +62,7 @@ void NumberDialog::type(const QString& text)
         txtCalculator->setText(entry.trimmed() == "0" ? text : entry + text);
 }
 
-frmPreisEingabe::frmPreisEingabe(QWidget* host)
+PriceDialog::PriceDialog(QWidget* host)
     : NumberDialog(
           "frmPreisEingabe", "Freie Preisangabe",
           {{{"cmdMinus", "-"}, {"cmd0", "0"}, {"cmd00", ","}}, {{"cmdClear", "C", Clear}, {"cmdOK", "OK", Confirm, 2}}},
@@ -71,13 +71,13 @@ frmPreisEingabe::frmPreisEingabe(QWidget* host)
     acceptAmountsOnly(txtCalculator, AmountSign::MayBeNegative);
 }
 
-void frmPreisEingabe::ask(const QString& articleName, std::function<bool(double)> book)
+void PriceDialog::ask(const QString& articleName, std::function<bool(double)> book)
 {
     bookAt = std::move(book);
     start(articleName);
 }
 
-void frmPreisEingabe::confirm()
+void PriceDialog::confirm()
 {
     const std::optional<double> price = parseAmount(txtCalculator->text());
     if (!price)
@@ -89,20 +89,20 @@ void frmPreisEingabe::confirm()
     }
 }
 
-frmKeyNumeric::frmKeyNumeric(const Services& services, QWidget* host)
+SeatDialog::SeatDialog(const Services& services, QWidget* host)
     : NumberDialog("frmKeyNumeric", "Sitzplatz", {{{"cmdClear", "C", Clear}, {"cmd0", "0"}, {"cmdOK", "OK", Confirm}}},
                    host),
       services(services)
 {
 }
 
-void frmKeyNumeric::ask(const OrderLine& orderLine)
+void SeatDialog::ask(const OrderLine& orderLine)
 {
     line = orderLine;
     start(line.name);
 }
 
-void frmKeyNumeric::confirm()
+void SeatDialog::confirm()
 {
     if (!runAction(this, [this] { setLineSeat(services, line, txtCalculator->text()); }))
         return;

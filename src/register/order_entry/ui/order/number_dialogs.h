@@ -35,11 +35,11 @@ private:
 };
 
 /// Asks for the price of an article that has none.
-class frmPreisEingabe : public NumberDialog {
+class PriceDialog : public NumberDialog {
     Q_OBJECT
 
 public:
-    explicit frmPreisEingabe(QWidget* host);
+    explicit PriceDialog(QWidget* host);
 
     /// `book` gets the price once the dialog has closed. Should it give false, the dialog returns with its entry.
     void ask(const QString& articleName, std::function<bool(double)> book);
@@ -51,11 +51,11 @@ private:
 };
 
 /// Asks for the seat of an order line and stores it.
-class frmKeyNumeric : public NumberDialog {
+class SeatDialog : public NumberDialog {
     Q_OBJECT
 
 public:
-    frmKeyNumeric(const Services& services, QWidget* host);
+    SeatDialog(const Services& services, QWidget* host);
 
     void ask(const OrderLine& orderLine);
 

@@ -6,9 +6,9 @@
 #include "register/order_entry/order_rows.h"
 #include "register/order_entry/register.h"
 #include "register/order_entry/ui/main_register_link.h"
+#include "register/order_entry/ui/order/article_details_dialog.h"
 #include "register/order_entry/ui/order/catalogue_panel.h"
 #include "register/order_entry/ui/order/free_item_form.h"
-#include "register/order_entry/ui/order/frm_artikel_details.h"
 #include "register/order_entry/ui/order/keyboard_panel.h"
 #include "register/order_entry/ui/order/number_dialogs.h"
 #include "register/order_entry/ui/order/order_keys.h"
@@ -34,8 +34,8 @@ constexpr double keysShareLimit = 0.6;
 OrderView::OrderView(Register& reg, QWidget* parent)
     : QWidget(parent), reg(reg), list(new OrderList(reg, this)), catalogue(new CataloguePanel(reg, this)),
       keys(std::make_unique<OrderKeys>(this)), pbPlu(new PluPanel(reg.db, this)),
-      picBoxKeyboard(new KeyboardPanel(reg, this)), priceKeypad(new frmPreisEingabe(parent ? parent : this)),
-      details(new frmArtikelDetails(reg, parent ? parent : this))
+      picBoxKeyboard(new KeyboardPanel(reg, this)), priceKeypad(new PriceDialog(parent ? parent : this)),
+      details(new ArticleDetailsDialog(reg, parent ? parent : this))
 {
     setObjectName("frameM2");
     connect(list, &OrderList::selectionChanged, this, &OrderView::enableKeys);

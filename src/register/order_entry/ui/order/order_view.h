@@ -21,8 +21,8 @@ struct OrderLine;
 struct OrderRow;
 struct Register;
 class CataloguePanel;
-class frmArtikelDetails;
-class frmPreisEingabe;
+class ArticleDetailsDialog;
+class PriceDialog;
 class KeyboardPanel;
 class OrderList;
 class PluPanel;
@@ -117,8 +117,8 @@ private:
     std::unique_ptr<OrderKeys> keys;
     PluPanel* pbPlu;
     KeyboardPanel* picBoxKeyboard;
-    frmPreisEingabe* priceKeypad;
-    frmArtikelDetails* details;
+    PriceDialog* priceKeypad;
+    ArticleDetailsDialog* details;
 };
 
 } // namespace morvel

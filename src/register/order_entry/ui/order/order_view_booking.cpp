@@ -2,9 +2,9 @@
 
 #include "register/order_entry/line_booking.h"
 #include "register/order_entry/register.h"
+#include "register/order_entry/ui/order/article_details_dialog.h"
 #include "register/order_entry/ui/order/catalogue_panel.h"
 #include "register/order_entry/ui/order/free_item_form.h"
-#include "register/order_entry/ui/order/frm_artikel_details.h"
 #include "register/order_entry/ui/order/keyboard_panel.h"
 #include "register/order_entry/ui/order/number_dialogs.h"
 #include "register/order_entry/ui/order/order_keys.h"

@@ -5,8 +5,8 @@
 #include "register/order_entry/happy_hour.h"
 #include "register/order_entry/line_edits.h"
 #include "register/order_entry/register.h"
+#include "register/order_entry/ui/order/article_details_dialog.h"
 #include "register/order_entry/ui/order/catalogue_panel.h"
-#include "register/order_entry/ui/order/frm_artikel_details.h"
 #include "register/order_entry/ui/order/keyboard_panel.h"
 #include "register/order_entry/ui/order/number_dialogs.h"
 #include "register/order_entry/ui/order/order_keys.h"
@@ -35,7 +35,7 @@ void OrderView::connectEditingKeys()
     on(keys->cmdTalontext, [this] { picBoxKeyboard->openText(KeyboardPanel::TextUse::Talon); });
     on(keys->cmdArtikelEdit, [this] { editSelectedLine([this](const OrderLine& line) { details->edit(line); }); });
 
-    connect(details, &frmArtikelDetails::finished, this, [this] {
+    connect(details, &ArticleDetailsDialog::finished, this, [this] {
         runAction(this, [this] { populateWare(); });
         disableLineDialogKeys();
     });

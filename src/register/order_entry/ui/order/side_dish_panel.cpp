@@ -100,7 +100,7 @@ void SideDishPanel::showChoices(const QStringList& dishes)
     lvDefaultBeilage->scrollToBottom();
 }
 
-frmBeilage::frmBeilage(const Services& services, QWidget* host)
+SideDishDialog::SideDishDialog(const Services& services, QWidget* host)
     : Overlay("frmBeilage", host), services(services), keys(new KeyGrid("cmdBeilage", 1, 1)),
       lblKeineBeilagen(makeNoSideDishNote())
 {
@@ -111,7 +111,7 @@ frmBeilage::frmBeilage(const Services& services, QWidget* host)
     connect(keys, &KeyGrid::keyClicked, this, [this](int index) { store(keys->key(index)->text()); });
 }
 
-void frmBeilage::ask(const OrderLine& orderLine)
+void SideDishDialog::ask(const OrderLine& orderLine)
 {
     line = orderLine;
     setTitle(line.name);
@@ -119,7 +119,7 @@ void frmBeilage::ask(const OrderLine& orderLine)
     open();
 }
 
-void frmBeilage::store(const QString& dish)
+void SideDishDialog::store(const QString& dish)
 {
     if (!checkMainRegisterLink(this, services.session))
         return;

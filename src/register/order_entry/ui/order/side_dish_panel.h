@@ -38,11 +38,11 @@ private:
 };
 
 /// Gives a line one side dish, in place of any others, with a single tap.
-class frmBeilage : public Overlay {
+class SideDishDialog : public Overlay {
     Q_OBJECT
 
 public:
-    frmBeilage(const Services& services, QWidget* host);
+    SideDishDialog(const Services& services, QWidget* host);
 
     void ask(const OrderLine& orderLine);
 

@@ -1,4 +1,4 @@
-#include "backoffice/ui/void_monitoring_screen.h"
+#include "closing/ui/void_monitoring_screen.h"
 
 #include "core/dates.h"
 #include "core/services.h"

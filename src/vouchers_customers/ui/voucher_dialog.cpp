@@ -1,4 +1,4 @@
-#include "vouchers_customers/ui/frm_gutschein.h"
+#include "vouchers_customers/ui/voucher_dialog.h"
 
 #include "core/money_text.h"
 #include "core/records/order_lines.h"
@@ -7,8 +7,8 @@
 #include "register/order_entry/bill_printing.h"
 #include "register/order_entry/register.h"
 #include "register/order_entry/ui/remainder_notice.h"
+#include "vouchers_customers/ui/customer_dialog.h"
 #include "vouchers_customers/ui/dialog_parts.h"
-#include "vouchers_customers/ui/frm_kunden.h"
 #include "vouchers_customers/ui/voucher_cancel_form.h"
 #include "vouchers_customers/ui/voucher_card.h"
 #include "vouchers_customers/ui/voucher_sale_page.h"
@@ -38,7 +38,7 @@ constexpr const char* cancellationTitle = "Gutschein stornieren...";
 
 } // namespace
 
-frmGutschein::frmGutschein(Register& reg, VoucherCaller caller, QWidget* host, const QString& scannedCode)
+VoucherDialog::VoucherDialog(Register& reg, VoucherCaller caller, QWidget* host, const QString& scannedCode)
     : Overlay("frmGutschein", host), reg(reg), intGSCaller(caller), lookupPage(new QWidget),
       txtGTNr(named<QLineEdit>("txtGTNr", scannedCode)), cmdKeyBoard(new TouchButton("cmdKeyBoard(0)", {}, "keyboard")),
       keyboard(makeKeyboardFor(lookupPage)), FrameDetails(new VoucherCard), actionKeys(new QWidget),
@@ -59,7 +59,7 @@ frmGutschein::frmGutschein(Register& reg, VoucherCaller caller, QWidget* host, c
         if (lookupPage->isVisible())
             runAction(this, [this] { search(); });
     });
-    connect(FrameDescr, &VoucherCancelForm::cancelled, this, &frmGutschein::showLookupPage);
+    connect(FrameDescr, &VoucherCancelForm::cancelled, this, &VoucherDialog::showLookupPage);
     connect(FrameDescr, &VoucherCancelForm::confirmed, this, [this](const QString& reason, const QString& method) {
         runAction(this, [&] { spendVoucher([&] { cancelFound(reason, method); }); });
     });
@@ -70,12 +70,12 @@ frmGutschein::frmGutschein(Register& reg, VoucherCaller caller, QWidget* host, c
     runAction(this, [&reg] { ExpireGutscheine(reg); });
 }
 
-void frmGutschein::resizeEvent(QResizeEvent*)
+void VoucherDialog::resizeEvent(QResizeEvent*)
 {
     fitDialogFont(this);
 }
 
-void frmGutschein::buildLookupPage()
+void VoucherDialog::buildLookupPage()
 {
     auto* cmdGSSuche = new TouchButton("cmdGSSuche", "Gutschein  suchen ", "search", KeyRole::Primary);
     setFontSize(txtGTNr, numberFontSize);
@@ -90,7 +90,7 @@ void frmGutschein::buildLookupPage()
     for (QWidget* part : QWidgetList{keyboard, FrameDetails, pbWarnung, cmdGSStorno, cmdGutscheinEIn})
         part->hide();
 
-    connect(cmdKeyBoard, &TouchButton::clicked, this, &frmGutschein::showKeyboard);
+    connect(cmdKeyBoard, &TouchButton::clicked, this, &VoucherDialog::showKeyboard);
     connect(keyboard, &OnScreenKeyboard::cancelled, this, [this] { showKeyboard(false); });
     onTap(cmdGSSuche, this, [this] { search(); });
     onTap(cmdGutscheinAus, this, [this] { startSale(); });
@@ -100,7 +100,7 @@ void frmGutschein::buildLookupPage()
     });
 }
 
-void frmGutschein::buildWarning()
+void VoucherDialog::buildWarning()
 {
     auto* cmdRestgutschein = new TouchButton("cmdRestgutschein", "erstellen", "voucher", KeyRole::Confirm);
     auto* cmdWeiterKassieren = new TouchButton("cmdWeiterKassieren", "weiter verkaufen", "forward");
@@ -117,7 +117,7 @@ void frmGutschein::buildWarning()
     onTap(cmdVorgangExit, this, [this] { showWarning(false); });
 }
 
-void frmGutschein::showPage(QWidget* page, const QString& title, const QSize& cardSize)
+void VoucherDialog::showPage(QWidget* page, const QString& title, const QSize& cardSize)
 {
     for (QWidget* candidate : QWidgetList{lookupPage, FrameDescr, salePage})
         candidate->setVisible(candidate == page);
@@ -125,14 +125,14 @@ void frmGutschein::showPage(QWidget* page, const QString& title, const QSize& ca
     setCardSize(cardSize);
 }
 
-void frmGutschein::showLookupPage()
+void VoucherDialog::showLookupPage()
 {
     showPage(lookupPage, "Gutscheine", usualSize);
     txtGTNr->setFocus();
 }
 
 /// The keyboard takes the place of the last result, for which there is no room beside it.
-void frmGutschein::showKeyboard(bool on)
+void VoucherDialog::showKeyboard(bool on)
 {
     if (on) {
         for (QWidget* part : QWidgetList{FrameDetails, pbWarnung, cmdGSStorno, cmdGutscheinEIn})
@@ -145,14 +145,14 @@ void frmGutschein::showKeyboard(bool on)
     keyboard->setTarget(txtGTNr);
 }
 
-void frmGutschein::showWarning(bool on)
+void VoucherDialog::showWarning(bool on)
 {
     FrameDetails->setHidden(on);
     actionKeys->setHidden(on);
     pbWarnung->setVisible(on);
 }
 
-void frmGutschein::search()
+void VoucherDialog::search()
 {
     if (txtGTNr->text().isEmpty())
         return markWrong(txtGTNr, "Geben Sie die Nummer des Gutscheins ein.");
@@ -160,10 +160,10 @@ void frmGutschein::search()
     txtGTNr->selectAll(); // the next scan replaces the number
 }
 
-void frmGutschein::showLookup(const QString& numberOrCode)
+void VoucherDialog::showLookup(const QString& numberOrCode)
 {
     const VoucherLookup lookup = FindGutschein(reg.db, numberOrCode);
-    const bool mayCancel = GetUserSetting(reg, Right::VoidAtOnce);
+    const bool mayCancel = hasRight(reg, Right::VoidAtOnce);
     found = lookup.voucher;
     showKeyboard(false);
     FrameDetails->showLookup(lookup, reg.settings);
@@ -177,7 +177,7 @@ void frmGutschein::showLookup(const QString& numberOrCode)
 }
 
 /// Shows the voucher's present state when another register has spent it since the lookup.
-void frmGutschein::spendVoucher(const std::function<void()>& booking)
+void VoucherDialog::spendVoucher(const std::function<void()>& booking)
 {
     try {
         booking();
@@ -188,7 +188,7 @@ void frmGutschein::spendVoucher(const std::function<void()>& booking)
     }
 }
 
-void frmGutschein::redeem(VoucherExcess excess)
+void VoucherDialog::redeem(VoucherExcess excess)
 {
     if (!reg.order.isOpen() || !orderHasLines(reg.db, reg.order.lngBonID))
         return;
@@ -202,13 +202,13 @@ void frmGutschein::redeem(VoucherExcess excess)
     emit redeemed();
 }
 
-void frmGutschein::startSale()
+void VoucherDialog::startSale()
 {
     if (!salePage->start())
         return cancel();
     connect(salePage, &VoucherSalePage::customerRequested, this, [this] {
-        auto* search = new frmKunden(reg, CustomerPurpose::VoucherSale, parentWidget());
-        connect(search, &frmKunden::chosen, salePage, &VoucherSalePage::setCustomer);
+        auto* search = new CustomerDialog(reg, CustomerPurpose::VoucherSale, parentWidget());
+        connect(search, &CustomerDialog::chosen, salePage, &VoucherSalePage::setCustomer);
         connect(this, &Overlay::closed, search, &Overlay::dismiss);
     });
     connect(salePage, &VoucherSalePage::sold, this, [this] {
@@ -219,7 +219,7 @@ void frmGutschein::startSale()
     salePage->focusAmount();
 }
 
-void frmGutschein::startCancellation()
+void VoucherDialog::startCancellation()
 {
     showPage(FrameDescr,
              QString("Gutschein %1 über %2 stornieren").arg(found.number, moneyText(reg.settings, found.value)),
@@ -227,7 +227,7 @@ void frmGutschein::startCancellation()
     FrameDescr->start(reg.db);
 }
 
-void frmGutschein::cancelFound(const QString& reason, const QString& method)
+void VoucherDialog::cancelFound(const QString& reason, const QString& method)
 {
     const CancelledVoucher cancelled = cancelVoucher(reg, found.id, reason, method);
     if (cancelled.refund && cancelled.value != toCents(found.value)) {

@@ -11,11 +11,11 @@ class TablePicker;
 struct Register;
 
 /// Moves marked items of the open order to another table. It stays open until the order has none left.
-class frmOrderSplitt : public OrderDialog {
+class MoveItemsDialog : public OrderDialog {
     Q_OBJECT
 
 public:
-    frmOrderSplitt(Register& reg, QWidget* host);
+    MoveItemsDialog(Register& reg, QWidget* host);
 
     /// Shows the open order, with nothing marked and no table chosen.
     void Load();

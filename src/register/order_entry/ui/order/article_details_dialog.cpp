@@ -1,4 +1,4 @@
-#include "register/order_entry/ui/order/frm_artikel_details.h"
+#include "register/order_entry/ui/order/article_details_dialog.h"
 
 #include "register/order_entry/line_edits.h"
 #include "register/order_entry/register.h"
@@ -17,7 +17,7 @@
 
 namespace morvel {
 
-frmArtikelDetails::frmArtikelDetails(Register& reg, QWidget* host)
+ArticleDetailsDialog::ArticleDetailsDialog(Register& reg, QWidget* host)
     : OrderDialog("frmArtikelDetails", reg.settings, host), reg(reg), lblArtikel(makeHeading("lblArtikel")),
       cmdDetails1(new TouchButton("cmdDetails1", "Zutaten")), cmdDetails2(new TouchButton("cmdDetails2", "Beilagen")),
       FrameZutaten(new IngredientPanel(reg)), FrameBeilage(new SideDishPanel(reg))
@@ -35,25 +35,25 @@ frmArtikelDetails::frmArtikelDetails(Register& reg, QWidget* host)
 
     connect(cmdDetails1, &TouchButton::clicked, this, [this] { showPanel(FrameZutaten); });
     connect(cmdDetails2, &TouchButton::clicked, this, [this] { showPanel(FrameBeilage); });
-    connect(FrameZutaten, &IngredientPanel::saveRequested, this, &frmArtikelDetails::save);
-    connect(FrameBeilage, &SideDishPanel::saveRequested, this, &frmArtikelDetails::save);
-    connect(FrameZutaten, &IngredientPanel::cancelRequested, this, &frmArtikelDetails::finish);
-    connect(FrameBeilage, &SideDishPanel::cancelRequested, this, &frmArtikelDetails::cancelSideDishes);
+    connect(FrameZutaten, &IngredientPanel::saveRequested, this, &ArticleDetailsDialog::save);
+    connect(FrameBeilage, &SideDishPanel::saveRequested, this, &ArticleDetailsDialog::save);
+    connect(FrameZutaten, &IngredientPanel::cancelRequested, this, &ArticleDetailsDialog::finish);
+    connect(FrameBeilage, &SideDishPanel::cancelRequested, this, &ArticleDetailsDialog::cancelSideDishes);
 }
 
-void frmArtikelDetails::edit(const OrderLine& orderLine)
+void ArticleDetailsDialog::edit(const OrderLine& orderLine)
 {
     justBooked = false;
     start(orderLine, FrameZutaten);
 }
 
-void frmArtikelDetails::askSideDishes(const OrderLine& orderLine)
+void ArticleDetailsDialog::askSideDishes(const OrderLine& orderLine)
 {
     justBooked = true;
     start(orderLine, FrameBeilage);
 }
 
-void frmArtikelDetails::start(const OrderLine& orderLine, QWidget* panel)
+void ArticleDetailsDialog::start(const OrderLine& orderLine, QWidget* panel)
 {
     line = orderLine;
     setFontSize(card(), appearanceOf(reg.settings).intKassenBtnFont);
@@ -64,7 +64,7 @@ void frmArtikelDetails::start(const OrderLine& orderLine, QWidget* panel)
     open();
 }
 
-void frmArtikelDetails::showPanel(QWidget* panel)
+void ArticleDetailsDialog::showPanel(QWidget* panel)
 {
     FrameZutaten->setVisible(panel == FrameZutaten);
     FrameBeilage->setVisible(panel == FrameBeilage);
@@ -72,7 +72,7 @@ void frmArtikelDetails::showPanel(QWidget* panel)
     cmdDetails2->setChecked(panel == FrameBeilage);
 }
 
-void frmArtikelDetails::save()
+void ArticleDetailsDialog::save()
 {
     if (!checkMainRegisterLink(this, reg.session))
         return;
@@ -87,14 +87,14 @@ void frmArtikelDetails::save()
         finish();
 }
 
-void frmArtikelDetails::cancelSideDishes()
+void ArticleDetailsDialog::cancelSideDishes()
 {
     if (justBooked)
         runAction(this, [this] { removeJustBookedLine(reg, line); });
     finish();
 }
 
-void frmArtikelDetails::finish()
+void ArticleDetailsDialog::finish()
 {
     dismiss();
     emit finished();

@@ -16,11 +16,11 @@ class GuestPanel;
 struct PaidBill;
 
 /// The checkout: pays the open order at once or bill by bill. It is made once, with the order screen as its host.
-class frmOrderSplitt2 : public OrderDialog {
+class CheckoutDialog : public OrderDialog {
     Q_OBJECT
 
 public:
-    frmOrderSplitt2(Register& reg, QWidget* host);
+    CheckoutDialog(Register& reg, QWidget* host);
 
     /// Shows it afresh for the open order; also after a voucher was redeemed from here.
     void Load();

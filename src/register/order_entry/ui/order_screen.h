@@ -28,11 +28,11 @@ enum class SplitMode { WholeBill = 1, Split = 2 };
 
 /// The order screen: a frame with the main menu around one of three views. Higher folders add their panels to
 /// `functionPanel()`, make this screen the host of their overlays, and answer its signals and those of `orderView()`.
-class frmMain : public QWidget {
+class OrderScreen : public QWidget {
     Q_OBJECT
 
 public:
-    explicit frmMain(Register& reg, QWidget* parent = nullptr);
+    explicit OrderScreen(Register& reg, QWidget* parent = nullptr);
 
     /// Reads operator, settings and tables anew and shows the start view: after each login and after the office.
     void Load();
@@ -107,7 +107,7 @@ private:
     bool restartAtLimit();
     void logOff();
     /// Leaves the order screen for the back office or the register office.
-    void openOffice(void (frmMain::*request)());
+    void openOffice(void (OrderScreen::*request)());
 
     Register& reg;
     FrameGeometry geometryNow;

@@ -3,9 +3,9 @@
 namespace morvel {
 
 class Application;
-class frmMain;
+class OrderScreen;
 
 /// Makes the order screen in the application's window, with the panels and dialogs of the folders above it.
-frmMain* makeOrderScreen(Application& app);
+OrderScreen* makeOrderScreen(Application& app);
 
 } // namespace morvel

@@ -1,4 +1,4 @@
-#include "vouchers_customers/ui/frm_kunden.h"
+#include "vouchers_customers/ui/customer_dialog.h"
 
 #include "core/records/staff.h"
 #include "register/order_entry/register.h"
@@ -37,7 +37,7 @@ QWidget* makeDigitKeys(QLineEdit* target, TouchButton* cmdZStern)
 
 } // namespace
 
-frmKunden::frmKunden(Register& reg, CustomerPurpose purpose, QWidget* host)
+CustomerDialog::CustomerDialog(Register& reg, CustomerPurpose purpose, QWidget* host)
     : OrderDialog("frmKunden", reg.settings, host), reg(reg), intKundenMode(purpose),
       pbKundenDetails(named<QWidget>("pbKundenDetails")), txtKundenKarte(named<QLineEdit>("txtKundenKarte")),
       cmdKeyBoard(new TouchButton("cmdKeyBoard", {}, "keyboard")), keyboard(makeKeyboardFor(pbKundenDetails)),
@@ -60,12 +60,12 @@ frmKunden::frmKunden(Register& reg, CustomerPurpose purpose, QWidget* host)
     showNewCustomerPanel(false);
 }
 
-void frmKunden::resizeEvent(QResizeEvent*)
+void CustomerDialog::resizeEvent(QResizeEvent*)
 {
     fitDialogFont(this);
 }
 
-void frmKunden::buildSearchPanel()
+void CustomerDialog::buildSearchPanel()
 {
     QVBoxLayout* column = pageColumn(pbKundenDetails);
     column->addLayout(makeSearchRow());
@@ -74,17 +74,17 @@ void frmKunden::buildSearchPanel()
     column->addLayout(makeActionKeys());
 }
 
-QLayout* frmKunden::makeSearchRow()
+QLayout* CustomerDialog::makeSearchRow()
 {
     setFontSize(txtKundenKarte, searchFontSize);
     cmdKeyBoard->setCheckable(true);
-    connect(txtKundenKarte, &QLineEdit::textChanged, this, &frmKunden::search);
-    connect(cmdKeyBoard, &TouchButton::clicked, this, &frmKunden::showKeyboard);
+    connect(txtKundenKarte, &QLineEdit::textChanged, this, &CustomerDialog::search);
+    connect(cmdKeyBoard, &TouchButton::clicked, this, &CustomerDialog::showKeyboard);
     connect(keyboard, &OnScreenKeyboard::cancelled, this, [this] { showKeyboard(false); });
     return boxRow({makeLabel("Label1", "Kunden-Nr. / Karte / Name:"), txtKundenKarte, cmdKeyBoard});
 }
 
-QLayout* frmKunden::makeResults()
+QLayout* CustomerDialog::makeResults()
 {
     auto* cmdZStern = new TouchButton("cmdZStern", "alle anzeigen", "users");
     digitKeys = makeDigitKeys(txtKundenKarte, cmdZStern);
@@ -108,18 +108,18 @@ QLayout* frmKunden::makeResults()
     return row;
 }
 
-QLayout* frmKunden::makeActionKeys()
+QLayout* CustomerDialog::makeActionKeys()
 {
     auto* cmdNeuKunde = new TouchButton("cmdNeuKunde", "neuer Kunde", "plus", KeyRole::Plain, pbKundenDetails);
     auto* cmdBarOK = new TouchButton("cmdBarOK", "übernehmen", "check", KeyRole::Confirm);
     cmdNeuKunde->hide();
-    runAction(parentWidget(), [&] { cmdNeuKunde->setVisible(GetUserSetting(reg, Right::Customers)); });
+    runAction(parentWidget(), [&] { cmdNeuKunde->setVisible(hasRight(reg, Right::Customers)); });
     connect(cmdNeuKunde, &TouchButton::clicked, this, [this] { showNewCustomerPanel(true); });
     onTap(cmdBarOK, this, [this] { takeOver(); });
     return actionRow({cmdNeuKunde, cmdBarOK});
 }
 
-void frmKunden::connectNewCustomerPanel()
+void CustomerDialog::connectNewCustomerPanel()
 {
     connect(pbNeueKunde, &NewCustomerPanel::cancelled, this, [this] { showNewCustomerPanel(false); });
     connect(pbNeueKunde, &NewCustomerPanel::created, this, [this](const Customer& customer) {
@@ -130,7 +130,7 @@ void frmKunden::connectNewCustomerPanel()
     });
 }
 
-void frmKunden::showKeyboard(bool on)
+void CustomerDialog::showKeyboard(bool on)
 {
     cmdKeyBoard->setChecked(on);
     digitKeys->setVisible(!on);
@@ -138,7 +138,7 @@ void frmKunden::showKeyboard(bool on)
     keyboard->setTarget(txtKundenKarte);
 }
 
-void frmKunden::showNewCustomerPanel(bool on)
+void CustomerDialog::showNewCustomerPanel(bool on)
 {
     setTitle(on ? "Neuer Kunde" : "Kunden");
     pbKundenDetails->setVisible(!on);
@@ -149,7 +149,7 @@ void frmKunden::showNewCustomerPanel(bool on)
         txtKundenKarte->setFocus();
 }
 
-void frmKunden::search(const QString& text)
+void CustomerDialog::search(const QString& text)
 {
     clearResult();
     runAction(this, [&] {
@@ -162,7 +162,7 @@ void frmKunden::search(const QString& text)
     });
 }
 
-void frmKunden::clearResult()
+void CustomerDialog::clearResult()
 {
     choice.reset();
     lvKundenDetails->setRows({});
@@ -170,14 +170,14 @@ void frmKunden::clearResult()
         part->hide();
 }
 
-void frmKunden::ShowKunde(const Customer& customer)
+void CustomerDialog::ShowKunde(const Customer& customer)
 {
     choice.reset(); // should the details fail to load, they belong to nobody
     FrameKDetails->showCustomer(reg, customer);
     choice = customer;
 }
 
-void frmKunden::takeOver()
+void CustomerDialog::takeOver()
 {
     if (!choice)
         return cancel();

@@ -1,4 +1,4 @@
-#include "register/checkout/ui/frm_order_splitt2.h"
+#include "register/checkout/ui/checkout_dialog.h"
 
 #include "core/setting_keys.h"
 #include "printing/documents/layout.h"
@@ -46,7 +46,7 @@ void showChoice(TouchButton* key, bool chosen)
 
 } // namespace
 
-frmOrderSplitt2::frmOrderSplitt2(Register& reg, QWidget* host)
+CheckoutDialog::CheckoutDialog(Register& reg, QWidget* host)
     : OrderDialog("frmOrderSplitt2", reg.settings, host), reg(reg), checkout(reg), ui(checkout.grid(), body()),
       pbGast(new GuestPanel(this)), pbAdresse(new AddressPanel(this))
 {
@@ -57,7 +57,7 @@ frmOrderSplitt2::frmOrderSplitt2(Register& reg, QWidget* host)
     connectKeys();
 }
 
-void frmOrderSplitt2::Load()
+void CheckoutDialog::Load()
 {
     pbGast->dismiss();
     pbAdresse->dismiss();
@@ -77,7 +77,7 @@ void frmOrderSplitt2::Load()
     fitFonts();
 }
 
-void frmOrderSplitt2::customerLinked(const QString& deliveryAddress)
+void CheckoutDialog::customerLinked(const QString& deliveryAddress)
 {
     if (!deliveryAddress.isEmpty()) {
         pbAdresse->setAddress(deliveryAddress);
@@ -89,25 +89,25 @@ void frmOrderSplitt2::customerLinked(const QString& deliveryAddress)
     });
 }
 
-void frmOrderSplitt2::cancel()
+void CheckoutDialog::cancel()
 {
     finish(ScreenCommand::StartMenu);
 }
 
-void frmOrderSplitt2::resizeEvent(QResizeEvent*)
+void CheckoutDialog::resizeEvent(QResizeEvent*)
 {
     fitFonts();
 }
 
-void frmOrderSplitt2::fitFonts()
+void CheckoutDialog::fitFonts()
 {
     ui.setFonts(appearanceOf(reg.settings), layoutScale(cardArea().width()));
 }
 
-void frmOrderSplitt2::connectGrid()
+void CheckoutDialog::connectGrid()
 {
     connect(ui.grid, &MarkGrid::markToggled, this, [this] { take([this] { checkout.showTotal(); }); });
-    connect(ui.grid, &MarkGrid::cellTapped, this, &frmOrderSplitt2::tapCell);
+    connect(ui.grid, &MarkGrid::cellTapped, this, &CheckoutDialog::tapCell);
     connect(ui.grid, &MarkGrid::sorted, this, [this] { aimAt(KeypadTarget::Grid); });
     onClick(ui.cmdAllSelect, [this] { checkout.toggleAll(); });
     onClick(ui.cmdSitzNr, [this] {
@@ -116,7 +116,7 @@ void frmOrderSplitt2::connectGrid()
     });
 }
 
-void frmOrderSplitt2::connectAmounts()
+void CheckoutDialog::connectAmounts()
 {
     connect(ui.keypad, &Keypad::typed, this, [this](const QString& key) { take([&] { checkout.pressKey(key[0]); }); });
     connect(ui.keypad, &Keypad::cleared, this, [this] { take([this] { checkout.pressClear(); }); });
@@ -130,14 +130,14 @@ void frmOrderSplitt2::connectAmounts()
             [this](int index) { take([&] { checkout.chooseMethod(index); }); });
 }
 
-void frmOrderSplitt2::connectKeys()
+void CheckoutDialog::connectKeys()
 {
     const auto on = [this](TouchButton* key, auto action) { connect(key, &TouchButton::clicked, this, action); };
     onClick(ui.chbImHaus, [this] { checkout.setEatIn(true); });
     onClick(ui.chbAusserHaus, [this] { checkout.setEatIn(false); });
-    on(ui.cmdExit, &frmOrderSplitt2::cancel);
-    on(ui.cmdExit3, &frmOrderSplitt2::cancel);
-    on(ui.cmdGutschein, &frmOrderSplitt2::voucherRequested);
+    on(ui.cmdExit, &CheckoutDialog::cancel);
+    on(ui.cmdExit3, &CheckoutDialog::cancel);
+    on(ui.cmdGutschein, &CheckoutDialog::voucherRequested);
     on(ui.cmdKunden, [this] {
         if (checkMainRegisterLink(this, reg.session))
             emit customerRequested();
@@ -151,19 +151,19 @@ void frmOrderSplitt2::connectKeys()
     connect(pbGast, &GuestPanel::counted, this, [this](int guests) { runAction(this, [&] { pay(guests); }); });
 }
 
-void frmOrderSplitt2::onClick(TouchButton* key, const std::function<void()>& input)
+void CheckoutDialog::onClick(TouchButton* key, const std::function<void()>& input)
 {
     connect(key, &TouchButton::clicked, this, [this, input] { take(input); });
 }
 
 /// Hands one input to the checkout and shows what follows from it.
-void frmOrderSplitt2::take(const std::function<void()>& input)
+void CheckoutDialog::take(const std::function<void()>& input)
 {
     runAction(this, input);
     showState();
 }
 
-void frmOrderSplitt2::tapCell(int row, MarkColumn column)
+void CheckoutDialog::tapCell(int row, MarkColumn column)
 {
     take([&] {
         switch (column) {
@@ -175,13 +175,13 @@ void frmOrderSplitt2::tapCell(int row, MarkColumn column)
     });
 }
 
-void frmOrderSplitt2::aimAt(KeypadTarget target)
+void CheckoutDialog::aimAt(KeypadTarget target)
 {
     take([&] { checkout.aimKeypadAt(target); });
     keypadWidget()->setFocus();
 }
 
-QWidget* frmOrderSplitt2::keypadWidget() const
+QWidget* CheckoutDialog::keypadWidget() const
 {
     switch (checkout.keypadTarget()) {
     case KeypadTarget::Cash: return ui.txtBar;
@@ -191,20 +191,20 @@ QWidget* frmOrderSplitt2::keypadWidget() const
     return ui.grid;
 }
 
-void frmOrderSplitt2::reload(const std::function<void()>& read)
+void CheckoutDialog::reload(const std::function<void()>& read)
 {
     take(read);
     ui.grid->showNewRows();
 }
 
-void frmOrderSplitt2::showDue(Cents total)
+void CheckoutDialog::showDue(Cents total)
 {
     const std::optional<Cents> change = checkout.changeOn(total);
     ui.lblTotal->setText(formatCents(total));
     ui.lblRest->setText(change ? formatCents(*change) : QString());
 }
 
-void frmOrderSplitt2::showState()
+void CheckoutDialog::showState()
 {
     showDue(checkout.GetMarkedTotal());
     const std::vector<PaymentMethod>& methods = checkout.paymentMethods();
@@ -221,7 +221,7 @@ void frmOrderSplitt2::showState()
     setFocusProxy(keypadWidget()); // after a tap on any key, a keyboard still types where the keypad does
 }
 
-void frmOrderSplitt2::pressPayKey(ReceiptLayout layout)
+void CheckoutDialog::pressPayKey(ReceiptLayout layout)
 {
     if (!checkMainRegisterLink(this, reg.session))
         return;
@@ -232,7 +232,7 @@ void frmOrderSplitt2::pressPayKey(ReceiptLayout layout)
         runAction(this, [this] { pay(1); });
 }
 
-void frmOrderSplitt2::pay(int guests)
+void CheckoutDialog::pay(int guests)
 {
     if (!checkout.hasSomethingToPay())
         return;
@@ -266,7 +266,7 @@ void frmOrderSplitt2::pay(int guests)
     QCoreApplication::processEvents();
 }
 
-bool frmOrderSplitt2::terminalHasPaid()
+bool CheckoutDialog::terminalHasPaid()
 {
     const QString prompt = "Führen Sie zuerst die Transaktion am Zahlungsterminal aus.\n"
                            "Warten Sie bis die Zahlung erfolgreich abgeschlossen ist.\n"
@@ -275,7 +275,7 @@ bool frmOrderSplitt2::terminalHasPaid()
     return MsgCstm(this, prompt, "Zahlung...", MessageIcon::Question, 2, {"weiter...", "abbrechen"}) == 1;
 }
 
-void frmOrderSplitt2::confirmPayment(const PaidBill& paid, const PaymentMethod& method)
+void CheckoutDialog::confirmPayment(const PaidBill& paid, const PaymentMethod& method)
 {
     if (paid.remainderVoucher)
         announceRemainder(this, reg, *paid.remainderVoucher);
@@ -283,13 +283,13 @@ void frmOrderSplitt2::confirmPayment(const PaidBill& paid, const PaymentMethod& 
         inform(this, "Vorgang abgeschlossen!", "Vorgang...", MessageIcon::Question);
 }
 
-void frmOrderSplitt2::pressTalonKey(PrinterGroup group)
+void CheckoutDialog::pressTalonKey(PrinterGroup group)
 {
     if (checkMainRegisterLink(this, reg.session))
         runAction(this, [&] { warnIfRefused(this, printTalons(reg, {.group = group, .replacesSlip = true})); });
 }
 
-void frmOrderSplitt2::finish(ScreenCommand command)
+void CheckoutDialog::finish(ScreenCommand command)
 {
     dismiss();
     emit finished(command);

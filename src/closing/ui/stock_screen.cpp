@@ -1,4 +1,4 @@
-#include "backoffice/ui/stock_screen.h"
+#include "closing/ui/stock_screen.h"
 
 #include "core/amounts.h"
 #include "core/dates.h"

@@ -1,4 +1,4 @@
-#include "register/order_handling/ui/frm_order_splitt.h"
+#include "register/order_handling/ui/move_items_dialog.h"
 
 #include "core/records/staff.h"
 #include "register/order_entry/register.h"
@@ -28,7 +28,7 @@ constexpr QColor noTargetColour = colourFromNumber(128);
 
 } // namespace
 
-frmOrderSplitt::frmOrderSplitt(Register& reg, QWidget* host)
+MoveItemsDialog::MoveItemsDialog(Register& reg, QWidget* host)
     : OrderDialog("frmOrderSplitt", reg.settings, host), reg(reg), grid(new MarkGrid(rows, MarkGrid::Purpose::Move)),
       target(new TablePicker(reg, "ComboEbeneSplitt", "ComboTischSplitt")),
       lblTischSplitten(makeLabel("lblTischSplitten")),
@@ -38,9 +38,9 @@ frmOrderSplitt::frmOrderSplitt(Register& reg, QWidget* host)
       cmdExit3(new TouchButton("cmdExit3", {}, "close", KeyRole::Quiet))
 {
     arrange();
-    connect(cmdExit, &TouchButton::clicked, this, &frmOrderSplitt::cancel);
-    connect(cmdExit3, &TouchButton::clicked, this, &frmOrderSplitt::cancel);
-    connect(cmdTischSplitt, &TouchButton::clicked, this, &frmOrderSplitt::moveMarked);
+    connect(cmdExit, &TouchButton::clicked, this, &MoveItemsDialog::cancel);
+    connect(cmdExit3, &TouchButton::clicked, this, &MoveItemsDialog::cancel);
+    connect(cmdTischSplitt, &TouchButton::clicked, this, &MoveItemsDialog::moveMarked);
     // However the dialog is left, the approval that opened it covers no later one.
     connect(this, &Overlay::closed, this, [&reg] { dropApproval(reg, Right::MoveItems); });
     connect(cmdAllSelect, &TouchButton::clicked, this, [this] {
@@ -49,7 +49,7 @@ frmOrderSplitt::frmOrderSplitt(Register& reg, QWidget* host)
     });
 }
 
-void frmOrderSplitt::arrange()
+void MoveItemsDialog::arrange()
 {
     grid->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto* items = new QVBoxLayout;
@@ -72,7 +72,7 @@ void frmOrderSplitt::arrange()
     body()->addLayout(columns);
 }
 
-void frmOrderSplitt::applyFonts()
+void MoveItemsDialog::applyFonts()
 {
     const Appearance look = appearanceOf(reg.settings);
     grid->load(reg.settings);
@@ -83,7 +83,7 @@ void frmOrderSplitt::applyFonts()
     setFontSize(target, look.intKassenTextFont + largerForCombos);
 }
 
-void frmOrderSplitt::Load()
+void MoveItemsDialog::Load()
 {
     TranslateForm(this, reg.texts);
     applyFonts();
@@ -97,18 +97,18 @@ void frmOrderSplitt::Load()
     });
 }
 
-void frmOrderSplitt::cancel()
+void MoveItemsDialog::cancel()
 {
     finish(ScreenCommand::StartMenu);
 }
 
-void frmOrderSplitt::showOrder()
+void MoveItemsDialog::showOrder()
 {
     const auto show = qScopeGuard([this] { grid->showNewRows(); });
     LoadUmbuchenGrid(reg, rows);
 }
 
-void frmOrderSplitt::moveMarked()
+void MoveItemsDialog::moveMarked()
 {
     if (!checkMainRegisterLink(this, reg.session))
         return;
@@ -124,7 +124,7 @@ void frmOrderSplitt::moveMarked()
         finish(ScreenCommand::Tisch);
 }
 
-void frmOrderSplitt::finish(ScreenCommand command)
+void MoveItemsDialog::finish(ScreenCommand command)
 {
     dismiss();
     emit finished(command);

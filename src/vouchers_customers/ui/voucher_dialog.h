@@ -21,12 +21,12 @@ enum class VoucherCaller { OrderScreen = 0, Checkout = 1 };
 
 /// The register's voucher dialog: finds a voucher and redeems or cancels it, or sells a new one. One is made for each
 /// use; it deletes itself when it closes.
-class frmGutschein : public Overlay {
+class VoucherDialog : public Overlay {
     Q_OBJECT
 
 public:
     /// Opens at once above whatever the order screen `host` shows, with a scanned code ready to be looked up.
-    frmGutschein(Register& reg, VoucherCaller caller, QWidget* host, const QString& scannedCode = {});
+    VoucherDialog(Register& reg, VoucherCaller caller, QWidget* host, const QString& scannedCode = {});
 
 signals:
     /// The dialog has closed, and the open order has a voucher line more.

@@ -1,4 +1,4 @@
-#include "register/order_handling/ui/frm_open_order.h"
+#include "register/order_handling/ui/open_orders_at_exit_dialog.h"
 
 #include "core/records/staff.h"
 #include "register/order_entry/register.h"
@@ -9,17 +9,17 @@
 
 namespace morvel {
 
-frmOpenOrder::frmOpenOrder(Register& reg, QWidget* host)
+OpenOrdersAtExitDialog::OpenOrdersAtExitDialog(Register& reg, QWidget* host)
     : OpenOrdersDialog("frmOpenOrder", reg, OrderScope::ThisRegister, host), session(reg.session)
 {
     auto* cmdExit = new TouchButton("cmdExit", "zurück zur Kasse", "back");
     auto* cmdNext = new TouchButton("cmdNext", "Programm beenden", "power", KeyRole::Danger);
     body()->addLayout(actionRow({cmdExit, cmdNext}));
     connect(cmdExit, &TouchButton::clicked, this, &Overlay::cancel);
-    connect(cmdNext, &TouchButton::clicked, this, &frmOpenOrder::exitRequested);
+    connect(cmdNext, &TouchButton::clicked, this, &OpenOrdersAtExitDialog::exitRequested);
 }
 
-void frmOpenOrder::warnOfOpenOrders()
+void OpenOrdersAtExitDialog::warnOfOpenOrders()
 {
     Load(currentPersonalId(session) == administratorId);
 }

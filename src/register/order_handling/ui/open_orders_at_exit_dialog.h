@@ -7,11 +7,11 @@ namespace morvel {
 struct Session;
 
 /// This register's open orders, shown when the program is about to end. `cancelled` leads back to the register.
-class frmOpenOrder : public OpenOrdersDialog {
+class OpenOrdersAtExitDialog : public OpenOrdersDialog {
     Q_OBJECT
 
 public:
-    frmOpenOrder(Register& reg, QWidget* host);
+    OpenOrdersAtExitDialog(Register& reg, QWidget* host);
 
     /// Opens it. Only the administrator may settle.
     void warnOfOpenOrders();

@@ -1,6 +1,6 @@
-// The frame's construction and geometry. Its views are switched in frm_main_views.cpp.
+// The frame's construction and geometry. Its views are switched in order_screen_views.cpp.
 
-#include "register/order_entry/ui/frm_main.h"
+#include "register/order_entry/ui/order_screen.h"
 
 #include "core/records/staff.h"
 #include "core/setting_keys.h"
@@ -24,7 +24,7 @@
 
 namespace morvel {
 
-frmMain::frmMain(Register& reg, QWidget* parent)
+OrderScreen::OrderScreen(Register& reg, QWidget* parent)
     : QWidget(parent), reg(reg), pbMain(named<QWidget>("pbMain", this)), menu(new MainMenu(pbMain)),
       title(new TitleStrip(pbMain)), tableMap(new TableMapView(reg, pbMain)), frameM2(new OrderView(reg, pbMain)),
       frameM4(new FunctionPanel(pbMain))
@@ -40,26 +40,26 @@ frmMain::frmMain(Register& reg, QWidget* parent)
     addOwnPanels();
 }
 
-void frmMain::connectMenu()
+void OrderScreen::connectMenu()
 {
     onTap(menu->btnPic1, this, [this] { showTableView(); });
     onTap(menu->btnPic2, this, [this] { showCategories(PrinterGroup::Kitchen); });
     onTap(menu->btnPic3, this, [this] { showCategories(PrinterGroup::Counter); });
     onTap(menu->btnPic5, this, [this] { showFunctionPanel(); });
     onTap(menu->btnPic6, this, [this] { openCheckout(SplitMode::WholeBill); });
-    onTap(menu->btnOffice, this, [this] { openOffice(&frmMain::officeRequested); });
-    onTap(menu->btnKassenOffice, this, [this] { openOffice(&frmMain::registerOfficeRequested); });
+    onTap(menu->btnOffice, this, [this] { openOffice(&OrderScreen::officeRequested); });
+    onTap(menu->btnKassenOffice, this, [this] { openOffice(&OrderScreen::registerOfficeRequested); });
     onTap(menu->btnLogoff, this, [this] { btnLogoff_Click(); });
     onTap(menu->btnPicExit, this, [this] { btnPicExit_Click(); });
     onTap(title->btnParkingTheke, this, [this] { showParkedOrders(OrderKind::Counter); });
     onTap(title->btnParkingAHaus, this, [this] { showParkedOrders(OrderKind::TakeAway); });
 }
 
-void frmMain::connectViews()
+void OrderScreen::connectViews()
 {
-    connect(tableMap, &TableMapView::captionChanged, this, &frmMain::showCaption);
-    connect(tableMap, &TableMapView::orderOpened, this, &frmMain::showOpenedOrder);
-    connect(tableMap, &TableMapView::foreignTableRequested, this, &frmMain::foreignTableRequested);
+    connect(tableMap, &TableMapView::captionChanged, this, &OrderScreen::showCaption);
+    connect(tableMap, &TableMapView::orderOpened, this, &OrderScreen::showOpenedOrder);
+    connect(tableMap, &TableMapView::foreignTableRequested, this, &OrderScreen::foreignTableRequested);
     connect(tableMap, &TableMapView::parkedOrderReopened, this,
             [this] { frameM4->key(FunctionKey::Reserve)->setEnabled(false); });
     connect(tableMap, &TableMapView::tableViewRequested, this, [this] { runCommand(ScreenCommand::Reset); });
@@ -72,15 +72,15 @@ void frmMain::connectViews()
             emit moveDialogRequested();
         });
     });
-    connect(frameM2, &OrderView::rightNeeded, this, &frmMain::withRight);
-    connect(frameM2, &OrderView::customerRequested, this, &frmMain::customerForOrderRequested);
+    connect(frameM2, &OrderView::rightNeeded, this, &OrderScreen::withRight);
+    connect(frameM2, &OrderView::customerRequested, this, &OrderScreen::customerForOrderRequested);
     connect(frameM2, &OrderView::voucherRequested, this, [this] { emit voucherDialogRequested({}); });
 }
 
-void frmMain::connectKeyInput()
+void OrderScreen::connectKeyInput()
 {
     const auto* keys = new KeyInput(reg, pbMain);
-    connect(keys, &KeyInput::lockKeyTyped, this, &frmMain::btnLogoff_Click);
+    connect(keys, &KeyInput::lockKeyTyped, this, &OrderScreen::btnLogoff_Click);
     connect(keys, &KeyInput::voucherScanned, this, [this](const QString& code) {
         if (reg.order.isOpen())
             emit voucherDialogRequested(code);
@@ -92,12 +92,12 @@ void frmMain::connectKeyInput()
     });
 }
 
-void frmMain::addOwnPanels()
+void OrderScreen::addOwnPanels()
 {
     auto* reservations = new ReservationPanel(reg, this);
     frameM4->addPanel(reservations);
-    connect(this, &frmMain::loaded, reservations, &ReservationPanel::reset);
-    connect(reservations, &ReservationPanel::customerRequested, this, &frmMain::customerForReservationRequested);
+    connect(this, &OrderScreen::loaded, reservations, &ReservationPanel::reset);
+    connect(reservations, &ReservationPanel::customerRequested, this, &OrderScreen::customerForReservationRequested);
     onTap(frameM4->key(FunctionKey::Reserve), this, [this, reservations] {
         reservations->rebuild();
         frameM4->markKey(FunctionKey::Reserve);
@@ -122,17 +122,17 @@ void frmMain::addOwnPanels()
     onTap(frameM4->key(FunctionKey::Voucher), this, [this] { emit voucherDialogRequested({}); });
 }
 
-void frmMain::withRight(Right right, const std::function<void()>& action)
+void OrderScreen::withRight(Right right, const std::function<void()>& action)
 {
     runAction(this, [&] {
-        if (GetUserSetting(reg, right) || hasApproval(reg, right))
+        if (hasRight(reg, right) || hasApproval(reg, right))
             action();
         else
             emit rightsPromptRequested(right, action);
     });
 }
 
-void frmMain::LayoutOrderScreen()
+void OrderScreen::LayoutOrderScreen()
 {
     geometryNow = frameGeometryFor(size(), reg.settings.number(setting::screenresolution));
     const QSize frameSize = geometryNow.pbMain.size();
@@ -151,12 +151,12 @@ void frmMain::LayoutOrderScreen()
     update();
 }
 
-void frmMain::resizeEvent(QResizeEvent*)
+void OrderScreen::resizeEvent(QResizeEvent*)
 {
     LayoutOrderScreen();
 }
 
-void frmMain::paintEvent(QPaintEvent* event)
+void OrderScreen::paintEvent(QPaintEvent* event)
 {
     // Painted, not set as a palette, which the views and dialogs on the frame would inherit.
     QPainter painter(this);

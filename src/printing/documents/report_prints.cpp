@@ -1,4 +1,4 @@
-#include "closing/report_prints.h"
+#include "printing/documents/report_prints.h"
 
 #include "printing/documents/report_lists.h"
 

@@ -18,12 +18,12 @@ enum class CustomerPurpose { Order = 1, Reservation = 3, VoucherSale = 4 };
 
 /// The register's customer dialog: finds or creates a customer and hands the choice to its opener. One is made for
 /// each use; it deletes itself when it closes.
-class frmKunden : public OrderDialog {
+class CustomerDialog : public OrderDialog {
     Q_OBJECT
 
 public:
     /// Opens at once above whatever the order screen `host` shows.
-    frmKunden(Register& reg, CustomerPurpose purpose, QWidget* host);
+    CustomerDialog(Register& reg, CustomerPurpose purpose, QWidget* host);
 
 signals:
     /// The dialog has closed with this customer; for an order, customer and discount are attached by now.

@@ -12,11 +12,11 @@ class OrderTable;
 struct Services;
 
 /// Shows the order of a table that somebody else holds. An operator who serves all tables can take it over.
-class frmOrderDetails : public Overlay {
+class HeldOrderDialog : public Overlay {
     Q_OBJECT
 
 public:
-    frmOrderDetails(const Services& services, QWidget* host);
+    HeldOrderDialog(const Services& services, QWidget* host);
 
     /// Reads the table's order and opens the dialog.
     void Load(Id table);

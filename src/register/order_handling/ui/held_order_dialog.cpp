@@ -1,4 +1,4 @@
-#include "register/order_handling/ui/frm_order_details.h"
+#include "register/order_handling/ui/held_order_dialog.h"
 
 #include "core/failure.h"
 #include "core/records/open_tables.h"
@@ -26,7 +26,7 @@ constexpr double listScale = 1.4;
 
 } // namespace
 
-frmOrderDetails::frmOrderDetails(const Services& services, QWidget* host)
+HeldOrderDialog::HeldOrderDialog(const Services& services, QWidget* host)
     : Overlay("frmOrderDetails", host), services(services), LvWare(new OrderTable(services.texts)),
       cmdAllSelect(new TouchButton("cmdAllSelect", "Bestellung übergeben", "user", KeyRole::Primary))
 {
@@ -40,7 +40,7 @@ frmOrderDetails::frmOrderDetails(const Services& services, QWidget* host)
     connect(cmdExit, &TouchButton::clicked, this, &Overlay::cancel);
 }
 
-void frmOrderDetails::Load(Id table)
+void HeldOrderDialog::Load(Id table)
 {
     const Settings& settings = services.settings;
     const Appearance look = appearanceOf(settings);
@@ -51,13 +51,13 @@ void frmOrderDetails::Load(Id table)
     LvWare->showPlacement(settings.isOn(setting::SitzVisible), settings.isOn(setting::GangVisible));
     LvWare->setScale(listScale);
     runAction(parentWidget(), [this] {
-        cmdAllSelect->setVisible(GetUserSetting(services, Right::ServeAllTables));
+        cmdAllSelect->setVisible(hasRight(services, Right::ServeAllTables));
         populateWare();
         open();
     });
 }
 
-void frmOrderDetails::populateWare()
+void HeldOrderDialog::populateWare()
 {
     // An order of its own, so that looking leaves no trace in the register's open order.
     OpenOrder viewed{.lngBonID = viewedTable};
@@ -65,7 +65,7 @@ void frmOrderDetails::populateWare()
     LvWare->change([&](OrderListing& listing) { listing = OrderListing::read(services, viewed); });
 }
 
-void frmOrderDetails::takeOver()
+void HeldOrderDialog::takeOver()
 {
     if (!IsTerminalOnline(services, viewedTable))
         return refuseTable(this);

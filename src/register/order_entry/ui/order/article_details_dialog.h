@@ -13,11 +13,11 @@ class SideDishPanel;
 class TouchButton;
 
 /// The dialog for one order line's ingredients and side dishes. Nothing is stored before "übernehmen".
-class frmArtikelDetails : public OrderDialog {
+class ArticleDetailsDialog : public OrderDialog {
     Q_OBJECT
 
 public:
-    frmArtikelDetails(Register& reg, QWidget* host);
+    ArticleDetailsDialog(Register& reg, QWidget* host);
 
     /// Opens it on the ingredients.
     void edit(const OrderLine& orderLine);

@@ -1,6 +1,6 @@
 // The ways into the order screen, between its views, and out of it.
 
-#include "register/order_entry/ui/frm_main.h"
+#include "register/order_entry/ui/order_screen.h"
 
 #include "core/records/open_tables.h"
 #include "core/records/staff.h"
@@ -34,7 +34,7 @@ std::optional<OrderKind> startOrder(const Settings& settings)
 
 } // namespace
 
-void frmMain::Load()
+void OrderScreen::Load()
 {
     const bool firstLoad = !std::exchange(blnRefreshOnActivate, false);
     runAction(this, [this] { loadForOperator(); });
@@ -55,7 +55,7 @@ void frmMain::Load()
         emit startMoneyRequested();
 }
 
-void frmMain::loadForOperator()
+void OrderScreen::loadForOperator()
 {
     const Settings& settings = reg.settings;
     look = appearanceOf(settings);
@@ -74,7 +74,7 @@ void frmMain::loadForOperator()
     menu->showOfficeKeys(mayOpenOffice(reg));
 }
 
-void frmMain::runCommand(ScreenCommand command)
+void OrderScreen::runCommand(ScreenCommand command)
 {
     runAction(this, [&] {
         switch (command) {
@@ -89,7 +89,7 @@ void frmMain::runCommand(ScreenCommand command)
     });
 }
 
-void frmMain::showView(QWidget* view, TouchButton* menuKey)
+void OrderScreen::showView(QWidget* view, TouchButton* menuKey)
 {
     emit viewChanging();
     for (QWidget* candidate : QWidgetList{tableMap, frameM2, frameM4})
@@ -100,7 +100,7 @@ void frmMain::showView(QWidget* view, TouchButton* menuKey)
     setFocus(); // away from any box, so that lock and scanner are heard
 }
 
-void frmMain::showStartView()
+void OrderScreen::showStartView()
 {
     const std::optional<OrderKind> kind = startOrder(reg.settings);
     if (kind) {
@@ -111,7 +111,7 @@ void frmMain::showStartView()
     showTableView();
 }
 
-void frmMain::showTableView()
+void OrderScreen::showTableView()
 {
     if (restartAtLimit())
         return;
@@ -122,19 +122,19 @@ void frmMain::showTableView()
     reg.devices.display().showGreeting();
 }
 
-void frmMain::showParkedOrders(OrderKind kind)
+void OrderScreen::showParkedOrders(OrderKind kind)
 {
     showTableView();
     tableMap->showParkedOrders(kind);
 }
 
-void frmMain::showOpenedOrder(PrinterGroup group)
+void OrderScreen::showOpenedOrder(PrinterGroup group)
 {
     frameM2->clearEntryState();
     showCategories(group);
 }
 
-void frmMain::showCategories(PrinterGroup group)
+void OrderScreen::showCategories(PrinterGroup group)
 {
     if (!reg.order.isOpen())
         return;
@@ -143,20 +143,20 @@ void frmMain::showCategories(PrinterGroup group)
     UpdateParkingCounts();
 }
 
-void frmMain::showFunctionPanel()
+void OrderScreen::showFunctionPanel()
 {
     showView(frameM4, menu->btnPic5);
     frameM4->open();
     UpdateParkingCounts();
 }
 
-void frmMain::showCaption()
+void OrderScreen::showCaption()
 {
     title->setCaption(reg.order.isOpen() ? reg.order.caption : tableMap->caption());
     title->setOrderNumber(reg.order.lngBonID);
 }
 
-void frmMain::UpdateParkingCounts()
+void OrderScreen::UpdateParkingCounts()
 {
     const auto [counter, takeAway] = CountParkedOrders(reg);
     // A floor plan has no parking keys, unless the start view opens orders: they could not be reached again.
@@ -167,7 +167,7 @@ void frmMain::UpdateParkingCounts()
     tableMap->grid().setParkedCounts(counter, takeAway);
 }
 
-void frmMain::openCheckout(SplitMode mode)
+void OrderScreen::openCheckout(SplitMode mode)
 {
     if (!reg.order.isOpen() || !frameM2->hasRows())
         return;
@@ -175,7 +175,7 @@ void frmMain::openCheckout(SplitMode mode)
     emit checkoutRequested(mode);
 }
 
-void frmMain::leaveOrder()
+void OrderScreen::leaveOrder()
 {
     // A table that can't be freed must not keep the operator on its order.
     runAction(this, [this] { closeOrder(reg); });
@@ -184,7 +184,7 @@ void frmMain::leaveOrder()
     frameM4->key(FunctionKey::Reserve)->setEnabled(true);
 }
 
-void frmMain::leaveScreen()
+void OrderScreen::leaveScreen()
 {
     emit viewChanging();
     // A prompt left open would run its action for whoever comes next.
@@ -193,7 +193,7 @@ void frmMain::leaveScreen()
     leaveOrder();
 }
 
-bool frmMain::restartAtLimit()
+bool OrderScreen::restartAtLimit()
 {
     if (!reg.session.needsRestart())
         return false;
@@ -202,7 +202,7 @@ bool frmMain::restartAtLimit()
     return true;
 }
 
-void frmMain::btnLogoff_Click()
+void OrderScreen::btnLogoff_Click()
 {
     if (restartAtLimit())
         return;
@@ -210,21 +210,21 @@ void frmMain::btnLogoff_Click()
     logOff();
 }
 
-void frmMain::logOff()
+void OrderScreen::logOff()
 {
     leaveScreen();
     reg.session.strPersonalPass.clear();
     emit loggedOff();
 }
 
-void frmMain::openOffice(void (frmMain::*request)())
+void OrderScreen::openOffice(void (OrderScreen::*request)())
 {
     leaveScreen();
     runAction(this, [this] { DeleteExpiredReservations(reg); });
     emit(this->*request)();
 }
 
-void frmMain::btnPicExit_Click()
+void OrderScreen::btnPicExit_Click()
 {
     if (frameM2->detailsOpen())
         return;
