@@ -1,5 +1,7 @@
 #include "core/dates.h"
 
+#include "core/period.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -18,6 +20,11 @@ QString formatDateTime(const QDateTime& moment)
 QString formatDateTime(const std::optional<QDateTime>& bound)
 {
     return bound ? formatDateTime(*bound) : QString();
+}
+
+QString periodTitle(const QString& report, const Period& period)
+{
+    return report + " von " + formatDateTime(period.from) + " bis " + formatDateTime(period.to);
 }
 
 QString formatIsoDateTime(const QDateTime& moment)

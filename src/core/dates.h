@@ -10,6 +10,8 @@
 
 namespace morvel {
 
+struct Period;
+
 /// "24.12.2026"
 QString formatDate(QDate date);
 
@@ -18,6 +20,10 @@ QString formatDateTime(const QDateTime& moment);
 
 /// "" for an open bound.
 QString formatDateTime(const std::optional<QDateTime>& bound);
+
+/// "Tisch-Bericht von 01.03.2026 00:00:00 bis 31.03.2026 23:59:59": a printed report's title over its period; an open
+/// bound stays empty.
+QString periodTitle(const QString& report, const Period& period);
 
 /// "2026-12-24T18:05:09", as the fiscal journal has it.
 QString formatIsoDateTime(const QDateTime& moment);

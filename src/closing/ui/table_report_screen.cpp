@@ -73,11 +73,7 @@ TableReportScreen::TableReportScreen(const Services& services, PagePrinter& page
     addPeriodFields("cmdTBSearch");
     findChild<TouchButton*>("cmdTBSearch")->setToolTip("nächster Monat");
     addPrintKey({"cmdKJPrint", "A4", "print"}, pagePrinter, *LvTB,
-                {.title =
-                     [this] {
-                         return "Tisch-Bericht von " + formatDateTime(searched.from) + " bis " +
-                                formatDateTime(searched.to);
-                     },
+                {.title = [this] { return periodTitle("Tisch-Bericht", searched); },
                  .leftMargin = pageMarginTwips,
                  .leftOut = {0}});
     addCsvKey({"cmdKJExportXLS", "CSV", "export"}, *LvTB,

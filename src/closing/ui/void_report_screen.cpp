@@ -66,11 +66,7 @@ VoidReportScreen::VoidReportScreen(const Services& services, PagePrinter& pagePr
     addCsvKey({"cmdZAExportXLS", "CSV", "export"}, *lvStorno, exportedTo("Stornobericht"),
               {.withoutFirstColumn = true, .totals = lvStornoTotal});
     addPrintKey({"cmdKJPrint", "A4", "print"}, pagePrinter, *lvStorno,
-                {.title =
-                     [this] {
-                         return "Stornobericht von " + formatDateTime(searched.from) + " bis " +
-                                formatDateTime(searched.to);
-                     },
+                {.title = [this] { return periodTitle("Stornobericht", searched); },
                  .leftMargin = pageMarginTwips,
                  .leftOut = hiddenColumns,
                  .footer = [this] { return "gedruckt am " + formatDateTime(this->services.clock.now()); },
