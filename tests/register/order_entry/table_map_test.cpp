@@ -165,19 +165,7 @@ TEST_F(TableMap, ForeignTableIsRefusedShownOrTakenOver)
 
 TEST_F(TableMap, AForeignTableThatChangedWhileTheQuestionWasOpenIsNotTakenOver)
 {
-    const auto paid = [this] {
-        db.execute("DELETE FROM tbl_tische WHERE BonNr = 3");
-        db.execute("DELETE FROM tbl_temp WHERE tpBonID = 3");
-    };
-    const struct {
-        const char* what;
-        std::function<void()> meanwhile;
-        QString says;
-    } cases[] = {
-        {"paid on another register", paid, "Der Tisch wurde inzwischen abgerechnet. Es wurde nichts übernommen."},
-        {"paid and seated anew", [&] { paid(), seatOrder(3, lena, "2"); },
-         "Am Tisch sitzen inzwischen neue Gäste mit einer anderen Bestellung. Es wurde nichts übernommen."},
-    };
+    const std::vector<ChangeWhileAsked> cases = changesWhileAsked(3, lena);
     logIn(lena);
     grant(services, lena, {Right::ServeAllTables});
     for (const auto& c : cases) {

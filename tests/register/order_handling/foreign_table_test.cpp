@@ -69,19 +69,7 @@ TEST_F(ForeignTable, IsTakenOverOnlyFromASilentTerminalAndOnlyWhole)
 TEST_F(ForeignTable, IsNotTakenOverWhenItChangedWhileTheQuestionWasOpen)
 {
     view(true);
-    const auto paid = [this] {
-        db.execute("DELETE FROM tbl_tische WHERE BonNr = 7");
-        db.execute("DELETE FROM tbl_temp WHERE tpBonID = 7");
-    };
-    const struct {
-        const char* what;
-        std::function<void()> meanwhile;
-        QString says;
-    } cases[] = {
-        {"paid on another register", paid, "Der Tisch wurde inzwischen abgerechnet. Es wurde nichts übernommen."},
-        {"paid and seated anew", [&] { paid(), seatOrder(7, sample::lena, "2"); },
-         "Am Tisch sitzen inzwischen neue Gäste mit einer anderen Bestellung. Es wurde nichts übernommen."},
-    };
+    const std::vector<ChangeWhileAsked> cases = changesWhileAsked(7, sample::lena);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         dialogs.answer("ja", c.meanwhile);

@@ -46,4 +46,15 @@ void RegisterRig::seatOrder(Id number, int personalId, const QString& registerId
     insertDish(db, row);
 }
 
+std::vector<ChangeWhileAsked> RegisterRig::changesWhileAsked(Id table, int seatedBy)
+{
+    const auto paid = [this, table] {
+        db.execute("DELETE FROM tbl_tische WHERE BonNr = ?", {table});
+        db.execute("DELETE FROM tbl_temp WHERE tpBonID = ?", {table});
+    };
+    return {{"paid on another register", paid, "Der Tisch wurde inzwischen abgerechnet. Es wurde nichts übernommen."},
+            {"paid and seated anew", [this, paid, table, seatedBy] { paid(), seatOrder(table, seatedBy, "2"); },
+             "Am Tisch sitzen inzwischen neue Gäste mit einer anderen Bestellung. Es wurde nichts übernommen."}};
+}
+
 } // namespace morvel
