@@ -54,13 +54,7 @@ TEST_F(SettingsMenus, ANewRegisterIsSetUpWithTheMouseAlone)
     login("2222");
     chooseMenu("mnuProgrammDarstellung");
     click(window(), "cmdTab2");
-    for (const auto& [box, text] : {std::pair{"txtFirma", "Zur Post"},
-                                    {"txtStrasse", "Markt 1"},
-                                    {"txtPLZ", "12345"},
-                                    {"txtOrt", "Weiler"},
-                                    {"txtUStID", "DE1"},
-                                    {"txtSteuernr", "1/2"}})
-        type(window(), box, text);
+    typeCompanyData(window());
     click(window(), "cmdStyleSave");
     click(window(), "cmdTab4");
     type(window(), "txtK_Brand", "Kelvora");

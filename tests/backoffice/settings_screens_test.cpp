@@ -190,13 +190,7 @@ TEST_F(ProgramSettings, TheCompanyTabNeedsTheAddressAndWritesTheHeader)
     snapshot(screen, "program-settings-company");
     click(screen, "cmdStyleSave");
     EXPECT_THAT(dialogs.takePrompts(), ElementsAre("mit * gekennzeichnete Felder sind Pflichtfelder!"));
-    for (const auto& [box, text] : {std::pair{"txtFirma", "Zur Post"},
-                                    {"txtStrasse", "Markt 1"},
-                                    {"txtPLZ", "12345"},
-                                    {"txtOrt", "Weiler"},
-                                    {"txtUStID", "DE1"},
-                                    {"txtSteuernr", "1/2"}})
-        type(screen, box, text);
+    typeCompanyData(screen);
     EXPECT_EQ(textOf(screen, "txtLand"), "DEU");
     click(screen, "cmdStyleSave");
     EXPECT_THAT(dialogs.takePrompts(), ElementsAre(saved));
@@ -208,13 +202,7 @@ TEST_F(ProgramSettings, CompanyDataTypedAndLeftForAnotherTabAreSavedWhenTheUserS
 {
     auto* screen = open<ProgramSettingsScreen>(till);
     click(screen, "cmdTab2");
-    for (const auto& [box, text] : {std::pair{"txtFirma", "Zur Post"},
-                                    {"txtStrasse", "Markt 1"},
-                                    {"txtPLZ", "12345"},
-                                    {"txtOrt", "Weiler"},
-                                    {"txtUStID", "DE1"},
-                                    {"txtSteuernr", "1/2"}})
-        type(screen, box, text);
+    typeCompanyData(screen);
     dialogs.answer("speichern");
     click(screen, "cmdTab4");
     EXPECT_THAT(dialogs.takePrompts(), ElementsAre(unsaved, saved));

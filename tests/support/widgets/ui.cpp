@@ -220,6 +220,17 @@ void type(QWidget* root, const QString& name, const QString& text)
     typeKeys(box, text);
 }
 
+void typeCompanyData(QWidget* root)
+{
+    for (const auto& [box, text] : {std::pair{"txtFirma", "Zur Post"},
+                                    {"txtStrasse", "Markt 1"},
+                                    {"txtPLZ", "12345"},
+                                    {"txtOrt", "Weiler"},
+                                    {"txtUStID", "DE1"},
+                                    {"txtSteuernr", "1/2"}})
+        type(root, box, text);
+}
+
 void typeKeys(QWidget* root, const QString& text)
 {
     QWidget* window = root->window();

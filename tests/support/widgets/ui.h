@@ -51,6 +51,8 @@ void choose(QWidget* root, const QString& name, const QString& entry);
 
 /// Replaces the content of a box by typing.
 void type(QWidget* root, const QString& name, const QString& text);
+/// Fills every required box of the company data tab, for the inn "Zur Post" in 12345 Weiler.
+void typeCompanyData(QWidget* root);
 /// Types into whatever has the focus, as a scanner does; "\n" is Enter.
 void typeKeys(QWidget* root, const QString& text);
 void pressKey(QWidget* root, Qt::Key key);
