@@ -20,8 +20,8 @@ namespace {
 /// A register's program folder and, on PostgreSQL, its database, with so many closed days of trade.
 class Restaurant {
 public:
-    Restaurant(const QString& folder, bool onServer, int days)
-        : home(folder), server(onServer ? std::make_unique<ScratchDatabase>() : nullptr)
+    Restaurant(const QString& folder, bool onServer, int days, bool keep = false)
+        : home(folder), server(onServer ? std::make_unique<ScratchDatabase>() : nullptr), keep(keep)
     {
         BenchRegister reg(home);
         reg.setUp(server ? std::optional(server->source()) : std::nullopt);
@@ -30,10 +30,17 @@ public:
         addClosedDays(reg, days);
     }
 
+    ~Restaurant()
+    {
+        if (keep)
+            (void)server.release(); // its database stays on the server for the next run's tasks
+    }
+
     const QString home;
 
 private:
     std::unique_ptr<ScratchDatabase> server;
+    bool keep;
 };
 
 /// Where the registers find their server, in the form that start_postgres exports.
@@ -48,6 +55,7 @@ struct Plan {
     int delay; ///< milliseconds for each answer of the server
     bool trace;
     QStringList groups; ///< none for all
+    bool keep;          ///< the history and its database stay after the run
 
     bool begins(const char* group) const
     {
@@ -75,7 +83,7 @@ void measureAll(const Plan& plan)
     const std::unique_ptr<Relay> relay = plan.delay > 0 ? startRelay() : nullptr;
     printProgress("booking the history");
     const Restaurant plain(plan.folder + "/plain", plan.onServer, 0);
-    const Restaurant history(plan.folder + "/history", plan.onServer, plan.days);
+    const Restaurant history(plan.folder + "/history", plan.onServer, plan.days, plan.keep);
     const bool tillsWanted = plan.onServer && (plan.groups.isEmpty() || plan.groups.contains("tills"));
     const std::unique_ptr<Tills> tills = tillsWanted ? std::make_unique<Tills>(plan.folder + "/tills") : nullptr;
     if (relay) {
@@ -128,11 +136,12 @@ int main(int argc, char** argv)
     const QCommandLineOption trace("trace", "Write the statements of each tap without the history to stderr.");
     const QCommandLineOption only(
         "only", "One of start, export, taps, closing, tills, memory, office; may be repeated.", "GROUP");
+    const QCommandLineOption keep("keep", "Keep the history in FOLDER/history, and on the server its database.");
     QCommandLineOption child("child", {}, "TASK");
     child.setFlags(QCommandLineOption::HiddenFromHelp);
     QCommandLineParser parser;
     parser.addHelpOption();
-    parser.addOptions({days, postgres, rounds, delay, trace, only, child});
+    parser.addOptions({days, postgres, rounds, delay, trace, only, keep, child});
     parser.addPositionalArgument("FOLDER", "An empty folder for the registers.");
     parser.process(application);
     if (parser.positionalArguments().size() != 1)
@@ -148,7 +157,7 @@ int main(int argc, char** argv)
             runChildTask(parser.value(child), folder);
         else
             measureAll({folder, parser.isSet(postgres), parser.value(days).toInt(), parser.value(rounds).toInt(),
-                        parser.value(delay).toInt(), parser.isSet(trace), parser.values(only)});
+                        parser.value(delay).toInt(), parser.isSet(trace), parser.values(only), parser.isSet(keep)});
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         std::cerr << "bench: " << error.what() << '\n';
