@@ -558,7 +558,7 @@ TEST_P(ReportScreens, TheFirstTapOnAHeadingSortsAsTheScreensLoadSetsItAndARefuse
     }
 }
 
-TEST_P(ReportScreens, AtEightHundredPixelsTheLastColumnsAreInSightAndTheProtocolKeepsItsProportions)
+TEST_P(ReportScreens, AtEightHundredPixelsTheLastColumnsAreInSightAndNoHeadingOfTheProtocolIsCut)
 {
     storeBill(services, {.lines = {{.price = -11.90, .voidReason = 2}}, .kind = "Storno"});
     storeBill(services, {.lines = {{1, 3.2, 19, "8"}}});
@@ -584,14 +584,24 @@ TEST_P(ReportScreens, AtEightHundredPixelsTheLastColumnsAreInSightAndTheProtocol
         delete screen;
     }
 
+    // The protocol keeps its designed shares where its headings fit them; where they don't, no heading is cut, and
+    // the columns still fit the list.
     auto* protocol = new ProgrammingProtocolScreen(services, &window);
     showNext(protocol);
-    window.resize(800, 600);
-    settle();
     auto* lvPP = control<TouchList>(&window, "lvPP");
     const int designed[] = {1700, 1100, 1800, 1800, 1800, 990, 990, 1200};
+    window.resize(1920, 1080);
+    settle();
     for (int column = 0; column < 8; ++column)
-        EXPECT_NEAR(lvPP->columnWidth(column), designed[column] * lvPP->width() / 11680, 1) << column;
+        EXPECT_NEAR(lvPP->columnWidth(column), designed[column] * lvPP->viewport()->width() / 11680, 1) << column;
+    window.resize(800, 600);
+    settle();
+    int total = 0;
+    for (int column = 0; column < 8; ++column) {
+        EXPECT_GE(lvPP->columnWidth(column), lvPP->horizontalHeader()->sectionSizeHint(column)) << column;
+        total += lvPP->columnWidth(column);
+    }
+    EXPECT_LE(total, lvPP->viewport()->width());
 }
 
 } // namespace

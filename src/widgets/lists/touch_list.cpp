@@ -186,6 +186,14 @@ void TouchList::resizeEvent(QResizeEvent* event)
     spreadColumns();
 }
 
+bool TouchList::viewportEvent(QEvent* event)
+{
+    const bool handled = QTableView::viewportEvent(event);
+    if (event->type() == QEvent::Resize)
+        spreadColumns(); // the viewport takes its size after the list's own resize, and a scroll bar changes it
+    return handled;
+}
+
 void TouchList::changeEvent(QEvent* event)
 {
     QTableView::changeEvent(event);
@@ -238,11 +246,8 @@ void TouchList::spreadColumns()
         }
         return;
     }
-    if (designedWhole > 0) {
-        for (int column = 0; column < std::min(table()->columnCount(), int(designedTwips.size())); ++column)
-            setColumnWidth(column, designedTwips[column] * width() / designedWhole);
-        return;
-    }
+    if (designedWhole > 0)
+        return spreadDesignedColumns();
     if (contentWidths.empty())
         return;
     const auto& headings = table()->headings();
@@ -257,20 +262,23 @@ void TouchList::spreadColumns()
         widths[column] = stretch > 0 ? least : contentWidths[column];
         shares[column] = anyStretches ? stretch : 1;
     }
-    // Where the list is too narrow for all, the text columns give way first, in their shares.
-    const int fewest = fewestLetters * fontMetrics().averageCharWidth();
+    // Where the list is too narrow for all, the text columns give way first, in their shares, but never below their
+    // heading: what is still too wide scrolls sideways.
+    std::vector<int> fewest(headings.size());
+    for (int column = 0; column < int(headings.size()); ++column)
+        fewest[column] = std::max(fewestLetters * fontMetrics().averageCharWidth(), headingWidth(column));
     for (int lacking = std::reduce(widths.begin(), widths.end()) - viewport()->width(); lacking > 0;) {
         int yielding = 0;
         for (int column = 0; column < int(widths.size()); ++column)
-            yielding += headings[column].stretch > 0 && widths[column] > fewest ? headings[column].stretch : 0;
+            yielding += headings[column].stretch > 0 && widths[column] > fewest[column] ? headings[column].stretch : 0;
         if (yielding == 0)
             break;
         int given = 0;
         for (int column = 0; column < int(widths.size()); ++column) {
-            if (headings[column].stretch == 0 || widths[column] <= fewest)
+            if (headings[column].stretch == 0 || widths[column] <= fewest[column])
                 continue;
             const int share = std::max(1, lacking * headings[column].stretch / yielding);
-            const int step = std::min(share, widths[column] - fewest);
+            const int step = std::min(share, widths[column] - fewest[column]);
             widths[column] -= step;
             given += step;
         }
@@ -285,6 +293,65 @@ void TouchList::spreadColumns()
         if (!isColumnHidden(column))
             setColumnWidth(column, widths[column] + extra);
     }
+}
+
+int TouchList::headingWidth(int column) const
+{
+    return horizontalHeader()->sectionSizeHint(column);
+}
+
+void TouchList::spreadDesignedColumns()
+{
+    const int count = std::min(table()->columnCount(), int(designedTwips.size()));
+    const int whole = viewport()->width();
+
+    std::vector<int> heading(count);
+    std::vector<int> needed(count); ///< for the heading and the cells measured
+    for (int column = 0; column < count; ++column) {
+        heading[column] = headingWidth(column);
+        needed[column] = std::max(heading[column], column < int(contentWidths.size()) ? contentWidths[column] : 0);
+    }
+    // The designed shares hold where they fit. A column whose share is too small for its heading and cells gets what
+    // they need, and the others share the rest in their designed proportions.
+    std::vector<int> widths(count);
+    std::vector<bool> atNeed(count, false);
+    for (bool settled = false; !settled;) {
+        qint64 taken = 0;
+        qint64 sharing = designedWhole; // of which what no column is designed to take stays free
+        for (int column = 0; column < count; ++column) {
+            if (atNeed[column]) {
+                taken += needed[column];
+                sharing -= designedTwips[column];
+            }
+        }
+        const qint64 left = std::max<qint64>(0, whole - taken);
+        settled = true;
+        for (int column = 0; column < count; ++column) {
+            if (atNeed[column])
+                continue;
+            widths[column] = sharing > 0 ? int(designedTwips[column] * left / sharing) : 0;
+            if (widths[column] < needed[column]) {
+                atNeed[column] = true;
+                settled = false;
+            }
+        }
+        for (int column = 0; column < count; ++column)
+            if (atNeed[column])
+                widths[column] = needed[column];
+    }
+    // Where even that is too wide, cells give way in proportion to what they need beyond their heading; a heading is
+    // never cut, and what is still too wide scrolls sideways.
+    const qint64 over = std::reduce(widths.begin(), widths.end(), qint64(0)) - whole;
+    qint64 room = 0;
+    for (int column = 0; column < count; ++column)
+        room += widths[column] - heading[column];
+    if (over > 0 && room > 0) {
+        const qint64 given = std::min(over, room);
+        for (int column = 0; column < count; ++column)
+            widths[column] -= int((given * (widths[column] - heading[column]) + room - 1) / room);
+    }
+    for (int column = 0; column < count; ++column)
+        setColumnWidth(column, std::max(widths[column], heading[column]));
 }
 
 void TouchList::fitRows()

@@ -32,7 +32,8 @@ public:
     void setTapTicks(bool on) { tapTicks = on; }
     /// Without it, rows grow with the font.
     void setRowPixels(int height);
-    /// Gives each column its designed share of the list's width, `twips[i]` of `whole`, whatever its content.
+    /// Gives each column its designed share of the list's width, `twips[i]` of `whole`, as far as its heading and its
+    /// cells allow.
     void setDesignedWidths(std::vector<int> twips, int whole);
     /// Makes the columns as wide as those of `above` and scrolls sideways with it, as a totals row under a list.
     void followColumnsOf(const TouchList& above);
@@ -57,6 +58,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
@@ -73,6 +75,8 @@ private:
     void drop(const QPoint& from, const QPoint& to);
     void measureColumns();
     void spreadColumns();
+    void spreadDesignedColumns();
+    int headingWidth(int column) const;
     void fitRows();
 
     std::optional<Touch> touch;
