@@ -1,5 +1,8 @@
 #include "support/widgets/ui.h"
+#include "widgets/lists/totals_row.h"
 #include "widgets/lists/touch_list.h"
+
+#include <QBoxLayout>
 
 #include <QScrollBar>
 #include <QtTest/qtestmouse.h>
@@ -58,6 +61,27 @@ TEST_F(Lists, SortByTextAmountAndDateWithSelectionAndTicksFollowing)
     EXPECT_EQ(list.selected()->name, "Äpfel");
     EXPECT_THAT(list.rowModel().checkedRows(), ElementsAre(testing::Field(&Line::name, "tisch 2")));
     snapshot(&list, "list");
+}
+
+TEST_F(Lists, NoHeadingIsCutAndATotalIsAsWideAsItNeeds)
+{
+    // At a width that cannot hold all, the text column gives way, though never below its heading.
+    QWidget screen;
+    auto* layout = new QVBoxLayout(&screen);
+    RowList<Line> lines{"lv",
+                        {{"Bezeichnung des Artikels", &Line::name, SortMode::Text, 1},
+                         {"Betrag", &Line::amount, SortMode::Amount},
+                         {"Datum", &Line::date, SortMode::Date}}};
+    TotalsRow<QString> totals("lvTotal", lines, {{"Betrag", [](const QString& total) { return total; }}});
+    layout->addWidget(&lines);
+    layout->addWidget(&totals);
+    lines.setRows({{"Wiener Schnitzel mit Pommes frites und Salat", "3,50", "01.02.2026 09:00:00"}});
+    totals.setTotal("EUR 1.234.567,89");
+    showScreen(&screen, {300, 300});
+    for (int column = 0; column < 3; ++column)
+        EXPECT_GE(lines.columnWidth(column), lines.horizontalHeader()->sectionSizeHint(column)) << column;
+    EXPECT_GT(totals.columnWidth(1), totals.fontMetrics().horizontalAdvance("EUR 1.234.567,89"));
+    EXPECT_EQ(totals.columnWidth(1), lines.columnWidth(1));
 }
 
 TEST_F(Lists, ANameWithALineBreakIsShownOnOneLine)

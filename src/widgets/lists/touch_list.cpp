@@ -216,6 +216,12 @@ void TouchList::measureColumns()
     contentWidths.clear();
     for (int column = 0; column < table()->columnCount(); ++column)
         contentWidths.push_back(std::max(horizontalHeader()->sectionSizeHint(column), sizeHintForColumn(column) + 2));
+    if (leader)
+        return const_cast<TouchList*>(leader)->measureColumns(); // which spreads this one's columns too
+    // A row that follows the columns, such as the totals under them, needs its cells' room too.
+    for (const TouchList* follower : followers)
+        for (int column = 0; column < std::min(int(contentWidths.size()), follower->table()->columnCount()); ++column)
+            contentWidths[column] = std::max(contentWidths[column], follower->sizeHintForColumn(column) + 2);
     spreadColumns();
 }
 
@@ -229,6 +235,9 @@ void TouchList::setDesignedWidths(std::vector<int> twips, int whole)
 void TouchList::followColumnsOf(const TouchList& above)
 {
     leader = &above;
+    const_cast<TouchList&>(above).followers.push_back(this);
+    connect(this, &QObject::destroyed, &above,
+            [leader = const_cast<TouchList*>(&above), this] { std::erase(leader->followers, this); });
     connect(above.horizontalHeader(), &QHeaderView::sectionResized, this, &TouchList::spreadColumns);
     connect(above.horizontalScrollBar(), &QScrollBar::valueChanged, horizontalScrollBar(), &QScrollBar::setValue);
     spreadColumns();

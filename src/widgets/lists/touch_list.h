@@ -84,6 +84,7 @@ private:
     std::vector<int> designedTwips;
     int designedWhole = 0;
     const TouchList* leader = nullptr;
+    std::vector<const TouchList*> followers; ///< rows that follow this list's columns
     int rowPixels = 0;
     bool rowsMovable = false;
     bool tapTicks = false;
