@@ -71,21 +71,28 @@ void forEachJournalLine(Database& db, const BillSelection& selection, const Jour
     const QString join = alongDates ? " FROM tbl_vwaren v CROSS JOIN tbl_bestellungen b ON v.BonNr = b.ID "
                                       "JOIN tbl_personal p ON p.PersonalID = b.PersonalID WHERE "
                                     : journalJoin;
-    db.forEach("SELECT v.ID, v.Date, v.PLU, v.ProdName, v.ProdPrice, v.ProdVol, v.ProdTax, p.Login, "
-               "b.Rechnungsnr, b.Cashmode" +
-                   join + selected.sql + " ORDER BY " + orderColumn(page.order) + direction + ", v.ID" + range,
-               values, [&](const Row& row) {
-                   use(JournalLine{.id = row.at(0).integer(),
-                                   .time = wallClockTime(row.at(1)),
-                                   .plu = row.at(2).text(),
-                                   .name = row.at(3).text(),
-                                   .price = row.at(4).number(),
-                                   .quantity = row.at(5).number(),
-                                   .rate = row.at(6).number(),
-                                   .login = row.at(7).text(),
-                                   .receiptNumber = row.at(8).text(),
-                                   .method = row.at(9).text()});
-               });
+    // All the lines of a long journal would otherwise be held whole by a server's driver.
+    const auto read = [&db, whole = page.count < 0](const QString& sql, const Values& bound, const RowHandler& take) {
+        if (whole)
+            db.forEachOfMany(sql, bound, take);
+        else
+            db.forEach(sql, bound, take);
+    };
+    read("SELECT v.ID, v.Date, v.PLU, v.ProdName, v.ProdPrice, v.ProdVol, v.ProdTax, p.Login, "
+         "b.Rechnungsnr, b.Cashmode" +
+             join + selected.sql + " ORDER BY " + orderColumn(page.order) + direction + ", v.ID" + range,
+         values, [&](const Row& row) {
+             use(JournalLine{.id = row.at(0).integer(),
+                             .time = wallClockTime(row.at(1)),
+                             .plu = row.at(2).text(),
+                             .name = row.at(3).text(),
+                             .price = row.at(4).number(),
+                             .quantity = row.at(5).number(),
+                             .rate = row.at(6).number(),
+                             .login = row.at(7).text(),
+                             .receiptNumber = row.at(8).text(),
+                             .method = row.at(9).text()});
+         });
 }
 
 std::vector<JournalLine> cashJournalLines(Database& db, const BillSelection& selection, const JournalPage& page)
