@@ -115,24 +115,28 @@ Bucket journalTotal(Database& db, const BillSelection& selection)
     const BillCondition selected = conditionFor(selection);
     Bucket total;
     // Lines alike add alike, so a server sums them in the statement. SQLite would sort a year of lines to group them;
-    // it adds each line's amounts, made as a bill's line makes them, in millionths.
+    // its own sums count the lines alike as they come and add each one's amounts, made as a bill's line makes them,
+    // in millionths. A server plans the sums of a day and of a year apart.
     if (db.dialect().sumsGroups()) {
-        db.forEach("SELECT v.ProdVol, v.ProdPrice, v.ProdTax, COUNT(*) AS Lines" + QString(journalJoin) + selected.sql +
-                       " GROUP BY v.ProdVol, v.ProdPrice, v.ProdTax",
-                   selected.values, [&](const Row& row) {
-                       total.add(
-                           Bucket::ofLine(row["ProdVol"].number(), row["ProdPrice"].number(), row["ProdTax"].number())
-                               .times(int(row["Lines"].integer())));
-                   });
+        db.forEachPlannedAnew(
+            "SELECT v.ProdVol, v.ProdPrice, v.ProdTax, COUNT(*) AS Lines" + QString(journalJoin) + selected.sql +
+                " GROUP BY v.ProdVol, v.ProdPrice, v.ProdTax",
+            selected.values, [&](const Row& row) {
+                total.add(Bucket::ofLine(row["ProdVol"].number(), row["ProdPrice"].number(), row["ProdTax"].number())
+                              .times(int(row["Lines"].integer())));
+            });
         return total;
     }
-    const std::optional<Row> sums = db.row("SELECT SUM(line_gross(v.ProdVol, v.ProdPrice)), "
-                                           "SUM(line_vat(v.ProdVol, v.ProdPrice, v.ProdTax)), COUNT(*)" +
-                                               QString(journalJoin) + selected.sql,
-                                           selected.values);
-    total.gross = Sum::ofMillionths(sums->at(0).integer());
-    total.vat = Sum::ofMillionths(sums->at(1).integer());
-    total.lines = int(sums->at(2).integer());
+    const QString said =
+        db.value("SELECT line_sums(v.ProdVol, v.ProdPrice, v.ProdTax)" + QString(journalJoin) + selected.sql,
+                 selected.values)
+            .text();
+    const QList<QStringView> sums = QStringView(said).split(u' ');
+    if (sums.size() == 3) { // else there are none
+        total.gross = Sum::ofMillionths(sums[0].toLongLong());
+        total.vat = Sum::ofMillionths(sums[1].toLongLong());
+        total.lines = sums[2].toInt();
+    }
     return total;
 }
 

@@ -465,6 +465,16 @@ void Database::updateLater(const char* table, const Fields& fields, const QStrin
 
 void Database::forEach(const QString& sql, const Values& values, const std::function<void(const Row&)>& use)
 {
+    readRows(sql, values, use, false);
+}
+
+void Database::forEachPlannedAnew(const QString& sql, const Values& values, const std::function<void(const Row&)>& use)
+{
+    readRows(sql, values, use, true);
+}
+
+void Database::readRows(const QString& sql, const Values& values, const RowHandler& use, bool plannedAnew)
+{
     // Once rows were handed over, a second try would hand them over again.
     bool started = false;
     const auto handOver = [&](const Row& found) {
@@ -474,10 +484,12 @@ void Database::forEach(const QString& sql, const Values& values, const std::func
     const auto read = [&](Link& live, const std::vector<Link::Statement>& before) {
         if (started)
             throw DatabaseFailure("Die Verbindung zur Datenbank wurde unterbrochen.");
-        if (before.empty())
-            live.run(sql, values, handOver);
-        else
+        if (!before.empty())
             live.runTogether(State::withLast(before, {sql, values, handOver}));
+        else if (plannedAnew)
+            live.runPlannedAnew(sql, values, handOver);
+        else
+            live.run(sql, values, handOver);
     };
     takingTurns(*this, sql, [&] {
         ++state->handingOver;

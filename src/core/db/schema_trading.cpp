@@ -112,7 +112,7 @@ Table bills()
     };
     return {"tbl_bestellungen",
             columns,
-            {{"Rechnungsnr"}, {"Zabschlag, Datum"}, {"Datum"}, {"PersonalID, ID"}, {"KundenID"}}};
+            {{"Rechnungsnr"}, {"Zabschlag, Datum"}, {"Datum, PersonalID"}, {"PersonalID, ID"}, {"KundenID"}}};
 }
 
 Table soldLines()
@@ -141,7 +141,8 @@ Table soldLines()
         {"prodEAN", Text, "''"}, // voucher number
         {"Checkprotocol", Text, "''"},
     };
-    return {"tbl_vwaren", columns, {{"BonNr"}, {"Date"}}};
+    // A bill's lines; the amounts beside their bill let the sums of a period be read from the index alone.
+    return {"tbl_vwaren", columns, {{"BonNr, ProdVol, ProdPrice, ProdTax"}, {"Date"}}};
 }
 
 Table vouchers()
