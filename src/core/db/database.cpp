@@ -285,6 +285,22 @@ struct Database::State {
             recheck(answer);
     }
 
+    /// Runs a read that hands rows over; what is to be read again waits until its last row is handed over.
+    template <class Work>
+    void handingRowsOver(Work work)
+    {
+        ++handingOver;
+        try {
+            work();
+        } catch (...) {
+            --handingOver;
+            checks.clear();
+            throw;
+        }
+        if (--handingOver == 0)
+            recheckPending();
+    }
+
     void recheckPending()
     {
         for (const Check& answer : std::exchange(checks, {}))
@@ -491,18 +507,8 @@ void Database::readRows(const QString& sql, const Values& values, const RowHandl
         else
             live.run(sql, values, handOver);
     };
-    takingTurns(*this, sql, [&] {
-        ++state->handingOver;
-        try {
-            state->attempt(sql, values, onlyReads(sql), read);
-        } catch (...) {
-            --state->handingOver;
-            state->checks.clear();
-            throw;
-        }
-        if (--state->handingOver == 0)
-            state->recheckPending();
-    });
+    takingTurns(*this, sql,
+                [&] { state->handingRowsOver([&] { state->attempt(sql, values, onlyReads(sql), read); }); });
 }
 
 void Database::forEachOfMany(const QString& sql, const Values& values, const std::function<void(const Row&)>& use)
@@ -559,16 +565,7 @@ void Database::forEachOfMany(const QString& sql, const Values& values, const std
         if (own)
             state->readsAlone = false;
     };
-    ++state->handingOver;
-    try {
-        state->attempt(sql, values, own, read);
-    } catch (...) {
-        --state->handingOver;
-        state->checks.clear();
-        throw;
-    }
-    if (--state->handingOver == 0)
-        state->recheckPending();
+    state->handingRowsOver([&] { state->attempt(sql, values, own, read); });
 }
 
 std::vector<Row> Database::rows(const QString& sql, const Values& values)
