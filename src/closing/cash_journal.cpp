@@ -71,21 +71,28 @@ void forEachJournalLine(Database& db, const BillSelection& selection, const Jour
     const QString join = alongDates ? " FROM tbl_vwaren v CROSS JOIN tbl_bestellungen b ON v.BonNr = b.ID "
                                       "JOIN tbl_personal p ON p.PersonalID = b.PersonalID WHERE "
                                     : journalJoin;
-    db.forEach("SELECT v.ID, v.Date, v.PLU, v.ProdName, v.ProdPrice, v.ProdVol, v.ProdTax, p.Login, "
-               "b.Rechnungsnr, b.Cashmode" +
-                   join + selected.sql + " ORDER BY " + orderColumn(page.order) + direction + ", v.ID" + range,
-               values, [&](const Row& row) {
-                   use(JournalLine{.id = row.at(0).integer(),
-                                   .time = wallClockTime(row.at(1)),
-                                   .plu = row.at(2).text(),
-                                   .name = row.at(3).text(),
-                                   .price = row.at(4).number(),
-                                   .quantity = row.at(5).number(),
-                                   .rate = row.at(6).number(),
-                                   .login = row.at(7).text(),
-                                   .receiptNumber = row.at(8).text(),
-                                   .method = row.at(9).text()});
-               });
+    // All the lines of a long journal would otherwise be held whole by a server's driver.
+    const auto read = [&db, whole = page.count < 0](const QString& sql, const Values& bound, const RowHandler& take) {
+        if (whole)
+            db.forEachOfMany(sql, bound, take);
+        else
+            db.forEach(sql, bound, take);
+    };
+    read("SELECT v.ID, v.Date, v.PLU, v.ProdName, v.ProdPrice, v.ProdVol, v.ProdTax, p.Login, "
+         "b.Rechnungsnr, b.Cashmode" +
+             join + selected.sql + " ORDER BY " + orderColumn(page.order) + direction + ", v.ID" + range,
+         values, [&](const Row& row) {
+             use(JournalLine{.id = row.at(0).integer(),
+                             .time = wallClockTime(row.at(1)),
+                             .plu = row.at(2).text(),
+                             .name = row.at(3).text(),
+                             .price = row.at(4).number(),
+                             .quantity = row.at(5).number(),
+                             .rate = row.at(6).number(),
+                             .login = row.at(7).text(),
+                             .receiptNumber = row.at(8).text(),
+                             .method = row.at(9).text()});
+         });
 }
 
 std::vector<JournalLine> cashJournalLines(Database& db, const BillSelection& selection, const JournalPage& page)
@@ -108,24 +115,28 @@ Bucket journalTotal(Database& db, const BillSelection& selection)
     const BillCondition selected = conditionFor(selection);
     Bucket total;
     // Lines alike add alike, so a server sums them in the statement. SQLite would sort a year of lines to group them;
-    // it adds each line's amounts, made as a bill's line makes them, in millionths.
+    // its own sums count the lines alike as they come and add each one's amounts, made as a bill's line makes them,
+    // in millionths. A server plans the sums of a day and of a year apart.
     if (db.dialect().sumsGroups()) {
-        db.forEach("SELECT v.ProdVol, v.ProdPrice, v.ProdTax, COUNT(*) AS Lines" + QString(journalJoin) + selected.sql +
-                       " GROUP BY v.ProdVol, v.ProdPrice, v.ProdTax",
-                   selected.values, [&](const Row& row) {
-                       total.add(
-                           Bucket::ofLine(row["ProdVol"].number(), row["ProdPrice"].number(), row["ProdTax"].number())
-                               .times(int(row["Lines"].integer())));
-                   });
+        db.forEachPlannedAnew(
+            "SELECT v.ProdVol, v.ProdPrice, v.ProdTax, COUNT(*) AS Lines" + QString(journalJoin) + selected.sql +
+                " GROUP BY v.ProdVol, v.ProdPrice, v.ProdTax",
+            selected.values, [&](const Row& row) {
+                total.add(Bucket::ofLine(row["ProdVol"].number(), row["ProdPrice"].number(), row["ProdTax"].number())
+                              .times(int(row["Lines"].integer())));
+            });
         return total;
     }
-    const std::optional<Row> sums = db.row("SELECT SUM(line_gross(v.ProdVol, v.ProdPrice)), "
-                                           "SUM(line_vat(v.ProdVol, v.ProdPrice, v.ProdTax)), COUNT(*)" +
-                                               QString(journalJoin) + selected.sql,
-                                           selected.values);
-    total.gross = Sum::ofMillionths(sums->at(0).integer());
-    total.vat = Sum::ofMillionths(sums->at(1).integer());
-    total.lines = int(sums->at(2).integer());
+    const QString said =
+        db.value("SELECT line_sums(v.ProdVol, v.ProdPrice, v.ProdTax)" + QString(journalJoin) + selected.sql,
+                 selected.values)
+            .text();
+    const QList<QStringView> sums = QStringView(said).split(u' ');
+    if (sums.size() == 3) { // else there are none
+        total.gross = Sum::ofMillionths(sums[0].toLongLong());
+        total.vat = Sum::ofMillionths(sums[1].toLongLong());
+        total.lines = sums[2].toInt();
+    }
     return total;
 }
 

@@ -91,10 +91,10 @@ void salesInStatements(Database& db, const BillCondition& selected, bool grouped
         if (summed)
             std::ranges::for_each(groups, add);
     }
-    if (!summed)
-        db.forEach("SELECT v.PLU, v.ProdVol, v.ProdPrice, 1 AS Lines, v.ID AS FirstLine" + articleLines +
-                       " ORDER BY v.PLU, v.ID",
-                   selected.values, add);
+    if (!summed) // line by line, through a server's cursor
+        db.forEachOfMany("SELECT v.PLU, v.ProdVol, v.ProdPrice, 1 AS Lines, v.ID AS FirstLine" + articleLines +
+                             " ORDER BY v.PLU, v.ID",
+                         selected.values, add);
 }
 
 } // namespace

@@ -83,9 +83,10 @@ std::vector<PlaceFigures> placeFiguresOf(Database& db, const BillSelection& sele
     } else if (alike && sumsLinesAlike(db, linesSelected, selected.values, byLevel, add)) {
         return places;
     }
-    db.forEach("SELECT b.TischMode, b.EbeneID, b.TischID, v.ProdPrice, v.ProdVol, v.Mode, 1 AS Lines" + linesSelected +
-                   " ORDER BY b.TischMode, b.EbeneID, b.TischID, v.ID",
-               selected.values, add);
+    // Line by line, through a server's cursor.
+    db.forEachOfMany("SELECT b.TischMode, b.EbeneID, b.TischID, v.ProdPrice, v.ProdVol, v.Mode, 1 AS Lines" +
+                         linesSelected + " ORDER BY b.TischMode, b.EbeneID, b.TischID, v.ID",
+                     selected.values, add);
     return places;
 }
 

@@ -1,3 +1,4 @@
+#include "closing/cash_journal.h"
 #include "closing/revenue/month_report.h"
 #include "closing/revenue/operator_report.h"
 #include "closing/sales_statistics.h"
@@ -48,6 +49,14 @@ public:
         const QStringList alike = reports();
         const LinesOneByOne oneByOne;
         EXPECT_EQ(alike, reports());
+        // The cash journal's totals, summed in the statement, are those of its lines added one by one.
+        const BillSelection all{.from = first, .to = first.addDays(40)};
+        const auto totalsOf = [](const Bucket& total) {
+            return QStringList{QString::number(total.gross.value(), 'f', 6), QString::number(total.vat.value(), 'f', 6),
+                               QString::number(total.lines)};
+        };
+        EXPECT_EQ(totalsOf(journalTotal(services.db, all)),
+                  totalsOf(journalTotal(cashJournalLines(services.db, all, JournalOrder::Date))));
     }
 
     /// Days of bills of every kind, each on a table of a level; lines alike recur, in random order.
@@ -97,6 +106,7 @@ TEST_P(LinesAlike, SayOverDaysWhatTheLinesReadOneByOneSay)
 
 TEST_P(LinesAlike, WithAHalfUnitAreReadInTheirOrder)
 {
+    expectTheSameOneByOne(); // nothing sold yet
     // The items are rounded after each line: 1, 2 (1.5), 3, 4; each line rounded alone would make 3.
     storeBill(services, {.lines = {{.quantity = 1, .price = 2}, {.quantity = 0.5, .price = 2}}, .date = first});
     storeBill(services, {.lines = {{.quantity = 1, .price = 2}, {.quantity = 1, .price = 2}}, .date = first});

@@ -197,6 +197,7 @@ TEST_P(OfficeReports, ALongJournalIsReadAsItScrollsYetSortsPrintsAndFilesEveryLi
     dialogs.answerPath(pdfPath("long_journal"));
     click(&window, "cmdKJPrint");
     const QList<QStringList> printed = pdfPages(pdfPath("long_journal"));
+    EXPECT_TRUE(list.rowModel().hasMoreRows()) << "the paper is printed from the database, not from a list read whole";
     click(&window, "cmdKJSearch");
     scrollToTheEnd();
     EXPECT_EQ(idsShown(), idsOf(whole));

@@ -531,6 +531,56 @@ TEST_P(DatabaseTest, ALoneWriteWaitsForAnotherRegistersTransaction)
     EXPECT_EQ(names(), (QStringList{"zuerst", "später"}));
 }
 
+TEST_P(DatabaseTest, AReadOfManyRowsComesInPiecesSeesOneMomentAndLeavesTheConnectionAsItWas)
+{
+    std::vector<Fields> lines;
+    for (int line = 0; line < 2345; ++line)
+        lines.push_back({{"tpBonID", line}, {"tpProdName", "Zeile"}});
+    {
+        Transaction transaction(db);
+        db.insertRows("tbl_temp", lines);
+        transaction.commit();
+    }
+    const QString select = "SELECT tpBonID FROM tbl_temp WHERE tpProdName = ? ORDER BY tpBonID";
+    const auto count = [&] {
+        int rows = 0;
+        db.forEachOfMany(select, {"Zeile"}, [&](const Row&) { ++rows; });
+        return rows;
+    };
+    Database other;
+    other.open(db.source());
+    std::vector<qint64> read;
+    const Traffic before = db.traffic();
+    db.forEachOfMany(select, {"Zeile"}, [&](const Row& row) {
+        read.push_back(row.at(0).integer());
+        if (read.size() != 1500)
+            return;
+        // Another register books meanwhile, without waiting and unseen by the read; a lookup goes in between.
+        Transaction booking(other);
+        other.insert("tbl_temp", {{"tpBonID", 5000}, {"tpProdName", "Zeile"}});
+        booking.commit();
+        EXPECT_EQ(db.value("SELECT COUNT(*) FROM tbl_temp WHERE tpBonID = ?", {1}).integer(), 1);
+    });
+    ASSERT_EQ(read.size(), lines.size());
+    for (std::size_t line = 0; line < read.size(); ++line)
+        ASSERT_EQ(read[line], qint64(line));
+    // On a server: the cursor's first piece, two more, the end of its snapshot, and the lookup.
+    EXPECT_EQ((db.traffic() - before).roundTrips, server ? 5 : 2);
+
+    // Inside a transaction it sees the transaction's own rows, and a failure of its reader leaves the transaction be.
+    {
+        Transaction transaction(db);
+        addLine("Zeile");
+        EXPECT_THROW(db.forEachOfMany(select, {"Zeile"}, [](const Row&) { throw Failure("voll"); }), Failure);
+        EXPECT_EQ(count(), 2347);
+        addLine("Zeile");
+        transaction.commit();
+    }
+    EXPECT_THROW(db.forEachOfMany(select, {"Zeile"}, [](const Row&) { throw Failure("voll"); }), Failure);
+    addLine("Zeile");
+    EXPECT_EQ(count(), 2349);
+}
+
 TEST_P(DatabaseTest, ACopyShowsOneMomentWhileTradingGoesOn)
 {
     const Id id = db.insert("tbl_temp", {{"tpProdName", "vorher"},

@@ -119,6 +119,16 @@ QStringList columnsOf(Database& db)
     return columns;
 }
 
+/// The indexes as SQLite keeps their statements, sorted.
+QStringList indexesOf(Database& db)
+{
+    QStringList indexes;
+    db.forEach("SELECT sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL", {},
+               [&](const Row& row) { indexes << row.at(0).text(); });
+    indexes.sort();
+    return indexes;
+}
+
 TEST(SchemaUpgrades, ThePreviousReleasesTablesAreBroughtStepByStepToThoseOfANewDatabase)
 {
     CoreRig fresh;
@@ -139,6 +149,7 @@ TEST(SchemaUpgrades, ThePreviousReleasesTablesAreBroughtStepByStepToThoseOfANewD
     OpenDatabase(upgraded.services);
     ApplyDBUpgrades(upgraded.services);
     EXPECT_EQ(columnsOf(upgraded.db), columnsOf(fresh.db));
+    EXPECT_EQ(indexesOf(upgraded.db), indexesOf(fresh.db));
 }
 
 TEST_P(DatabaseUpkeep, AnotherInstallationsDatabaseIsRefusedUnlessSharedOrAdopted)

@@ -366,10 +366,11 @@ std::vector<Revenue> CalcUmsatz(Database& db, const BillSelection& selection, st
         return revenuesOf(tallies);
     }
     // The order matters to the counters that are rounded after each line. Bills read one by one give their facts
-    // to their lines by key; those summed, by the columns they were summed by.
-    db.forEach("SELECT " + (grouped ? "0 AS BillId, " + billColumns : QString("v.BonNr AS BillId")) + ", " +
-                   lineColumns + ", 1 AS Lines" + linesSelected + " ORDER BY COALESCE(v.CatID, 0), v.ID",
-               values, add);
+    // to their lines by key; those summed, by the columns they were summed by. Every line may come, so a server
+    // hands them over through a cursor.
+    db.forEachOfMany("SELECT " + (grouped ? "0 AS BillId, " + billColumns : QString("v.BonNr AS BillId")) + ", " +
+                         lineColumns + ", 1 AS Lines" + linesSelected + " ORDER BY COALESCE(v.CatID, 0), v.ID",
+                     values, add);
     return revenuesOf(tallies);
 }
 

@@ -188,8 +188,10 @@ CashJournalScreen::CashJournalScreen(const Services& services, PagePrinter& page
                           .leftOut = flavour.printsFirstColumn ? std::vector<int>{} : std::vector<int>{0},
                           .footer = [this] { return std::exchange(footer, {}); }};
     addKey(flavour.printKey, [this, &pagePrinter, print] {
-        LvKJ->rowModel().fetchAll(); // the paper has every line, not only those scrolled to
-        pagePrinter.printList(this, *LvKJ, print);
+        ListPrint paper = print;
+        if (LvKJ->rowModel().hasMoreRows()) // the paper has every line, not only those scrolled to
+            paper.allRows = [this](const auto& use) { forEachLineTexts(0, use); };
+        pagePrinter.printList(this, *LvKJ, paper);
     });
     addKey(flavour.exportKey, [this] { exportLines(); });
 
@@ -296,6 +298,17 @@ void CashJournalScreen::showLines(JournalOrder order, bool descending)
         pageLines);
 }
 
+void CashJournalScreen::forEachLineTexts(int firstColumn, const std::function<void(const QStringList&)>& use)
+{
+    const std::vector<ListColumn<JournalLine>> columns = flavour.columns();
+    forEachJournalLine(services.db, selected, shown, [&](const JournalLine& line) {
+        QStringList cells;
+        for (auto column = std::size_t(firstColumn); column < columns.size(); ++column)
+            cells << columns[column].text(line);
+        use(cells);
+    });
+}
+
 QString CashJournalScreen::printTitle() const
 {
     const Language& texts = services.texts;
@@ -316,15 +329,9 @@ void CashJournalScreen::exportLines()
             return ExportListViewCSV(path, *LvKJ, {.withoutFirstColumn = flavour.fileWithoutFirstColumn});
         // A list read in part is written as it would show once scrolled through, line by line from the database.
         const int first = flavour.fileWithoutFirstColumn ? 1 : 0;
-        const std::vector<ListColumn<JournalLine>> columns = flavour.columns();
         writeCsvLines(path, [&](const auto& add) {
             add(LvKJ->table()->headerTexts().mid(first));
-            forEachJournalLine(services.db, selected, shown, [&](const JournalLine& line) {
-                QStringList cells;
-                for (std::size_t column = first; column < columns.size(); ++column)
-                    cells << columns[column].text(line);
-                add(cells);
-            });
+            forEachLineTexts(first, add);
         });
     });
 }

@@ -36,6 +36,9 @@ private:
 
     /// Shows the lines of the last search in that order, a page at a time.
     void showLines(JournalOrder order, bool descending);
+    /// Hands over the texts of every line of the last search in the order shown, as read from the database, from
+    /// that column on.
+    void forEachLineTexts(int firstColumn, const std::function<void(const QStringList&)>& use);
     QString printTitle() const;
     void exportLines();
 

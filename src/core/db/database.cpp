@@ -51,6 +51,16 @@ void takingTurns(Database& db, const QString& sql, Work work)
     transaction.commit();
 }
 
+/// After a failure while a cursor read inside a transaction: the transaction may be lost already.
+void closeQuietly(Link& live, const QString& cursor)
+{
+    try {
+        live.run("CLOSE " + cursor, {}, {});
+    } catch (const DatabaseFailure&) {
+        // Then the cursor has gone with it.
+    }
+}
+
 std::pair<QByteArray, Values> insertStatement(const char* table, const Fields& fields)
 {
     QByteArray columns;
@@ -109,7 +119,9 @@ struct Database::State {
         Value answer;
     };
     std::vector<Check> checks;
-    int handingOver = 0; ///< rows of a statement are being handed over, and no other statement may run
+    int handingOver = 0;     ///< rows of a statement are being handed over, and no other statement may run
+    int cursorsOpen = 0;     ///< by `forEachOfMany`, each inside the one before
+    bool readsAlone = false; ///< the connection is inside a transaction of its own that a cursor reads in
 
     const Resolved& resolve(const SteadyRead& read)
     {
@@ -271,6 +283,22 @@ struct Database::State {
             checks.push_back(std::move(answer));
         else
             recheck(answer);
+    }
+
+    /// Runs a read that hands rows over; what is to be read again waits until its last row is handed over.
+    template <class Work>
+    void handingRowsOver(Work work)
+    {
+        ++handingOver;
+        try {
+            work();
+        } catch (...) {
+            --handingOver;
+            checks.clear();
+            throw;
+        }
+        if (--handingOver == 0)
+            recheckPending();
     }
 
     void recheckPending()
@@ -453,6 +481,16 @@ void Database::updateLater(const char* table, const Fields& fields, const QStrin
 
 void Database::forEach(const QString& sql, const Values& values, const std::function<void(const Row&)>& use)
 {
+    readRows(sql, values, use, false);
+}
+
+void Database::forEachPlannedAnew(const QString& sql, const Values& values, const std::function<void(const Row&)>& use)
+{
+    readRows(sql, values, use, true);
+}
+
+void Database::readRows(const QString& sql, const Values& values, const RowHandler& use, bool plannedAnew)
+{
     // Once rows were handed over, a second try would hand them over again.
     bool started = false;
     const auto handOver = [&](const Row& found) {
@@ -462,23 +500,72 @@ void Database::forEach(const QString& sql, const Values& values, const std::func
     const auto read = [&](Link& live, const std::vector<Link::Statement>& before) {
         if (started)
             throw DatabaseFailure("Die Verbindung zur Datenbank wurde unterbrochen.");
-        if (before.empty())
-            live.run(sql, values, handOver);
-        else
+        if (!before.empty())
             live.runTogether(State::withLast(before, {sql, values, handOver}));
+        else if (plannedAnew)
+            live.runPlannedAnew(sql, values, handOver);
+        else
+            live.run(sql, values, handOver);
     };
-    takingTurns(*this, sql, [&] {
-        ++state->handingOver;
+    takingTurns(*this, sql,
+                [&] { state->handingRowsOver([&] { state->attempt(sql, values, onlyReads(sql), read); }); });
+}
+
+void Database::forEachOfMany(const QString& sql, const Values& values, const std::function<void(const Row&)>& use)
+{
+    if (!dialect().holdsWholeResults())
+        return forEach(sql, values, use); // SQLite hands each row over as it steps to it
+    if (!onlyReads(sql))
+        throw ProgramError("only a query reads through a cursor: " + sql);
+    constexpr int rowsPerPiece = 1000;
+    const QString cursor = QString("many_rows_%1").arg(state->cursorsOpen + 1);
+    const QString fetch = QString("FETCH FORWARD %1 FROM ").arg(rowsPerPiece) + cursor;
+    // Outside a transaction a snapshot holds the cursor, which takes no lock that would keep the registers waiting.
+    const bool own = !inTransaction() && !state->readsAlone;
+    bool started = false; // once rows were handed over, a second try would hand them over again
+    int inPiece = 0;
+    const auto handOver = [&](const Row& found) {
+        started = true;
+        ++inPiece;
+        use(found);
+    };
+    const auto read = [&](Link& live, const std::vector<Link::Statement>& before) {
+        if (started)
+            throw DatabaseFailure("Die Verbindung zur Datenbank wurde unterbrochen.");
+        std::vector<Link::Statement> first = before;
+        if (own)
+            first.push_back({dialect().snapshotStatement(), {}, {}});
+        first.push_back({"DECLARE " + cursor + " NO SCROLL CURSOR FOR " + sql, values, {}});
+        first.push_back({fetch, {}, handOver});
+        ++state->cursorsOpen;
+        state->readsAlone = state->readsAlone || own;
         try {
-            state->attempt(sql, values, onlyReads(sql), read);
+            live.runTogether(first);
+            while (inPiece == rowsPerPiece) {
+                inPiece = 0;
+                ++state->traffic.roundTrips;
+                live.run(fetch, {}, handOver);
+            }
+            ++state->traffic.roundTrips;
+            if (own)
+                live.commit();
+            else
+                live.run("CLOSE " + cursor, {}, {});
         } catch (...) {
-            --state->handingOver;
-            state->checks.clear();
+            --state->cursorsOpen;
+            if (own) {
+                state->readsAlone = false;
+                live.rollBack();
+            } else {
+                closeQuietly(live, cursor); // so that the name is free again for the transaction's next one
+            }
             throw;
         }
-        if (--state->handingOver == 0)
-            state->recheckPending();
-    });
+        --state->cursorsOpen;
+        if (own)
+            state->readsAlone = false;
+    };
+    state->handingRowsOver([&] { state->attempt(sql, values, own, read); });
 }
 
 std::vector<Row> Database::rows(const QString& sql, const Values& values)
@@ -573,6 +660,8 @@ void Database::openOnServer()
 
 void Database::begin(Nesting nesting)
 {
+    if (state->readsAlone)
+        throw ProgramError("a transaction was opened while a cursor reads in one of its own");
     const bool savepoint = inTransaction() && nesting == Nesting::UndoesItsOwn;
     if (savepoint)
         state->run("SAVEPOINT inner_work", {});

@@ -86,8 +86,20 @@ public:
     /// `update` whose count of changed rows nobody needs; it waits as `executeLater` does.
     void updateLater(const char* table, const Fields& fields, const QString& condition, const Values& values);
 
-    /// Hands each row over as it is read. PostgreSQL's driver holds a whole result, so page through a huge one.
+    /// Hands each row over as it is read. PostgreSQL's driver holds a whole result, so read a huge one with
+    /// `forEachOfMany`.
     void forEach(const QString& sql, const Values& values, const std::function<void(const Row&)>& use);
+
+    /// `forEach` for a read whose best plan depends on its values, such as a period that may be a day or a year. A
+    /// server plans a prepared statement for the values of its first few runs, then settles on one plan for any;
+    /// this one it plans for the values of each run.
+    void forEachPlannedAnew(const QString& sql, const Values& values, const std::function<void(const Row&)>& use);
+
+    /// `forEach` for a query whose result is too large to hold: a server hands it over through a cursor, a piece at a
+    /// time, so that neither its driver nor the program ever holds it whole. Outside a transaction the cursor reads in
+    /// one of its own that only reads, sees one moment and keeps no register waiting; `use` may read, but not write,
+    /// until the last row is handed over.
+    void forEachOfMany(const QString& sql, const Values& values, const std::function<void(const Row&)>& use);
 
     std::vector<Row> rows(const QString& sql, const Values& values = {});
 
@@ -149,6 +161,7 @@ private:
     void openOnServer();
     void commit();
     void rollBack() noexcept;
+    void readRows(const QString& sql, const Values& values, const RowHandler& use, bool plannedAnew);
 
     struct State;
     std::unique_ptr<State> state;

@@ -8,6 +8,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <memory>
+#include <utility>
+#include <vector>
+
 namespace morvel {
 
 namespace {
@@ -52,17 +59,136 @@ double numberIn(sqlite3_value* value)
     return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(value))).replace(u',', u'.').toDouble();
 }
 
-/// `line_gross(quantity, price)` and `line_vat(quantity, price, rate)`: a sold line's gross and its VAT to three
-/// places, as `lineGross` and `lineVat` make them, in millionths, so that SUM adds them exactly.
+/// A sold line's gross, or its VAT to three places, as `lineGross` and `lineVat` make them, in millionths.
+qint64 lineMillionths(bool vat, double quantity, double price, double rate)
+{
+    const double gross = lineGross(quantity, price);
+    return toUnits(vat ? lineVat(gross, rate, 3) : gross, 6);
+}
+
+/// `line_gross(quantity, price)` and `line_vat(quantity, price, rate)`: that amount of a line, so that SUM adds them
+/// exactly.
 template <bool vat>
 void lineAmount(sqlite3_context* context, int, sqlite3_value** arguments)
 {
     try {
-        const double gross = lineGross(numberIn(arguments[0]), numberIn(arguments[1]));
-        sqlite3_result_int64(context, toUnits(vat ? lineVat(gross, numberIn(arguments[2]), 3) : gross, 6));
+        sqlite3_result_int64(context, lineMillionths(vat, numberIn(arguments[0]), numberIn(arguments[1]),
+                                                     vat ? numberIn(arguments[2]) : 0));
     } catch (const std::exception&) {
         sqlite3_result_error(context, "amount out of range", -1);
     }
+}
+
+/// The lines that an aggregate has seen, by the stored bits of their quantity, price and rate, and how often each.
+class LineCounts {
+public:
+    using Line = std::array<quint64, 3>;
+
+    void add(const Line& line)
+    {
+        if (2 * (used + 1) > places.size())
+            grow();
+        ++countOf(line);
+    }
+
+    template <class Use>
+    void forEach(Use use) const
+    {
+        for (const Slot& slot : places)
+            if (slot.count > 0)
+                use(slot.line, slot.count);
+    }
+
+private:
+    struct Slot {
+        Line line{};
+        qint64 count = 0; ///< none: the slot is free
+    };
+
+    qint64& countOf(const Line& line)
+    {
+        const std::size_t mask = places.size() - 1;
+        for (std::size_t at = place(line) & mask;; at = (at + 1) & mask) {
+            Slot& slot = places[at];
+            if (slot.count == 0) {
+                slot.line = line;
+                ++used;
+                return slot.count;
+            }
+            if (slot.line == line)
+                return slot.count;
+        }
+    }
+
+    void grow()
+    {
+        const std::vector<Slot> before =
+            std::exchange(places, std::vector<Slot>(std::max<std::size_t>(64, 2 * places.size())));
+        used = 0;
+        for (const Slot& slot : before)
+            if (slot.count > 0)
+                countOf(slot.line) = slot.count;
+    }
+
+    /// The bits of an amount lie high, so they are mixed down.
+    static std::size_t place(const Line& line)
+    {
+        quint64 mixed =
+            line[0] * 0x9E3779B97F4A7C15ULL ^ line[1] * 0xC2B2AE3D27D4EB4FULL ^ line[2] * 0x165667B19E3779F9ULL;
+        mixed ^= mixed >> 33;
+        mixed *= 0xFF51AFD7ED558CCDULL;
+        mixed ^= mixed >> 33;
+        return std::size_t(mixed);
+    }
+
+    std::vector<Slot> places; ///< as many as a power of two, at most half of them used
+    std::size_t used = 0;
+};
+
+void countLine(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    auto** counts = static_cast<LineCounts**>(sqlite3_aggregate_context(context, sizeof(LineCounts*)));
+    if (!counts)
+        return sqlite3_result_error_nomem(context);
+    if (!*counts)
+        *counts = new LineCounts;
+    (*counts)->add({std::bit_cast<quint64>(numberIn(arguments[0])), std::bit_cast<quint64>(numberIn(arguments[1])),
+                    std::bit_cast<quint64>(numberIn(arguments[2]))});
+}
+
+/// `line_sums(quantity, price, rate)`: what SUM(line_gross(…)), SUM(line_vat(…)) and COUNT(*) give, the same to the
+/// millionth, as three numbers in a text, with each line alike worked out once: a year of lines holds a few hundred
+/// such. Null for no lines.
+void sumLines(sqlite3_context* context)
+{
+    auto** counts = static_cast<LineCounts**>(sqlite3_aggregate_context(context, 0));
+    if (!counts || !*counts)
+        return sqlite3_result_null(context);
+    const std::unique_ptr<LineCounts> lines(std::exchange(*counts, nullptr));
+    qint64 gross = 0;
+    qint64 vat = 0;
+    qint64 all = 0;
+    bool overflows = false;
+    try {
+        lines->forEach([&](const LineCounts::Line& line, qint64 count) {
+            const auto add = [&](qint64& total, bool ofVat) {
+                qint64 amount = 0;
+                const qint64 each = lineMillionths(ofVat, std::bit_cast<double>(line[0]),
+                                                   std::bit_cast<double>(line[1]), std::bit_cast<double>(line[2]));
+                overflows = overflows || __builtin_mul_overflow(each, count, &amount) ||
+                            __builtin_add_overflow(total, amount, &total);
+            };
+            add(gross, false);
+            add(vat, true);
+            all += count;
+        });
+    } catch (const std::exception&) {
+        return sqlite3_result_error(context, "amount out of range", -1);
+    }
+    if (overflows)
+        return sqlite3_result_error(context, "integer overflow", -1);
+    const QByteArray sums = QByteArray::number(gross) + ' ' + QByteArray::number(vat) + ' ' + QByteArray::number(all);
+    sqlite3_result_text(context, sums.constData(), int(sums.size()), SQLITE_TRANSIENT);
 }
 
 } // namespace
@@ -96,6 +222,8 @@ void Dialect::extend(QSqlDatabase& connection) const
                             lineAmount<false>, nullptr, nullptr);
     sqlite3_create_function(handleOf(connection), "line_vat", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
                             lineAmount<true>, nullptr, nullptr);
+    sqlite3_create_function(handleOf(connection), "line_sums", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr,
+                            countLine, sumLines);
 }
 
 QStringList Dialect::connectStatements() const

@@ -39,6 +39,8 @@ public:
     /// Whether a report sums rows alike in its statement: a server hashes them and sends only the sums, whereas SQLite
     /// would sort them all first, which takes longer than handing them out one by one.
     bool sumsGroups() const { return engine == Engine::PostgreSql; }
+    /// Whether the driver holds a query's whole result before it hands over the first row, as a server's does.
+    bool holdsWholeResults() const { return engine == Engine::PostgreSql; }
     /// SQLite takes the tables of `a CROSS JOIN b ON …` in the order written, so that a read sorted by the first
     /// table's index walks that index; a server neither needs nor takes the form.
     bool ordersCrossJoins() const { return engine == Engine::Sqlite; }

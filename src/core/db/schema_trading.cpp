@@ -110,9 +110,10 @@ Table bills()
         {"TSE_TA_SIG", Text, "''"},
         {"Checkprotocol", Text, "''"},
     };
+    // The index by date holds the operator, so that a period's bills and whose they are come from it alone.
     return {"tbl_bestellungen",
             columns,
-            {{"Rechnungsnr"}, {"Zabschlag, Datum"}, {"Datum"}, {"PersonalID, ID"}, {"KundenID"}}};
+            {{"Rechnungsnr"}, {"Zabschlag, Datum"}, {"Datum, PersonalID"}, {"PersonalID, ID"}, {"KundenID"}}};
 }
 
 Table soldLines()
@@ -141,7 +142,9 @@ Table soldLines()
         {"prodEAN", Text, "''"}, // voucher number
         {"Checkprotocol", Text, "''"},
     };
-    return {"tbl_vwaren", columns, {{"BonNr"}, {"Date"}}};
+    // The third holds the amounts beside their bill, so that the sums of a period are read from it alone; the first
+    // stays narrow for the reads that take the rest of each line.
+    return {"tbl_vwaren", columns, {{"BonNr"}, {"Date"}, {"BonNr, ProdVol, ProdPrice, ProdTax"}}};
 }
 
 Table vouchers()

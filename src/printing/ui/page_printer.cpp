@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace morvel {
 
@@ -41,11 +42,25 @@ PageList printedList(const TouchList& list, const ListPrint& print)
 {
     const TableModelBase& table = *list.table();
     PageList page{withoutColumns(table.headerTexts(), print.leftOut), {}};
+    std::optional<QStringList> totals;
+    if (print.totals && print.totals->table()->rowCount() > 0)
+        totals = withoutColumns(print.totals->table()->rowTexts(0), print.leftOut);
+    if (print.allRows) {
+        // Read anew for each walk over the rows, so that a long list is never held whole.
+        page.eachRow = [&print, totals, columns = page.headers.size()](const RowTextsHandler& use) {
+            print.allRows([&](const QStringList& texts) { use(withoutColumns(texts, print.leftOut)); });
+            if (totals) {
+                use(QStringList(columns, QString()));
+                use(*totals);
+            }
+        };
+        return page;
+    }
     for (int row = 0; row < table.rowCount(); ++row)
         page.rows.push_back(withoutColumns(table.rowTexts(row), print.leftOut));
-    if (print.totals && print.totals->table()->rowCount() > 0) {
+    if (totals) {
         page.rows.push_back(QStringList(page.headers.size(), QString()));
-        page.rows.push_back(withoutColumns(print.totals->table()->rowTexts(0), print.leftOut));
+        page.rows.push_back(*totals);
     }
     return page;
 }

@@ -28,19 +28,27 @@ public:
     double print()
     {
         openPage(style.firstTop);
-        for (const QStringList& cells : list.rows) {
+        forEachRow([&](const QStringList& cells) {
             if (y >= page.height() - style.bottomMargin) {
                 closePage();
                 page.newPage();
                 openPage(style.laterTop);
             }
             printRow(cells);
-        }
+        });
         closePage();
         return y;
     }
 
 private:
+    void forEachRow(const RowTextsHandler& use) const
+    {
+        if (list.eachRow)
+            return list.eachRow(use);
+        for (const QStringList& cells : list.rows)
+            use(cells);
+    }
+
     void measureColumns()
     {
         widths = style.leastWidths;
@@ -48,10 +56,14 @@ private:
         for (std::size_t column = 0; column < widths.size(); ++column) {
             if (column >= style.leastWidths.size())
                 widths[column] = page.textWidth(onOneLine(list.headers[column]));
-            for (const QStringList& cells : list.rows)
-                widths[column] = std::max(widths[column], page.textWidth(onOneLine(cells.value(column))));
-            widths[column] += style.columnPadding;
         }
+        // Row by row, so that a long list is walked once.
+        forEachRow([&](const QStringList& cells) {
+            for (std::size_t column = 0; column < widths.size(); ++column)
+                widths[column] = std::max(widths[column], page.textWidth(onOneLine(cells.value(column))));
+        });
+        for (double& width : widths)
+            width += style.columnPadding;
     }
 
     void shrinkToPage()

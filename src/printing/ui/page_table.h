@@ -2,16 +2,23 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace morvel {
 
 class PageCanvas;
 
+/// Hands a row's texts over.
+using RowTextsHandler = std::function<void(const QStringList&)>;
+
 /// A list as the texts that it shows.
 struct PageList {
     QStringList headers;
     std::vector<QStringList> rows;
+    /// For a list too long to hold: hands every row over in its order, anew each time it is called, in place of
+    /// `rows`.
+    std::function<void(const RowTextsHandler&)> eachRow = {};
 };
 
 /// Where and how a table lies on its pages, in twips.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -21,6 +22,9 @@ struct ListPrint {
     const TouchList* totals = nullptr; ///< its first row is printed under the list, after an empty one
     bool emptyPrints = true;           ///< false: an empty list prints nothing and asks for no printer
     bool asks = true;                  ///< false: on the printer chosen last, without the dialog
+    /// For a list that holds only some of its rows: hands the texts of each of its rows over, as the list shows them
+    /// once scrolled through, anew each time it is called. None: the rows that the list holds.
+    std::function<void(const std::function<void(const QStringList&)>&)> allRows = {};
 };
 
 /// What prints lists on A4 pages. The printing layer gives it to the screens, which lie below it.
