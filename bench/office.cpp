@@ -125,6 +125,23 @@ std::vector<double> askFigures(const QString& task, const QString& home)
     return figures;
 }
 
+/// Ten days of trade that no closing has sealed yet.
+void leaveBillsOpen(const QString& history)
+{
+    BenchRegister reg(history);
+    reg.start();
+    for (int day = 0; day < 10; ++day)
+        addDayOfTrade(reg);
+}
+
+/// The head waiter's closing key to the table map.
+double closeFromTableMap(BenchRegister& reg)
+{
+    reg.start();
+    reg.logIn(headWaiterPin);
+    return closeOpenPeriod(reg).milliseconds;
+}
+
 /// Leaves 5,000 bills open on the history and closes them from the table map, then 500.
 void measureOfficeClosings(const QString& history)
 {
@@ -132,17 +149,10 @@ void measureOfficeClosings(const QString& history)
     Samples closings;
     Samples small;
     for (int round = 0; round < officeRounds; ++round) {
-        {
-            BenchRegister reg(history);
-            reg.start();
-            for (int day = 0; day < 10; ++day)
-                addDayOfTrade(reg);
-        }
+        leaveBillsOpen(history);
         logins.add(askFigures("login", history).at(0));
         BenchRegister reg(history);
-        reg.start();
-        reg.logIn(headWaiterPin);
-        closings.add(closeOpenPeriod(reg).milliseconds);
+        closings.add(closeFromTableMap(reg));
         addDayOfTrade(reg);
         small.add(closeOpenPeriod(reg).milliseconds);
     }
@@ -176,9 +186,17 @@ bool runOfficeTask(const QString& task, const QString& home)
 {
     const QString kind = task.section(':', 0, 0);
     const QString what = task.section(':', 1);
-    if (kind != "office" && kind != "export" && kind != "login")
+    if (kind != "office" && kind != "export" && kind != "login" && kind != "open" && kind != "closing")
         return false;
+    if (kind == "open") {
+        leaveBillsOpen(home);
+        return true;
+    }
     BenchRegister reg(home);
+    if (kind == "closing") {
+        std::cout << closeFromTableMap(reg) << std::endl;
+        return true;
+    }
     if (kind == "login") {
         reg.start();
         std::cout << reg.logIn(administratorPin).milliseconds << std::endl;

@@ -66,11 +66,12 @@ std::optional<FirstScreen> logIn(const Services& services, const QString& passwo
 {
     refuseWhileWaiting(services);
     turnToMainDatabase(services);
-    for (const Operator& person : operatorsWithPassword(services, password)) {
-        if (!isOneOperatorOperation(services.settings) || person.id == administratorId) {
-            countRightPassword(services);
-            return admit(services, person, password);
-        }
+    const std::optional<Operator> person = firstOperatorWithPassword(services, password, [&](const Operator& found) {
+        return !isOneOperatorOperation(services.settings) || found.id == administratorId;
+    });
+    if (person) {
+        countRightPassword(services);
+        return admit(services, *person, password);
     }
     countWrongPassword(services);
     WriteAuswertung(services, "Anmeldung abgelehnt: falsches Passwort");

@@ -31,23 +31,41 @@ std::array<DayTaking, 5> lastFiveDays(Database& db, QDate today)
     std::array<DayTaking, 5> days;
     for (int i = 0; i < 5; ++i)
         days[std::size_t(i)].day = today.addDays(i - 4);
-    db.forEach(QString("SELECT v.Date, v.Mode, v.ProdVol, v.ProdPrice FROM tbl_vwaren v JOIN tbl_bestellungen b ON "
-                       "b.ID = v.BonNr WHERE v.Date >= ? AND COALESCE(v.Storno, 0) = 0 AND COALESCE(v.PLU, '') NOT "
-                       "IN ('', 'ART', 'KRT', 'ZWRT', 'STO', 'STR') AND ") +
-                   notCancellationLine,
-               {days.front().day.startOfDay()}, [&](const Row& line) {
-                   const qint64 offset = days.front().day.daysTo(line.at(0).dateTime().date());
-                   if (offset < 0 || offset > 4)
-                       return;
-                   DayTaking& day = days[std::size_t(offset)];
-                   const Sum gross = Bucket::ofLine(line.at(2).number(), line.at(3).number(), 0).gross;
-                   day.total += gross;
-                   const qint64 mode = line.at(1).integer();
-                   if (mode == 1)
-                       day.food += gross;
-                   else if (mode == 2)
-                       day.drinks += gross;
-               });
+    const auto add = [&days](qint64 offset, const Row& line, qint64 count) {
+        if (offset < 0 || offset > 4)
+            return;
+        DayTaking& day = days[std::size_t(offset)];
+        const Sum gross = Bucket::ofLine(line.at(2).number(), line.at(3).number(), 0).gross.times(count);
+        day.total += gross;
+        const qint64 mode = line.at(1).integer();
+        if (mode == 1)
+            day.food += gross;
+        else if (mode == 2)
+            day.drinks += gross;
+    };
+    const QString counted = QString(" FROM tbl_vwaren v JOIN tbl_bestellungen b ON b.ID = v.BonNr WHERE v.Date >= ? "
+                                    "AND COALESCE(v.Storno, 0) = 0 AND COALESCE(v.PLU, '') NOT IN ('', 'ART', 'KRT', "
+                                    "'ZWRT', 'STO', 'STR') AND ") +
+                            notCancellationLine;
+    const Value first(days.front().day.startOfDay());
+    if (LinesOneByOne::held()) {
+        db.forEach("SELECT v.Date, v.Mode, v.ProdVol, v.ProdPrice" + counted, {first},
+                   [&](const Row& line) { add(days.front().day.daysTo(line.at(0).dateTime().date()), line, 1); });
+        return days;
+    }
+    // A line's day is the last whose start it has reached, which the statement tells by comparing, so that no line's
+    // moment has to be read; lines alike of a day are summed as one, as their gross is the same.
+    QString day = "CASE";
+    Values values;
+    for (int i = 1; i <= 5; ++i) {
+        day += QString(" WHEN v.Date < ? THEN %1").arg(i - 1);
+        values.emplace_back(today.addDays(i - 4).startOfDay());
+    }
+    day += " ELSE 5 END";
+    values.push_back(first);
+    db.forEach("SELECT " + day + " AS Day, v.Mode, v.ProdVol, v.ProdPrice, COUNT(*) AS Lines" + counted +
+                   " GROUP BY Day, v.Mode, v.ProdVol, v.ProdPrice",
+               values, [&](const Row& lines) { add(lines.at(0).integer(), lines, lines.at(4).integer()); });
     return days;
 }
 

@@ -89,9 +89,10 @@ OpenPeriod readOpenPeriod(const Services& services)
 {
     Database& db = services.db;
     // The heads of open orders get their final BON_ID from the closing, so they count among the first and last ones
-    // only under it.
-    const QString keptId = "CASE WHEN BON_TYP = ? AND BON_ENDE = '' THEN NULL ELSE BON_ID END";
-    const QString ofPeriod = "FROM Bonkopf WHERE Z_NR = (SELECT COALESCE(MAX(Nr), 0) + 1 FROM tbl_zabschlag)";
+    // only under it. Each end is read off the index of the period's ids, those heads passed over.
+    const QString keptIds =
+        "FROM Bonkopf WHERE Z_NR = (SELECT COALESCE(MAX(Nr), 0) + 1 FROM tbl_zabschlag) AND BON_ID IS NOT NULL "
+        "AND CASE WHEN BON_TYP = ? AND BON_ENDE = '' THEN 0 ELSE 1 END = 1 ORDER BY BON_ID";
     const Row facts =
         db.row(QString("SELECT " + lastClosingRead.inside(db.dialect()) +
                        " AS lastNumber, "
@@ -101,9 +102,9 @@ OpenPeriod readOpenPeriod(const Services& services)
                        "(SELECT MIN(Datum) FROM tbl_bestellungen WHERE Zabschlag = 0)) AS periodStart, "
                        "(SELECT MIN(BonNr) FROM tbl_BonNr) AS lowestReceipt, "
                        "(SELECT MAX(BonNr) FROM tbl_BonNr) AS highestReceipt, "
-                       "(SELECT MIN(%1) %2) AS firstBonId, (SELECT MAX(%1) %2) AS lastBonId, "
+                       "(SELECT BON_ID %1 LIMIT 1) AS firstBonId, (SELECT BON_ID %1 DESC LIMIT 1) AS lastBonId, "
                        "(SELECT UserName FROM tbl_personal WHERE PersonalID = ?) AS operatorName")
-                   .arg(keptId, ofPeriod),
+                   .arg(keptIds),
                {orderJournalType, orderJournalType, currentPersonalId(services.session)})
             .value();
     OpenPeriod period;

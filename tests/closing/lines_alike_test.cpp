@@ -2,6 +2,7 @@
 #include "closing/revenue/month_report.h"
 #include "closing/revenue/operator_report.h"
 #include "closing/sales_statistics.h"
+#include "closing/start_charts.h"
 #include "closing/table_report.h"
 #include "core/db/database.h"
 #include "core/services.h"
@@ -41,6 +42,13 @@ public:
         for (const ArticleSales& article : salesByArticle(services.db, all))
             said << article.plu + u' ' + article.name + u' ' + figuresOf(article.sales) + u' ' +
                         QString::number(article.share);
+        // The start page's chart of five days, at the window's start, within it and at its end.
+        for (const int end : {0, 3, 12, 19, 24})
+            for (const DayTaking& day : lastFiveDays(services.db, first.date().addDays(end)))
+                said << day.day.toString(Qt::ISODate) + QString(" %1 %2 %3")
+                                                            .arg(day.total.value(), 0, 'f', 6)
+                                                            .arg(day.food.value(), 0, 'f', 6)
+                                                            .arg(day.drinks.value(), 0, 'f', 6);
         return said;
     }
 

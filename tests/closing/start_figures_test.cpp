@@ -101,5 +101,25 @@ TEST_P(StartFiguresTest, TheChartsCountActiveOperatorsAndShowAVoidedSaleAsNothin
     EXPECT_TRUE(operatorTakings(db).empty());
 }
 
+TEST_P(StartFiguresTest, TheDaysChartPutsALineOnTheDayOfItsMoment)
+{
+    const QDate today = clock.now().date();
+    const auto at = [&](int daysAgo, QTime time, double price) {
+        storeBill(services, {.lines = {{1, price}, {2, price}}, .date = QDateTime(today.addDays(-daysAgo), time)});
+    };
+    at(5, QTime(23, 59, 59), 1000); // before the chart
+    at(4, QTime(0, 0), 1);
+    at(4, QTime(23, 59, 59), 2);
+    at(3, QTime(0, 0), 4);
+    at(0, QTime(23, 59, 59), 8);
+    at(-1, QTime(0, 0), 2000); // after it
+    const std::array<DayTaking, 5> days = lastFiveDays(db, today);
+    std::vector<Cents> totals;
+    for (const DayTaking& day : days)
+        totals.push_back(day.total.cents());
+    EXPECT_THAT(totals, ElementsAre(900, 1200, 0, 0, 2400));
+    EXPECT_EQ(days.back().food.cents(), 2400);
+}
+
 } // namespace
 } // namespace morvel

@@ -76,6 +76,28 @@ TEST_P(FiscalPeriod, AClosingAddsUpTheReceiptsAndSealsThem)
     EXPECT_EQ(GetLastZDate(services), clock.now());
 }
 
+TEST_P(FiscalPeriod, ReceiptsAlikeCountEachTimeInTheClosingsTotals)
+{
+    Payment card;
+    card.method = cardMethod();
+    for (int copy = 0; copy < 3; ++copy) {
+        bookBill({articleLine("Wein", 1, 11.9), articleLine("Suppe", 3, 5.35, reducedVat)});
+        bookBill({articleLine("Wein", 1, 11.9)}, card);
+    }
+    bookBill({articleLine("Wein", 2, 11.9)});
+    Transaction transaction(db);
+    SaveZAbschlag(transaction, services, UmsatzTotals{}, PendingCashCount::Leave);
+    transaction.commit();
+
+    EXPECT_THAT(
+        rowsAsText(db, "SELECT GV_TYP, UST_SCHLUESSEL, Z_UMS_BRUTTO, Z_UMS_NETTO, Z_UST FROM Z_GV_Typ ORDER BY ID"),
+        ElementsAre("Umsatz|1|95.2|80|15.2", "Umsatz|2|48.15|45|3.15"));
+    EXPECT_THAT(rowsAsText(db, "SELECT ZAHLART_TYP, Z_ZAHLART_BETRAG FROM Z_Zahlart ORDER BY ID"),
+                ElementsAre("Bar|107.65", "ECKarte|35.7"));
+    EXPECT_THAT(rowsAsText(db, "SELECT Z_SE_ZAHLUNGEN, Z_SE_BARZAHLUNGEN FROM Stamm_Abschluss"),
+                ElementsAre("143.35|107.65"));
+}
+
 TEST_P(FiscalPeriod, APeriodStandsUnderTheRegisterThatClosedItAndNeverChangesAgain)
 {
     TillRig other(*this, 2);

@@ -130,6 +130,23 @@ std::vector<Operator> operatorsWithPassword(const Services& services, const QStr
     return found;
 }
 
+std::optional<Operator> firstOperatorWithPassword(const Services& services, const QString& password,
+                                                  const std::function<bool(const Operator&)>& accepts)
+{
+    std::optional<Operator> found;
+    for (const Row& row : services.db.rows("SELECT * FROM tbl_personal ORDER BY PersonalID")) {
+        // Once found, a hash is no longer derived; a password in clear is still hashed on the way.
+        if (found && isPasswordHash(row["Password"].text()))
+            continue;
+        if (passwordOfRow(services, row, password) && row["aktiv"].flag() && !found) {
+            const Operator person = readOperator(row);
+            if (accepts(person))
+                found = person;
+        }
+    }
+    return found;
+}
+
 void hashPasswordsInClear(const Services& services)
 {
     operatorsWithPassword(services, {});

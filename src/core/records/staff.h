@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <vector>
@@ -71,6 +72,11 @@ std::vector<Operator> allOperators(Database& db);
 /// The active operators who have this password, in PersonalID order; nobody has the empty one. Only imported staff
 /// can share a password. A password still stored in clear or in an older form is replaced by its keyed hash.
 std::vector<Operator> operatorsWithPassword(const Services& services, const QString& password);
+
+/// The first of `operatorsWithPassword` that `accepts` takes. The hashes of those after it are not derived, so that a
+/// password in an older form that it shares stays so until its own operator logs in.
+std::optional<Operator> firstOperatorWithPassword(const Services& services, const QString& password,
+                                                  const std::function<bool(const Operator&)>& accepts);
 
 /// Replaces every password still stored in clear by its hash.
 void hashPasswordsInClear(const Services& services);

@@ -31,19 +31,22 @@ PeriodTotals totalsOf(Database& db, Id period)
 {
     PeriodTotals totals;
     PaymentTotals& payments = totals.payments;
+    // Rows alike come as one with their count: each is rounded on its own all the same, and the sums are whole.
     db.forEach(
         "SELECT 1 AS payment, ZAHLART_TYP AS kind, ZAHLART_NAME AS name, ZAHLWAEH_CODE AS currency, 0 AS vatKey, "
-        "BASISWAEH_BETRAG AS gross, 0 AS net FROM Bonkopf_Zahlarten WHERE Z_NR = ? UNION ALL "
-        "SELECT 0, GV_TYP, '', '', UST_SCHLUESSEL, POS_BRUTTO, POS_NETTO FROM Bonpos "
-        "WHERE Z_NR = ? AND UST_SCHLUESSEL <> 0",
+        "BASISWAEH_BETRAG AS gross, 0 AS net, COUNT(*) AS alike FROM Bonkopf_Zahlarten WHERE Z_NR = ? "
+        "GROUP BY ZAHLART_TYP, ZAHLART_NAME, ZAHLWAEH_CODE, BASISWAEH_BETRAG UNION ALL "
+        "SELECT 0, GV_TYP, '', '', UST_SCHLUESSEL, POS_BRUTTO, POS_NETTO, COUNT(*) FROM Bonpos "
+        "WHERE Z_NR = ? AND UST_SCHLUESSEL <> 0 GROUP BY GV_TYP, UST_SCHLUESSEL, POS_BRUTTO, POS_NETTO",
         {period, period}, [&](const Row& row) {
             const QString kind = row["kind"].text();
+            const qint64 alike = row["alike"].integer();
             if (!row["payment"].flag()) {
                 totals.positions[{kind, row["vatKey"].toInt()}] +=
-                    {toCents(row["gross"].number()), toUnits(row["net"].number(), journalPlaces)};
+                    {toCents(row["gross"].number()) * alike, toUnits(row["net"].number(), journalPlaces) * alike};
                 return;
             }
-            const Cents amount = toCents(row["gross"].number());
+            const Cents amount = toCents(row["gross"].number()) * alike;
             payments.byTypeAndName[{kind, row["name"].text()}] += amount;
             payments.all += amount;
             if (kind == cashPaymentType) {

@@ -52,6 +52,30 @@ TEST_P(StaffRecords, ClearPasswordsAreHashedByTheFirstLookUpAndStillWork)
     EXPECT_FALSE(findOperatorByPassword(services, hash));
 }
 
+TEST_P(StaffRecords, TheFirstOperatorTakenWithAPasswordIsFoundAndThoseInClearAfterHimAreStillHashed)
+{
+    // Imported staff may share a password.
+    const Id first = db.insert("tbl_personal", {{"Password", "1234"}});
+    const Id switchedOff = db.insert("tbl_personal", {{"Password", "1234"}, {"aktiv", 0}});
+    const Id second = db.insert("tbl_personal", {{"Password", "1234"}});
+    hashPasswordsInClear(services);
+    const Id inClear = db.insert("tbl_personal", {{"Password", "0815"}});
+
+    const auto anyone = [](const Operator&) { return true; };
+    EXPECT_EQ(firstOperatorWithPassword(services, "1234", anyone).value().id, first);
+    EXPECT_TRUE(isPasswordHash(db.value("SELECT Password FROM tbl_personal WHERE PersonalID = ?", {inClear}).text()));
+    for (const Id taken : {first, second})
+        EXPECT_EQ(firstOperatorWithPassword(
+                      services, "1234",
+                      [&](const Operator& person) { return person.id == taken || person.id == switchedOff; })
+                      .value()
+                      .id,
+                  taken);
+    EXPECT_FALSE(firstOperatorWithPassword(services, "1234", [](const Operator&) { return false; }));
+    EXPECT_FALSE(firstOperatorWithPassword(services, "4321", anyone));
+    EXPECT_EQ(firstOperatorWithPassword(services, "0815", anyone).value().id, inClear);
+}
+
 TEST_P(StaffRecords, AnOperatorSwitchedOffWhileLoggedInHasNoRightLeft)
 {
     const Id waiter = insertOperator(services, {.rights = {Right::CancelBill}});
