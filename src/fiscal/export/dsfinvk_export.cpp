@@ -12,6 +12,8 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <list>
 
 namespace morvel {
@@ -70,6 +72,55 @@ QByteArray lineOf(const QStringList& cells)
     return cells.join(u';').toUtf8() + "\r\n";
 }
 
+/// Appends the text as `cellOf` writes it, in UTF-8, unless a line break or a surrogate comes before the cut, which
+/// only `cellOf` handles. Returns whether it did.
+bool appendedPlainText(QByteArray& line, const ExportColumn& column, QStringView text)
+{
+    text = text.left(column.size);
+    const qsizetype start = line.size();
+    line.resize(start + 2 + 3 * text.size()); // a doubled quote takes two bytes, any other unit here at most three
+    char* out = line.data() + start;
+    *out++ = '"';
+    for (const QChar character : text) {
+        const char16_t unit = character.unicode();
+        if (unit < 0x80) {
+            if (unit == u'\r' || unit == u'\n') {
+                line.truncate(start);
+                return false;
+            }
+            if (unit == u'"')
+                *out++ = '"';
+            *out++ = static_cast<char>(unit);
+        } else if (unit < 0x800) {
+            *out++ = static_cast<char>(0xc0 | unit >> 6);
+            *out++ = static_cast<char>(0x80 | (unit & 0x3f));
+        } else if (character.isSurrogate()) {
+            line.truncate(start);
+            return false;
+        } else {
+            *out++ = static_cast<char>(0xe0 | unit >> 12);
+            *out++ = static_cast<char>(0x80 | (unit >> 6 & 0x3f));
+            *out++ = static_cast<char>(0x80 | (unit & 0x3f));
+        }
+    }
+    *out++ = '"';
+    line.truncate(out - line.constData());
+    return true;
+}
+
+/// Appends the cell as `cellOf` writes it, without building strings for the usual numbers and texts.
+void appendCell(QByteArray& line, const ExportColumn& column, const Value& value)
+{
+    if (column.numeric && column.size == 0) {
+        char digits[24];
+        line.append(digits, std::to_chars(digits, std::end(digits), value.integer()).ptr - digits);
+    } else if (column.numeric) {
+        appendWithPoint(line, value.number(), column.size);
+    } else if (!appendedPlainText(line, column, value.text())) {
+        line += cellOf(column, value).toUtf8();
+    }
+}
+
 QStringList columnNames(const ExportFile& file)
 {
     QStringList names;
@@ -90,10 +141,12 @@ QByteArray pageOf(Database& db, const ExportFile& file, Id after, qint64 first, 
                               .arg(columnNames(file).join(", "), file.table);
     QByteArray lines;
     db.forEach(query, {after, after + keysPerPage, first, last}, [&](const Row& row) {
-        QStringList cells;
-        for (std::size_t position = 0; position < file.columns.size(); ++position)
-            cells << cellOf(file.columns[position], row.at(position));
-        lines += lineOf(cells);
+        for (std::size_t position = 0; position < file.columns.size(); ++position) {
+            if (position > 0)
+                lines += ';';
+            appendCell(lines, file.columns[position], row.at(position));
+        }
+        lines += "\r\n";
     });
     return lines;
 }
