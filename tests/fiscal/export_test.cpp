@@ -139,7 +139,8 @@ TEST_P(Export, TextsAndNumbersAtTheEdgesAreWrittenAlike)
                                   {"BON_ID", QString::number(row)},
                                   {"UST_SCHLUESSEL", keys[row % std::size(keys)]},
                                   {"BON_BRUTTO", amounts[row].first}});
-    db.insert("Bonkopf_USt", {{"Z_NR", 1}, {"BON_ID", std::nullopt}, {"UST_SCHLUESSEL", std::nullopt}});
+    db.insert("Bonkopf_USt",
+              {{"Z_NR", 1}, {"BON_ID", std::nullopt}, {"UST_SCHLUESSEL", std::nullopt}, {"BON_NETTO", std::nullopt}});
     transaction.commit();
     closePeriod();
     StartDSFinVKExport(services, folder.path());
