@@ -166,7 +166,9 @@ void appendGatheredCell(QByteArray& line, const ExportColumn& column, ColumnType
         return;
     if (column.numeric && text.size() < 40) {
         char digits[40];
-        char* end = std::transform(text.begin(), text.end(), digits, [](QChar unit) { return char(unit.unicode()); });
+        char* end = std::transform(text.begin(), text.end(), digits, [](QChar unit) {
+            return unit.unicode() < 0x80 ? char(unit.unicode()) : '?'; // which no number holds
+        });
         if (column.size == 0 && (type == ColumnType::Integer || type == ColumnType::Key)) {
             qlonglong number = 0;
             if (std::from_chars(digits, end, number).ptr == end) {
@@ -188,7 +190,7 @@ void appendGatheredCell(QByteArray& line, const ExportColumn& column, ColumnType
 /// quotes has its quotes and backslashes escaped, an unquoted NULL is Null.
 void appendGathered(QByteArray& line, const ExportFile& file, const std::vector<ColumnType>& types, QStringView array)
 {
-    const auto cutShort = [&] { return ProgramError(QString("The server's array %1 is cut short.").arg(array)); };
+    const auto cutShort = [] { return ProgramError("The server's array of a row's cells is cut short."); };
     qsizetype at = 1; // after the brace
     QString unescaped;
     for (std::size_t position = 0; position < types.size(); ++position) {
