@@ -22,15 +22,35 @@ qint64 powerOfTen(int exponent)
     return power;
 }
 
+/// Writes the digits of the units with the decimal mark before the last `places`, and grouped in threes before it,
+/// into `out`, which has room for 48 characters; returns their number.
+template <class Char>
+qsizetype writeUnits(Char* out, qint64 units, int places, Char decimalMark, Char groupMark, bool grouped)
+{
+    if (places < 0 || places > 18)
+        throw ProgramError(QString("An amount cannot have %1 decimal places.").arg(places));
+    char digits[20]; // the lowest first, at least one before the mark
+    int count = 0;
+    for (quint64 rest = units < 0 ? 0 - quint64(units) : quint64(units); rest != 0 || count <= places; rest /= 10)
+        digits[count++] = static_cast<char>('0' + rest % 10);
+    Char* end = out;
+    if (units < 0)
+        *end++ = Char('-');
+    const int whole = count - places;
+    for (int position = 0; position < count; ++position) {
+        if (position == whole)
+            *end++ = decimalMark;
+        else if (grouped && position > 0 && position < whole && (whole - position) % 3 == 0)
+            *end++ = groupMark;
+        *end++ = Char(digits[count - 1 - position]);
+    }
+    return end - out;
+}
+
 QString formatUnits(qint64 units, int places, QChar decimalMark, bool grouped)
 {
-    QString digits = QString::number(std::abs(units)).rightJustified(places + 1, u'0');
-    qsizetype position = digits.size() - places;
-    if (places > 0)
-        digits.insert(position, decimalMark);
-    while (grouped && (position -= 3) > 0)
-        digits.insert(position, u'.');
-    return units < 0 ? u'-' + digits : digits;
+    QChar text[48];
+    return QString(text, writeUnits(text, units, places, decimalMark, QChar(u'.'), grouped));
 }
 
 QString formatShortest(double value, QChar decimalMark)
@@ -123,6 +143,12 @@ QString formatNumber(double value)
 QString formatWithPoint(double value, int places)
 {
     return formatUnits(toUnits(value, places), places, u'.', false);
+}
+
+void appendWithPoint(QByteArray& bytes, double value, int places)
+{
+    char text[48];
+    bytes.append(text, writeUnits(text, toUnits(value, places), places, '.', '.', false));
 }
 
 QString formatNumberWithPoint(double value)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -43,6 +44,8 @@ QString formatNumber(double value);
 
 /// "1234.50": fixed places with a decimal point, for signed data and exports.
 QString formatWithPoint(double value, int places);
+/// The same characters, appended to bytes as they are written.
+void appendWithPoint(QByteArray& bytes, double value, int places);
 
 /// "0.5": like formatNumber, with a decimal point.
 QString formatNumberWithPoint(double value);

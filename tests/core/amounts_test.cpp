@@ -38,6 +38,35 @@ TEST(Amounts, AreShownInGermanAndNeverAsNegativeZero)
     EXPECT_EQ(formatNumber(0.1 + 0.2), "0,3");
 }
 
+TEST(Amounts, AreGroupedAndPaddedAtEveryLength)
+{
+    const std::pair<double, const char*> grouped[] = {
+        {0, "0,00"},        {0.07, "0,07"},           {-0.5, "-0,50"},        {100, "100,00"},
+        {1000, "1.000,00"}, {-12345.6, "-12.345,60"}, {100000, "100.000,00"}, {999999999.99, "999.999.999,99"}};
+    for (const auto& [amount, text] : grouped)
+        EXPECT_EQ(formatAmount(amount), text) << amount;
+
+    const struct {
+        double value;
+        int places;
+        const char* text;
+    } pointed[] = {{0, 0, "0"},
+                   {-7, 0, "-7"},
+                   {0.004, 2, "0.00"},
+                   {-0.006, 2, "-0.01"},
+                   {1e-5, 5, "0.00001"},
+                   {-1234.5, 5, "-1234.50000"},
+                   {12345678901, 3, "12345678901.000"}};
+    for (const auto& [value, places, text] : pointed) {
+        EXPECT_EQ(formatWithPoint(value, places), text) << value;
+        QByteArray bytes("x");
+        appendWithPoint(bytes, value, places);
+        EXPECT_EQ(bytes, QByteArray("x") + text) << value;
+    }
+    EXPECT_EQ(formatFixed(-0.05, 3), "-0,050");
+    EXPECT_EQ(formatNumber(-1234.25), "-1234,25");
+}
+
 TEST(Amounts, AreReadAsTyped)
 {
     const std::pair<const char*, double> readable[] = {{"1.234,50", 1234.5},  {"2.50", 2.5}, {" -3 ", -3},

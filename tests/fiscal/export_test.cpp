@@ -105,6 +105,61 @@ TEST_P(Export, ManyRowsComeOnceEachAndAClosingMeanwhileIsLeftOutEverywhere)
     EXPECT_EQ(steps.back(), 100);
 }
 
+TEST_P(Export, TextsAndNumbersAtTheEdgesAreWrittenAlike)
+{
+    // Each text against its cell, where 50 units are the column's length: the cut counts UTF-16 units and never
+    // halves a pair, and quotes are doubled after the cut.
+    const QString x48(48, u'x');
+    const std::pair<QString, QString> texts[] = {
+        {"Bräu € Maß", "Bräu € Maß"},
+        {x48 + "🍺", x48 + "🍺"},
+        {x48 + "x🍺", x48 + "x"},
+        {QString(50, u'a') + "\r\nb", QString(50, u'a')},
+        {"a\r\nb\nc\rd", "a b c d"},
+        {x48 + "\r\n\"\"", x48 + " \"\""},
+        {QString(49, u'q') + "\"\"", QString(49, u'q') + "\"\""},
+        {"", ""},
+        {"NULL", "NULL"},
+        {R"( {a,"b"}\ )", R"( {a,""b""}\ )"},
+        {"\t\u00a0\u0001", "\t\u00a0\u0001"},
+    };
+    // Each amount against its cell with five places, and each key as it is.
+    const std::pair<double, QString> amounts[] = {
+        {0, "0.00000"},        {-0.000004, "0.00000"},       {-1.5, "-1.50000"},
+        {0.000005, "0.00000"}, {0.000015, "0.00002"},        {123456789.12345, "123456789.12345"},
+        {1e-300, "0.00000"},   {-999.999995, "-1000.00000"},
+    };
+    const qint64 keys[] = {0, -3, 1234567890123};
+    Transaction transaction(db);
+    for (std::size_t row = 0; row < std::size(texts); ++row)
+        db.insert("Bonkopf_AbrKreis",
+                  {{"Z_NR", 1}, {"BON_ID", QString::number(row)}, {"ABRECHNUNGSKREIS", texts[row].first}});
+    for (std::size_t row = 0; row < std::size(amounts); ++row)
+        db.insert("Bonkopf_USt", {{"Z_NR", 1},
+                                  {"BON_ID", QString::number(row)},
+                                  {"UST_SCHLUESSEL", keys[row % std::size(keys)]},
+                                  {"BON_BRUTTO", amounts[row].first}});
+    db.insert("Bonkopf_USt",
+              {{"Z_NR", 1}, {"BON_ID", std::nullopt}, {"UST_SCHLUESSEL", std::nullopt}, {"BON_NETTO", std::nullopt}});
+    transaction.commit();
+    closePeriod();
+    StartDSFinVKExport(services, folder.path());
+
+    QStringList groups = linesOf("allocation_groups.csv").mid(1);
+    ASSERT_EQ(groups.size(), std::ssize(texts));
+    for (std::size_t row = 0; row < std::size(texts); ++row)
+        EXPECT_EQ(groups[qsizetype(row)].section(';', 3), QString(R"("%1";"%2")").arg(row).arg(texts[row].second))
+            << row;
+    QStringList vat = linesOf("transactions_vat.csv").mid(1);
+    ASSERT_EQ(vat.size(), std::ssize(amounts) + 1);
+    for (std::size_t row = 0; row < std::size(amounts); ++row)
+        EXPECT_EQ(
+            vat[qsizetype(row)].section(';', 3),
+            QString(R"("%1";%2;%3;0.00000;0.00000)").arg(row).arg(keys[row % std::size(keys)]).arg(amounts[row].second))
+            << row;
+    EXPECT_EQ(vat.last().section(';', 3), R"("";0;0.00000;0.00000;0.00000)");
+}
+
 TEST_P(Export, ChosenClosingsGiveTheirRowsOfTheWholeExport)
 {
     for (const int bills : {1, 2, 1}) {

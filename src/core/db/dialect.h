@@ -45,6 +45,10 @@ public:
     /// table's index walks that index; a server neither needs nor takes the form.
     bool ordersCrossJoins() const { return engine == Engine::Sqlite; }
 
+    /// Whether a read of many cells a row does better to have the server gather each row's cells into the text of one
+    /// array: ODBC's driver costs far more for each cell that it hands over than for each character.
+    bool gathersCells() const { return engine == Engine::PostgreSql; }
+
     /// Whether a write outside a transaction waits, of itself, for another register's transaction to end.
     bool loneWritesWait() const { return engine == Engine::Sqlite; }
 

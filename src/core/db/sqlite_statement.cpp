@@ -8,6 +8,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace morvel {
 
 namespace {
@@ -94,6 +96,18 @@ void SqliteStatement::bind(const Values& values)
     }
 }
 
+QString SqliteStatement::textAt(int column)
+{
+    // SQLite keeps the text as UTF-8: ASCII, which is nearly all of it, is widened at once, anything else converted
+    // by SQLite as it always was, so that a stray byte reads alike.
+    const auto* bytes = sqlite3_column_text(statement, column);
+    const int size = sqlite3_column_bytes(statement, column);
+    if (bytes && std::all_of(bytes, bytes + size, [](unsigned char byte) { return byte < 0x80; }))
+        return QString::fromLatin1(reinterpret_cast<const char*>(bytes), size);
+    const auto* text = static_cast<const QChar*>(sqlite3_column_text16(statement, column));
+    return QString(text, sqlite3_column_bytes16(statement, column) / qsizetype(sizeof(QChar)));
+}
+
 Row SqliteStatement::readRow()
 {
     const int count = sqlite3_column_count(statement);
@@ -121,11 +135,7 @@ Row SqliteStatement::readRow()
             cells.push_back(Value::fromVariant(QVariant(bytes ? QByteArray(bytes, size) : QByteArray(""))));
             break;
         }
-        default: {
-            const auto* text = static_cast<const QChar*>(sqlite3_column_text16(statement, column));
-            const auto size = sqlite3_column_bytes16(statement, column) / qsizetype(sizeof(QChar));
-            cells.push_back(Value::fromVariant(QVariant(QString(text, size))));
-        }
+        default: cells.push_back(Value::fromVariant(QVariant(textAt(column))));
         }
     }
     return Row(names, std::move(cells));

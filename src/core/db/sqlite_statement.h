@@ -33,6 +33,7 @@ public:
 private:
     void bind(const Values& values);
     Row readRow();
+    QString textAt(int column);
     [[noreturn]] void fail() const;
 
     sqlite3* handle;
