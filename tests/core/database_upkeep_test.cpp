@@ -119,6 +119,15 @@ QStringList columnsOf(Database& db)
     return columns;
 }
 
+/// The indexes with what they index, as SQLite keeps them.
+QStringList indexesOf(Database& db)
+{
+    QStringList indexes;
+    db.forEach("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name", {},
+               [&](const Row& row) { indexes << row.at(0).text() + ": " + row.at(1).text(); });
+    return indexes;
+}
+
 TEST(SchemaUpgrades, ThePreviousReleasesTablesAreBroughtStepByStepToThoseOfANewDatabase)
 {
     CoreRig fresh;
@@ -139,6 +148,7 @@ TEST(SchemaUpgrades, ThePreviousReleasesTablesAreBroughtStepByStepToThoseOfANewD
     OpenDatabase(upgraded.services);
     ApplyDBUpgrades(upgraded.services);
     EXPECT_EQ(columnsOf(upgraded.db), columnsOf(fresh.db));
+    EXPECT_EQ(indexesOf(upgraded.db), indexesOf(fresh.db));
 }
 
 TEST_P(DatabaseUpkeep, AnotherInstallationsDatabaseIsRefusedUnlessSharedOrAdopted)

@@ -141,7 +141,10 @@ Table soldLines()
         {"prodEAN", Text, "''"}, // voucher number
         {"Checkprotocol", Text, "''"},
     };
-    return {"tbl_vwaren", columns, {{"BonNr"}, {"Date"}}};
+    // The lines of a period are read by their date in their order; the reports that sum them by PLU find every
+    // column that they read in the index of the dates.
+    return {
+        "tbl_vwaren", columns, {{"BonNr"}, {"Date, ID, PLU, ProdVol, ProdPrice, Storno, StornoID, KellnerID, BonNr"}}};
 }
 
 Table vouchers()
