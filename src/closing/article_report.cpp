@@ -11,6 +11,7 @@ namespace morvel {
 
 std::vector<ArticleLines> articleLinesOf(Database& db, const BillSelection& selection)
 {
+    const PlansForValues forThePeriod(db);
     // The quantities are summed by PLU over the lines, then given to the catalogue's first row of each PLU. Where
     // the engine sums groups fast the statement sums them; SQLite hands the lines out faster than it sorts them for a
     // GROUP BY, so there the program sums them as they come, in millionths, as the other reports count quantities,

@@ -17,7 +17,7 @@ namespace {
 QString soldLines(const BillCondition& selected)
 {
     return QString(" FROM tbl_vwaren v JOIN tbl_bestellungen b ON b.ID = v.BonNr WHERE ") + selected.sql +
-           " AND COALESCE(v.Storno, 0) = 0 AND " + notCancellationLine;
+           " AND (v.Storno = 0 OR v.Storno IS NULL) AND " + notCancellationLine;
 }
 
 /// The line kinds that the statistics leave out: discounts and deposits, and a line without a PLU.
@@ -84,6 +84,7 @@ std::unordered_set<QString> cataloguedPlus(Database& db)
 
 std::vector<ArticleSales> salesByArticle(Database& db, const BillSelection& selection)
 {
+    const PlansForValues forThePeriod(db);
     const BillCondition selected = conditionFor(selection);
     // Only the catalogue's articles make the total; each article listed sums its own lines.
     const std::unordered_set<QString> catalogued = cataloguedPlus(db);
@@ -142,6 +143,7 @@ std::vector<ArticleSales> salesByArticle(Database& db, const BillSelection& sele
 std::vector<Bucket> salesOfArticleBySlot(Database& db, const BillSelection& selection, const QString& plu,
                                          SalesSlots by)
 {
+    const PlansForValues forThePeriod(db);
     const BillCondition selected = conditionFor(selection);
     Values values = selected.values;
     values.emplace_back(plu);

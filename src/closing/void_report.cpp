@@ -7,6 +7,7 @@ namespace morvel {
 
 std::vector<VoidedLine> voidedLines(Database& db, const BillSelection& selection, std::optional<Id> reason)
 {
+    const PlansForValues forThePeriod(db);
     const BillCondition selected = conditionFor(selection);
     Values values = selected.values;
     // The bills of the period come first and their lines after them, sorted: SQLite would otherwise rather walk all

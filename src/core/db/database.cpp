@@ -1,5 +1,6 @@
 #include "core/db/database.h"
 
+#include "core/db/dialect.h"
 #include "core/db/link.h"
 #include "core/db/schema.h"
 #include "core/db/statement_queue.h"
@@ -109,7 +110,8 @@ struct Database::State {
         Value answer;
     };
     std::vector<Check> checks;
-    int handingOver = 0; ///< rows of a statement are being handed over, and no other statement may run
+    int handingOver = 0;    ///< rows of a statement are being handed over, and no other statement may run
+    int plansForValues = 0; ///< how many `PlansForValues` live
 
     const Resolved& resolve(const SteadyRead& read)
     {
@@ -561,6 +563,33 @@ void Database::observe(Observer observer)
 Traffic Database::traffic() const
 {
     return state->traffic;
+}
+
+PlansForValues::PlansForValues(Database& db) : db(db)
+{
+    if (db.state->plansForValues++ > 0)
+        return;
+    if (const std::optional<QString> statement = db.dialect().valuePlansStatement(true)) {
+        try {
+            db.executeOnce(*statement);
+        } catch (...) {
+            --db.state->plansForValues;
+            throw;
+        }
+    }
+}
+
+PlansForValues::~PlansForValues()
+{
+    if (--db.state->plansForValues > 0)
+        return;
+    if (const std::optional<QString> statement = db.dialect().valuePlansStatement(false)) {
+        try {
+            db.executeOnce(*statement);
+        } catch (const DatabaseFailure&) {
+            // A connection opened again plans as the taps want it anyway.
+        }
+    }
 }
 
 /// On a server the transaction goes there with its first statement, in the same round trip.

@@ -145,6 +145,7 @@ public:
 
 private:
     friend class Transaction;
+    friend class PlansForValues;
     void begin(Nesting nesting);
     void openOnServer();
     void commit();
@@ -152,6 +153,20 @@ private:
 
     struct State;
     std::unique_ptr<State> state;
+};
+
+/// While one lives, the server plans each statement of the connection for the values it is given. For a report over a
+/// period that may be a day or a year: a plan for any values, which a server settles on after a few runs, guesses a
+/// small period and would read a year through a loop over its lines.
+class PlansForValues {
+public:
+    explicit PlansForValues(Database& db);
+    ~PlansForValues();
+    PlansForValues(const PlansForValues&) = delete;
+    PlansForValues& operator=(const PlansForValues&) = delete;
+
+private:
+    Database& db;
 };
 
 } // namespace morvel
