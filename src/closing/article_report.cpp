@@ -1,7 +1,9 @@
 #include "closing/article_report.h"
 
+#include "closing/revenue/bucket.h"
 #include "closing/revenue/sum.h"
 #include "core/db/database.h"
+#include "core/db/dialect.h"
 
 #include <unordered_map>
 
@@ -9,18 +11,34 @@ namespace morvel {
 
 std::vector<ArticleLines> articleLinesOf(Database& db, const BillSelection& selection)
 {
-    // The quantities are summed by PLU over the lines, then given to the catalogue's first row of each PLU.
+    const PlansForValues forThePeriod(db);
+    // The quantities are summed by PLU over the lines, then given to the catalogue's first row of each PLU. Where
+    // the engine sums groups fast the statement sums them; SQLite hands the lines out faster than it sorts them for a
+    // GROUP BY, so there the program sums them as they come, in millionths, as the other reports count quantities,
+    // unless the lines are to be summed as the statement sums them, which is what the program's sums are checked
+    // against.
     const BillCondition selected = conditionFor(selection);
+    const QString lines = QString(" FROM tbl_vwaren v JOIN tbl_bestellungen b ON b.ID = v.BonNr WHERE ") +
+                          selected.sql + " AND " + notCancellationLine + " AND v.PLU IS NOT NULL";
     std::unordered_map<QString, std::pair<double, double>> byPlu;
-    db.forEach(QString("SELECT v.PLU, "
-                       "SUM(CASE WHEN COALESCE(v.Storno, 0) = 0 THEN COALESCE(v.ProdVol, 0) ELSE 0 END) AS Sold, "
-                       "SUM(CASE WHEN COALESCE(v.Storno, 0) = 0 THEN 0 ELSE COALESCE(v.ProdVol, 0) END) AS Voided "
-                       "FROM tbl_vwaren v JOIN tbl_bestellungen b ON b.ID = v.BonNr WHERE ") +
-                   selected.sql + " AND " + notCancellationLine + " AND v.PLU IS NOT NULL GROUP BY v.PLU",
-               selected.values, [&](const Row& row) {
-                   // In millionths, as the other reports count quantities.
-                   byPlu[row["PLU"].text()] = {Sum(row["Sold"].number()).value(), Sum(row["Voided"].number()).value()};
-               });
+    if (db.dialect().sumsGroups() || LinesOneByOne::held()) {
+        db.forEach(
+            "SELECT v.PLU, "
+            "SUM(CASE WHEN COALESCE(v.Storno, 0) = 0 THEN COALESCE(v.ProdVol, 0) ELSE 0 END) AS Sold, "
+            "SUM(CASE WHEN COALESCE(v.Storno, 0) = 0 THEN 0 ELSE COALESCE(v.ProdVol, 0) END) AS Voided" +
+                lines + " GROUP BY v.PLU",
+            selected.values, [&](const Row& row) {
+                byPlu[row["PLU"].text()] = {Sum(row["Sold"].number()).value(), Sum(row["Voided"].number()).value()};
+            });
+    } else {
+        std::unordered_map<QString, std::pair<Sum, Sum>> sums;
+        db.forEach("SELECT v.PLU, v.ProdVol, v.Storno" + lines, selected.values, [&](const Row& line) {
+            auto& [sold, voided] = sums[line.at(0).text()];
+            (line.at(2).flag() ? voided : sold) += Sum(line.at(1).number());
+        });
+        for (const auto& [plu, sum] : sums)
+            byPlu[plu] = {sum.first.value(), sum.second.value()};
+    }
     std::vector<ArticleLines> articles;
     if (byPlu.empty())
         return articles;

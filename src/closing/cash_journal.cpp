@@ -118,13 +118,14 @@ Bucket journalTotal(Database& db, const BillSelection& selection)
     // its own sums count the lines alike as they come and add each one's amounts, made as a bill's line makes them,
     // in millionths. A server plans the sums of a day and of a year apart.
     if (db.dialect().sumsGroups()) {
-        db.forEachPlannedAnew(
-            "SELECT v.ProdVol, v.ProdPrice, v.ProdTax, COUNT(*) AS Lines" + QString(journalJoin) + selected.sql +
-                " GROUP BY v.ProdVol, v.ProdPrice, v.ProdTax",
-            selected.values, [&](const Row& row) {
-                total.add(Bucket::ofLine(row["ProdVol"].number(), row["ProdPrice"].number(), row["ProdTax"].number())
-                              .times(int(row["Lines"].integer())));
-            });
+        const PlansForValues forThePeriod(db);
+        db.forEach("SELECT v.ProdVol, v.ProdPrice, v.ProdTax, COUNT(*) AS Lines" + QString(journalJoin) + selected.sql +
+                       " GROUP BY v.ProdVol, v.ProdPrice, v.ProdTax",
+                   selected.values, [&](const Row& row) {
+                       total.add(
+                           Bucket::ofLine(row["ProdVol"].number(), row["ProdPrice"].number(), row["ProdTax"].number())
+                               .times(int(row["Lines"].integer())));
+                   });
         return total;
     }
     const QString said =

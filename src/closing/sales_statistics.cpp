@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace morvel {
 namespace {
@@ -16,111 +17,108 @@ namespace {
 QString soldLines(const BillCondition& selected)
 {
     return QString(" FROM tbl_vwaren v JOIN tbl_bestellungen b ON b.ID = v.BonNr WHERE ") + selected.sql +
-           " AND COALESCE(v.Storno, 0) = 0 AND " + notCancellationLine;
+           " AND (v.Storno = 0 OR v.Storno IS NULL) AND " + notCancellationLine;
 }
 
-constexpr const char* catalogued = "EXISTS (SELECT 1 FROM tbl_artikel a WHERE a.PLU = v.PLU)";
-constexpr const char* listed = "COALESCE(v.PLU, '') NOT IN ('', 'ART', 'KRT', 'ZWRT', 'STO', 'STR', 'PFA', 'PF', 'LG')";
-
-/// Reads the sold lines once, as they come, and sums the catalogue's total and the lines alike of each article
-/// listed, unless one has a half unit, whose order counts; then hands the sums to `add` by PLU, as the statement
-/// orders them, each with the article's first line. False, and nothing handed, for a half unit.
-bool sumLinesAlike(Database& db, const BillCondition& selected, Sum& total, const std::function<void(const Row&)>& add)
+/// The line kinds that the statistics leave out: discounts and deposits, and a line without a PLU.
+bool listed(const QString& plu)
 {
-    struct Article {
-        Id firstLine = 0;
-        std::map<std::pair<double, double>, qint64> alike; ///< by quantity and unit price
-    };
-    std::map<QString, Article> articles;
-    std::map<std::pair<double, double>, qint64> ofCatalogue;
+    static const QStringList lineKinds{"", "ART", "KRT", "ZWRT", "STO", "STR", "PFA", "PF", "LG"};
+    return !lineKinds.contains(plu);
+}
+
+/// The sold lines of one PLU, summed as lines alike.
+struct PluLines {
+    Id firstLine = 0;
+    std::map<std::pair<double, double>, qint64> alike; ///< by quantity and unit price
     bool halfUnit = false;
-    db.forEach(
-        QString("SELECT v.PLU, v.ProdVol, v.ProdPrice, v.ID, %1 AS Catalogued, %2 AS Listed").arg(catalogued, listed) +
-            soldLines(selected) + QString(" AND (%1 OR %2)").arg(catalogued, listed),
-        selected.values, [&](const Row& line) {
-            const double quantity = line.at(1).number();
-            halfUnit = halfUnit || hasHalfUnit(quantity);
-            if (halfUnit)
-                return;
-            const std::pair kind{quantity, line.at(2).number()};
-            if (line.at(4).flag())
-                ++ofCatalogue[kind];
-            if (!line.at(5).flag())
-                return;
-            Article& article = articles[line.at(0).text()];
-            const Id id = line.at(3).integer();
-            if (article.alike.empty() || id < article.firstLine)
-                article.firstLine = id;
-            ++article.alike[kind];
-        });
-    if (halfUnit)
-        return false;
-    for (const auto& [line, count] : ofCatalogue)
-        total += Bucket::ofLine(line.first, line.second, 0).gross.times(count);
-    const auto names =
-        std::make_shared<const Row::Names>(Row::Names{"PLU", "ProdVol", "ProdPrice", "Lines", "FirstLine"});
-    for (const auto& [plu, article] : articles)
-        for (const auto& [line, count] : article.alike)
-            add(Row(names,
-                    {Value(plu), Value(line.first), Value(line.second), Value(count), Value(article.firstLine)}));
-    return true;
+};
+
+/// Every PLU's sold lines, in the order of the PLUs, summed alike: by the statement where the engine sums groups fast,
+/// else as they come. A line without a PLU counts nowhere and is not read.
+std::vector<std::pair<QString, PluLines>> linesAlikeOf(Database& db, const BillCondition& selected)
+{
+    const QString lines = soldLines(selected) + " AND v.PLU IS NOT NULL";
+    std::vector<std::pair<QString, PluLines>> plus;
+    if (db.dialect().sumsGroups()) {
+        db.forEach(QString("SELECT v.PLU, v.ProdVol, v.ProdPrice, COUNT(*) AS Lines, MIN(v.ID) AS FirstLine, "
+                           "%1 AS HalfUnits")
+                           .arg(halfUnitLines) +
+                       lines + " GROUP BY v.PLU, v.ProdVol, v.ProdPrice ORDER BY v.PLU, MIN(v.ID)",
+                   selected.values, [&](const Row& group) {
+                       const QString plu = group.at(0).text();
+                       if (plus.empty() || plus.back().first != plu)
+                           plus.push_back({plu, {.firstLine = group.at(4).integer()}});
+                       PluLines& sold = plus.back().second;
+                       sold.alike[{group.at(1).number(), group.at(2).number()}] += group.at(3).integer();
+                       sold.halfUnit = sold.halfUnit || group.at(5).integer() != 0;
+                   });
+        return plus;
+    }
+    // SQLite hands the lines out faster than it sorts them for a GROUP BY.
+    std::unordered_map<QString, PluLines> byPlu;
+    db.forEach("SELECT v.PLU, v.ProdVol, v.ProdPrice, v.ID" + lines, selected.values, [&](const Row& line) {
+        PluLines& sold = byPlu[line.at(0).text()];
+        const Id id = line.at(3).integer();
+        if (sold.alike.empty() || id < sold.firstLine)
+            sold.firstLine = id;
+        const double quantity = line.at(1).number();
+        ++sold.alike[{quantity, line.at(2).number()}];
+        sold.halfUnit = sold.halfUnit || hasHalfUnit(quantity);
+    });
+    plus.assign(std::make_move_iterator(byPlu.begin()), std::make_move_iterator(byPlu.end()));
+    std::ranges::sort(plus, [](const auto& one, const auto& other) { return one.first < other.first; });
+    return plus;
 }
 
-/// The total and the lines of each article listed, each from a statement of its own: where the engine sums groups
-/// fast, lines alike are summed in them; else, or for a half unit, the articles' lines come one by one in their order.
-void salesInStatements(Database& db, const BillCondition& selected, bool grouped, Sum& total,
-                       const std::function<void(const Row&)>& add)
+/// The PLUs of the catalogue.
+std::unordered_set<QString> cataloguedPlus(Database& db)
 {
-    db.forEach(QString("SELECT v.ProdVol, v.ProdPrice, %1 AS Lines").arg(grouped ? "COUNT(*)" : "1") +
-                   soldLines(selected) + " AND " + catalogued + (grouped ? " GROUP BY v.ProdVol, v.ProdPrice" : ""),
-               selected.values, [&](const Row& row) {
-                   total += Bucket::ofLine(row["ProdVol"].number(), row["ProdPrice"].number(), 0)
-                                .gross.times(row["Lines"].integer());
-               });
-
-    const QString articleLines = soldLines(selected) + " AND " + listed;
-    bool summed = false;
-    if (grouped && !LinesOneByOne::held()) {
-        const std::vector<Row> groups =
-            db.list(QString("SELECT v.PLU, v.ProdVol, v.ProdPrice, COUNT(*) AS Lines, MIN(v.ID) AS FirstLine, "
-                            "%1 AS HalfUnits")
-                            .arg(halfUnitLines) +
-                        articleLines + " GROUP BY v.PLU, v.ProdVol, v.ProdPrice ORDER BY v.PLU, MIN(v.ID)",
-                    selected.values, [](const Row& row) { return row; });
-        summed = std::ranges::none_of(groups, [](const Row& group) { return group["HalfUnits"].integer() != 0; });
-        if (summed)
-            std::ranges::for_each(groups, add);
-    }
-    if (!summed) // line by line, through a server's cursor
-        db.forEachOfMany("SELECT v.PLU, v.ProdVol, v.ProdPrice, 1 AS Lines, v.ID AS FirstLine" + articleLines +
-                             " ORDER BY v.PLU, v.ID",
-                         selected.values, add);
+    std::unordered_set<QString> plus;
+    db.forEach("SELECT DISTINCT PLU FROM tbl_artikel WHERE PLU IS NOT NULL", {},
+               [&](const Row& row) { plus.insert(row.at(0).text()); });
+    return plus;
 }
 
 } // namespace
 
 std::vector<ArticleSales> salesByArticle(Database& db, const BillSelection& selection)
 {
+    const PlansForValues forThePeriod(db);
     const BillCondition selected = conditionFor(selection);
-    // Only the catalogue's articles make the total, each line joined to one catalogue row. Where the engine sums
-    // groups fast, lines alike are summed in the statements.
-    const bool grouped = db.dialect().sumsGroups();
+    // Only the catalogue's articles make the total; each article listed sums its own lines.
+    const std::unordered_set<QString> catalogued = cataloguedPlus(db);
     Sum total;
     std::vector<ArticleSales> articles;
     std::vector<Id> firstLines;
-    const auto add = [&](const Row& row) {
-        const QString plu = row["PLU"].text();
+    const auto add = [&](const QString& plu, double quantity, double price, qint64 lines, Id firstLine) {
+        const Bucket line = Bucket::ofLine(quantity, price, 0);
+        if (catalogued.contains(plu))
+            total += line.gross.times(lines);
+        if (!listed(plu))
+            return;
         if (articles.empty() || articles.back().plu != plu) {
             articles.push_back({.plu = plu});
-            firstLines.push_back(row["FirstLine"].integer());
+            firstLines.push_back(firstLine);
         }
-        articles.back().sales.add(Bucket::ofLine(row["ProdVol"].number(), row["ProdPrice"].number(), 0)
-                                      .times(static_cast<int>(row["Lines"].integer())));
+        articles.back().sales.add(line.times(static_cast<int>(lines)));
     };
-    // On SQLite, which hands lines out faster than it sorts them, the program sums both in one pass.
-    const bool summed = !grouped && !LinesOneByOne::held() && sumLinesAlike(db, selected, total, add);
-    if (!summed)
-        salesInStatements(db, selected, grouped, total, add);
+    // Lines alike are summed as one, unless an article has a half unit, whose lines count in their order.
+    const std::vector<std::pair<QString, PluLines>> plus =
+        LinesOneByOne::held() ? std::vector<std::pair<QString, PluLines>>() : linesAlikeOf(db, selected);
+    const bool oneByOne = LinesOneByOne::held() || std::ranges::any_of(plus, [](const auto& sold) {
+                              return sold.second.halfUnit && listed(sold.first);
+                          });
+    if (oneByOne)
+        db.forEach("SELECT v.PLU, v.ProdVol, v.ProdPrice, v.ID" + soldLines(selected) +
+                       " AND v.PLU IS NOT NULL ORDER BY v.PLU, v.ID",
+                   selected.values, [&](const Row& line) {
+                       add(line.at(0).text(), line.at(1).number(), line.at(2).number(), 1, line.at(3).integer());
+                   });
+    else
+        for (const auto& [plu, sold] : plus)
+            for (const auto& [kind, lines] : sold.alike)
+                add(plu, kind.first, kind.second, lines, sold.firstLine);
     // Each article is named as its first line, those lines read a page at a time.
     constexpr std::size_t namesPerStatement = 200;
     std::unordered_map<Id, QString> names;
@@ -145,6 +143,7 @@ std::vector<ArticleSales> salesByArticle(Database& db, const BillSelection& sele
 std::vector<Bucket> salesOfArticleBySlot(Database& db, const BillSelection& selection, const QString& plu,
                                          SalesSlots by)
 {
+    const PlansForValues forThePeriod(db);
     const BillCondition selected = conditionFor(selection);
     Values values = selected.values;
     values.emplace_back(plu);

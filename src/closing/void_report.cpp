@@ -1,18 +1,24 @@
 #include "closing/void_report.h"
 
 #include "core/db/database.h"
+#include "core/db/dialect.h"
 
 namespace morvel {
 
 std::vector<VoidedLine> voidedLines(Database& db, const BillSelection& selection, std::optional<Id> reason)
 {
+    const PlansForValues forThePeriod(db);
     const BillCondition selected = conditionFor(selection);
     Values values = selected.values;
-    QString sql = "SELECT v.ID, v.BonNr, v.Date, g.Bezeichnung, v.ProdName, v.ProdPrice, v.ProdVol, v.ProdTax, "
-                  "p.Login, b.Rechnungsnr, b.Cashmode, b.Eingabe, b.Ausgabe, b.KundenText "
-                  "FROM tbl_bestellungen b JOIN tbl_vwaren v ON v.BonNr = b.ID "
-                  "JOIN tbl_personal p ON p.PersonalID = b.PersonalID "
-                  "LEFT JOIN TBL_STORNOGROUND g ON g.ID = v.StornoID WHERE " +
+    // The bills of the period come first and their lines after them, sorted: SQLite would otherwise rather walk all
+    // lines along their index of dates, which gives their order and holds their void reason.
+    const bool crossJoin = db.dialect().ordersCrossJoins();
+    QString sql = QString("SELECT v.ID, v.BonNr, v.Date, g.Bezeichnung, v.ProdName, v.ProdPrice, v.ProdVol, v.ProdTax, "
+                          "p.Login, b.Rechnungsnr, b.Cashmode, b.Eingabe, b.Ausgabe, b.KundenText "
+                          "FROM tbl_bestellungen b %1 tbl_vwaren v ON v.BonNr = b.ID "
+                          "JOIN tbl_personal p ON p.PersonalID = b.PersonalID "
+                          "LEFT JOIN TBL_STORNOGROUND g ON g.ID = v.StornoID WHERE ")
+                      .arg(crossJoin ? "CROSS JOIN" : "JOIN") +
                   selected.sql + " AND COALESCE(v.StornoID, 0) <> 0";
     if (reason) {
         sql += " AND v.StornoID = ?";

@@ -1,3 +1,4 @@
+#include "closing/article_report.h"
 #include "closing/cash_journal.h"
 #include "closing/revenue/month_report.h"
 #include "closing/revenue/operator_report.h"
@@ -39,9 +40,19 @@ public:
             for (const PlaceFigures& place : placeFiguresOf(services.db, all, grouping))
                 said << QString("%1 %2 %3: ").arg(int(place.kind)).arg(place.level).arg(place.table) +
                             figuresOf(place.all) + " / " + figuresOf(place.food) + " / " + figuresOf(place.drinks);
-        for (const ArticleSales& article : salesByArticle(services.db, all))
-            said << article.plu + u' ' + article.name + u' ' + figuresOf(article.sales) + u' ' +
-                        QString::number(article.share);
+        BillSelection byLine = all;
+        byLine.stamp = BillSelection::Stamp::Line;
+        for (const BillSelection& selection : {all, byLine}) {
+            for (const ArticleSales& article : salesByArticle(services.db, selection))
+                said << article.plu + u' ' + article.name + u' ' + figuresOf(article.sales) + u' ' +
+                            QString::number(article.share);
+            for (const ArticleLines& article : articleLinesOf(services.db, selection))
+                said << QString("%1 %2 %3: %4 sold, %5 voided")
+                            .arg(article.id)
+                            .arg(article.plu, article.name)
+                            .arg(article.sold, 0, 'f', 6)
+                            .arg(article.voided, 0, 'f', 6);
+        }
         // The start page's chart of five days, at the window's start, within it and at its end.
         for (const int end : {0, 3, 12, 19, 24})
             for (const DayTaking& day : lastFiveDays(services.db, first.date().addDays(end)))
@@ -122,6 +133,16 @@ TEST_P(LinesAlike, WithAHalfUnitAreReadInTheirOrder)
     EXPECT_THAT(reports(), testing::Contains("Verkaufte Artikel:|4"));
 
     tradeDays(8, true);
+    expectTheSameOneByOne();
+}
+
+TEST_P(LinesAlike, CountLinesWithoutAPluOrAFlagAsTheirStatementsDo)
+{
+    tradeDays(6, false);
+    services.db.execute("UPDATE tbl_vwaren SET PLU = NULL WHERE ID % 11 = 0");
+    services.db.execute("UPDATE tbl_vwaren SET PLU = '' WHERE ID % 19 = 0");
+    services.db.execute("UPDATE tbl_vwaren SET Storno = NULL WHERE ID % 7 = 0");
+    services.db.execute("UPDATE tbl_artikel SET PLU = '' WHERE ID = (SELECT MIN(ID) FROM tbl_artikel)");
     expectTheSameOneByOne();
 }
 

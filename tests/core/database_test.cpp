@@ -456,6 +456,22 @@ TEST_P(DatabaseTest, RegistersTakeTurnsSoNoUpdateIsLost)
     EXPECT_EQ(db.value("SELECT tpBonID FROM tbl_temp").integer(), 60);
 }
 
+TEST_P(DatabaseTest, AReadOverAPeriodIsPlannedForItsValuesUntilTheOutermostOneEnds)
+{
+    if (GetParam() != Engine::PostgreSql)
+        GTEST_SKIP() << "SQLite's plans never look at the values";
+    const auto planning = [&] { return db.value("SELECT current_setting('plan_cache_mode')").text(); };
+    {
+        const PlansForValues report(db);
+        {
+            const PlansForValues part(db);
+            EXPECT_EQ(planning(), "force_custom_plan");
+        }
+        EXPECT_EQ(planning(), "force_custom_plan");
+    }
+    EXPECT_EQ(planning(), "auto") << "the taps' statements keep the plan that the server settles on";
+}
+
 TEST_P(DatabaseTest, WorkGoesOnAfterALostConnection)
 {
     if (!server)

@@ -119,13 +119,12 @@ QStringList columnsOf(Database& db)
     return columns;
 }
 
-/// The indexes as SQLite keeps their statements, sorted.
+/// The indexes with what they index, as SQLite keeps them.
 QStringList indexesOf(Database& db)
 {
     QStringList indexes;
-    db.forEach("SELECT sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL", {},
-               [&](const Row& row) { indexes << row.at(0).text(); });
-    indexes.sort();
+    db.forEach("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name", {},
+               [&](const Row& row) { indexes << row.at(0).text() + ": " + row.at(1).text(); });
     return indexes;
 }
 

@@ -35,9 +35,10 @@ struct BillCondition {
 BillCondition conditionFor(const BillSelection& selection);
 
 /// A condition on `tbl_vwaren v` of `tbl_bestellungen b` that leaves out the lines of cancellations: a void flags the
-/// sold line and books a negated one, which would take the sale back a second time.
+/// sold line and books a negated one, which would take the sale back a second time. The void reason is tested as a
+/// column, not in an expression, so that a server can tell from its statistics how many lines pass.
 inline constexpr const char* notCancellationLine =
-    "COALESCE(b.Artikel, '') <> 'Storno' AND COALESCE(v.StornoID, 0) = 0";
+    "COALESCE(b.Artikel, '') <> 'Storno' AND (v.StornoID = 0 OR v.StornoID IS NULL)";
 
 /// Joins a line to one catalogue row `tbl_artikel a` of its PLU, the first, where an import made several.
 inline constexpr const char* catalogueRowOfLine = "a.ID = (SELECT MIN(c.ID) FROM tbl_artikel c WHERE c.PLU = v.PLU)";

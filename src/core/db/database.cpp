@@ -1,5 +1,6 @@
 #include "core/db/database.h"
 
+#include "core/db/dialect.h"
 #include "core/db/link.h"
 #include "core/db/schema.h"
 #include "core/db/statement_queue.h"
@@ -122,6 +123,7 @@ struct Database::State {
     int handingOver = 0;     ///< rows of a statement are being handed over, and no other statement may run
     int cursorsOpen = 0;     ///< by `forEachOfMany`, each inside the one before
     bool readsAlone = false; ///< the connection is inside a transaction of its own that a cursor reads in
+    int plansForValues = 0;  ///< how many `PlansForValues` live
 
     const Resolved& resolve(const SteadyRead& read)
     {
@@ -481,16 +483,6 @@ void Database::updateLater(const char* table, const Fields& fields, const QStrin
 
 void Database::forEach(const QString& sql, const Values& values, const std::function<void(const Row&)>& use)
 {
-    readRows(sql, values, use, false);
-}
-
-void Database::forEachPlannedAnew(const QString& sql, const Values& values, const std::function<void(const Row&)>& use)
-{
-    readRows(sql, values, use, true);
-}
-
-void Database::readRows(const QString& sql, const Values& values, const RowHandler& use, bool plannedAnew)
-{
     // Once rows were handed over, a second try would hand them over again.
     bool started = false;
     const auto handOver = [&](const Row& found) {
@@ -500,12 +492,10 @@ void Database::readRows(const QString& sql, const Values& values, const RowHandl
     const auto read = [&](Link& live, const std::vector<Link::Statement>& before) {
         if (started)
             throw DatabaseFailure("Die Verbindung zur Datenbank wurde unterbrochen.");
-        if (!before.empty())
-            live.runTogether(State::withLast(before, {sql, values, handOver}));
-        else if (plannedAnew)
-            live.runPlannedAnew(sql, values, handOver);
-        else
+        if (before.empty())
             live.run(sql, values, handOver);
+        else
+            live.runTogether(State::withLast(before, {sql, values, handOver}));
     };
     takingTurns(*this, sql,
                 [&] { state->handingRowsOver([&] { state->attempt(sql, values, onlyReads(sql), read); }); });
@@ -648,6 +638,33 @@ void Database::observe(Observer observer)
 Traffic Database::traffic() const
 {
     return state->traffic;
+}
+
+PlansForValues::PlansForValues(Database& db) : db(db)
+{
+    if (db.state->plansForValues++ > 0)
+        return;
+    if (const std::optional<QString> statement = db.dialect().valuePlansStatement(true)) {
+        try {
+            db.executeOnce(*statement);
+        } catch (...) {
+            --db.state->plansForValues;
+            throw;
+        }
+    }
+}
+
+PlansForValues::~PlansForValues()
+{
+    if (--db.state->plansForValues > 0)
+        return;
+    if (const std::optional<QString> statement = db.dialect().valuePlansStatement(false)) {
+        try {
+            db.executeOnce(*statement);
+        } catch (const DatabaseFailure&) {
+            // A connection opened again plans as the taps want it anyway.
+        }
+    }
 }
 
 /// On a server the transaction goes there with its first statement, in the same round trip.

@@ -90,11 +90,6 @@ public:
     /// `forEachOfMany`.
     void forEach(const QString& sql, const Values& values, const std::function<void(const Row&)>& use);
 
-    /// `forEach` for a read whose best plan depends on its values, such as a period that may be a day or a year. A
-    /// server plans a prepared statement for the values of its first few runs, then settles on one plan for any;
-    /// this one it plans for the values of each run.
-    void forEachPlannedAnew(const QString& sql, const Values& values, const std::function<void(const Row&)>& use);
-
     /// `forEach` for a query whose result is too large to hold: a server hands it over through a cursor, a piece at a
     /// time, so that neither its driver nor the program ever holds it whole. Outside a transaction the cursor reads in
     /// one of its own that only reads, sees one moment and keeps no register waiting; `use` may read, but not write,
@@ -157,14 +152,28 @@ public:
 
 private:
     friend class Transaction;
+    friend class PlansForValues;
     void begin(Nesting nesting);
     void openOnServer();
     void commit();
     void rollBack() noexcept;
-    void readRows(const QString& sql, const Values& values, const RowHandler& use, bool plannedAnew);
 
     struct State;
     std::unique_ptr<State> state;
+};
+
+/// While one lives, the server plans each statement of the connection for the values it is given. For a report over a
+/// period that may be a day or a year: a plan for any values, which a server settles on after a few runs, guesses a
+/// small period and would read a year through a loop over its lines.
+class PlansForValues {
+public:
+    explicit PlansForValues(Database& db);
+    ~PlansForValues();
+    PlansForValues(const PlansForValues&) = delete;
+    PlansForValues& operator=(const PlansForValues&) = delete;
+
+private:
+    Database& db;
 };
 
 } // namespace morvel

@@ -270,6 +270,13 @@ QString Dialect::snapshotStatement() const
     return engine == Engine::Sqlite ? "BEGIN" : "BEGIN ISOLATION LEVEL REPEATABLE READ, READ ONLY";
 }
 
+std::optional<QString> Dialect::valuePlansStatement(bool on) const
+{
+    if (engine == Engine::Sqlite)
+        return std::nullopt;
+    return on ? "SET plan_cache_mode = force_custom_plan" : "RESET plan_cache_mode";
+}
+
 QString Dialect::columnType(ColumnType type) const
 {
     const bool sqlite = engine == Engine::Sqlite;

@@ -66,6 +66,10 @@ public:
     /// First in a transaction that only reads: all its queries see one moment, and nobody waits for it.
     QString snapshotStatement() const;
 
+    /// Makes the server plan each statement for the values it is given, or again, with false, once for any values
+    /// after a few runs, as the taps want it. None on SQLite, whose plans never look at the values.
+    std::optional<QString> valuePlansStatement(bool on) const;
+
     QString columnType(ColumnType type) const;
     QString tableNamesQuery() const;
     std::optional<QString> continueKeyStatement(const Table& table) const;

@@ -185,19 +185,6 @@ int Link::run(const QString& sql, const Values& values, const RowHandler& use)
     return changed;
 }
 
-void Link::runPlannedAnew(const QString& sql, const Values& values, const RowHandler& use)
-{
-    if (handle) { // SQLite plans a statement without looking at its values
-        run(sql, values, use);
-        return;
-    }
-    OdbcStatement statement(odbc, sql, false);
-    statement.executeDirectly(values);
-    OdbcStatement::Shape shape;
-    statement.readResult(shape, use);
-    statement.close();
-}
-
 int Link::runTogether(const std::vector<Statement>& statements)
 {
     if (statements.empty())

@@ -28,8 +28,6 @@ public:
 
     /// Returns the number of rows changed.
     int run(const QString& sql, const Values& values, const RowHandler& use);
-    /// `run` for a read that a server is to plan for these values, unprepared.
-    void runPlannedAnew(const QString& sql, const Values& values, const RowHandler& use);
 
     struct Statement {
         QString sql;

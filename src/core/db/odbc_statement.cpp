@@ -252,12 +252,6 @@ void OdbcStatement::executeDirectly()
     check(SQLExecDirectW(statement, wide(sql), SQLINTEGER(sql.size())));
 }
 
-void OdbcStatement::executeDirectly(const Values& values)
-{
-    bind(values);
-    executeDirectly();
-}
-
 void OdbcStatement::describe(Shape& known, short columns) const
 {
     if (known.names && known.kinds.size() == std::size_t(columns))

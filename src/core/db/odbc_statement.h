@@ -42,8 +42,6 @@ public:
     void execute(const Values& values);
     /// Runs a text that was not prepared.
     void executeDirectly();
-    /// Binds the values, which must outlive the run, and runs a text that was not prepared up to its first result.
-    void executeDirectly(const Values& values);
 
     /// Hands each row of the current result over, reading it to its end, where a failure may come, and returns the
     /// number of rows that a write changed. `shape` is learnt from the first result that has columns.

@@ -142,9 +142,14 @@ Table soldLines()
         {"prodEAN", Text, "''"}, // voucher number
         {"Checkprotocol", Text, "''"},
     };
-    // The third holds the amounts beside their bill, so that the sums of a period are read from it alone; the first
-    // stays narrow for the reads that take the rest of each line.
-    return {"tbl_vwaren", columns, {{"BonNr"}, {"Date"}, {"BonNr, ProdVol, ProdPrice, ProdTax"}}};
+    // The lines of a period are read by their date in their order; the reports that sum them by PLU find every
+    // column that they read in the index of the dates. The third holds the amounts beside their bill, so that the sums
+    // of a period are read from it alone; the first stays narrow for the reads that take the rest of each line.
+    return {"tbl_vwaren",
+            columns,
+            {{"BonNr"},
+             {"Date, ID, PLU, ProdVol, ProdPrice, Storno, StornoID, KellnerID, BonNr"},
+             {"BonNr, ProdVol, ProdPrice, ProdTax"}}};
 }
 
 Table vouchers()
