@@ -416,6 +416,86 @@ TEST_P(DatabaseTest, ACombinedReadThatDisagreesWithItsGetterFailsTheTestThatMake
     transaction.commit();
 }
 
+TEST_P(DatabaseTest, ReadsSentAheadTravelTogetherAndAnswerUntilTheRegisterWritesOrOpensATransaction)
+{
+    addLine("eins");
+    const Read others{"SELECT COUNT(*) FROM tbl_temp WHERE tpProdName <> ?", {"zwei"}};
+    const auto tripsOf = [&](const auto& work) {
+        const Traffic before = db.traffic();
+        work();
+        return (db.traffic() - before).roundTrips;
+    };
+    const auto count = [&](const Values& values) { return db.value(others.sql, values).integer(); };
+    {
+        std::optional<ReadAhead> ahead;
+        EXPECT_EQ(tripsOf([&] {
+                      ahead.emplace(db, std::vector{Read{"SELECT tpProdName FROM tbl_temp ORDER BY ID", {}}, others});
+                  }),
+                  server ? 1 : 0);
+        EXPECT_EQ(tripsOf([&] {
+                      EXPECT_EQ(names(), QStringList{"eins"});
+                      EXPECT_EQ(count(others.values), 1);
+                      EXPECT_EQ(count(others.values), 1);
+                  }),
+                  server ? 0 : 3);
+        EXPECT_EQ(tripsOf([&] { EXPECT_EQ(count({"eins"}), 0); }), 1) << "other values";
+
+        addLine("zwei");
+        EXPECT_EQ(tripsOf([&] { EXPECT_EQ(names(), (QStringList{"eins", "zwei"})); }), 1) << "after a write";
+    }
+    {
+        const ReadAhead ahead(db, {others});
+        Transaction transaction(db);
+        db.execute("UPDATE tbl_temp SET tpProdName = 'drei' WHERE tpProdName = 'eins'");
+        EXPECT_EQ(count(others.values), 1) << "inside a transaction the database answers";
+        transaction.commit();
+        EXPECT_EQ(tripsOf([&] { EXPECT_EQ(count(others.values), 1); }), 1) << "after a transaction";
+    }
+    EXPECT_EQ(tripsOf([&] { EXPECT_EQ(count(others.values), 1); }), 1) << "once it has ended";
+}
+
+TEST_P(DatabaseTest, UnderTestAnAnswerSentAheadThatTheDatabaseNoLongerGivesFails)
+{
+    if (!server)
+        return; // SQLite sends nothing ahead
+    addLine("eins");
+    const ReadAhead ahead(db, {{"SELECT tpProdName FROM tbl_temp ORDER BY ID", {}}});
+    Database other;
+    other.open(db.source());
+    other.insert("tbl_temp", {{"tpProdName", "zwei"}});
+    EXPECT_THROW(names(), ProgramError);
+}
+
+TEST_P(DatabaseTest, ReadsAtACommitGoWithItsWorkAndSeeWhatItStoredButNothingOfARollback)
+{
+    const Read lines{"SELECT tpProdName FROM tbl_temp ORDER BY ID", {}};
+    const auto tripsOf = [&](const auto& work) {
+        const Traffic before = db.traffic();
+        work();
+        return (db.traffic() - before).roundTrips;
+    };
+    {
+        const ReadAhead ahead(db, {lines}, ReadTime::AtCommit);
+        {
+            Transaction undone(db);
+            addLine("verworfen");
+        }
+        EXPECT_EQ(tripsOf([&] { EXPECT_EQ(names(), QStringList()); }), 1);
+        Transaction transaction(db);
+        db.insertLater("tbl_temp", {{"tpProdName", "eins"}});
+        // On a server the lock, the insert and the read, then the commit.
+        EXPECT_EQ(tripsOf([&] { transaction.commit(); }), server ? 2 : 1);
+        EXPECT_EQ(tripsOf([&] { EXPECT_EQ(names(), QStringList{"eins"}); }), server ? 0 : 1);
+    }
+    {
+        const ReadAhead ahead(db, {lines}, ReadTime::AtCommit);
+        Transaction reading(db);
+        EXPECT_EQ(names(), QStringList{"eins"});
+        EXPECT_EQ(tripsOf([&] { reading.commit(); }), 1) << "what it reads goes with the commit";
+        EXPECT_EQ(tripsOf([&] { EXPECT_EQ(names(), QStringList{"eins"}); }), server ? 0 : 1);
+    }
+}
+
 TEST_P(DatabaseTest, ATransactionWithAFailedStatementCannotCommit)
 {
     Transaction transaction(db);

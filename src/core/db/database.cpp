@@ -14,6 +14,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <map>
 
 namespace morvel {
@@ -60,6 +61,14 @@ void closeQuietly(Link& live, const QString& cursor)
     } catch (const DatabaseFailure&) {
         // Then the cursor has gone with it.
     }
+}
+
+/// Whether a statement is given the same values: of the same kinds, so that it means the same.
+bool sameValues(const Values& one, const Values& other)
+{
+    return std::ranges::equal(one, other, [](const Value& left, const Value& right) {
+        return left.variant().typeId() == right.variant().typeId() && left.variant() == right.variant();
+    });
 }
 
 std::pair<QByteArray, Values> insertStatement(const char* table, const Fields& fields)
@@ -125,6 +134,17 @@ struct Database::State {
     bool readsAlone = false; ///< the connection is inside a transaction of its own that a cursor reads in
     int plansForValues = 0;  ///< how many `PlansForValues` live
 
+    /// The rows of a read sent ahead.
+    struct Answer {
+        QString sql;
+        Values values;
+        std::vector<Row> rows;
+    };
+    std::vector<Answer> ahead;      ///< while a `ReadAhead` lives, and until the next write or transaction
+    int readingAhead = 0;           ///< the `ReadAhead`s alive
+    std::vector<Read> atCommit;     ///< reads that are to go with the next commit
+    std::vector<Answer> committing; ///< their answers, which hold once it has committed
+
     const Resolved& resolve(const SteadyRead& read)
     {
         const auto known = resolved.find(&read);
@@ -159,6 +179,9 @@ struct Database::State {
         if (!onlyReads(sql)) {
             ++writes;
             steady.forget(tableWritten(sql));
+            ahead.clear(); // what is read after a write, or inside a transaction, goes to the database
+            if (sql != "COMMIT")
+                committing.clear();
         }
     }
 
@@ -196,6 +219,8 @@ struct Database::State {
                 used->rollBack(); // the server answers nothing else inside a failed transaction
             if (!used->answers()) {
                 link.reset();
+                for (Answer& answer : committing)
+                    answer.rows.clear(); // they come again
                 if (repeatable)
                     return deliver(before, opens, false, work);
             }
@@ -309,12 +334,113 @@ struct Database::State {
             recheck(answer);
     }
 
+    /// Sends the reads that are not held yet together, in one round trip, and holds their answers.
+    void sendAhead(const std::vector<Read>& reads)
+    {
+        const auto held = [](const auto& answers, const Read& read) {
+            return std::ranges::any_of(answers, [&](const auto& answer) {
+                return answer.sql == read.sql && sameValues(answer.values, read.values);
+            });
+        };
+        std::vector<Answer> answers;
+        for (const Read& read : reads) {
+            if (!held(ahead, read) && !held(answers, read))
+                answers.push_back({read.sql, read.values, {}});
+        }
+        if (answers.empty())
+            return;
+        check();
+        for (const Answer& answer : answers)
+            announce(answer.sql, answer.values);
+        // In a transaction of their own, which takes no turn, so that the server takes them in one go.
+        std::vector<Link::Statement> batch{{"BEGIN", {}, {}}};
+        for (Answer& answer : answers)
+            batch.push_back({answer.sql, answer.values, [&answer](const Row& row) { answer.rows.push_back(row); }});
+        batch.push_back({"COMMIT", {}, {}});
+        deliver({}, true, true, [&](Link& live, const std::vector<Link::Statement>&) {
+            for (Answer& answer : answers)
+                answer.rows.clear();
+            live.runTogether(batch);
+        });
+        for (Answer& answer : answers)
+            ahead.push_back(std::move(answer));
+    }
+
+    /// Puts the reads that are to go with the commit behind what waits, under the transaction's turn: so they see
+    /// what the database holds once it commits. Should the observer fail one, none goes.
+    void queueReadsAtCommit()
+    {
+        committing.clear();
+        if (atCommit.empty() || spoilt)
+            return;
+        const std::vector<Read> reads = std::exchange(atCommit, {});
+        try {
+            for (const Read& read : reads)
+                announce(read.sql, read.values);
+        } catch (const DatabaseFailure&) {
+            spoilt = false; // nothing of them was sent
+            return;
+        }
+        committing.reserve(reads.size());
+        for (const Read& read : reads) {
+            const std::size_t index = committing.size();
+            committing.push_back({read.sql, read.values, {}});
+            queue.add({read.sql, read.values, [this, index](const Row& row) {
+                           if (index < committing.size())
+                               committing[index].rows.push_back(row);
+                       }});
+        }
+    }
+
+    /// The rows of a read sent ahead, outside a transaction; nothing when it has to go to the database.
+    std::optional<std::vector<Row>> answerAhead(const QString& sql, const Values& values)
+    {
+        if (ahead.empty() || !levels.empty() || handingOver > 0)
+            return std::nullopt;
+        const auto found = std::ranges::find_if(
+            ahead, [&](const Answer& answer) { return answer.sql == sql && sameValues(answer.values, values); });
+        if (found == ahead.end())
+            return std::nullopt;
+        std::vector<Row> rows = found->rows; // a row handler may write, which forgets them
+        if (strictChecks())
+            recheckRows(sql, values, rows);
+        return rows;
+    }
+
+    /// Reads the rows again, unseen by the observer and uncounted, and compares them with those told.
+    void recheckRows(const QString& sql, const Values& values, const std::vector<Row>& told)
+    {
+        const Traffic counted = traffic;
+        std::vector<Values> stored;
+        check();
+        try {
+            deliver({}, false, true, [&](Link& live, const std::vector<Link::Statement>&) {
+                stored.clear();
+                live.run(sql, values, [&](const Row& row) { stored.push_back(row.all()); });
+            });
+        } catch (...) {
+            traffic = counted;
+            throw;
+        }
+        traffic = counted;
+        const bool same = std::ranges::equal(stored, told, [](const Values& now, const Row& then) {
+            return std::ranges::equal(now, then.all(), sameAnswer);
+        });
+        if (!same)
+            throw ProgramError(QString("A read sent ahead was answered with %1 rows where the database gives %2 or "
+                                       "other ones: %3")
+                                   .arg(told.size())
+                                   .arg(stored.size())
+                                   .arg(sql));
+    }
+
     void commitOutermost()
     {
         if (queue.opening() && !spoilt && writes == levels.outermost().writesBefore) {
             queue.clear(); // the transaction has neither read nor written anything: nothing to send
             return;
         }
+        queueReadsAtCommit();
         if (queue.opening())
             sendWaiting(); // what it knows the transaction by comes back first, should the commit go unheard
         const bool sent = !spoilt;
@@ -326,6 +452,7 @@ struct Database::State {
                     live.runTogether(withLast(before, {"COMMIT", {}, {}}));
             });
         } catch (const DatabaseFailure&) {
+            committing.clear(); // they may not have come back whole
             if (link)
                 link->rollBack(); // inside a failed transaction the server would answer nothing else
             if (!sent || (link && link->answers()) || !committedUnheard())
@@ -384,6 +511,7 @@ void Database::close()
         throw DatabaseFailure("Die Datenbank kann während eines Vorgangs nicht geschlossen werden.");
     state->link.reset();
     state->source.reset();
+    state->ahead.clear();
 }
 
 bool Database::isOpen() const
@@ -483,6 +611,11 @@ void Database::updateLater(const char* table, const Fields& fields, const QStrin
 
 void Database::forEach(const QString& sql, const Values& values, const std::function<void(const Row&)>& use)
 {
+    if (const std::optional<std::vector<Row>> known = state->answerAhead(sql, values)) {
+        for (const Row& found : *known)
+            use(found);
+        return;
+    }
     // Once rows were handed over, a second try would hand them over again.
     bool started = false;
     const auto handOver = [&](const Row& found) {
@@ -616,6 +749,30 @@ bool Database::inTransaction() const
     return !state->levels.empty();
 }
 
+void Database::readAhead(const std::vector<Read>& reads, ReadTime when)
+{
+    for (const Read& read : reads) {
+        if (!onlyReads(read.sql))
+            throw ProgramError("Only reads are sent ahead: " + read.sql);
+    }
+    ++state->readingAhead;
+    if (!dialect().sendsTogether())
+        return;
+    if (when == ReadTime::AtCommit)
+        state->atCommit.insert(state->atCommit.end(), reads.begin(), reads.end());
+    else if (!inTransaction() && state->handingOver == 0)
+        state->sendAhead(reads);
+}
+
+void Database::endReadAhead()
+{
+    if (--state->readingAhead > 0)
+        return;
+    state->ahead.clear();
+    state->atCommit.clear();
+    state->committing.clear();
+}
+
 void Database::afterCommit(std::function<void()> action)
 {
     if (inTransaction())
@@ -706,7 +863,22 @@ void Database::commit()
     const TransactionLevels::Level done = state->levels.leaveCommitted();
     if (!inTransaction()) {
         state->steady.clear();
+        holdAnswersOfCommit();
         runHooks(done.afterCommit);
+    }
+}
+
+void Database::holdAnswersOfCommit() noexcept
+{
+    for (State::Answer& answer : std::exchange(state->committing, {}))
+        state->ahead.push_back(std::move(answer));
+    if (state->atCommit.empty())
+        return;
+    // The transaction had nothing to send, so they go on their own.
+    try {
+        state->sendAhead(std::exchange(state->atCommit, {}));
+    } catch (const DatabaseFailure&) {
+        qCInfo(dbLog) << "reads sent ahead failed; each goes on its own";
     }
 }
 
@@ -715,6 +887,7 @@ void Database::rollBack() noexcept
     const TransactionLevels::Level undone = state->levels.leaveUndone();
     state->steady.clear(); // a savepoint's rollback may undo what a read saw
     state->checks.clear();
+    state->committing.clear();
     if (!inTransaction()) {
         const bool reachedServer = !state->queue.opening();
         state->queue.clear();
@@ -738,6 +911,20 @@ void Database::rollBack() noexcept
         }
     }
     runHooks(undone.afterRollback);
+}
+
+ReadAhead::ReadAhead(Database& db, const std::vector<Read>& reads, ReadTime when) : db(db)
+{
+    try {
+        db.readAhead(reads, when);
+    } catch (const DatabaseFailure&) {
+        qCInfo(dbLog) << "reads sent ahead failed; each goes on its own";
+    }
+}
+
+ReadAhead::~ReadAhead()
+{
+    db.endReadAhead();
 }
 
 } // namespace morvel

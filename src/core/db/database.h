@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/db/database_source.h"
+#include "core/db/read.h"
 #include "core/db/steady_read.h"
 #include "core/db/value.h"
 
@@ -37,6 +38,12 @@ struct Traffic {
 enum class Nesting {
     FailsAll,    ///< the outer one too, which can then only roll back
     UndoesItsOwn ///< only its own work, through a savepoint
+};
+
+/// When `ReadAhead` sends its reads.
+enum class ReadTime {
+    Now,     ///< outside a transaction; inside one they go as they are made
+    AtCommit ///< with the next commit, behind its writes and under its turn, as what is read right after it
 };
 
 /// One connection. Statements are prepared once and take their values through "?"; a failed one throws
@@ -153,7 +160,11 @@ public:
 private:
     friend class Transaction;
     friend class PlansForValues;
+    friend class ReadAhead;
     void begin(Nesting nesting);
+    void readAhead(const std::vector<Read>& reads, ReadTime when);
+    void endReadAhead();
+    void holdAnswersOfCommit() noexcept;
     void openOnServer();
     void commit();
     void rollBack() noexcept;
@@ -171,6 +182,24 @@ public:
     ~PlansForValues();
     PlansForValues(const PlansForValues&) = delete;
     PlansForValues& operator=(const PlansForValues&) = delete;
+
+private:
+    Database& db;
+};
+
+/// Sends the reads that a tap is about to make, on a server, together in one round trip, and answers each of them
+/// from what came back for as long as it lives, outside a transaction and until the register writes or opens one:
+/// what a transaction reads, and whatever is read after a write, goes to the database as before. The reads are
+/// those the record's functions send, text and values alike; one that is not made costs the server its work but no
+/// round trip. Should they fail, each goes again on its own when it is made. On SQLite it does nothing. Under
+/// `strictChecks` every answer given from it is read again, uncounted, and one that differs throws `ProgramError`.
+/// One inside another adds its reads to the outer one's.
+class ReadAhead {
+public:
+    ReadAhead(Database& db, const std::vector<Read>& reads, ReadTime when = ReadTime::Now);
+    ~ReadAhead();
+    ReadAhead(const ReadAhead&) = delete;
+    ReadAhead& operator=(const ReadAhead&) = delete;
 
 private:
     Database& db;

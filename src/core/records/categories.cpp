@@ -33,7 +33,13 @@ std::optional<Category> findCategory(Database& db, Id id)
 
 std::vector<Category> categoriesOf(Database& db, PrinterGroup group)
 {
-    return db.list("SELECT * FROM tbl_kategorien WHERE Mode = ? ORDER BY \"index\", ID", {group}, readCategory);
+    const Read read = categoriesRead(group);
+    return db.list(read.sql, read.values, readCategory);
+}
+
+Read categoriesRead(PrinterGroup group)
+{
+    return {"SELECT * FROM tbl_kategorien WHERE Mode = ? ORDER BY \"index\", ID", {group}};
 }
 
 std::vector<Category> allCategories(Database& db)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/read.h"
 #include "core/db/steady_read.h"
 #include "core/db/value.h"
 #include "core/records/printer_group.h"
@@ -30,6 +31,8 @@ std::optional<Category> findCategory(Database& db, Id id);
 
 /// The slots of a group, free ones too, in the order of the register's keys.
 std::vector<Category> categoriesOf(Database& db, PrinterGroup group);
+/// What categoriesOf reads.
+Read categoriesRead(PrinterGroup group);
 
 /// Both groups in ID order, with and without the free slots.
 std::vector<Category> allCategories(Database& db);

@@ -170,7 +170,13 @@ std::vector<Level> allLevels(Database& db)
 
 std::vector<PlacedTable> tablesOfLevel(Database& db, Id level)
 {
-    return db.list("SELECT * FROM TBL_EBENE_DETAILS WHERE E_ID = ? ORDER BY ED_ID", {level}, readPlacedTable);
+    const Read read = tablesOfLevelRead(level);
+    return db.list(read.sql, read.values, readPlacedTable);
+}
+
+Read tablesOfLevelRead(Id level)
+{
+    return {"SELECT * FROM TBL_EBENE_DETAILS WHERE E_ID = ? ORDER BY ED_ID", {level}};
 }
 
 Id storeLevel(Database& db, const Level& level)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/read.h"
 #include "core/db/value.h"
 #include "core/records/printer_group.h"
 #include "core/records/stored_color.h"
@@ -62,6 +63,8 @@ std::vector<Level> allLevels(Database& db);
 
 /// In the order in which they were placed.
 std::vector<PlacedTable> tablesOfLevel(Database& db, Id level);
+/// What tablesOfLevel reads.
+Read tablesOfLevelRead(Id level);
 
 /// Adds one without a number, changes any other. Both return its number.
 Id storeLevel(Database& db, const Level& level);

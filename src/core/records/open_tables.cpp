@@ -66,7 +66,13 @@ OpenTable readOpenTable(const Row& row)
 
 std::vector<OpenTable> allOpenTables(Database& db)
 {
-    return db.list("SELECT * FROM tbl_tische ORDER BY ID", {}, readOpenTable);
+    const Read read = allOpenTablesRead();
+    return db.list(read.sql, read.values, readOpenTable);
+}
+
+Read allOpenTablesRead()
+{
+    return {"SELECT * FROM tbl_tische ORDER BY ID", {}};
 }
 
 std::vector<OpenTable> openOrdersOfRegister(const Services& services)
@@ -82,7 +88,13 @@ int CountOpenTische(const Services& services)
 
 std::optional<OpenTable> findOpenOrder(Database& db, Id orderNumber)
 {
-    return db.find("SELECT * FROM tbl_tische WHERE BonNr = ? AND BonNr <> 0", {orderNumber}, readOpenTable);
+    const Read read = openOrderRead(orderNumber);
+    return db.find(read.sql, read.values, readOpenTable);
+}
+
+Read openOrderRead(Id orderNumber)
+{
+    return {"SELECT * FROM tbl_tische WHERE BonNr = ? AND BonNr <> 0", {orderNumber}};
 }
 
 std::optional<OpenTable> findOrderAtTable(Database& db, Id table, Id level)
@@ -249,11 +261,16 @@ void takeOverSeenOrder(const Services& services, Id table, const std::optional<O
 
 std::vector<OpenTable> activeOrdersOfOperator(const Services& services, OnFloorPlan onPlan)
 {
+    const Read read = activeOrdersOfOperatorRead(services, onPlan);
+    return services.db.list(read.sql, read.values, readOpenTable);
+}
+
+Read activeOrdersOfOperatorRead(const Services& services, OnFloorPlan onPlan)
+{
     const QString offThePlan =
         onPlan == OnFloorPlan::LeftOut ? "AND NOT EXISTS (SELECT 1 FROM TBL_EBENE_DETAILS WHERE ED_OID = BonNr)" : "";
-    return services.db.list("SELECT * FROM tbl_tische WHERE aktive = 1 AND PersonalID = ? " + offThePlan +
-                                " ORDER BY ID",
-                            {currentOperatorCode(services.session)}, readOpenTable);
+    return {"SELECT * FROM tbl_tische WHERE aktive = 1 AND PersonalID = ? " + offThePlan + " ORDER BY ID",
+            {currentOperatorCode(services.session)}};
 }
 
 } // namespace morvel

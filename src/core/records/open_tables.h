@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/read.h"
 #include "core/db/value.h"
 #include "core/records/operator_code.h"
 #include "core/records/order_kind.h"
@@ -47,6 +48,8 @@ OpenTable readOpenTable(const Row& row);
 
 /// The orders and reservations of all registers, oldest first: all that a table map needs, in one query.
 std::vector<OpenTable> allOpenTables(Database& db);
+/// What allOpenTables reads.
+Read allOpenTablesRead();
 
 /// This register's orders that have lines, oldest first.
 std::vector<OpenTable> openOrdersOfRegister(const Services& services);
@@ -54,6 +57,8 @@ int CountOpenTische(const Services& services);
 
 /// Neither ever finds a reservation.
 std::optional<OpenTable> findOpenOrder(Database& db, Id orderNumber);
+/// What findOpenOrder reads.
+Read openOrderRead(Id orderNumber);
 std::optional<OpenTable> findOrderAtTable(Database& db, Id table, Id level);
 
 bool IsTischBelegt(Database& db, Id table, Id level);
@@ -125,5 +130,7 @@ enum class OnFloorPlan { Included, LeftOut };
 
 /// The logged-in operator's orders that have lines, oldest first.
 std::vector<OpenTable> activeOrdersOfOperator(const Services& services, OnFloorPlan onPlan);
+/// What activeOrdersOfOperator reads.
+Read activeOrdersOfOperatorRead(const Services& services, OnFloorPlan onPlan);
 
 } // namespace morvel

@@ -85,9 +85,15 @@ OrderLine readOrderLine(const Row& row)
 
 std::vector<OrderLine> linesOfOrder(Database& db, Id orderNumber)
 {
-    return db.list("SELECT * FROM tbl_temp WHERE tpBonID = ? "
-                   "ORDER BY COALESCE(tpGang, ''), COALESCE(tpSitzplatz, ''), tpDate NULLS FIRST, ID",
-                   {orderNumber}, readOrderLine);
+    const Read read = linesOfOrderRead(orderNumber);
+    return db.list(read.sql, read.values, readOrderLine);
+}
+
+Read linesOfOrderRead(Id orderNumber)
+{
+    return {"SELECT * FROM tbl_temp WHERE tpBonID = ? "
+            "ORDER BY COALESCE(tpGang, ''), COALESCE(tpSitzplatz, ''), tpDate NULLS FIRST, ID",
+            {orderNumber}};
 }
 
 std::vector<OrderLine> linesOfOrderBeside(Database& db, Id orderNumber, const QString& oneRow, Values values,
@@ -126,6 +132,11 @@ constexpr SteadyRead anyLineOfOrder("SELECT 1 FROM tbl_temp WHERE tpBonID = ? LI
 bool orderHasLines(Database& db, Id orderNumber)
 {
     return !db.steadyValue(anyLineOfOrder, {orderNumber}).isNull();
+}
+
+Read orderHasLinesRead(const Database& db, Id orderNumber)
+{
+    return {anyLineOfOrder.sql(db.dialect()), {orderNumber}};
 }
 
 void knowOrderHasLines(Database& db, Id orderNumber, bool hasLines)

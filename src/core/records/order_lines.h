@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/amounts.h"
+#include "core/db/read.h"
 #include "core/db/value.h"
 #include "core/records/line_kind.h"
 #include "core/records/operator_code.h"
@@ -62,6 +63,8 @@ struct OrderLine {
 
 /// As the order list shows them: by course, then seat, then as they were booked.
 std::vector<OrderLine> linesOfOrder(Database& db, Id orderNumber);
+/// What linesOfOrder reads.
+Read linesOfOrderRead(Id orderNumber);
 /// Columns that a read of an order's lines adds to each line's row. They may name the line `t`, and their values come
 /// before all others.
 struct LineColumns {
@@ -78,6 +81,8 @@ std::vector<OrderLine> linesOfOrderBeside(Database& db, Id orderNumber, const QS
                                           const LineColumns& lineColumns = {});
 
 bool orderHasLines(Database& db, Id orderNumber);
+/// What orderHasLines reads outside a transaction.
+Read orderHasLinesRead(const Database& db, Id orderNumber);
 /// Tells the open transaction what orderHasLines would read, when the lines read under its lock already say it.
 void knowOrderHasLines(Database& db, Id orderNumber, bool hasLines);
 

@@ -108,7 +108,13 @@ bool asksForPassword(const Settings& settings)
 
 std::optional<Operator> findOperator(Database& db, Id personalId)
 {
-    return db.find("SELECT * FROM tbl_personal WHERE PersonalID = ?", {personalId}, readOperator);
+    const Read read = operatorRead(personalId);
+    return db.find(read.sql, read.values, readOperator);
+}
+
+Read operatorRead(Id personalId)
+{
+    return {"SELECT * FROM tbl_personal WHERE PersonalID = ?", {personalId}};
 }
 
 std::vector<Operator> activeOperators(Database& db)
@@ -118,7 +124,13 @@ std::vector<Operator> activeOperators(Database& db)
 
 std::vector<Operator> allOperators(Database& db)
 {
-    return db.list("SELECT * FROM tbl_personal ORDER BY PersonalID", {}, readOperator);
+    const Read read = allOperatorsRead();
+    return db.list(read.sql, read.values, readOperator);
+}
+
+Read allOperatorsRead()
+{
+    return {"SELECT * FROM tbl_personal ORDER BY PersonalID", {}};
 }
 
 std::vector<Operator> operatorsWithPassword(const Services& services, const QString& password)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/read.h"
 #include "core/db/value.h"
 #include "core/records/operator_code.h"
 #include "core/records/stored_color.h"
@@ -64,10 +65,14 @@ struct Operator {
 
 /// Also a deleted one.
 std::optional<Operator> findOperator(Database& db, Id personalId);
+/// What findOperator reads.
+Read operatorRead(Id personalId);
 
 /// In PersonalID order, without and with the deleted ones.
 std::vector<Operator> activeOperators(Database& db);
 std::vector<Operator> allOperators(Database& db);
+/// What allOperators reads.
+Read allOperatorsRead();
 
 /// The active operators who have this password, in PersonalID order; nobody has the empty one. Only imported staff
 /// can share a password. A password still stored in clear or in an older form is replaced by its keyed hash.

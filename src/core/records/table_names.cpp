@@ -15,14 +15,26 @@ int numberedTableCount(const Settings& settings)
 QHash<Id, QString> allTableNames(Database& db)
 {
     QHash<Id, QString> names;
-    db.forEach("SELECT t_Nr, t_name FROM tbl_tisch_settings WHERE t_name <> '' ORDER BY tID DESC", {},
+    const Read read = allTableNamesRead();
+    db.forEach(read.sql, read.values,
                [&](const Row& row) { names.insert(row["t_Nr"].integer(), row["t_name"].text()); });
     return names;
 }
 
+Read allTableNamesRead()
+{
+    return {"SELECT t_Nr, t_name FROM tbl_tisch_settings WHERE t_name <> '' ORDER BY tID DESC", {}};
+}
+
 QString GetTischName(Database& db, Id table)
 {
-    return db.value("SELECT t_name FROM tbl_tisch_settings WHERE t_Nr = ? ORDER BY tID", {table}).text();
+    const Read read = tableNameRead(table);
+    return db.value(read.sql, read.values).text();
+}
+
+Read tableNameRead(Id table)
+{
+    return {"SELECT t_name FROM tbl_tisch_settings WHERE t_Nr = ? ORDER BY tID", {table}};
 }
 
 QString GetTischNameOrNr(Database& db, Id table)

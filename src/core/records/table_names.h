@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/read.h"
 #include "core/db/value.h"
 
 #include <QHash>
@@ -20,9 +21,13 @@ int numberedTableCount(const Settings& settings);
 
 /// The names of those that have one, by table number.
 QHash<Id, QString> allTableNames(Database& db);
+/// What allTableNames reads.
+Read allTableNamesRead();
 
 /// "" for a table without a name.
 QString GetTischName(Database& db, Id table);
+/// What GetTischName reads.
+Read tableNameRead(Id table);
 
 /// The name, or else the number.
 QString GetTischNameOrNr(Database& db, Id table);

@@ -8,12 +8,16 @@
 namespace morvel {
 namespace {
 
+// The tables of a take-away level hold take-away orders too, but are opened on their floor plan.
+OnFloorPlan parkedOnPlan(const Services& services)
+{
+    return usesFloorPlan(services.settings) ? OnFloorPlan::LeftOut : OnFloorPlan::Included;
+}
+
 /// Of every kind, so that the counts of both parking keys come with one read.
 std::vector<OpenTable> parkedRows(const Services& services)
 {
-    // The tables of a take-away level hold take-away orders too, but are opened on their floor plan.
-    return activeOrdersOfOperator(services,
-                                  usesFloorPlan(services.settings) ? OnFloorPlan::LeftOut : OnFloorPlan::Included);
+    return activeOrdersOfOperator(services, parkedOnPlan(services));
 }
 
 } // namespace
@@ -25,6 +29,11 @@ std::vector<ParkedOrder> parkedOrders(const Services& services, OrderKind kind)
         if (row.kind == kind)
             orders.push_back({row.orderNumber, row.alias, totalOfOrder(services.db, row.orderNumber).totalCents()});
     return orders;
+}
+
+Read parkedOrdersRead(const Services& services)
+{
+    return activeOrdersOfOperatorRead(services, parkedOnPlan(services));
 }
 
 ParkedCounts CountParkedOrders(const Services& services)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/amounts.h"
+#include "core/db/read.h"
 #include "core/db/value.h"
 #include "core/records/order_kind.h"
 
@@ -25,5 +26,7 @@ struct ParkedCounts {
     int takeAway = 0;
 };
 ParkedCounts CountParkedOrders(const Services& services);
+/// What either of them reads.
+Read parkedOrdersRead(const Services& services);
 
 } // namespace morvel

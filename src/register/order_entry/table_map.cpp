@@ -135,6 +135,16 @@ std::vector<PlanTable> planTables(const Services& services, Id level)
     return tables;
 }
 
+std::vector<Read> gridTablesReads()
+{
+    return {allOpenTablesRead(), allOperatorsRead(), allTableNamesRead()};
+}
+
+std::vector<Read> planTablesReads(Id level)
+{
+    return {allOpenTablesRead(), allOperatorsRead(), tablesOfLevelRead(level)};
+}
+
 std::vector<Level> levelsOfOperator(const Services& services)
 {
     std::vector<Level> levels = allLevels(services.db);

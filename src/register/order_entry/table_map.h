@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/read.h"
 #include "core/db/value.h"
 #include "core/records/floor_plans.h"
 #include "core/records/stored_color.h"
@@ -44,6 +45,10 @@ bool usesFloorPlan(const Settings& settings);
 std::vector<GridTable> gridTables(const Services& services);
 
 std::vector<PlanTable> planTables(const Services& services, Id level);
+
+/// What gridTables and planTables read.
+std::vector<Read> gridTablesReads();
+std::vector<Read> planTablesReads(Id level);
 
 /// The levels that the logged-in operator may use. One without a font has that of the level before it.
 std::vector<Level> levelsOfOperator(const Services& services);

@@ -1,8 +1,10 @@
 #include "register/order_handling/saldo.h"
 
+#include "core/db/database.h"
 #include "core/db/sql_text.h"
 #include "core/db/transaction.h"
 #include "core/failure.h"
+#include "core/records/staff.h"
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
 #include "printing/documents/slips.h"
@@ -79,9 +81,9 @@ void markAsSent(Database& db, const std::vector<OrderLine>& lines, const Slips& 
         values.insert(values.end(), printed.begin(), printed.end());
         values.insert(values.end(), ids.begin(), ids.end());
         // Written out twice: the same text runs on both engines, which name the smaller of two values differently.
-        db.execute("UPDATE tbl_temp SET tpBestellPrint = CASE WHEN " + now + " < CASE ID" + then + " END THEN " + now +
-                       " ELSE CASE ID" + then + " END END WHERE ID IN " + keyListMarks(ids.size()),
-                   values);
+        db.executeLater("UPDATE tbl_temp SET tpBestellPrint = CASE WHEN " + now + " < CASE ID" + then + " END THEN " +
+                            now + " ELSE CASE ID" + then + " END END WHERE ID IN " + keyListMarks(ids.size()),
+                        values);
     });
     transaction.commit();
 }
@@ -129,10 +131,20 @@ QStringList refusingPrinters(const Slips& slips)
     return printers;
 }
 
+/// The order's lines, and the name of the operator that the slips give.
+std::vector<Read> readsOfSaldo(const Register& reg)
+{
+    std::vector<Read> reads{linesOfOrderRead(reg.order.lngBonID)};
+    if (reg.settings.isOn(setting::SaldoBon) && reg.settings.isOn(setting::BedienerName))
+        reads.push_back(operatorRead(currentPersonalId(reg.session)));
+    return reads;
+}
+
 } // namespace
 
 QStringList ProcessSaldo(Register& reg)
 {
+    const ReadAhead ahead(reg.db, readsOfSaldo(reg));
     const std::vector<OrderLine> lines = linesOfOrder(reg.db, reg.order.lngBonID);
     // Paper comes before the mark: after a crash between the two a slip is repeated rather than lost.
     const Slips slips = reg.settings.isOn(setting::SaldoBon) ? printSlips(reg, lines) : Slips();

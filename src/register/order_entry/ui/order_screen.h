@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/read.h"
 #include "core/db/value.h"
 #include "register/order_entry/screen_command.h"
 #include "register/order_entry/ui/customer_receiver.h"
@@ -38,6 +39,8 @@ public:
     void Load();
     /// Does what another screen asks for when it is done.
     void runCommand(ScreenCommand command);
+    /// What doing it reads, as far as it is known before.
+    std::vector<Read> readsOf(ScreenCommand command) const;
     /// Closes the order and returns to the login, or asks for the restart at the refresh limit.
     void btnLogoff_Click();
     /// Asks whether the program is to end, and goes on to the open orders or to the exit.
@@ -94,6 +97,7 @@ private:
     void showView(QWidget* view, TouchButton* menuKey);
     void showStartView();
     void showTableView();
+    std::vector<Read> tableViewReads() const;
     void showOpenedOrder(PrinterGroup group);
     void showParkedOrders(OrderKind kind);
     void showCategories(PrinterGroup group);

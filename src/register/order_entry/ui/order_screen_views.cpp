@@ -2,7 +2,10 @@
 
 #include "register/order_entry/ui/order_screen.h"
 
+#include "core/db/database.h"
+#include "core/records/categories.h"
 #include "core/records/open_tables.h"
+#include "core/records/order_lines.h"
 #include "core/records/staff.h"
 #include "core/setting_keys.h"
 #include "core/text_keys.h"
@@ -89,6 +92,23 @@ void OrderScreen::runCommand(ScreenCommand command)
     });
 }
 
+std::vector<Read> OrderScreen::readsOf(ScreenCommand command) const
+{
+    if (command == ScreenCommand::Reset || (command == ScreenCommand::Tisch && !startOrder(reg.settings)))
+        return tableViewReads();
+    return {};
+}
+
+std::vector<Read> OrderScreen::tableViewReads() const
+{
+    // Leaving the order, the map and the parking keys.
+    std::vector<Read> reads = tableMap->reads();
+    reads.push_back(parkedOrdersRead(reg));
+    if (reg.order.isOpen())
+        reads.push_back(orderHasLinesRead(reg.db, reg.order.lngBonID));
+    return reads;
+}
+
 void OrderScreen::showView(QWidget* view, TouchButton* menuKey)
 {
     emit viewChanging();
@@ -115,6 +135,7 @@ void OrderScreen::showTableView()
 {
     if (restartAtLimit())
         return;
+    const ReadAhead ahead(reg.db, tableViewReads());
     leaveOrder();
     showView(tableMap, menu->btnPic1);
     tableMap->showTables();
@@ -130,6 +151,8 @@ void OrderScreen::showParkedOrders(OrderKind kind)
 
 void OrderScreen::showOpenedOrder(PrinterGroup group)
 {
+    // The order's lines, its category keys and the parking keys.
+    const ReadAhead ahead(reg.db, {linesOfOrderRead(reg.order.lngBonID), categoriesRead(group), parkedOrdersRead(reg)});
     frameM2->clearEntryState();
     showCategories(group);
 }

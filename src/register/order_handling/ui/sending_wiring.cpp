@@ -1,5 +1,6 @@
 #include "register/order_handling/ui/sending_wiring.h"
 
+#include "core/db/database.h"
 #include "register/order_entry/leaving.h"
 #include "register/order_entry/register.h"
 #include "register/order_entry/ui/main_register_link.h"
@@ -28,9 +29,12 @@ void cmdSaldo_Click(OrderScreen* screen, Register& reg)
 {
     if (!checkMainRegisterLink(screen, reg.session) || !screen->orderView().hasRows())
         return;
+    const ScreenCommand next = commandAfter(reg.settings, OrderStep::Saldo);
+    // What the next view reads goes with the commit of the marks, under its turn.
+    const ReadAhead ahead(reg.db, screen->readsOf(next), ReadTime::AtCommit);
     if (const QStringList refusing = ProcessSaldo(reg); !refusing.isEmpty())
         warnOfUnsentLines(screen, refusing);
-    screen->runCommand(commandAfter(reg.settings, OrderStep::Saldo));
+    screen->runCommand(next);
 }
 
 void cmdZwRechnung_Click(OrderScreen* screen, Register& reg)

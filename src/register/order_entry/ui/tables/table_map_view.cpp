@@ -1,6 +1,8 @@
 #include "register/order_entry/ui/tables/table_map_view.h"
 
+#include "core/db/database.h"
 #include "core/failure.h"
+#include "core/records/table_names.h"
 #include "core/text_keys.h"
 #include "register/order_entry/order_opening.h"
 #include "register/order_entry/register.h"
@@ -80,8 +82,17 @@ void TableMapView::showFloorPlan(bool shown)
     floorPlan->setVisible(shown);
 }
 
+std::vector<Read> TableMapView::reads() const
+{
+    if (!floorPlanChosen)
+        return gridTablesReads();
+    const Level* level = floorPlan->shownLevel();
+    return level ? planTablesReads(level->number) : std::vector<Read>();
+}
+
 void TableMapView::refresh()
 {
+    const ReadAhead ahead(reg.db, reads());
     if (floorPlanChosen)
         floorPlan->refresh();
     else
@@ -125,6 +136,7 @@ bool TableMapView::mayOpen(Id table, const std::optional<OpenTable>& order)
 
 void TableMapView::openNumbered(Id table)
 {
+    const ReadAhead ahead(reg.db, {openOrderRead(table), tableNameRead(table)}); // the name is the order's caption
     const std::optional<OpenTable> order = findOpenOrder(reg.db, table);
     if (mayOpen(table, order))
         emit orderOpened(openNumberedTable(reg, table, order));

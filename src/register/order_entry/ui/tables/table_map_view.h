@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/db/read.h"
 #include "core/db/value.h"
 #include "core/records/open_tables.h"
 #include "core/records/order_kind.h"
@@ -33,6 +34,8 @@ public:
 
     /// Brings the tables in front, as the database has them now.
     void showTables();
+    /// What showing the tables reads.
+    std::vector<Read> reads() const;
     /// Brings the parked orders of one kind in front, also of a floor plan.
     void showParkedOrders(OrderKind kind);
 
