@@ -18,6 +18,60 @@ const Kind& held(const QVariant& content)
     return *static_cast<const Kind*>(content.constData());
 }
 
+Value cellOf(sqlite3_stmt* statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER: return Value::fromVariant(QVariant(qlonglong(sqlite3_column_int64(statement, column))));
+    case SQLITE_FLOAT: return Value::fromVariant(QVariant(sqlite3_column_double(statement, column)));
+    case SQLITE_NULL: return {};
+    case SQLITE_BLOB: {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+        const int size = sqlite3_column_bytes(statement, column);
+        return Value::fromVariant(QVariant(bytes ? QByteArray(bytes, size) : QByteArray("")));
+    }
+    default: {
+        const auto* text = static_cast<const QChar*>(sqlite3_column_text16(statement, column));
+        const auto size = sqlite3_column_bytes16(statement, column) / qsizetype(sizeof(QChar));
+        return Value::fromVariant(QVariant(QString(text, size)));
+    }
+    }
+}
+
+/// The cells of the row that a statement stands on. Integers and floats are read as they are, as the values that
+/// `cellOf` makes of them would give them; any other cell goes through its value.
+class StatementCells final : public Cells {
+public:
+    explicit StatementCells(sqlite3_stmt* statement) : statement(statement) {}
+
+    Value value(int column) const override { return cellOf(statement, column); }
+
+    qint64 integer(int column) const override
+    {
+        return sqlite3_column_type(statement, column) == SQLITE_INTEGER ? sqlite3_column_int64(statement, column)
+                                                                        : value(column).integer();
+    }
+
+    double number(int column) const override
+    {
+        switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+        case SQLITE_INTEGER: return static_cast<double>(sqlite3_column_int64(statement, column));
+        default: return value(column).number();
+        }
+    }
+
+    QByteArrayView utf8(int column) const override
+    {
+        if (sqlite3_column_type(statement, column) != SQLITE_TEXT)
+            return {};
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return text ? QByteArrayView(text, sqlite3_column_bytes(statement, column)) : QByteArrayView();
+    }
+
+private:
+    sqlite3_stmt* statement;
+};
+
 } // namespace
 
 sqlite3* handleOf(const QSqlDatabase& connection)
@@ -106,45 +160,38 @@ Row SqliteStatement::readRow()
     }
     Values cells;
     cells.reserve(count);
-    for (int column = 0; column < count; ++column) {
-        switch (sqlite3_column_type(statement, column)) {
-        case SQLITE_INTEGER:
-            cells.push_back(Value::fromVariant(QVariant(qlonglong(sqlite3_column_int64(statement, column)))));
-            break;
-        case SQLITE_FLOAT:
-            cells.push_back(Value::fromVariant(QVariant(sqlite3_column_double(statement, column))));
-            break;
-        case SQLITE_NULL: cells.emplace_back(); break;
-        case SQLITE_BLOB: {
-            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
-            const int size = sqlite3_column_bytes(statement, column);
-            cells.push_back(Value::fromVariant(QVariant(bytes ? QByteArray(bytes, size) : QByteArray(""))));
-            break;
-        }
-        default: {
-            const auto* text = static_cast<const QChar*>(sqlite3_column_text16(statement, column));
-            const auto size = sqlite3_column_bytes16(statement, column) / qsizetype(sizeof(QChar));
-            cells.push_back(Value::fromVariant(QVariant(QString(text, size))));
-        }
-        }
-    }
+    for (int column = 0; column < count; ++column)
+        cells.push_back(cellOf(statement, column));
     return Row(names, std::move(cells));
 }
 
-int SqliteStatement::run(const Values& values, const RowHandler& use)
+template <class Each>
+int SqliteStatement::runWith(const Values& values, Each each)
 {
     bind(values);
     int step = SQLITE_ROW;
-    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
-        if (use)
-            use(readRow());
-    }
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW)
+        each();
     if (step != SQLITE_DONE)
         fail();
     const int changed = sqlite3_stmt_readonly(statement) ? 0 : sqlite3_changes(handle);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     return changed;
+}
+
+int SqliteStatement::run(const Values& values, const RowHandler& use)
+{
+    return runWith(values, [&] {
+        if (use)
+            use(readRow());
+    });
+}
+
+void SqliteStatement::readCells(const Values& values, const CellHandler& use)
+{
+    const StatementCells cells(statement);
+    runWith(values, [&] { use(cells); });
 }
 
 } // namespace morvel
