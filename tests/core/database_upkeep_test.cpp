@@ -119,6 +119,16 @@ QStringList columnsOf(Database& db)
     return columns;
 }
 
+/// Each index of SQLite's tables with its columns in their order: what an upgrade must reach too.
+QStringList indexesOf(Database& db)
+{
+    QStringList indexes;
+    db.forEach("SELECT l.name, i.seqno, i.name FROM sqlite_master m, pragma_index_list(m.name) l, "
+               "pragma_index_info(l.name) i WHERE m.type = 'table' ORDER BY l.name, i.seqno",
+               {}, [&](const Row& row) { indexes << (row.at(0).text() + ' ' + row.at(2).text()).toLower(); });
+    return indexes;
+}
+
 TEST(SchemaUpgrades, ThePreviousReleasesTablesAreBroughtStepByStepToThoseOfANewDatabase)
 {
     CoreRig fresh;
@@ -139,6 +149,7 @@ TEST(SchemaUpgrades, ThePreviousReleasesTablesAreBroughtStepByStepToThoseOfANewD
     OpenDatabase(upgraded.services);
     ApplyDBUpgrades(upgraded.services);
     EXPECT_EQ(columnsOf(upgraded.db), columnsOf(fresh.db));
+    EXPECT_EQ(indexesOf(upgraded.db), indexesOf(fresh.db));
 }
 
 TEST_P(DatabaseUpkeep, AnotherInstallationsDatabaseIsRefusedUnlessSharedOrAdopted)

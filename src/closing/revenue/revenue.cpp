@@ -369,8 +369,8 @@ std::vector<Revenue> CalcUmsatz(Database& db, const BillSelection& selection, st
     const BillCondition selected = conditionFor(selection);
     std::vector<Tally> tallies(rules.begin(), rules.end());
     // Where the engine sums groups fast, bills and lines that count alike are summed in the statements, so that only
-    // a few rows reach the program; else each bill comes as a group of one, and the program sums the lines alike as
-    // they come. Tips are summed in millionths, as `Sum` adds them.
+    // a few rows reach the program; else the program sums the bills and the lines alike as they come. Tips are
+    // summed in millionths, as `Sum` adds them.
     const bool alikeByProgram = !db.dialect().sumsGroups() && !LinesOneByOne::held();
     const bool grouped = db.dialect().sumsGroups() && !LinesOneByOne::held();
     const QString tipUnits = QString("CAST(ROUND(COALESCE(b.Trinkgeld, 0) * %1) AS BIGINT)")

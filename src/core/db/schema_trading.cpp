@@ -110,9 +110,14 @@ Table bills()
         {"TSE_TA_SIG", Text, "''"},
         {"Checkprotocol", Text, "''"},
     };
+    // The date's index holds what the table report reads of a bill, so that a year of bills is read from it alone.
     return {"tbl_bestellungen",
             columns,
-            {{"Rechnungsnr"}, {"Zabschlag, Datum"}, {"Datum"}, {"PersonalID, ID"}, {"KundenID"}}};
+            {{"Rechnungsnr"},
+             {"Zabschlag, Datum"},
+             {"Datum, PersonalID, TischMode, EbeneID, TischID"},
+             {"PersonalID, ID"},
+             {"KundenID"}}};
 }
 
 Table soldLines()
@@ -141,7 +146,10 @@ Table soldLines()
         {"prodEAN", Text, "''"}, // voucher number
         {"Checkprotocol", Text, "''"},
     };
-    return {"tbl_vwaren", columns, {{"BonNr"}, {"Date"}}};
+    // The bill's index holds what the reports that sum lines read of a line, so that a year of lines is read from it
+    // alone, without a lookup in the table for each.
+    return {
+        "tbl_vwaren", columns, {{"BonNr, PLU, CatID, StornoID, Storno, Mode, ProdVol, ProdPrice, ProdTax"}, {"Date"}}};
 }
 
 Table vouchers()

@@ -47,15 +47,16 @@ public:
 
     qint64 integer(int column) const override
     {
-        return sqlite3_column_type(statement, column) == SQLITE_INTEGER ? sqlite3_column_int64(statement, column)
-                                                                        : value(column).integer();
+        sqlite3_value* cell = sqlite3_column_value(statement, column); // one call to the statement for both
+        return sqlite3_value_type(cell) == SQLITE_INTEGER ? sqlite3_value_int64(cell) : value(column).integer();
     }
 
     double number(int column) const override
     {
-        switch (sqlite3_column_type(statement, column)) {
-        case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
-        case SQLITE_INTEGER: return static_cast<double>(sqlite3_column_int64(statement, column));
+        sqlite3_value* cell = sqlite3_column_value(statement, column);
+        switch (sqlite3_value_type(cell)) {
+        case SQLITE_FLOAT: return sqlite3_value_double(cell);
+        case SQLITE_INTEGER: return static_cast<double>(sqlite3_value_int64(cell));
         default: return value(column).number();
         }
     }
