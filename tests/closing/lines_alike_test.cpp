@@ -95,6 +95,16 @@ TEST_P(LinesAlike, SayOverDaysWhatTheLinesReadOneByOneSay)
     expectTheSameOneByOne();
 }
 
+TEST_P(LinesAlike, TakeAMissingMethodOrPluForAnEmptyOne)
+{
+    tradeDays(6, false);
+    services.db.update("tbl_bestellungen", {{"Cashmode", std::nullopt}}, "ID % 5 = 0", {});
+    services.db.update("tbl_bestellungen", {{"Cashmode", ""}}, "ID % 5 = 1", {});
+    services.db.update("tbl_vwaren", {{"PLU", std::nullopt}}, "ID % 7 = 0", {});
+    services.db.update("tbl_vwaren", {{"PLU", ""}}, "ID % 7 = 1", {});
+    expectTheSameOneByOne();
+}
+
 TEST_P(LinesAlike, WithAHalfUnitAreReadInTheirOrder)
 {
     // The items are rounded after each line: 1, 2 (1.5), 3, 4; each line rounded alone would make 3.
