@@ -104,11 +104,9 @@ QStringList Dialect::connectStatements() const
     if (engine == Engine::Sqlite)
         return {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL", "PRAGMA temp_store = MEMORY",
                 "PRAGMA case_sensitive_like = ON"};
-    // A register that freezes inside a transaction must not hold the others up for long. A prepared statement is
-    // planned for its values each time it runs, as the server would for the first few: the plan for a report over a
-    // day, kept and run again over a year, reads a year of lines through a loop per bill and sorts them on disk.
+    // A register that freezes inside a transaction must not hold the others up for long.
     return {QString("SET lock_timeout = %1").arg(lockWaitMilliseconds),
-            "SET idle_in_transaction_session_timeout = '60s'", "SET plan_cache_mode = force_custom_plan"};
+            "SET idle_in_transaction_session_timeout = '60s'"};
 }
 
 QStringList Dialect::creationStatements() const
