@@ -4,6 +4,7 @@
 
 #include "core/db/database.h"
 #include "core/db/dialect.h"
+#include "core/failure.h"
 #include "core/records/printer_group.h"
 
 #include <algorithm>
@@ -58,6 +59,27 @@ bool sumsLinesAlike(Database& db, const QString& linesSelected, const Values& va
     return true;
 }
 
+/// While one lives, the server plans each prepared statement for the values it runs with. After a few runs it keeps
+/// a plan for any values, made for a period of a few hundred bills, by which a year of lines goes through a loop per
+/// bill and is sorted on disk, at four times the cost of the plan for the year.
+class PlannedForItsValues {
+public:
+    explicit PlannedForItsValues(Database& db) : db(db) { db.executeOnce("SET plan_cache_mode = force_custom_plan"); }
+    ~PlannedForItsValues()
+    {
+        try {
+            db.executeOnce("RESET plan_cache_mode");
+        } catch (const DatabaseFailure&) {
+            // a connection opened anew plans as the server does
+        }
+    }
+    PlannedForItsValues(const PlannedForItsValues&) = delete;
+    PlannedForItsValues& operator=(const PlannedForItsValues&) = delete;
+
+private:
+    Database& db;
+};
+
 } // namespace
 
 std::vector<PlaceFigures> placeFiguresOf(Database& db, const BillSelection& selection, TableGrouping grouping)
@@ -89,6 +111,7 @@ std::vector<PlaceFigures> placeFiguresOf(Database& db, const BillSelection& sele
     if (alike && db.dialect().sumsGroups()) {
         // Lines alike of a place are summed in the statement, where no half unit makes their order count.
         const QString place = byLevel ? "b.TischMode, b.EbeneID" : "b.TischMode, b.EbeneID, b.TischID";
+        const PlannedForItsValues planned(db);
         const std::vector<Row> groups =
             db.list(QString("SELECT %1, v.ProdPrice, v.ProdVol, v.Mode, COUNT(*) AS Lines, %2 AS HalfUnits")
                             .arg(place, halfUnitLines) +
