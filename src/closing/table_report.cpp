@@ -1,41 +1,61 @@
 #include "closing/table_report.h"
 
+#include "closing/revenue/cells_alike.h"
+
 #include "core/db/database.h"
 #include "core/db/dialect.h"
+#include "core/failure.h"
 #include "core/records/printer_group.h"
 
 #include <algorithm>
-#include <map>
 #include <tuple>
+#include <unordered_map>
 
 namespace morvel {
 namespace {
+
+/// Lines alike of a place: its kind, level and table, then the price, the quantity and the group of the line.
+struct LineKey {
+    qint64 kind, level, table;
+    double price, quantity;
+    qint64 group;
+    bool operator==(const LineKey&) const = default;
+    auto tied() const { return std::tie(kind, level, table, price, quantity, group); }
+};
+
+struct LineKeyHash {
+    std::size_t operator()(const LineKey& key) const
+    {
+        return hashOfAll(key.kind, key.level, key.table, key.price, key.quantity, key.group);
+    }
+};
 
 /// Reads the lines as they come and sums those alike of a place, unless one has a half unit, whose order counts; then
 /// hands the sums to `add` by place, as the statement orders them. False, and nothing handed, for a half unit.
 bool sumsLinesAlike(Database& db, const QString& linesSelected, const Values& values, bool byLevel,
                     const std::function<void(const Row&)>& add)
 {
-    using Key = std::tuple<qint64, qint64, qint64, double, double, qint64>; // place, price, quantity, group
-    std::map<Key, qint64> alike;
+    std::unordered_map<LineKey, qint64, LineKeyHash> alike;
     bool halfUnit = false;
-    db.forEach("SELECT b.TischMode, b.EbeneID, b.TischID, v.ProdPrice, v.ProdVol, v.Mode" + linesSelected, values,
-               [&](const Row& line) {
-                   const double quantity = line.at(4).number();
-                   halfUnit = halfUnit || hasHalfUnit(quantity);
-                   if (!halfUnit)
-                       ++alike[{line.at(0).integer(), line.at(1).integer(), byLevel ? 0 : line.at(2).integer(),
-                                line.at(3).number(), quantity, line.at(5).integer()}];
-               });
+    db.forEachCells("SELECT b.TischMode, b.EbeneID, b.TischID, v.ProdPrice, v.ProdVol, v.Mode" + linesSelected, values,
+                    [&](const Cells& line) {
+                        if (halfUnit)
+                            return;
+                        const double quantity = line.number(4);
+                        halfUnit = hasHalfUnit(quantity);
+                        if (!halfUnit)
+                            ++alike[{line.integer(0), line.integer(1), byLevel ? 0 : line.integer(2), line.number(3),
+                                     quantity, line.integer(5)}];
+                    });
     if (halfUnit)
         return false;
+    std::vector<std::pair<LineKey, qint64>> sorted(alike.begin(), alike.end());
+    std::ranges::sort(sorted, [](const auto& one, const auto& other) { return one.first.tied() < other.first.tied(); });
     const auto names = std::make_shared<const Row::Names>(
         Row::Names{"TischMode", "EbeneID", "TischID", "ProdPrice", "ProdVol", "Mode", "Lines"});
-    for (const auto& [key, count] : alike) {
-        const auto& [kind, level, table, price, quantity, group] = key;
-        add(Row(names,
-                {Value(kind), Value(level), Value(table), Value(price), Value(quantity), Value(group), Value(count)}));
-    }
+    for (const auto& [key, count] : sorted)
+        add(Row(names, {Value(key.kind), Value(key.level), Value(key.table), Value(key.price), Value(key.quantity),
+                        Value(key.group), Value(count)}));
     return true;
 }
 
@@ -70,6 +90,7 @@ std::vector<PlaceFigures> placeFiguresOf(Database& db, const BillSelection& sele
     if (alike && db.dialect().sumsGroups()) {
         // Lines alike of a place are summed in the statement, where no half unit makes their order count.
         const QString place = byLevel ? "b.TischMode, b.EbeneID" : "b.TischMode, b.EbeneID, b.TischID";
+        const PlansForValues planned(db);
         const std::vector<Row> groups =
             db.list(QString("SELECT %1, v.ProdPrice, v.ProdVol, v.Mode, COUNT(*) AS Lines, %2 AS HalfUnits")
                             .arg(place, halfUnitLines) +

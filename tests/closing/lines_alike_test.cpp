@@ -123,6 +123,16 @@ TEST_P(LinesAlike, SayOverDaysWhatTheLinesReadOneByOneSay)
     expectTheSameOneByOne();
 }
 
+TEST_P(LinesAlike, TakeAMissingMethodOrPluForAnEmptyOne)
+{
+    tradeDays(6, false);
+    services.db.update("tbl_bestellungen", {{"Cashmode", std::nullopt}}, "ID % 5 = 0", {});
+    services.db.update("tbl_bestellungen", {{"Cashmode", ""}}, "ID % 5 = 1", {});
+    services.db.update("tbl_vwaren", {{"PLU", std::nullopt}}, "ID % 7 = 0", {});
+    services.db.update("tbl_vwaren", {{"PLU", ""}}, "ID % 7 = 1", {});
+    expectTheSameOneByOne();
+}
+
 TEST_P(LinesAlike, WithAHalfUnitAreReadInTheirOrder)
 {
     expectTheSameOneByOne(); // nothing sold yet

@@ -59,6 +59,26 @@ TEST_P(DatabaseTest, ValuesComeBackAsStored)
     EXPECT_GT(addLine("nächste"), id) << "keys are never reused";
 }
 
+TEST_P(DatabaseTest, CellsReadAsTheValuesOfTheirRowRead)
+{
+    const QString sql = "SELECT 5000000000, 2.6, -2.5, '3,5', ' 7', 'Bärlauch 🍕', '', NULL, 0.1 + 0.2";
+    const Row row = db.row(sql).value();
+    int rows = 0;
+    db.forEachCells(sql, {}, [&](const Cells& cells) {
+        ++rows;
+        for (int column = 0; column < static_cast<int>(row.all().size()); ++column) {
+            const Value& value = row.at(static_cast<std::size_t>(column));
+            EXPECT_EQ(cells.integer(column), value.integer()) << column;
+            EXPECT_EQ(cells.number(column), value.number()) << column;
+            EXPECT_EQ(cells.value(column).variant(), value.variant()) << column;
+            if (const QByteArrayView bytes = cells.utf8(column); !bytes.isNull()) {
+                EXPECT_EQ(QString::fromUtf8(bytes), value.text()) << column;
+            }
+        }
+    });
+    EXPECT_EQ(rows, 1);
+}
+
 TEST_P(DatabaseTest, WritesThatWaitGoWithTheNextStatementAndTheirFailureSpoilsTheTransaction)
 {
     const QString name = "Bärlauch '; DROP TABLE tbl_temp; -- ? € 🍕\r\n\\ {d 'x'} $1";

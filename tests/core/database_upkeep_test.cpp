@@ -119,12 +119,13 @@ QStringList columnsOf(Database& db)
     return columns;
 }
 
-/// The indexes with what they index, as SQLite keeps them.
+/// Each index of SQLite's tables with its columns in their order: what an upgrade must reach too.
 QStringList indexesOf(Database& db)
 {
     QStringList indexes;
-    db.forEach("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name", {},
-               [&](const Row& row) { indexes << row.at(0).text() + ": " + row.at(1).text(); });
+    db.forEach("SELECT l.name, i.seqno, i.name FROM sqlite_master m, pragma_index_list(m.name) l, "
+               "pragma_index_info(l.name) i WHERE m.type = 'table' ORDER BY l.name, i.seqno",
+               {}, [&](const Row& row) { indexes << (row.at(0).text() + ' ' + row.at(2).text()).toLower(); });
     return indexes;
 }
 

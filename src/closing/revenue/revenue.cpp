@@ -1,5 +1,7 @@
 #include "closing/revenue/revenue.h"
 
+#include "closing/revenue/cells_alike.h"
+
 #include "core/db/database.h"
 #include "core/db/dialect.h"
 #include "core/failure.h"
@@ -202,85 +204,139 @@ const QString billColumns = QString("CASE WHEN b.Artikel IS NULL THEN 0 WHEN b.A
                                 .arg(cancellationBillText);
 constexpr const char* billGroups = "Kind, b.Eingabe, b.Ausgabe, b.CASHNr, b.Cashmode";
 
-/// Lines alike of bills alike, summed by the program as they come, in any order: for an engine that hands out lines one
-/// by one faster than it sorts or groups them. A line with a half unit spoils the sum, as its order counts.
-class LinesAlike {
+/// The columns of a bill that its lines and its sums need, after its key: `billColumns`, then the guests and the tips
+/// in millionths.
+const QString billFigures = "CASE WHEN b.GastMenge IS NULL THEN 0 ELSE b.GastMenge END AS Guests, "
+                            "CASE WHEN b.GastMenge IS NULL THEN 1 ELSE 0 END AS UnknownGuests";
+
+/// Bills alike and lines alike of bills alike, summed by the program as they come, in any order: for an engine that
+/// hands out rows one by one faster than it sorts or groups them. A line with a half unit spoils the sum, as its order
+/// counts.
+class SumsAlike {
 public:
-    /// A bill read one by one, by its `BillId` and the columns `billGroups` names.
-    void addBill(const Row& bill)
+    /// Reads the bills of `sql`, which selects the bill's key, `billColumns`, `billFigures` and the tip in millionths.
+    void readBills(Database& db, const QString& sql, const Values& values)
     {
-        const BillClass kind{bill["Kind"].integer(), bill["Eingabe"].integer(), bill["Ausgabe"].integer(),
-                             bill["CASHNr"].integer(), bill["Cashmode"].text()};
-        const auto [found, added] = classes.try_emplace(kind, static_cast<int>(classes.size()));
-        classOfBill.emplace(bill["BillId"].integer(), found->second);
+        db.forEachCells(sql, values, [&](const Cells& bill) {
+            const BillClass kind{bill.integer(1), bill.integer(2), bill.integer(3), bill.integer(4),
+                                 methods.numberOf(bill, 5)};
+            const auto [found, added] = classes.try_emplace(kind, static_cast<int>(classes.size()));
+            if (added)
+                bills.emplace_back();
+            BillSums& sums = bills[static_cast<std::size_t>(found->second)];
+            const Id id = bill.integer(0);
+            ++sums.count;
+            sums.last = std::max(sums.last, id);
+            sums.guests += bill.integer(6);
+            sums.unknownGuests += bill.integer(7);
+            sums.tipUnits += bill.integer(8);
+            classOfBill.emplace(id, found->second);
+        });
     }
 
     /// Reads the lines of `sql`, which selects the bill's key and then the columns of `LineKey` in their order; false
     /// if one has a half unit.
-    bool read(Database& db, const QString& sql, const Values& values)
+    bool readLines(Database& db, const QString& sql, const Values& values)
     {
         bool halfUnit = false;
-        db.forEach(sql, values, [&](const Row& line) {
+        Id lastBill = 0;
+        int lastClass = -1;
+        db.forEachCells(sql, values, [&](const Cells& line) {
             if (halfUnit)
                 return;
-            const auto kind = classOfBill.find(line.at(0).integer());
-            if (kind == classOfBill.end())
+            const Id billId = line.integer(0);
+            if (billId != lastBill || lastClass < 0) { // a bill's lines come one after the other
+                const auto kind = classOfBill.find(billId);
+                lastBill = billId;
+                lastClass = kind == classOfBill.end() ? -1 : kind->second;
+            }
+            if (lastClass < 0)
                 return; // another register booked it after the bills were read
-            const double quantity = line.at(6).number();
+            const double quantity = line.number(6);
             if (hasHalfUnit(quantity)) {
                 halfUnit = true;
                 return;
             }
-            ++lines[{kind->second, line.at(1).text(), line.at(2).integer(), line.at(3).integer(), line.at(4).integer(),
-                     line.at(5).integer(), quantity, line.at(7).number(), line.at(8).number()}];
+            ++lines[{lastClass, plus.numberOf(line, 1), line.integer(2), line.integer(3), line.integer(4),
+                     line.integer(5), quantity, line.number(7), line.number(8)}];
         });
         return !halfUnit;
     }
 
-    /// Hands out each group as a row of the statement that sums lines alike.
-    void each(const std::function<void(const Row&)>& use) const
+    qint64 lastBill() const
+    {
+        qint64 last = 0;
+        for (const BillSums& sums : bills)
+            last = std::max(last, sums.last);
+        return last;
+    }
+
+    /// Hands out each group of bills as a row of the statement that sums bills alike.
+    void eachBills(const std::function<void(const Row&)>& use) const
+    {
+        const auto names =
+            std::make_shared<const Row::Names>(Row::Names{"Kind", "Eingabe", "Ausgabe", "CASHNr", "Cashmode", "BillId",
+                                                          "Bills", "Guests", "UnknownGuests", "TipUnits"});
+        for (const auto& [bill, number] : classes) {
+            const BillSums& sums = bills[static_cast<std::size_t>(number)];
+            use(Row(names, {Value(bill.kind), Value(bill.deposit), Value(bill.withdrawal), Value(bill.cash),
+                            Value(methods.text(bill.method)), Value(0), Value(sums.count), Value(sums.guests),
+                            Value(sums.unknownGuests), Value(sums.tipUnits)}));
+        }
+    }
+
+    /// Hands out each group of lines as a row of the statement that sums lines alike.
+    void eachLines(const std::function<void(const Row&)>& use) const
     {
         std::vector<const BillClass*> byNumber(classes.size());
         for (const auto& [kind, number] : classes)
-            byNumber[number] = &kind;
+            byNumber[static_cast<std::size_t>(number)] = &kind;
         const auto names = std::make_shared<const Row::Names>(
             Row::Names{"BillId", "Kind", "Eingabe", "Ausgabe", "CASHNr", "Cashmode", "PLU", "CatID", "StornoID",
                        "Storno", "Mode", "ProdVol", "ProdPrice", "ProdTax", "Lines"});
         for (const auto& [line, count] : lines) {
-            const BillClass& bill = *byNumber[line.bill];
+            const BillClass& bill = *byNumber[static_cast<std::size_t>(line.bill)];
             use(Row(names, {Value(0), Value(bill.kind), Value(bill.deposit), Value(bill.withdrawal), Value(bill.cash),
-                            Value(bill.method), Value(line.plu), Value(line.category), Value(line.voidReason),
-                            Value(line.voided), Value(line.group), Value(line.quantity), Value(line.price),
-                            Value(line.rate), Value(count)}));
+                            Value(methods.text(bill.method)), Value(plus.text(line.plu)), Value(line.category),
+                            Value(line.voidReason), Value(line.voided), Value(line.group), Value(line.quantity),
+                            Value(line.price), Value(line.rate), Value(count)}));
         }
     }
 
 private:
     struct BillClass {
         qint64 kind, deposit, withdrawal, cash;
-        QString method;
-        bool operator<(const BillClass& other) const
-        {
-            return std::tie(kind, deposit, withdrawal, cash, method) <
-                   std::tie(other.kind, other.deposit, other.withdrawal, other.cash, other.method);
-        }
+        int method;
+        bool operator==(const BillClass&) const = default;
+    };
+    struct BillSums {
+        qint64 count = 0, last = 0, guests = 0, unknownGuests = 0, tipUnits = 0;
     };
     struct LineKey {
         int bill;
-        QString plu;
+        int plu;
         qint64 category, voidReason, voided, group;
         double quantity, price, rate;
-        bool operator<(const LineKey& other) const
+        bool operator==(const LineKey&) const = default;
+    };
+    struct Hash {
+        std::size_t operator()(const BillClass& bill) const
         {
-            return std::tie(bill, plu, category, voidReason, voided, group, quantity, price, rate) <
-                   std::tie(other.bill, other.plu, other.category, other.voidReason, other.voided, other.group,
-                            other.quantity, other.price, other.rate);
+            return hashOfAll(bill.kind, bill.deposit, bill.withdrawal, bill.cash, bill.method);
+        }
+        std::size_t operator()(const LineKey& line) const
+        {
+            return hashOfAll(line.bill, line.plu, line.category, line.voidReason, line.voided, line.group,
+                             line.quantity, line.price, line.rate);
         }
     };
 
-    std::map<BillClass, int> classes;
+    TextNumbers methods;
+    TextNumbers plus;
+    std::unordered_map<BillClass, int, Hash> classes;
+    std::vector<BillSums> bills; ///< by class
     std::unordered_map<Id, int> classOfBill;
-    std::map<LineKey, qint64> lines;
+    std::unordered_map<LineKey, qint64, Hash> lines;
 };
 
 std::vector<Revenue> revenuesOf(std::vector<Tally>& tallies)
@@ -313,32 +369,40 @@ std::vector<Revenue> CalcUmsatz(Database& db, const BillSelection& selection, st
     const BillCondition selected = conditionFor(selection);
     std::vector<Tally> tallies(rules.begin(), rules.end());
     // Where the engine sums groups fast, bills and lines that count alike are summed in the statements, so that only
-    // a few rows reach the program; else each bill comes as a group of one, and the program sums the lines alike as
-    // they come. Tips are summed in millionths, as `Sum` adds them.
+    // a few rows reach the program; else the program sums the bills and the lines alike as they come. Tips are
+    // summed in millionths, as `Sum` adds them.
     const bool alikeByProgram = !db.dialect().sumsGroups() && !LinesOneByOne::held();
     const bool grouped = db.dialect().sumsGroups() && !LinesOneByOne::held();
     const QString tipUnits = QString("CAST(ROUND(COALESCE(b.Trinkgeld, 0) * %1) AS BIGINT)")
                                  .arg(QString::number(std::pow(10, tipPlaces), 'f', 0));
-    const QString billSums = grouped ? "0 AS BillId, COUNT(*) AS Bills, MAX(b.ID) AS LastBill, "
-                                       "SUM(CASE WHEN b.GastMenge IS NULL THEN 0 ELSE b.GastMenge END) AS Guests, "
-                                       "SUM(CASE WHEN b.GastMenge IS NULL THEN 1 ELSE 0 END) AS UnknownGuests, "
-                                       "CAST(SUM(" +
-                                           tipUnits + ") AS BIGINT) AS TipUnits"
-                                     : "b.ID AS BillId, 1 AS Bills, b.ID AS LastBill, CASE WHEN b.GastMenge IS NULL "
-                                       "THEN 0 ELSE b.GastMenge END AS Guests, "
-                                       "CASE WHEN b.GastMenge IS NULL THEN 1 ELSE 0 END AS UnknownGuests, " +
-                                           tipUnits + " AS TipUnits";
+    const QString billSums =
+        grouped ? "0 AS BillId, COUNT(*) AS Bills, MAX(b.ID) AS LastBill, "
+                  "SUM(CASE WHEN b.GastMenge IS NULL THEN 0 ELSE b.GastMenge END) AS Guests, "
+                  "SUM(CASE WHEN b.GastMenge IS NULL THEN 1 ELSE 0 END) AS UnknownGuests, "
+                  "CAST(SUM(" +
+                      tipUnits + ") AS BIGINT) AS TipUnits"
+                : "b.ID AS BillId, 1 AS Bills, b.ID AS LastBill, " + billFigures + ", " + tipUnits + " AS TipUnits";
     qint64 lastBill = 0;
-    LinesAlike alike;
-    db.forEach(QString("SELECT %1, %2 FROM tbl_bestellungen b WHERE %3").arg(billColumns, billSums, selected.sql) +
-                   (grouped ? QString(" GROUP BY %1 ORDER BY %1").arg(billGroups) : QString()),
-               selected.values, [&](const Row& bills) {
-                   lastBill = std::max(lastBill, bills["LastBill"].integer());
-                   for (Tally& tally : tallies)
-                       tally.addBills(bills);
-                   if (alikeByProgram)
-                       alike.addBill(bills);
-               });
+    const auto addBills = [&](const Row& bills) {
+        for (Tally& tally : tallies)
+            tally.addBills(bills);
+    };
+    SumsAlike alike;
+    if (alikeByProgram) {
+        alike.readBills(db,
+                        QString("SELECT b.ID, %1, %2, %3 AS TipUnits FROM tbl_bestellungen b WHERE %4")
+                            .arg(billColumns, billFigures, tipUnits, selected.sql),
+                        selected.values);
+        alike.eachBills(addBills);
+        lastBill = alike.lastBill();
+    } else {
+        db.forEach(QString("SELECT %1, %2 FROM tbl_bestellungen b WHERE %3").arg(billColumns, billSums, selected.sql) +
+                       (grouped ? QString(" GROUP BY %1 ORDER BY %1").arg(billGroups) : QString()),
+                   selected.values, [&](const Row& bills) {
+                       lastBill = std::max(lastBill, bills["LastBill"].integer());
+                       addBills(bills);
+                   });
+    }
     // Another register's bill after those read is left out of the lines too.
     Values values = selected.values;
     values.emplace_back(lastBill);
@@ -361,14 +425,15 @@ std::vector<Revenue> CalcUmsatz(Database& db, const BillSelection& selection, st
             return revenuesOf(tallies);
         }
     }
-    if (alikeByProgram && alike.read(db, "SELECT v.BonNr, " + lineColumns + linesSelected, values)) {
-        alike.each(add);
+    if (alikeByProgram && alike.readLines(db, "SELECT v.BonNr, " + lineColumns + linesSelected, values)) {
+        alike.eachLines(add);
         return revenuesOf(tallies);
     }
     // The order matters to the counters that are rounded after each line. Bills read one by one give their facts
     // to their lines by key; those summed, by the columns they were summed by. Every line may come, so a server
     // hands them over through a cursor.
-    db.forEachOfMany("SELECT " + (grouped ? "0 AS BillId, " + billColumns : QString("v.BonNr AS BillId")) + ", " +
+    const bool billsByKey = !grouped && !alikeByProgram;
+    db.forEachOfMany("SELECT " + (billsByKey ? QString("v.BonNr AS BillId") : "0 AS BillId, " + billColumns) + ", " +
                          lineColumns + ", 1 AS Lines" + linesSelected + " ORDER BY COALESCE(v.CatID, 0), v.ID",
                      values, add);
     return revenuesOf(tallies);

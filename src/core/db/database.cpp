@@ -609,26 +609,22 @@ void Database::updateLater(const char* table, const Fields& fields, const QStrin
     executeLater(sql, all);
 }
 
-void Database::forEach(const QString& sql, const Values& values, const std::function<void(const Row&)>& use)
+template <class RunAlone>
+void Database::readRows(const QString& sql, const Values& values, const bool& started, const RowHandler& together,
+                        RunAlone alone)
 {
     if (const std::optional<std::vector<Row>> known = state->answerAhead(sql, values)) {
         for (const Row& found : *known)
-            use(found);
+            together(found);
         return;
     }
-    // Once rows were handed over, a second try would hand them over again.
-    bool started = false;
-    const auto handOver = [&](const Row& found) {
-        started = true;
-        use(found);
-    };
     const auto read = [&](Link& live, const std::vector<Link::Statement>& before) {
         if (started)
             throw DatabaseFailure("Die Verbindung zur Datenbank wurde unterbrochen.");
         if (before.empty())
-            live.run(sql, values, handOver);
+            alone(live);
         else
-            live.runTogether(State::withLast(before, {sql, values, handOver}));
+            live.runTogether(State::withLast(before, {sql, values, together}));
     };
     takingTurns(*this, sql,
                 [&] { state->handingRowsOver([&] { state->attempt(sql, values, onlyReads(sql), read); }); });
@@ -689,6 +685,29 @@ void Database::forEachOfMany(const QString& sql, const Values& values, const std
             state->readsAlone = false;
     };
     state->handingRowsOver([&] { state->attempt(sql, values, own, read); });
+}
+
+void Database::forEach(const QString& sql, const Values& values, const std::function<void(const Row&)>& use)
+{
+    // Once rows were handed over, a second try would hand them over again.
+    bool started = false;
+    const RowHandler handOver = [&](const Row& found) {
+        started = true;
+        use(found);
+    };
+    readRows(sql, values, started, handOver, [&](Link& live) { live.run(sql, values, handOver); });
+}
+
+void Database::forEachCells(const QString& sql, const Values& values, const CellHandler& use)
+{
+    bool started = false;
+    const CellHandler handOver = [&](const Cells& found) {
+        started = true;
+        use(found);
+    };
+    readRows(
+        sql, values, started, [&](const Row& row) { handOver(CellsOfRow(row)); },
+        [&](Link& live) { live.readCells(sql, values, handOver); });
 }
 
 std::vector<Row> Database::rows(const QString& sql, const Values& values)

@@ -103,6 +103,9 @@ public:
     /// until the last row is handed over.
     void forEachOfMany(const QString& sql, const Values& values, const std::function<void(const Row&)>& use);
 
+    /// `forEach` for a read of many rows whose handler wants only some of their cells, or wants them as numbers.
+    void forEachCells(const QString& sql, const Values& values, const CellHandler& use);
+
     std::vector<Row> rows(const QString& sql, const Values& values = {});
 
     /// The first row. All are read, so limit a query that may find many.
@@ -168,6 +171,10 @@ private:
     void openOnServer();
     void commit();
     void rollBack() noexcept;
+    /// Hands rows over, through `alone` where the statement goes by itself, else with what waits, as `together`.
+    template <class RunAlone>
+    void readRows(const QString& sql, const Values& values, const bool& started, const RowHandler& together,
+                  RunAlone alone);
 
     struct State;
     std::unique_ptr<State> state;

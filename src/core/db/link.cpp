@@ -185,6 +185,18 @@ int Link::run(const QString& sql, const Values& values, const RowHandler& use)
     return changed;
 }
 
+void Link::readCells(const QString& sql, const Values& values, const CellHandler& use)
+{
+    if (!handle) {
+        run(sql, values, [&](const Row& row) { use(CellsOfRow(row)); });
+        return;
+    }
+    std::unique_ptr<SqliteStatement> statement =
+        taken(direct, sql, [&] { return std::make_unique<SqliteStatement>(handle, sql); });
+    statement->readCells(values, use);
+    direct[sql] = std::move(statement);
+}
+
 int Link::runTogether(const std::vector<Statement>& statements)
 {
     if (statements.empty())

@@ -29,6 +29,9 @@ public:
     /// Returns the number of rows changed.
     int run(const QString& sql, const Values& values, const RowHandler& use);
 
+    /// A read that hands each row over as its cells: on SQLite straight from the statement, elsewhere from the row.
+    void readCells(const QString& sql, const Values& values, const CellHandler& use);
+
     struct Statement {
         QString sql;
         Values values;

@@ -110,10 +110,14 @@ Table bills()
         {"TSE_TA_SIG", Text, "''"},
         {"Checkprotocol", Text, "''"},
     };
-    // The index by date holds the operator, so that a period's bills and whose they are come from it alone.
+    // The date's index holds what the table report reads of a bill, so that a year of bills is read from it alone.
     return {"tbl_bestellungen",
             columns,
-            {{"Rechnungsnr"}, {"Zabschlag, Datum"}, {"Datum, PersonalID"}, {"PersonalID, ID"}, {"KundenID"}}};
+            {{"Rechnungsnr"},
+             {"Zabschlag, Datum"},
+             {"Datum, PersonalID, TischMode, EbeneID, TischID"},
+             {"PersonalID, ID"},
+             {"KundenID"}}};
 }
 
 Table soldLines()
@@ -142,14 +146,14 @@ Table soldLines()
         {"prodEAN", Text, "''"}, // voucher number
         {"Checkprotocol", Text, "''"},
     };
-    // The lines of a period are read by their date in their order; the reports that sum them by PLU find every
-    // column that they read in the index of the dates. The third holds the amounts beside their bill, so that the sums
-    // of a period are read from it alone; the first stays narrow for the reads that take the rest of each line.
+    // The bill's index holds what the reports that sum lines read of a line, so that a year of lines is read from it
+    // alone, without a lookup in the table for each; the cash journal's sums find theirs in it too. The lines of a
+    // period are read by their date in their order, and the reports that sum them by PLU find every column that they
+    // read in the index of the dates.
     return {"tbl_vwaren",
             columns,
-            {{"BonNr"},
-             {"Date, ID, PLU, ProdVol, ProdPrice, Storno, StornoID, KellnerID, BonNr"},
-             {"BonNr, ProdVol, ProdPrice, ProdTax"}}};
+            {{"BonNr, PLU, CatID, StornoID, Storno, Mode, ProdVol, ProdPrice, ProdTax"},
+             {"Date, ID, PLU, ProdVol, ProdPrice, Storno, StornoID, KellnerID, BonNr"}}};
 }
 
 Table vouchers()

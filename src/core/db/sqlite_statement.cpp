@@ -20,6 +20,69 @@ const Kind& held(const QVariant& content)
     return *static_cast<const Kind*>(content.constData());
 }
 
+QString textOf(sqlite3_stmt* statement, int column)
+{
+    // SQLite keeps the text as UTF-8: ASCII, which is nearly all of it, is widened at once, anything else converted
+    // by SQLite as it always was, so that a stray byte reads alike.
+    const auto* bytes = sqlite3_column_text(statement, column);
+    const int size = sqlite3_column_bytes(statement, column);
+    if (bytes && std::all_of(bytes, bytes + size, [](unsigned char byte) { return byte < 0x80; }))
+        return QString::fromLatin1(reinterpret_cast<const char*>(bytes), size);
+    const auto* text = static_cast<const QChar*>(sqlite3_column_text16(statement, column));
+    return QString(text, sqlite3_column_bytes16(statement, column) / qsizetype(sizeof(QChar)));
+}
+
+Value cellOf(sqlite3_stmt* statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER: return Value::fromVariant(QVariant(qlonglong(sqlite3_column_int64(statement, column))));
+    case SQLITE_FLOAT: return Value::fromVariant(QVariant(sqlite3_column_double(statement, column)));
+    case SQLITE_NULL: return {};
+    case SQLITE_BLOB: {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+        const int size = sqlite3_column_bytes(statement, column);
+        return Value::fromVariant(QVariant(bytes ? QByteArray(bytes, size) : QByteArray("")));
+    }
+    default: return Value::fromVariant(QVariant(textOf(statement, column)));
+    }
+}
+
+/// The cells of the row that a statement stands on. Integers and floats are read as they are, as the values that
+/// `cellOf` makes of them would give them; any other cell goes through its value.
+class StatementCells final : public Cells {
+public:
+    explicit StatementCells(sqlite3_stmt* statement) : statement(statement) {}
+
+    Value value(int column) const override { return cellOf(statement, column); }
+
+    qint64 integer(int column) const override
+    {
+        sqlite3_value* cell = sqlite3_column_value(statement, column); // one call to the statement for both
+        return sqlite3_value_type(cell) == SQLITE_INTEGER ? sqlite3_value_int64(cell) : value(column).integer();
+    }
+
+    double number(int column) const override
+    {
+        sqlite3_value* cell = sqlite3_column_value(statement, column);
+        switch (sqlite3_value_type(cell)) {
+        case SQLITE_FLOAT: return sqlite3_value_double(cell);
+        case SQLITE_INTEGER: return static_cast<double>(sqlite3_value_int64(cell));
+        default: return value(column).number();
+        }
+    }
+
+    QByteArrayView utf8(int column) const override
+    {
+        if (sqlite3_column_type(statement, column) != SQLITE_TEXT)
+            return {};
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return text ? QByteArrayView(text, sqlite3_column_bytes(statement, column)) : QByteArrayView();
+    }
+
+private:
+    sqlite3_stmt* statement;
+};
+
 } // namespace
 
 sqlite3* handleOf(const QSqlDatabase& connection)
@@ -96,18 +159,6 @@ void SqliteStatement::bind(const Values& values)
     }
 }
 
-QString SqliteStatement::textAt(int column)
-{
-    // SQLite keeps the text as UTF-8: ASCII, which is nearly all of it, is widened at once, anything else converted
-    // by SQLite as it always was, so that a stray byte reads alike.
-    const auto* bytes = sqlite3_column_text(statement, column);
-    const int size = sqlite3_column_bytes(statement, column);
-    if (bytes && std::all_of(bytes, bytes + size, [](unsigned char byte) { return byte < 0x80; }))
-        return QString::fromLatin1(reinterpret_cast<const char*>(bytes), size);
-    const auto* text = static_cast<const QChar*>(sqlite3_column_text16(statement, column));
-    return QString(text, sqlite3_column_bytes16(statement, column) / qsizetype(sizeof(QChar)));
-}
-
 Row SqliteStatement::readRow()
 {
     const int count = sqlite3_column_count(statement);
@@ -120,41 +171,38 @@ Row SqliteStatement::readRow()
     }
     Values cells;
     cells.reserve(count);
-    for (int column = 0; column < count; ++column) {
-        switch (sqlite3_column_type(statement, column)) {
-        case SQLITE_INTEGER:
-            cells.push_back(Value::fromVariant(QVariant(qlonglong(sqlite3_column_int64(statement, column)))));
-            break;
-        case SQLITE_FLOAT:
-            cells.push_back(Value::fromVariant(QVariant(sqlite3_column_double(statement, column))));
-            break;
-        case SQLITE_NULL: cells.emplace_back(); break;
-        case SQLITE_BLOB: {
-            const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
-            const int size = sqlite3_column_bytes(statement, column);
-            cells.push_back(Value::fromVariant(QVariant(bytes ? QByteArray(bytes, size) : QByteArray(""))));
-            break;
-        }
-        default: cells.push_back(Value::fromVariant(QVariant(textAt(column))));
-        }
-    }
+    for (int column = 0; column < count; ++column)
+        cells.push_back(cellOf(statement, column));
     return Row(names, std::move(cells));
 }
 
-int SqliteStatement::run(const Values& values, const RowHandler& use)
+template <class Each>
+int SqliteStatement::runWith(const Values& values, Each each)
 {
     bind(values);
     int step = SQLITE_ROW;
-    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
-        if (use)
-            use(readRow());
-    }
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW)
+        each();
     if (step != SQLITE_DONE)
         fail();
     const int changed = sqlite3_stmt_readonly(statement) ? 0 : sqlite3_changes(handle);
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     return changed;
+}
+
+int SqliteStatement::run(const Values& values, const RowHandler& use)
+{
+    return runWith(values, [&] {
+        if (use)
+            use(readRow());
+    });
+}
+
+void SqliteStatement::readCells(const Values& values, const CellHandler& use)
+{
+    const StatementCells cells(statement);
+    runWith(values, [&] { use(cells); });
 }
 
 } // namespace morvel

@@ -29,11 +29,14 @@ public:
     /// it ready for the next run. Returns the number of rows that a write changed; a read changes none. After a
     /// failure it must not be run again.
     int run(const Values& values, const RowHandler& use);
+    /// A read that hands each row over as its cells, which are read only as they are asked for.
+    void readCells(const Values& values, const CellHandler& use);
 
 private:
+    template <class Each>
+    int runWith(const Values& values, Each each);
     void bind(const Values& values);
     Row readRow();
-    QString textAt(int column);
     [[noreturn]] void fail() const;
 
     sqlite3* handle;

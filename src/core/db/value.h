@@ -79,4 +79,30 @@ private:
 /// What a statement hands each row of its result to.
 using RowHandler = std::function<void(const Row&)>;
 
+/// The cells of a row as the engine holds them, for a read of many rows that would otherwise make a value of every
+/// cell; valid only while the handler runs. Each reading gives what `Value` gives for the cell.
+class Cells {
+public:
+    virtual ~Cells() = default;
+    virtual Value value(int column) const = 0;
+    virtual qint64 integer(int column) const { return value(column).integer(); }
+    virtual double number(int column) const { return value(column).number(); }
+    /// The bytes of a text cell, in UTF-8; a view without data for a cell of another kind, or where the engine keeps
+    /// no such bytes.
+    virtual QByteArrayView utf8(int) const { return {}; }
+};
+
+/// What a statement read as cells hands each row of its result to.
+using CellHandler = std::function<void(const Cells&)>;
+
+/// The cells of a row already read.
+class CellsOfRow final : public Cells {
+public:
+    explicit CellsOfRow(const Row& row) : row(row) {}
+    Value value(int column) const override { return row.at(static_cast<std::size_t>(column)); }
+
+private:
+    const Row& row;
+};
+
 } // namespace morvel

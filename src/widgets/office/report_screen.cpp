@@ -1,5 +1,6 @@
 #include "widgets/office/report_screen.h"
 
+#include "core/db/database.h"
 #include "core/services.h"
 #include "widgets/dialogs/hourglass.h"
 #include "widgets/dialogs/run_action.h"
@@ -33,10 +34,17 @@ void ReportScreen::setPeriod(const Period& period)
 
 void ReportScreen::search()
 {
+    // A period may be a day or a year: a server plans the report's statements for the one asked for.
     if (!bar || !periodFieldsApply()) {
-        withHourglass([&] { fill({}); });
+        withHourglass([&] {
+            const PlansForValues forThePeriod(services.db);
+            fill({});
+        });
     } else if (const std::optional<std::vector<Period>> periods = bar->periods()) {
-        withHourglass([&] { fill(periods->empty() ? Period{} : periods->front()); });
+        withHourglass([&] {
+            const PlansForValues forThePeriod(services.db);
+            fill(periods->empty() ? Period{} : periods->front());
+        });
     }
     afterSearch();
 }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/db/value.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace morvel {
+
+/// One hash of all the parts of a key, each hashed as `std::hash` does, which takes 0 and -0 for the same number.
+template <class... Parts>
+std::size_t hashOfAll(const Parts&... parts)
+{
+    std::size_t seed = 0;
+    ((seed ^= std::hash<Parts>{}(parts) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2)), ...);
+    return seed;
+}
+
+/// Gives each text of a column a number of its own, in the order they are first read, so that rows alike can be told
+/// by numbers. Two cells are the same text where their bytes are, or where `Value` reads them alike.
+class TextNumbers {
+public:
+    int numberOf(const Cells& cells, int column)
+    {
+        const QByteArrayView bytes = cells.utf8(column);
+        const QString readText = bytes.isNull() ? cells.value(column).text() : QString();
+        const QByteArray read = readText.toUtf8();
+        const std::string_view key = bytes.isNull() ? std::string_view(read.constData(), read.size())
+                                                    : std::string_view(bytes.data(), bytes.size());
+        if (const auto found = numbers.find(key); found != numbers.end())
+            return found->second;
+        const auto number = static_cast<int>(texts.size());
+        numbers.emplace(std::string(key), number); // before the cell is read again, which may move its bytes
+        texts.push_back(bytes.isNull() ? readText : cells.value(column).text());
+        return number;
+    }
+
+    const QString& text(int number) const { return texts[static_cast<std::size_t>(number)]; }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    std::unordered_map<std::string, int, Hash, std::equal_to<>> numbers;
+    std::vector<QString> texts;
+};
+
+} // namespace morvel
