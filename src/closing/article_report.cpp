@@ -1,6 +1,7 @@
 #include "closing/article_report.h"
 
 #include "closing/revenue/bucket.h"
+#include "closing/revenue/cells_alike.h"
 #include "closing/revenue/sum.h"
 #include "core/db/database.h"
 #include "core/db/dialect.h"
@@ -31,12 +32,24 @@ std::vector<ArticleLines> articleLinesOf(Database& db, const BillSelection& sele
                 byPlu[row["PLU"].text()] = {Sum(row["Sold"].number()).value(), Sum(row["Voided"].number()).value()};
             });
     } else {
-        std::unordered_map<QString, std::pair<Sum, Sum>> sums;
-        db.forEach("SELECT v.PLU, v.ProdVol, v.Storno" + lines, selected.values, [&](const Row& line) {
-            auto& [sold, voided] = sums[line.at(0).text()];
-            (line.at(2).flag() ? voided : sold) += Sum(line.at(1).number());
+        // The cells are read as they are, each PLU told by its number; cells of other bytes that read as the same PLU
+        // count as one.
+        TextNumbers pluNumbers;
+        std::vector<std::pair<Sum, Sum>> sums;
+        db.forEachCells("SELECT v.PLU, v.ProdVol, v.Storno" + lines, selected.values, [&](const Cells& line) {
+            const auto number = static_cast<std::size_t>(pluNumbers.numberOf(line, 0));
+            if (number == sums.size())
+                sums.emplace_back();
+            auto& [sold, voided] = sums[number];
+            (line.integer(2) != 0 ? voided : sold) += Sum(line.number(1));
         });
-        for (const auto& [plu, sum] : sums)
+        std::unordered_map<QString, std::pair<Sum, Sum>> byText;
+        for (std::size_t number = 0; number < sums.size(); ++number) {
+            auto& [sold, voided] = byText[pluNumbers.text(static_cast<int>(number))];
+            sold += sums[number].first;
+            voided += sums[number].second;
+        }
+        for (const auto& [plu, sum] : byText)
             byPlu[plu] = {sum.first.value(), sum.second.value()};
     }
     std::vector<ArticleLines> articles;

@@ -1,5 +1,6 @@
 #include "closing/sales_statistics.h"
 
+#include "closing/revenue/cells_alike.h"
 #include "core/db/database.h"
 #include "core/db/dialect.h"
 
@@ -55,17 +56,36 @@ std::vector<std::pair<QString, PluLines>> linesAlikeOf(Database& db, const BillC
                    });
         return plus;
     }
-    // SQLite hands the lines out faster than it sorts them for a GROUP BY.
-    std::unordered_map<QString, PluLines> byPlu;
-    db.forEach("SELECT v.PLU, v.ProdVol, v.ProdPrice, v.ID" + lines, selected.values, [&](const Row& line) {
-        PluLines& sold = byPlu[line.at(0).text()];
-        const Id id = line.at(3).integer();
+    // SQLite hands the lines out faster than it sorts them for a GROUP BY; their cells are read as they are, each PLU
+    // told by its number.
+    TextNumbers pluNumbers;
+    std::vector<PluLines> byNumber;
+    db.forEachCells("SELECT v.PLU, v.ProdVol, v.ProdPrice, v.ID" + lines, selected.values, [&](const Cells& line) {
+        const auto number = static_cast<std::size_t>(pluNumbers.numberOf(line, 0));
+        if (number == byNumber.size())
+            byNumber.emplace_back();
+        PluLines& sold = byNumber[number];
+        const Id id = line.integer(3);
         if (sold.alike.empty() || id < sold.firstLine)
             sold.firstLine = id;
-        const double quantity = line.at(1).number();
-        ++sold.alike[{quantity, line.at(2).number()}];
+        const double quantity = line.number(1);
+        ++sold.alike[{quantity, line.number(2)}];
         sold.halfUnit = sold.halfUnit || hasHalfUnit(quantity);
     });
+    // Cells of other bytes that read as the same PLU count as one.
+    std::unordered_map<QString, PluLines> byPlu;
+    for (std::size_t number = 0; number < byNumber.size(); ++number) {
+        PluLines& into = byPlu[pluNumbers.text(static_cast<int>(number))];
+        PluLines& from = byNumber[number];
+        if (into.alike.empty()) {
+            into = std::move(from);
+            continue;
+        }
+        into.firstLine = std::min(into.firstLine, from.firstLine);
+        for (const auto& [kind, count] : from.alike)
+            into.alike[kind] += count;
+        into.halfUnit = into.halfUnit || from.halfUnit;
+    }
     plus.assign(std::make_move_iterator(byPlu.begin()), std::make_move_iterator(byPlu.end()));
     std::ranges::sort(plus, [](const auto& one, const auto& other) { return one.first < other.first; });
     return plus;
