@@ -11,6 +11,9 @@
 #include "support/core/core_rig.h"
 #include "support/core/database_checks.h"
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include <thread>
 
 namespace morvel {
@@ -484,6 +487,28 @@ TEST_P(DatabaseTest, UnderTestAnAnswerSentAheadThatTheDatabaseNoLongerGivesFails
     other.open(db.source());
     other.insert("tbl_temp", {{"tpProdName", "zwei"}});
     EXPECT_THROW(names(), ProgramError);
+}
+
+TEST_P(DatabaseTest, AnAnswerSentAheadIsReadAfreshOnceTheProgramHasWaitedForInput)
+{
+    addLine("eins");
+    const Read lines{"SELECT tpProdName FROM tbl_temp ORDER BY ID", {}};
+    const ReadAhead ahead(db, {lines}, ReadTime::AtCommit);
+    {
+        Transaction transaction(db);
+        addLine("zwei");
+        transaction.commit();
+    }
+    // A message inside the tap: while it is shown another register books.
+    Database other;
+    other.open(db.source());
+    QEventLoop shown;
+    QTimer::singleShot(30, &shown, [&] {
+        other.insert("tbl_temp", {{"tpProdName", "drei"}});
+        shown.quit();
+    });
+    shown.exec();
+    EXPECT_EQ(names(), (QStringList{"eins", "zwei", "drei"}));
 }
 
 TEST_P(DatabaseTest, ReadsAtACommitGoWithItsWorkAndSeeWhatItStoredButNothingOfARollback)

@@ -75,6 +75,33 @@ TEST_P(DatabaseUpkeep, EachVersionIsUpgradedWholeOrNotAtAll)
     EXPECT_EQ(count("extra"), 2);
 }
 
+TEST_P(DatabaseUpkeep, ThePreviousReleasesIndexesAreRebuiltOnEitherEngineAlsoWhenTheUpgradeRunsAgain)
+{
+    const QString columnsOf = db.source().engine == Engine::Sqlite
+                                  ? "SELECT group_concat(name, ', ') FROM pragma_index_info(?)"
+                                  : "SELECT substring(indexdef from '\\((.*)\\)') FROM pg_indexes WHERE indexname = ?";
+    const std::vector<std::pair<QString, QString>> rebuilt{
+        {"ix_tbl_vwaren_1", "BonNr"}, {"ix_tbl_vwaren_2", "Date"}, {"ix_tbl_bestellungen_3", "Datum"}};
+    const auto indexes = [&] {
+        QStringList found;
+        for (const auto& [index, before] : rebuilt)
+            found << db.value(columnsOf, {index}).text().toLower();
+        return found;
+    };
+    const QStringList fresh = indexes();
+    for (const auto& [index, before] : rebuilt) {
+        db.executeOnce("DROP INDEX " + index);
+        db.executeOnce(QString("CREATE INDEX %1 ON %2 (%3)").arg(index, index.mid(3).chopped(2), before));
+    }
+    ASSERT_NE(indexes(), fresh);
+    for (int run = 0; run < 2; ++run) { // once from the release, once more as if it had not been noted
+        setConfigValue(db, config_row::version, "3.6.20");
+        ApplyDBUpgrades(services);
+        EXPECT_EQ(GetDBVersion(db), "3.6.21");
+        EXPECT_EQ(indexes(), fresh) << run;
+    }
+}
+
 TEST_P(DatabaseUpkeep, AnUpdateFileDroppedIntoTheProgramFolderRunsNothing)
 {
     replaceFile(home.filePath("update.ini"), "3.6.8|DROP TABLE tbl_artikel\n");

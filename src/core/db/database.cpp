@@ -12,6 +12,7 @@
 #include "core/logging.h"
 #include "core/strict_checks.h"
 
+#include <QAbstractEventDispatcher>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -144,6 +145,9 @@ struct Database::State {
     int readingAhead = 0;           ///< the `ReadAhead`s alive
     std::vector<Read> atCommit;     ///< reads that are to go with the next commit
     std::vector<Answer> committing; ///< their answers, which hold once it has committed
+    /// Forgets the answers once the program waits for input, as a message on the screen does inside a tap: what is
+    /// read after it is read afresh.
+    QMetaObject::Connection forgetOnWait;
 
     const Resolved& resolve(const SteadyRead& read)
     {
@@ -777,6 +781,13 @@ void Database::readAhead(const std::vector<Read>& reads, ReadTime when)
     ++state->readingAhead;
     if (!dialect().sendsTogether())
         return;
+    if (QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance(); events && !state->forgetOnWait) {
+        State* held = state.get();
+        state->forgetOnWait = QObject::connect(events, &QAbstractEventDispatcher::aboutToBlock, [held] {
+            held->ahead.clear();
+            held->committing.clear();
+        });
+    }
     if (when == ReadTime::AtCommit)
         state->atCommit.insert(state->atCommit.end(), reads.begin(), reads.end());
     else if (!inTransaction() && state->handingOver == 0)
@@ -787,6 +798,7 @@ void Database::endReadAhead()
 {
     if (--state->readingAhead > 0)
         return;
+    QObject::disconnect(std::exchange(state->forgetOnWait, {}));
     state->ahead.clear();
     state->atCommit.clear();
     state->committing.clear();

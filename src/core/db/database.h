@@ -195,8 +195,9 @@ private:
 };
 
 /// Sends the reads that a tap is about to make, on a server, together in one round trip, and answers each of them
-/// from what came back for as long as it lives, outside a transaction and until the register writes or opens one:
-/// what a transaction reads, and whatever is read after a write, goes to the database as before. The reads are
+/// from what came back for as long as it lives, outside a transaction and until the register writes, opens one or
+/// waits for input (a message shown inside the tap): what a transaction reads, and whatever is read after a write or
+/// after such a wait, goes to the database as before. The reads are
 /// those the record's functions send, text and values alike; one that is not made costs the server its work but no
 /// round trip. Should they fail, each goes again on its own when it is made. On SQLite it does nothing. Under
 /// `strictChecks` every answer given from it is read again, uncounted, and one that differs throws `ProgramError`.
