@@ -146,6 +146,24 @@ TEST_P(LinesAlike, WithAHalfUnitAreReadInTheirOrder)
     expectTheSameOneByOne();
 }
 
+TEST_P(LinesAlike, WithAHalfUnitAreHandedOverByAServerThroughACursor)
+{
+    tradeDays(4, true);
+    const BillSelection all{.from = first, .to = first.addDays(40)};
+    const std::pair<const char*, std::function<void()>> reads[] = {
+        {"sales statistics", [&] { salesByArticle(services.db, all); }},
+        {"operator report", [&] { FillBedienerReport(services, all, "Alle"); }},
+        {"table report", [&] { placeFiguresOf(services.db, all, TableGrouping::Table); }},
+    };
+    for (const auto& [name, read] : reads) {
+        const Traffic before = db.traffic();
+        read();
+        const Traffic used = db.traffic() - before;
+        // The cursor's snapshot ends with a commit, a round trip that is no statement.
+        EXPECT_EQ(used.roundTrips - used.statements, server ? 1 : 0) << name;
+    }
+}
+
 TEST_P(LinesAlike, CountLinesWithoutAPluOrAFlagAsTheirStatementsDo)
 {
     tradeDays(6, false);
