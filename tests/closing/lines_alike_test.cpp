@@ -10,10 +10,26 @@
 #include "support/core/core_rig.h"
 #include "support/core/stored_bills.h"
 
+#include <cstdlib>
+#include <optional>
 #include <random>
 
 namespace morvel {
 namespace {
+
+/// Where the environment asks for it, every test of the run reads the lines one by one, so that the reports' own
+/// tests check those sums against the figures that they expect of the sums of lines alike.
+class EveryLineOneByOne : public testing::Environment {
+public:
+    void SetUp() override { held.emplace(); }
+    void TearDown() override { held.reset(); }
+
+private:
+    std::optional<LinesOneByOne> held;
+};
+
+[[maybe_unused]] const testing::Environment* const everyLineOneByOne =
+    std::getenv("MORVEL_LINES_ONE_BY_ONE") ? testing::AddGlobalTestEnvironment(new EveryLineOneByOne) : nullptr;
 
 QString figuresOf(const Bucket& bucket)
 {
