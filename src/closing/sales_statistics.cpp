@@ -129,12 +129,12 @@ std::vector<ArticleSales> salesByArticle(Database& db, const BillSelection& sele
     const bool oneByOne = LinesOneByOne::held() || std::ranges::any_of(plus, [](const auto& sold) {
                               return sold.second.halfUnit && listed(sold.first);
                           });
-    if (oneByOne)
-        db.forEach("SELECT v.PLU, v.ProdVol, v.ProdPrice, v.ID" + soldLines(selected) +
-                       " AND v.PLU IS NOT NULL ORDER BY v.PLU, v.ID",
-                   selected.values, [&](const Row& line) {
-                       add(line.at(0).text(), line.at(1).number(), line.at(2).number(), 1, line.at(3).integer());
-                   });
+    if (oneByOne) // every line may come, so a server hands them over through a cursor
+        db.forEachOfMany("SELECT v.PLU, v.ProdVol, v.ProdPrice, v.ID" + soldLines(selected) +
+                             " AND v.PLU IS NOT NULL ORDER BY v.PLU, v.ID",
+                         selected.values, [&](const Row& line) {
+                             add(line.at(0).text(), line.at(1).number(), line.at(2).number(), 1, line.at(3).integer());
+                         });
     else
         for (const auto& [plu, sold] : plus)
             for (const auto& [kind, lines] : sold.alike)

@@ -10,10 +10,26 @@
 #include "support/core/core_rig.h"
 #include "support/core/stored_bills.h"
 
+#include <cstdlib>
+#include <optional>
 #include <random>
 
 namespace morvel {
 namespace {
+
+/// Where the environment asks for it, every test of the run reads the lines one by one, so that the reports' own
+/// tests check those sums against the figures that they expect of the sums of lines alike.
+class EveryLineOneByOne : public testing::Environment {
+public:
+    void SetUp() override { held.emplace(); }
+    void TearDown() override { held.reset(); }
+
+private:
+    std::optional<LinesOneByOne> held;
+};
+
+[[maybe_unused]] const testing::Environment* const everyLineOneByOne =
+    std::getenv("MORVEL_LINES_ONE_BY_ONE") ? testing::AddGlobalTestEnvironment(new EveryLineOneByOne) : nullptr;
 
 QString figuresOf(const Bucket& bucket)
 {
@@ -144,6 +160,24 @@ TEST_P(LinesAlike, WithAHalfUnitAreReadInTheirOrder)
 
     tradeDays(8, true);
     expectTheSameOneByOne();
+}
+
+TEST_P(LinesAlike, WithAHalfUnitAreHandedOverByAServerThroughACursor)
+{
+    tradeDays(4, true);
+    const BillSelection all{.from = first, .to = first.addDays(40)};
+    const std::pair<const char*, std::function<void()>> reads[] = {
+        {"sales statistics", [&] { salesByArticle(services.db, all); }},
+        {"operator report", [&] { FillBedienerReport(services, all, "Alle"); }},
+        {"table report", [&] { placeFiguresOf(services.db, all, TableGrouping::Table); }},
+    };
+    for (const auto& [name, read] : reads) {
+        const Traffic before = db.traffic();
+        read();
+        const Traffic used = db.traffic() - before;
+        // The cursor's snapshot ends with a commit, a round trip that is no statement.
+        EXPECT_EQ(used.roundTrips - used.statements, server ? 1 : 0) << name;
+    }
 }
 
 TEST_P(LinesAlike, CountLinesWithoutAPluOrAFlagAsTheirStatementsDo)

@@ -722,6 +722,30 @@ TEST_P(DatabaseTest, AReadOfManyRowsComesInPiecesSeesOneMomentAndLeavesTheConnec
     EXPECT_EQ(count(), 2349);
 }
 
+TEST_P(DatabaseTest, ReadsOfManyRowsGiveEachQuerysOwnColumns)
+{
+    Transaction transaction(db);
+    db.insertRows("tbl_temp", {{{"tpBonID", 7}, {"tpProdName", "Suppe"}}, {{"tpBonID", 8}, {"tpProdName", "Wein"}}});
+    transaction.commit();
+    // Both queries have two columns, of other names and kinds; each is read more than once, and one inside another.
+    const auto read = [&](const QString& sql, const char* column) {
+        QStringList said;
+        db.forEachOfMany(sql, {}, [&](const Row& row) { said << row[column].variant().toString(); });
+        return said;
+    };
+    const QString byName = "SELECT tpProdName AS Name, tpBonID AS Bill FROM tbl_temp ORDER BY tpBonID";
+    const QString byBill = "SELECT tpBonID * 2 AS Twice, tpProdName AS Name FROM tbl_temp ORDER BY tpBonID";
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(read(byName, "Name"), (QStringList{"Suppe", "Wein"}));
+        EXPECT_EQ(read(byBill, "Twice"), (QStringList{"14", "16"}));
+    }
+    QStringList inside;
+    db.forEachOfMany(byName, {}, [&](const Row& row) {
+        inside << row["Bill"].variant().toString() + read(byBill, "Name").join(u'+');
+    });
+    EXPECT_EQ(inside, (QStringList{"7Suppe+Wein", "8Suppe+Wein"}));
+}
+
 TEST_P(DatabaseTest, ACopyShowsOneMomentWhileTradingGoesOn)
 {
     const Id id = db.insert("tbl_temp", {{"tpProdName", "vorher"},

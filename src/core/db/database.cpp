@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 namespace morvel {
 
@@ -130,8 +131,12 @@ struct Database::State {
         Value answer;
     };
     std::vector<Check> checks;
-    int handingOver = 0;     ///< rows of a statement are being handed over, and no other statement may run
-    int cursorsOpen = 0;     ///< by `forEachOfMany`, each inside the one before
+    int handingOver = 0; ///< rows of a statement are being handed over, and no other statement may run
+    int cursorsOpen = 0; ///< by `forEachOfMany`, each inside the one before
+    /// A number for each query that `forEachOfMany` has read, by its text and the kinds of its values. Its cursor is
+    /// named after it, as the connection knows the rows of a fetch by the fetch's text, which would otherwise be the
+    /// same for every query.
+    std::unordered_map<QString, int> cursorQueries;
     bool readsAlone = false; ///< the connection is inside a transaction of its own that a cursor reads in
     int plansForValues = 0;  ///< how many `PlansForValues` live
 
@@ -641,7 +646,11 @@ void Database::forEachOfMany(const QString& sql, const Values& values, const std
     if (!onlyReads(sql))
         throw ProgramError("only a query reads through a cursor: " + sql);
     constexpr int rowsPerPiece = 1000;
-    const QString cursor = QString("many_rows_%1").arg(state->cursorsOpen + 1);
+    QString query = sql + u'\x1f';
+    for (const Value& value : values)
+        query += QString::number(value.variant().typeId()) + u' ';
+    const int queryNumber = state->cursorQueries.try_emplace(query, int(state->cursorQueries.size()) + 1).first->second;
+    const QString cursor = QString("many_rows_%1_%2").arg(state->cursorsOpen + 1).arg(queryNumber);
     const QString fetch = QString("FETCH FORWARD %1 FROM ").arg(rowsPerPiece) + cursor;
     // Outside a transaction a snapshot holds the cursor, which takes no lock that would keep the registers waiting.
     const bool own = !inTransaction() && !state->readsAlone;
