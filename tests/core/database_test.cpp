@@ -597,6 +597,23 @@ TEST_P(DatabaseTest, AReadOverAPeriodIsPlannedForItsValuesUntilTheOutermostOneEn
     EXPECT_EQ(planning(), "auto") << "the taps' statements keep the plan that the server settles on";
 }
 
+TEST_P(DatabaseTest, AReportsHashesHoldMoreMemoryUntilTheOutermostOneEnds)
+{
+    if (GetParam() != Engine::PostgreSql)
+        GTEST_SKIP() << "SQLite hashes nothing";
+    const auto multiple = [&] { return db.value("SELECT current_setting('hash_mem_multiplier')").text(); };
+    const QString taps = multiple();
+    {
+        const HashesInMemory report(db);
+        {
+            const HashesInMemory part(db);
+            EXPECT_EQ(multiple(), "16");
+        }
+        EXPECT_EQ(multiple(), "16");
+    }
+    EXPECT_EQ(multiple(), taps) << "the taps hash in the memory they had";
+}
+
 TEST_P(DatabaseTest, WorkGoesOnAfterALostConnection)
 {
     if (!server)

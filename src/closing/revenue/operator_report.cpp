@@ -3,6 +3,7 @@
 #include "closing/revenue/report_writer.h"
 #include "closing/revenue/revenue.h"
 #include "core/dates.h"
+#include "core/db/database.h"
 #include "core/records/payment_methods.h"
 #include "core/records/vat_rates.h"
 #include "core/services.h"
@@ -38,12 +39,19 @@ BillSelection billsOf(const BillSelection& selection)
     return bills;
 }
 
+/// On a server the bills of a year are joined to their lines in memory.
+Revenue revenueOf(Database& db, const BillSelection& selection)
+{
+    const HashesInMemory forAYear(db);
+    return CalcUmsatz(db, billsOf(selection), rules::operatorReport);
+}
+
 class Writer {
 public:
     Writer(const Services& services, const BillSelection& selection, const QString& operatorText)
         : services(services), selection(selection),
           operatorText(selection.personalId ? operatorText : QStringLiteral("Alle")),
-          revenue(CalcUmsatz(services.db, billsOf(selection), rules::operatorReport)), rates(allVatRates(services.db)),
+          revenue(revenueOf(services.db, selection)), rates(allVatRates(services.db)),
           methods(activePaymentMethods(services.db)), view(voucherViewOf(services.settings)), out(services)
     {
     }

@@ -139,6 +139,7 @@ struct Database::State {
     std::unordered_map<QString, int> cursorQueries;
     bool readsAlone = false; ///< the connection is inside a transaction of its own that a cursor reads in
     int plansForValues = 0;  ///< how many `PlansForValues` live
+    int hashesInMemory = 0;  ///< how many `HashesInMemory` live
 
     /// The rows of a read sent ahead.
     struct Answer {
@@ -860,6 +861,33 @@ PlansForValues::~PlansForValues()
             db.executeOnce(*statement);
         } catch (const DatabaseFailure&) {
             // A connection opened again plans as the taps want it anyway.
+        }
+    }
+}
+
+HashesInMemory::HashesInMemory(Database& db) : db(db)
+{
+    if (db.state->hashesInMemory++ > 0)
+        return;
+    if (const std::optional<QString> statement = db.dialect().hashMemoryStatement(true)) {
+        try {
+            db.executeOnce(*statement);
+        } catch (...) {
+            --db.state->hashesInMemory;
+            throw;
+        }
+    }
+}
+
+HashesInMemory::~HashesInMemory()
+{
+    if (--db.state->hashesInMemory > 0)
+        return;
+    if (const std::optional<QString> statement = db.dialect().hashMemoryStatement(false)) {
+        try {
+            db.executeOnce(*statement);
+        } catch (const DatabaseFailure&) {
+            // A connection opened again hashes in the taps' memory anyway.
         }
     }
 }

@@ -163,6 +163,7 @@ public:
 private:
     friend class Transaction;
     friend class PlansForValues;
+    friend class HashesInMemory;
     friend class ReadAhead;
     void begin(Nesting nesting);
     void readAhead(const std::vector<Read>& reads, ReadTime when);
@@ -189,6 +190,20 @@ public:
     ~PlansForValues();
     PlansForValues(const PlansForValues&) = delete;
     PlansForValues& operator=(const PlansForValues&) = delete;
+
+private:
+    Database& db;
+};
+
+/// While one lives, the server's hashes may hold in memory what a report over a year joins and sums, where the
+/// memory the taps want would have them write it to disk in batches. Not for every report: a plan that hashes more
+/// may then stand in for a better one.
+class HashesInMemory {
+public:
+    explicit HashesInMemory(Database& db);
+    ~HashesInMemory();
+    HashesInMemory(const HashesInMemory&) = delete;
+    HashesInMemory& operator=(const HashesInMemory&) = delete;
 
 private:
     Database& db;

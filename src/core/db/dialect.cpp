@@ -20,6 +20,9 @@ namespace morvel {
 namespace {
 
 constexpr int lockWaitMilliseconds = 10'000;
+/// How many times the memory of a sort a report's hash may hold on a server: enough for a year's bills, some 20 MB,
+/// where the default 8 MB would have the join write them to disk in 4 batches.
+constexpr int reportHashMultiple = 16;
 constexpr const char* serverStart = "CAST(extract(epoch FROM pg_postmaster_start_time()) AS text)";
 
 void fold(sqlite3_context* context, int, sqlite3_value** arguments)
@@ -275,6 +278,14 @@ std::optional<QString> Dialect::valuePlansStatement(bool on) const
     if (engine == Engine::Sqlite)
         return std::nullopt;
     return on ? "SET plan_cache_mode = force_custom_plan" : "RESET plan_cache_mode";
+}
+
+std::optional<QString> Dialect::hashMemoryStatement(bool on) const
+{
+    if (engine == Engine::Sqlite)
+        return std::nullopt;
+    // Sorts keep their memory, so that no plan that hashes gives way to one that sorts.
+    return on ? QString("SET hash_mem_multiplier = %1").arg(reportHashMultiple) : "RESET hash_mem_multiplier";
 }
 
 QString Dialect::columnType(ColumnType type) const

@@ -70,6 +70,10 @@ public:
     /// after a few runs, as the taps want it. None on SQLite, whose plans never look at the values.
     std::optional<QString> valuePlansStatement(bool on) const;
 
+    /// Lets the server's hashes hold several times the memory of a sort, or again, with false, as much as the taps
+    /// want. None on SQLite, which hashes nothing.
+    std::optional<QString> hashMemoryStatement(bool on) const;
+
     QString columnType(ColumnType type) const;
     QString tableNamesQuery() const;
     std::optional<QString> continueKeyStatement(const Table& table) const;
