@@ -16,6 +16,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <unordered_map>
 
@@ -137,9 +138,8 @@ struct Database::State {
     /// named after it, as the connection knows the rows of a fetch by the fetch's text, which would otherwise be the
     /// same for every query.
     std::unordered_map<QString, int> cursorQueries;
-    bool readsAlone = false; ///< the connection is inside a transaction of its own that a cursor reads in
-    int plansForValues = 0;  ///< how many `PlansForValues` live
-    int hashesInMemory = 0;  ///< how many `HashesInMemory` live
+    bool readsAlone = false;           ///< the connection is inside a transaction of its own that a cursor reads in
+    std::array<int, 2> settingsHeld{}; ///< how many `HeldSetting`s of each kind live
 
     /// The rows of a read sent ahead.
     struct Answer {
@@ -838,58 +838,37 @@ Traffic Database::traffic() const
     return state->traffic;
 }
 
-PlansForValues::PlansForValues(Database& db) : db(db)
+HeldSetting::HeldSetting(Database& db, Kind kind) : db(db), kind(kind)
 {
-    if (db.state->plansForValues++ > 0)
+    int& held = db.state->settingsHeld[static_cast<std::size_t>(kind)];
+    if (held++ > 0)
         return;
-    if (const std::optional<QString> statement = db.dialect().valuePlansStatement(true)) {
+    if (const std::optional<QString> sql = statement(true)) {
         try {
-            db.executeOnce(*statement);
+            db.executeOnce(*sql);
         } catch (...) {
-            --db.state->plansForValues;
+            --held;
             throw;
         }
     }
 }
 
-PlansForValues::~PlansForValues()
+HeldSetting::~HeldSetting()
 {
-    if (--db.state->plansForValues > 0)
+    if (--db.state->settingsHeld[static_cast<std::size_t>(kind)] > 0)
         return;
-    if (const std::optional<QString> statement = db.dialect().valuePlansStatement(false)) {
+    if (const std::optional<QString> sql = statement(false)) {
         try {
-            db.executeOnce(*statement);
+            db.executeOnce(*sql);
         } catch (const DatabaseFailure&) {
-            // A connection opened again plans as the taps want it anyway.
+            // A connection opened again has the setting that the taps want anyway.
         }
     }
 }
 
-HashesInMemory::HashesInMemory(Database& db) : db(db)
+std::optional<QString> HeldSetting::statement(bool on) const
 {
-    if (db.state->hashesInMemory++ > 0)
-        return;
-    if (const std::optional<QString> statement = db.dialect().hashMemoryStatement(true)) {
-        try {
-            db.executeOnce(*statement);
-        } catch (...) {
-            --db.state->hashesInMemory;
-            throw;
-        }
-    }
-}
-
-HashesInMemory::~HashesInMemory()
-{
-    if (--db.state->hashesInMemory > 0)
-        return;
-    if (const std::optional<QString> statement = db.dialect().hashMemoryStatement(false)) {
-        try {
-            db.executeOnce(*statement);
-        } catch (const DatabaseFailure&) {
-            // A connection opened again hashes in the taps' memory anyway.
-        }
-    }
+    return kind == Kind::PlansForValues ? db.dialect().valuePlansStatement(on) : db.dialect().hashMemoryStatement(on);
 }
 
 /// On a server the transaction goes there with its first statement, in the same round trip.

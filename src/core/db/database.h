@@ -162,8 +162,7 @@ public:
 
 private:
     friend class Transaction;
-    friend class PlansForValues;
-    friend class HashesInMemory;
+    friend class HeldSetting;
     friend class ReadAhead;
     void begin(Nesting nesting);
     void readAhead(const std::vector<Read>& reads, ReadTime when);
@@ -181,32 +180,39 @@ private:
     std::unique_ptr<State> state;
 };
 
+/// A setting of the server's for the connection while one lives, taken back when the outermost one of its kind ends;
+/// nothing on SQLite.
+class HeldSetting {
+public:
+    HeldSetting(const HeldSetting&) = delete;
+    HeldSetting& operator=(const HeldSetting&) = delete;
+
+protected:
+    enum class Kind { PlansForValues, HashesInMemory };
+    HeldSetting(Database& db, Kind kind);
+    ~HeldSetting();
+
+private:
+    std::optional<QString> statement(bool on) const;
+
+    Database& db;
+    Kind kind;
+};
+
 /// While one lives, the server plans each statement of the connection for the values it is given. For a report over a
 /// period that may be a day or a year: a plan for any values, which a server settles on after a few runs, guesses a
 /// small period and would read a year through a loop over its lines.
-class PlansForValues {
+class PlansForValues : public HeldSetting {
 public:
-    explicit PlansForValues(Database& db);
-    ~PlansForValues();
-    PlansForValues(const PlansForValues&) = delete;
-    PlansForValues& operator=(const PlansForValues&) = delete;
-
-private:
-    Database& db;
+    explicit PlansForValues(Database& db) : HeldSetting(db, Kind::PlansForValues) {}
 };
 
 /// While one lives, the server's hashes may hold in memory what a report over a year joins and sums, where the
 /// memory the taps want would have them write it to disk in batches. Not for every report: a plan that hashes more
 /// may then stand in for a better one.
-class HashesInMemory {
+class HashesInMemory : public HeldSetting {
 public:
-    explicit HashesInMemory(Database& db);
-    ~HashesInMemory();
-    HashesInMemory(const HashesInMemory&) = delete;
-    HashesInMemory& operator=(const HashesInMemory&) = delete;
-
-private:
-    Database& db;
+    explicit HashesInMemory(Database& db) : HeldSetting(db, Kind::HashesInMemory) {}
 };
 
 /// Sends the reads that a tap is about to make, on a server, together in one round trip, and answers each of them
