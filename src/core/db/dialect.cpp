@@ -69,19 +69,6 @@ qint64 lineMillionths(bool vat, double quantity, double price, double rate)
     return toUnits(vat ? lineVat(gross, rate, 3) : gross, 6);
 }
 
-/// `line_gross(quantity, price)` and `line_vat(quantity, price, rate)`: that amount of a line, so that SUM adds them
-/// exactly.
-template <bool vat>
-void lineAmount(sqlite3_context* context, int, sqlite3_value** arguments)
-{
-    try {
-        sqlite3_result_int64(context, lineMillionths(vat, numberIn(arguments[0]), numberIn(arguments[1]),
-                                                     vat ? numberIn(arguments[2]) : 0));
-    } catch (const std::exception&) {
-        sqlite3_result_error(context, "amount out of range", -1);
-    }
-}
-
 /// The lines that an aggregate has seen, by the stored bits of their quantity, price and rate, and how often each.
 class LineCounts {
 public:
@@ -159,9 +146,9 @@ void countLine(sqlite3_context* context, int, sqlite3_value** arguments)
                     std::bit_cast<quint64>(numberIn(arguments[2]))});
 }
 
-/// `line_sums(quantity, price, rate)`: what SUM(line_gross(…)), SUM(line_vat(…)) and COUNT(*) give, the same to the
-/// millionth, as three numbers in a text, with each line alike worked out once: a year of lines holds a few hundred
-/// such. Null for no lines.
+/// `line_sums(quantity, price, rate)`: the sums of the lines' gross and VAT, each line's as a bill makes it, and their
+/// count, the same to the millionth as adding every line, as three numbers in a text, with each line alike worked out
+/// once: a year of lines holds a few hundred such. Null for no lines.
 void sumLines(sqlite3_context* context)
 {
     auto** counts = static_cast<LineCounts**>(sqlite3_aggregate_context(context, 0));
@@ -221,10 +208,6 @@ void Dialect::extend(QSqlDatabase& connection) const
         return;
     sqlite3_create_function(handleOf(connection), "fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fold, nullptr,
                             nullptr);
-    sqlite3_create_function(handleOf(connection), "line_gross", 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                            lineAmount<false>, nullptr, nullptr);
-    sqlite3_create_function(handleOf(connection), "line_vat", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                            lineAmount<true>, nullptr, nullptr);
     sqlite3_create_function(handleOf(connection), "line_sums", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr,
                             countLine, sumLines);
 }
