@@ -1,5 +1,6 @@
 #include "core/db/database.h"
 
+#include "core/db/answers_ahead.h"
 #include "core/db/dialect.h"
 #include "core/db/link.h"
 #include "core/db/schema.h"
@@ -64,14 +65,6 @@ void closeQuietly(Link& live, const QString& cursor)
     } catch (const DatabaseFailure&) {
         // Then the cursor has gone with it.
     }
-}
-
-/// Whether a statement is given the same values: of the same kinds, so that it means the same.
-bool sameValues(const Values& one, const Values& other)
-{
-    return std::ranges::equal(one, other, [](const Value& left, const Value& right) {
-        return left.variant().typeId() == right.variant().typeId() && left.variant() == right.variant();
-    });
 }
 
 std::pair<QByteArray, Values> insertStatement(const char* table, const Fields& fields)
@@ -141,16 +134,9 @@ struct Database::State {
     bool readsAlone = false;           ///< the connection is inside a transaction of its own that a cursor reads in
     std::array<int, 2> settingsHeld{}; ///< how many `HeldSetting`s of each kind live
 
-    /// The rows of a read sent ahead.
-    struct Answer {
-        QString sql;
-        Values values;
-        std::vector<Row> rows;
-    };
-    std::vector<Answer> ahead;      ///< while a `ReadAhead` lives, and until the next write or transaction
-    int readingAhead = 0;           ///< the `ReadAhead`s alive
-    std::vector<Read> atCommit;     ///< reads that are to go with the next commit
-    std::vector<Answer> committing; ///< their answers, which hold once it has committed
+    AnswersAhead ahead;         ///< while a `ReadAhead` lives, and until the next write or transaction
+    int readingAhead = 0;       ///< the `ReadAhead`s alive
+    std::vector<Read> atCommit; ///< reads that are to go with the next commit
     /// Forgets the answers once the program waits for input, as a message on the screen does inside a tap: what is
     /// read after it is read afresh.
     QMetaObject::Connection forgetOnWait;
@@ -189,9 +175,9 @@ struct Database::State {
         if (!onlyReads(sql)) {
             ++writes;
             steady.forget(tableWritten(sql));
-            ahead.clear(); // what is read after a write, or inside a transaction, goes to the database
+            ahead.forget(); // what is read after a write, or inside a transaction, goes to the database
             if (sql != "COMMIT")
-                committing.clear();
+                ahead.forgetAtCommit();
         }
     }
 
@@ -229,8 +215,7 @@ struct Database::State {
                 used->rollBack(); // the server answers nothing else inside a failed transaction
             if (!used->answers()) {
                 link.reset();
-                for (Answer& answer : committing)
-                    answer.rows.clear(); // they come again
+                ahead.emptyAtCommit(); // they come again
                 if (repeatable)
                     return deliver(before, opens, false, work);
             }
@@ -347,25 +332,28 @@ struct Database::State {
     /// Sends the reads that are not held yet together, in one round trip, and holds their answers.
     void sendAhead(const std::vector<Read>& reads)
     {
-        const auto held = [](const auto& answers, const Read& read) {
-            return std::ranges::any_of(answers, [&](const auto& answer) {
-                return answer.sql == read.sql && sameValues(answer.values, read.values);
-            });
+        struct Answer {
+            Read read;
+            std::vector<Row> rows;
         };
         std::vector<Answer> answers;
         for (const Read& read : reads) {
-            if (!held(ahead, read) && !held(answers, read))
-                answers.push_back({read.sql, read.values, {}});
+            const auto same = [&](const Answer& answer) {
+                return answer.read.sql == read.sql && sameValues(answer.read.values, read.values);
+            };
+            if (!ahead.holds(read) && std::ranges::none_of(answers, same))
+                answers.push_back({read, {}});
         }
         if (answers.empty())
             return;
         check();
         for (const Answer& answer : answers)
-            announce(answer.sql, answer.values);
+            announce(answer.read.sql, answer.read.values);
         // In a transaction of their own, which takes no turn, so that the server takes them in one go.
         std::vector<Link::Statement> batch{{"BEGIN", {}, {}}};
         for (Answer& answer : answers)
-            batch.push_back({answer.sql, answer.values, [&answer](const Row& row) { answer.rows.push_back(row); }});
+            batch.push_back(
+                {answer.read.sql, answer.read.values, [&answer](const Row& row) { answer.rows.push_back(row); }});
         batch.push_back({"COMMIT", {}, {}});
         deliver({}, true, true, [&](Link& live, const std::vector<Link::Statement>&) {
             for (Answer& answer : answers)
@@ -373,14 +361,14 @@ struct Database::State {
             live.runTogether(batch);
         });
         for (Answer& answer : answers)
-            ahead.push_back(std::move(answer));
+            ahead.hold(answer.read, std::move(answer.rows));
     }
 
     /// Puts the reads that are to go with the commit behind what waits, under the transaction's turn: so they see
     /// what the database holds once it commits. Should the observer fail one, none goes.
     void queueReadsAtCommit()
     {
-        committing.clear();
+        ahead.forgetAtCommit();
         if (atCommit.empty() || spoilt)
             return;
         const std::vector<Read> reads = std::exchange(atCommit, {});
@@ -391,14 +379,9 @@ struct Database::State {
             spoilt = false; // nothing of them was sent
             return;
         }
-        committing.reserve(reads.size());
         for (const Read& read : reads) {
-            const std::size_t index = committing.size();
-            committing.push_back({read.sql, read.values, {}});
-            queue.add({read.sql, read.values, [this, index](const Row& row) {
-                           if (index < committing.size())
-                               committing[index].rows.push_back(row);
-                       }});
+            const std::size_t number = ahead.expectAtCommit(read);
+            queue.add({read.sql, read.values, [this, number](const Row& row) { ahead.addAtCommit(number, row); }});
         }
     }
 
@@ -407,11 +390,10 @@ struct Database::State {
     {
         if (ahead.empty() || !levels.empty() || handingOver > 0)
             return std::nullopt;
-        const auto found = std::ranges::find_if(
-            ahead, [&](const Answer& answer) { return answer.sql == sql && sameValues(answer.values, values); });
-        if (found == ahead.end())
+        const std::vector<Row>* found = ahead.find(sql, values);
+        if (!found)
             return std::nullopt;
-        std::vector<Row> rows = found->rows; // a row handler may write, which forgets them
+        std::vector<Row> rows = *found; // a row handler may write, which forgets them
         if (strictChecks())
             recheckRows(sql, values, rows);
         return rows;
@@ -462,7 +444,7 @@ struct Database::State {
                     live.runTogether(withLast(before, {"COMMIT", {}, {}}));
             });
         } catch (const DatabaseFailure&) {
-            committing.clear(); // they may not have come back whole
+            ahead.forgetAtCommit(); // they may not have come back whole
             if (link)
                 link->rollBack(); // inside a failed transaction the server would answer nothing else
             if (!sent || (link && link->answers()) || !committedUnheard())
@@ -521,7 +503,7 @@ void Database::close()
         throw DatabaseFailure("Die Datenbank kann während eines Vorgangs nicht geschlossen werden.");
     state->link.reset();
     state->source.reset();
-    state->ahead.clear();
+    state->ahead.forget();
 }
 
 bool Database::isOpen() const
@@ -794,8 +776,8 @@ void Database::readAhead(const std::vector<Read>& reads, ReadTime when)
     if (QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance(); events && !state->forgetOnWait) {
         State* held = state.get();
         state->forgetOnWait = QObject::connect(events, &QAbstractEventDispatcher::aboutToBlock, [held] {
-            held->ahead.clear();
-            held->committing.clear();
+            held->ahead.forget();
+            held->ahead.forgetAtCommit();
         });
     }
     if (when == ReadTime::AtCommit)
@@ -809,9 +791,9 @@ void Database::endReadAhead()
     if (--state->readingAhead > 0)
         return;
     QObject::disconnect(std::exchange(state->forgetOnWait, {}));
-    state->ahead.clear();
+    state->ahead.forget();
     state->atCommit.clear();
-    state->committing.clear();
+    state->ahead.forgetAtCommit();
 }
 
 void Database::afterCommit(std::function<void()> action)
@@ -917,8 +899,7 @@ void Database::commit()
 
 void Database::holdAnswersOfCommit() noexcept
 {
-    for (State::Answer& answer : std::exchange(state->committing, {}))
-        state->ahead.push_back(std::move(answer));
+    state->ahead.committed();
     if (state->atCommit.empty())
         return;
     // The transaction had nothing to send, so they go on their own.
@@ -934,7 +915,7 @@ void Database::rollBack() noexcept
     const TransactionLevels::Level undone = state->levels.leaveUndone();
     state->steady.clear(); // a savepoint's rollback may undo what a read saw
     state->checks.clear();
-    state->committing.clear();
+    state->ahead.forgetAtCommit();
     if (!inTransaction()) {
         const bool reachedServer = !state->queue.opening();
         state->queue.clear();
