@@ -1,13 +1,14 @@
 #include "closing/sales_statistics.h"
 
-#include "closing/revenue/cells_alike.h"
 #include "core/db/database.h"
 #include "core/db/dialect.h"
+#include "core/db/plu_lines.h"
 
 #include <QStringList>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -36,8 +37,9 @@ struct PluLines {
 };
 
 /// Every PLU's sold lines, in the order of the PLUs, summed alike: by the statement where the engine sums groups fast,
-/// else as they come. A line without a PLU counts nowhere and is not read.
-std::vector<std::pair<QString, PluLines>> linesAlikeOf(Database& db, const BillCondition& selected)
+/// else by SQLite's aggregate, which counts them as they come. A line without a PLU counts nowhere and is not read.
+/// None where the lines must be read one by one.
+std::optional<std::vector<std::pair<QString, PluLines>>> linesAlikeOf(Database& db, const BillCondition& selected)
 {
     const QString lines = soldLines(selected) + " AND v.PLU IS NOT NULL";
     std::vector<std::pair<QString, PluLines>> plus;
@@ -56,37 +58,18 @@ std::vector<std::pair<QString, PluLines>> linesAlikeOf(Database& db, const BillC
                    });
         return plus;
     }
-    // SQLite hands the lines out faster than it sorts them for a GROUP BY; their cells are read as they are, each PLU
-    // told by its number.
-    TextNumbers pluNumbers;
-    std::vector<PluLines> byNumber;
-    db.forEachCells("SELECT v.PLU, v.ProdVol, v.ProdPrice, v.ID" + lines, selected.values, [&](const Cells& line) {
-        const auto number = static_cast<std::size_t>(pluNumbers.numberOf(line, 0));
-        if (number == byNumber.size())
-            byNumber.emplace_back();
-        PluLines& sold = byNumber[number];
-        const Id id = line.integer(3);
-        if (sold.alike.empty() || id < sold.firstLine)
-            sold.firstLine = id;
-        const double quantity = line.number(1);
-        ++sold.alike[{quantity, line.number(2)}];
-        sold.halfUnit = sold.halfUnit || hasHalfUnit(quantity);
-    });
-    // Cells of other bytes that read as the same PLU count as one.
-    std::unordered_map<QString, PluLines> byPlu;
-    for (std::size_t number = 0; number < byNumber.size(); ++number) {
-        PluLines& into = byPlu[pluNumbers.text(static_cast<int>(number))];
-        PluLines& from = byNumber[number];
-        if (into.alike.empty()) {
-            into = std::move(from);
-            continue;
+    const std::optional<std::vector<PluLineCounts>> counted =
+        pluLinesIn(db.value("SELECT plu_lines(v.PLU, v.ProdVol, v.ProdPrice, v.ID)" + lines, selected.values));
+    if (!counted)
+        return std::nullopt;
+    for (const PluLineCounts& plu : *counted) {
+        PluLines sold{.firstLine = plu.firstLine};
+        for (const LinesAlikeCount& alike : plu.alike) {
+            sold.alike[{alike.quantity, alike.price}] += alike.lines;
+            sold.halfUnit = sold.halfUnit || hasHalfUnit(alike.quantity);
         }
-        into.firstLine = std::min(into.firstLine, from.firstLine);
-        for (const auto& [kind, count] : from.alike)
-            into.alike[kind] += count;
-        into.halfUnit = into.halfUnit || from.halfUnit;
+        plus.emplace_back(plu.plu, std::move(sold));
     }
-    plus.assign(std::make_move_iterator(byPlu.begin()), std::make_move_iterator(byPlu.end()));
     std::ranges::sort(plus, [](const auto& one, const auto& other) { return one.first < other.first; });
     return plus;
 }
@@ -123,12 +106,13 @@ std::vector<ArticleSales> salesByArticle(Database& db, const BillSelection& sele
         }
         articles.back().sales.add(line.times(static_cast<int>(lines)));
     };
-    // Lines alike are summed as one, unless an article has a half unit, whose lines count in their order.
-    const std::vector<std::pair<QString, PluLines>> plus =
-        LinesOneByOne::held() ? std::vector<std::pair<QString, PluLines>>() : linesAlikeOf(db, selected);
-    const bool oneByOne = LinesOneByOne::held() || std::ranges::any_of(plus, [](const auto& sold) {
-                              return sold.second.halfUnit && listed(sold.first);
-                          });
+    // Lines alike are summed as one, unless an article has a half unit, whose lines count in their order, or SQLite's
+    // aggregate found a cell that only a reading of each line takes as the program takes it.
+    const std::optional<std::vector<std::pair<QString, PluLines>>> plus =
+        LinesOneByOne::held() ? std::nullopt : linesAlikeOf(db, selected);
+    const bool oneByOne = !plus || std::ranges::any_of(*plus, [](const auto& sold) {
+        return sold.second.halfUnit && listed(sold.first);
+    });
     if (oneByOne) // every line may come, so a server hands them over through a cursor
         db.forEachOfMany("SELECT v.PLU, v.ProdVol, v.ProdPrice, v.ID" + soldLines(selected) +
                              " AND v.PLU IS NOT NULL ORDER BY v.PLU, v.ID",
@@ -136,7 +120,7 @@ std::vector<ArticleSales> salesByArticle(Database& db, const BillSelection& sele
                              add(line.at(0).text(), line.at(1).number(), line.at(2).number(), 1, line.at(3).integer());
                          });
     else
-        for (const auto& [plu, sold] : plus)
+        for (const auto& [plu, sold] : *plus)
             for (const auto& [kind, lines] : sold.alike)
                 add(plu, kind.first, kind.second, lines, sold.firstLine);
     // Each article is named as its first line, those lines read a page at a time.

@@ -1,6 +1,7 @@
 #include "core/db/dialect.h"
 
 #include "core/amounts.h"
+#include "core/db/plu_lines.h"
 #include "core/db/source_keys.h"
 #include "core/db/sqlite_statement.h"
 
@@ -210,6 +211,7 @@ void Dialect::extend(QSqlDatabase& connection) const
                             nullptr);
     sqlite3_create_function(handleOf(connection), "line_sums", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr,
                             countLine, sumLines);
+    addPluLinesFunction(handleOf(connection));
 }
 
 QStringList Dialect::connectStatements() const
