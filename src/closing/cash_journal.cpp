@@ -116,11 +116,14 @@ Bucket journalTotal(Database& db, const BillSelection& selection)
     Bucket total;
     // Lines alike add alike, so a server sums them in the statement. SQLite would sort a year of lines to group them;
     // its own sums count the lines alike as they come and add each one's amounts, made as a bill's line makes them,
-    // in millionths. A server plans the sums of a day and of a year apart.
+    // in millionths. A server plans the sums of a day and of a year apart. A line has one bill and a bill one
+    // operator, so the server tests each bill of the period for its operator once, not each line again, and takes the
+    // lines of the bills that pass.
     if (db.dialect().sumsGroups()) {
         const PlansForValues forThePeriod(db);
-        db.forEach("SELECT v.ProdVol, v.ProdPrice, v.ProdTax, COUNT(*) AS Lines" + QString(journalJoin) + selected.sql +
-                       " GROUP BY v.ProdVol, v.ProdPrice, v.ProdTax",
+        db.forEach("SELECT v.ProdVol, v.ProdPrice, v.ProdTax, COUNT(*) AS Lines FROM tbl_vwaren v WHERE v.BonNr IN "
+                   "(SELECT b.ID FROM tbl_bestellungen b JOIN tbl_personal p ON p.PersonalID = b.PersonalID WHERE " +
+                       selected.sql + ") GROUP BY v.ProdVol, v.ProdPrice, v.ProdTax",
                    selected.values, [&](const Row& row) {
                        total.add(
                            Bucket::ofLine(row["ProdVol"].number(), row["ProdPrice"].number(), row["ProdTax"].number())

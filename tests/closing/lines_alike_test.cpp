@@ -190,5 +190,30 @@ TEST_P(LinesAlike, CountLinesWithoutAPluOrAFlagAsTheirStatementsDo)
     expectTheSameOneByOne();
 }
 
+TEST_P(LinesAlike, LeaveOutOfTheJournalsTotalsTheLinesOfABillWhoseOperatorIsGone)
+{
+    tradeDays(4, false);
+    services.db.update("tbl_bestellungen", {{"PersonalID", 99}}, "ID % 8 = 0", {});
+    expectTheSameOneByOne();
+}
+
+TEST_P(LinesAlike, CountPlusOfOtherLettersOrCellsOfOtherKindsAsEachLineReadsThem)
+{
+    tradeDays(6, false);
+    // PLUs alike but for their case, and one whose letters lie beyond ASCII.
+    services.db.execute("UPDATE tbl_vwaren SET PLU = 'free' WHERE ID % 5 = 0 AND PLU = 'FREE'");
+    services.db.execute("UPDATE tbl_vwaren SET PLU = 'Käse' WHERE ID % 13 = 0");
+    expectTheSameOneByOne();
+    if (GetParam() != Engine::Sqlite)
+        return;
+    // SQLite keeps what a column's type cannot take as it comes: bytes as a PLU, a quantity or price as a text.
+    for (const char* odd : {"UPDATE tbl_vwaren SET PLU = CAST('17' AS BLOB) WHERE ID % 9 = 0",
+                            "UPDATE tbl_vwaren SET ProdVol = '1,5' WHERE ID % 10 = 0",
+                            "UPDATE tbl_vwaren SET ProdPrice = NULL WHERE ID % 11 = 0"}) {
+        services.db.execute(odd);
+        expectTheSameOneByOne();
+    }
+}
+
 } // namespace
 } // namespace morvel
