@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -37,6 +38,8 @@ public:
             return;
         }
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(cells[0]));
+        if (!bytes)
+            throw std::bad_alloc(); // SQLite had no memory for the text
         const Kind kind{std::string_view(bytes, std::size_t(sqlite3_value_bytes(cells[0]))),
                         std::bit_cast<quint64>(*quantity), std::bit_cast<quint64>(*price)};
         const qint64 id = sqlite3_value_int64(cells[3]);
