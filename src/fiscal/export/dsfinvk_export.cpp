@@ -285,13 +285,16 @@ void StartDSFinVKExport(const Services& services, const QString& folder, const E
                           .arg(range.last));
     // The open period's rows carry its number, and are not sealed yet. Each table is read over the keys of the
     // chosen closings' rows, found through its index of closing numbers, so that the rest of the history costs
-    // nothing.
+    // nothing. The "+ 0" keeps a server from looking for the lowest and highest key along the keys' own index and
+    // testing each row's closing there: it takes the chosen rows for spread evenly over the keys, while a closing's
+    // rows lie together, so that the latest closing's lowest key would be found only after walking the whole history.
     const qint64 last = std::min(range.last, openPeriod - 1);
     std::vector<std::tuple<ExportFile, Id, Id>> spans;
     Id allKeys = 0;
     for (const ExportFile& file : exportFiles()) {
         const Row keys = *services.db.row(
-            QString("SELECT MIN(ID) AS First, MAX(ID) AS Last FROM %1 WHERE Z_NR >= ? AND Z_NR <= ?").arg(file.table),
+            QString("SELECT MIN(ID + 0) AS First, MAX(ID + 0) AS Last FROM %1 WHERE Z_NR >= ? AND Z_NR <= ?")
+                .arg(file.table),
             {range.first, last});
         const Id firstKey = keys["First"].integer();
         const Id lastKey = keys["Last"].isNull() ? 0 : keys["Last"].integer();
