@@ -6,9 +6,9 @@
 
 namespace morvel {
 
-bool mayEnter(const Services& services, const OfficeEntry& entry, std::optional<Right> right)
+bool mayEnter(const std::optional<Operator>& person, const OfficeEntry& entry, std::optional<Right> right)
 {
-    return (!right || hasRight(services, *right)) && (!entry.enabled || entry.enabled());
+    return (!right || holdsRight(person, *right)) && (!entry.enabled || entry.enabled());
 }
 
 void enter(const Services& services, QWidget* host, const OfficeEntry& entry, std::optional<Right> right,

@@ -171,8 +171,9 @@ private:
     }
 };
 
-/// Whether the entry may be entered now: the right that applies to it, if any, is held and its switch is on.
-bool mayEnter(const Services& services, const OfficeEntry& entry, std::optional<Right> right);
+/// Whether the entry may be entered now by the logged-in operator, as `loggedInOperator` read them: the right that
+/// applies to it, if any, is held and its switch is on.
+bool mayEnter(const std::optional<Operator>& person, const OfficeEntry& entry, std::optional<Right> right);
 
 /// Enters the entry the one way that every menu entry and key does, under `runAction`: checks the right that applies
 /// (whatever led to the entry) and the switch, asks the guard, then has `show` show the screen.

@@ -178,21 +178,17 @@ void OfficeWindow::addScreenMenus(const std::vector<OfficeEntry>& entries)
     }
 }
 
-bool OfficeWindow::mayOpen(const MenuEntry& entry) const
-{
-    return mayEnter(services, entry.entry, entry.right);
-}
-
 void OfficeWindow::refreshMenus()
 {
+    const std::optional<Operator> person = loggedInOperator(services);
     if (databaseEntry)
-        databaseEntry->setEnabled(!services.session.blnTrainingMode && hasRight(services, Right::Settings));
+        databaseEntry->setEnabled(!services.session.blnTrainingMode && holdsRight(person, Right::Settings));
     for (const ScreenMenu& menu : menus) {
         bool anyShown = false;
         bool anyEnabled = false;
         for (const MenuEntry& entry : menu.entries) {
             const bool shown = !entry.entry.shown || entry.entry.shown();
-            const bool enabled = shown && mayOpen(entry);
+            const bool enabled = shown && mayEnter(person, entry.entry, entry.right);
             entry.action->setVisible(shown);
             entry.action->setEnabled(enabled);
             anyShown = anyShown || shown;

@@ -66,7 +66,6 @@ private:
     void showScreen(const OfficeEntry& entry);
     void leaveFor(void (OfficeWindow::*request)());
     void refuseLiveFiles(bool refused);
-    bool mayOpen(const MenuEntry& entry) const;
     void showStatus(const QString& title, const QString& detail);
 
     const Services& services;

@@ -71,10 +71,11 @@ RegisterOffice::RegisterOffice(const Services& services, const std::vector<Offic
 
     plainKey("cmdKasse", "Kasse", [this] { leaveFor(&RegisterOffice::registerRequested); });
     plainKey("cmdVerwaltung", "Artikelverwaltung", [this] { leaveFor(&RegisterOffice::officeRequested); });
+    const std::optional<Operator> person = loggedInOperator(services);
     for (const OfficeEntry& entry : entries) {
         TouchButton* key = addKey(entry.name, entry.caption);
         const std::optional<Right> right = entry.right.within(std::nullopt);
-        key->setEnabled(mayEnter(services, entry, right));
+        key->setEnabled(mayEnter(person, entry, right));
         onTap(key, this, [this, key, entry, right] {
             enter(this->services, this, entry, right, [this, key, entry] { showPanel(key, entry.makeScreen); });
         });

@@ -24,14 +24,28 @@ Cents OrderTotal::discountCents() const
     return toCents(fromCents(discountable) * discountPercent / 100);
 }
 
+namespace {
+
+Read storedLinesRead(Id orderNumber)
+{
+    return {"SELECT tpPLU, tpProdVol, tpProdPrice FROM tbl_temp WHERE tpBonID = ?", {orderNumber}};
+}
+
+} // namespace
+
 OrderTotal totalOfOrder(Database& db, Id orderNumber)
 {
     OrderTotal total(GetTischKundenRabatt(db, orderNumber));
-    db.forEach(
-        "SELECT tpPLU, tpProdVol, tpProdPrice FROM tbl_temp WHERE tpBonID = ?", {orderNumber}, [&](const Row& line) {
-            total.add(lineKindOf(line["tpPLU"].text()), line["tpProdVol"].number(), line["tpProdPrice"].number());
-        });
+    const Read lines = storedLinesRead(orderNumber);
+    db.forEach(lines.sql, lines.values, [&](const Row& line) {
+        total.add(lineKindOf(line["tpPLU"].text()), line["tpProdVol"].number(), line["tpProdPrice"].number());
+    });
     return total;
+}
+
+std::vector<Read> orderTotalReads(Id orderNumber)
+{
+    return {openOrderRead(orderNumber), storedLinesRead(orderNumber)};
 }
 
 double GetBonTotal(Database& db, Id orderNumber)

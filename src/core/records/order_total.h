@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/amounts.h"
+#include "core/db/read.h"
 #include "core/records/order_lines.h"
 
 #include <span>
+#include <vector>
 
 namespace morvel {
 
@@ -33,6 +35,8 @@ private:
 
 /// From the order's stored lines and its stored discount.
 OrderTotal totalOfOrder(Database& db, Id orderNumber);
+/// What totalOfOrder reads.
+std::vector<Read> orderTotalReads(Id orderNumber);
 
 /// That total as an amount.
 double GetBonTotal(Database& db, Id orderNumber);

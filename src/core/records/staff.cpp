@@ -219,7 +219,16 @@ void updateOperator(const Services& services, const Operator& person)
 
 bool hasRight(const Services& services, Right right)
 {
-    const std::optional<Operator> person = findOperator(services.db, currentPersonalId(services.session));
+    return holdsRight(loggedInOperator(services), right);
+}
+
+std::optional<Operator> loggedInOperator(const Services& services)
+{
+    return findOperator(services.db, currentPersonalId(services.session));
+}
+
+bool holdsRight(const std::optional<Operator>& person, Right right)
+{
     return person && person->active && person->has(right);
 }
 

@@ -118,6 +118,12 @@ void updateOperator(const Services& services, const Operator& person);
 /// Whether the logged-in operator is active and holds the right.
 bool hasRight(const Services& services, Right right);
 
+/// The logged-in operator, read once where many rights are asked at once, as for the entries of a menu.
+std::optional<Operator> loggedInOperator(const Services& services);
+
+/// Whether the operator, as `loggedInOperator` read them, is active and holds the right.
+bool holdsRight(const std::optional<Operator>& person, Right right);
+
 /// Throws a `Failure` unless the logged-in operator holds the right. An operation that only an entitled operator may
 /// run calls it first inside its transaction, whatever key led there. A supervisor's approval of this right stands in
 /// for it: it is spent by the commit, and the action's first audit row written before the commit names the approver;

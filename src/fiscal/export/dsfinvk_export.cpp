@@ -285,14 +285,21 @@ void StartDSFinVKExport(const Services& services, const QString& folder, const E
                           .arg(range.last));
     // The open period's rows carry its number, and are not sealed yet. Each table is read over the keys of the
     // chosen closings' rows, found through its index of closing numbers, so that the rest of the history costs
-    // nothing.
+    // nothing. A server may look for the lowest and the highest key along the keys' own index instead, testing each
+    // row's closing on the way, as it takes the chosen rows for spread evenly over the keys; but a closing's rows lie
+    // together. For all closings it finds both ends at once, the highest after no more than the open period's rows;
+    // for any other range the "+ 0" keeps it on the closings' index, else the latest closing's lowest key would be
+    // found only after walking the whole history.
     const qint64 last = std::min(range.last, openPeriod - 1);
+    const bool all = range.first <= 1 && last == openPeriod - 1;
+    const QString key = all ? "ID" : "ID + 0";
     std::vector<std::tuple<ExportFile, Id, Id>> spans;
     Id allKeys = 0;
     for (const ExportFile& file : exportFiles()) {
-        const Row keys = *services.db.row(
-            QString("SELECT MIN(ID) AS First, MAX(ID) AS Last FROM %1 WHERE Z_NR >= ? AND Z_NR <= ?").arg(file.table),
-            {range.first, last});
+        const Row keys =
+            *services.db.row(QString("SELECT MIN(%1) AS First, MAX(%1) AS Last FROM %2 WHERE Z_NR >= ? AND Z_NR <= ?")
+                                 .arg(key, file.table),
+                             {range.first, last});
         const Id firstKey = keys["First"].integer();
         const Id lastKey = keys["Last"].isNull() ? 0 : keys["Last"].integer();
         spans.emplace_back(file, firstKey, lastKey);

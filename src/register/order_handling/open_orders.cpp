@@ -1,5 +1,6 @@
 #include "register/order_handling/open_orders.h"
 
+#include "core/db/database.h"
 #include "core/db/transaction.h"
 #include "core/records/floor_plans.h"
 #include "core/records/order_total.h"
@@ -10,7 +11,12 @@
 #include "register/order_entry/table_map.h"
 #include "register/order_entry/whole_order_payment.h"
 
+#include <QHash>
+
+#include <algorithm>
+#include <iterator>
 #include <map>
+#include <optional>
 
 namespace morvel {
 namespace {
@@ -26,9 +32,36 @@ std::vector<OpenTable> ordersIn(const Services& services, OrderScope scope)
     return orders;
 }
 
+/// The names of the levels and of their tables, each read whole for a list once it is first wanted.
+class LevelNames {
+public:
+    explicit LevelNames(Database& db) : db(db) {}
+
+    /// As `GetEbeneName` gives it.
+    QString level(Id level)
+    {
+        if (!levels)
+            levels = allLevelNames(db);
+        return levels->value(level);
+    }
+
+    /// As `GetEbeneDetailName` gives it.
+    QString table(Id table)
+    {
+        if (!tables)
+            tables = allLevelTableNames(db);
+        return tables->value(table, QString::number(table));
+    }
+
+private:
+    Database& db;
+    std::optional<QHash<Id, QString>> levels;
+    std::optional<QHash<Id, QString>> tables;
+};
+
 /// The area and the table. A counter or take-away order holds its own number where a table's would be, and is known
 /// by its short one.
-std::pair<QString, QString> placeOf(const Services& services, const OpenTable& order)
+std::pair<QString, QString> placeOf(const Services& services, LevelNames& names, const OpenTable& order)
 {
     const bool onPlan = usesFloorPlan(services.settings);
     const bool parked =
@@ -40,14 +73,14 @@ std::pair<QString, QString> placeOf(const Services& services, const OpenTable& o
                 number};
     }
     if (onPlan)
-        return {GetEbeneName(services.db, order.level), GetEbeneDetailName(services.db, order.table)};
+        return {names.level(order.level), names.table(order.table)};
     return {"Tische", GetTischNameOrNr(services.db, order.table)};
 }
 
-std::pair<QString, QString> storedPlaceOf(const Services& services, const OpenTable& order)
+std::pair<QString, QString> storedPlaceOf(const Services& services, LevelNames& names, const OpenTable& order)
 {
     if (usesFloorPlan(services.settings))
-        return {GetEbeneName(services.db, order.level), GetEbeneDetailName(services.db, order.table)};
+        return {names.level(order.level), names.table(order.table)};
     if (order.table != 0)
         return {"Tische", GetTischNameOrNr(services.db, order.table)};
     if (order.kind == OrderKind::Counter || order.kind == OrderKind::TakeAway)
@@ -73,10 +106,17 @@ std::vector<ListedOrder> LoadOpenOrderList(const Services& services, OrderScope 
     std::map<Id, QString> logins;
     for (const Operator& person : allOperators(services.db))
         logins.emplace(person.id, person.login);
+    const std::vector<OpenTable> orders = ordersIn(services, scope);
+    // A server answers the reads of all the orders' totals in one round trip.
+    std::vector<Read> totals;
+    for (const OpenTable& order : orders)
+        std::ranges::move(orderTotalReads(order.orderNumber), std::back_inserter(totals));
+    const ReadAhead ahead(services.db, totals);
+    LevelNames names(services.db);
     std::vector<ListedOrder> list;
-    for (const OpenTable& order : ordersIn(services, scope)) {
+    for (const OpenTable& order : orders) {
         const auto [area, table] =
-            places == OrderPlaces::Stored ? storedPlaceOf(services, order) : placeOf(services, order);
+            places == OrderPlaces::Stored ? storedPlaceOf(services, names, order) : placeOf(services, names, order);
         const Cents total = totalOfOrder(services.db, order.orderNumber).totalCents();
         const auto holder = logins.find(order.holderPersonalId());
         list.push_back(

@@ -1,5 +1,7 @@
 #include "register/order_handling/open_orders.h"
 
+#include "core/records/floor_plans.h"
+#include "core/records/order_total.h"
 #include "core/records/staff.h"
 #include "register/order_entry/whole_order_payment.h"
 #include "sending_rig.h"
@@ -101,6 +103,35 @@ TEST_P(OpenOrdersAtExit, NeitherAFailedBookingNorTheNextGuestsLoseTheirOrder)
     EXPECT_THAT(bills(), IsEmpty());
     EXPECT_TRUE(orderHasLines(db, 4));
     expectSoundJournal(db);
+}
+
+TEST_P(OpenOrdersAtExit, AServerListsManyOrdersInAsManyRoundTripsAsOne)
+{
+    settings.SetINIValue(setting::TischFunktion, "1"); // the places named by their floor plans
+    const auto listed = [this](qint64& trips) {
+        const Traffic before = db.traffic();
+        std::vector<ListedOrder> list = LoadOpenOrderList(reg, OrderScope::AllRegisters, OrderPlaces::Stored);
+        trips = (db.traffic() - before).roundTrips;
+        return list;
+    };
+    seatOrder(4, sample::jonas);
+    qint64 tripsOfOne = 0;
+    ASSERT_EQ(listed(tripsOfOne).size(), 1);
+
+    seatOrder(5, sample::lena, "2");
+    seatOrder(131, sample::lena, "1", OrderKind::TakeAway);
+    db.execute("UPDATE tbl_tische SET KundenRabatt = 10 WHERE BonNr = 5");
+    qint64 trips = 0;
+    const std::vector<ListedOrder> list = listed(trips);
+    ASSERT_EQ(list.size(), 3);
+    for (const ListedOrder& each : list) {
+        EXPECT_EQ(each.area, GetEbeneName(db, each.order.level));
+        EXPECT_EQ(each.table, GetEbeneDetailName(db, each.order.table));
+        EXPECT_EQ(each.total, totalOfOrder(db, each.order.orderNumber).totalCents());
+    }
+    if (server) {
+        EXPECT_EQ(trips, tripsOfOne);
+    }
 }
 
 } // namespace
