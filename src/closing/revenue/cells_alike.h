@@ -2,21 +2,33 @@
 
 #include "core/db/value.h"
 
+#include <bit>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
 namespace morvel {
 
-/// One hash of all the parts of a key, each hashed as `std::hash` does, which takes 0 and -0 for the same number.
+/// The bits of a part of a key, with 0 and -0 for the same number, as `==` takes them.
+template <class Part>
+quint64 bitsOfPart(Part part)
+{
+    if constexpr (std::is_floating_point_v<Part>)
+        return std::bit_cast<quint64>(part == 0 ? 0.0 : static_cast<double>(part));
+    else
+        return static_cast<quint64>(part);
+}
+
+/// One hash of all the parts of a key, numbers each, mixed by multiplying: a year of lines is hashed once a line.
 template <class... Parts>
 std::size_t hashOfAll(const Parts&... parts)
 {
-    std::size_t seed = 0;
-    ((seed ^= std::hash<Parts>{}(parts) + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2)), ...);
-    return seed;
+    quint64 mixed = 0;
+    ((mixed = (mixed ^ bitsOfPart(parts)) * 0x9E3779B97F4A7C15ULL, mixed ^= mixed >> 29), ...);
+    return static_cast<std::size_t>(mixed);
 }
 
 /// Gives each text of a column a number of its own, in the order they are first read, so that rows alike can be told
