@@ -2,7 +2,9 @@
 
 #include "core/db/value.h"
 
+#include <array>
 #include <bit>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -38,6 +40,25 @@ public:
     int numberOf(const Cells& cells, int column)
     {
         const QByteArrayView bytes = cells.utf8(column);
+        // A short text, as a PLU or a method is, is first looked for by its bytes in one word.
+        const bool small = !bytes.isNull() && bytes.size() <= qsizetype(sizeof(quint64));
+        quint64 word = 0;
+        if (small)
+            std::memcpy(&word, bytes.data(), static_cast<std::size_t>(bytes.size()));
+        Recent& recent = recents[(word * 0x9E3779B97F4A7C15ULL ^ quint64(bytes.size())) >> 58];
+        if (small && recent.number >= 0 && recent.word == word && recent.size == bytes.size())
+            return recent.number;
+        const int number = lookUp(cells, column, bytes);
+        if (small)
+            recent = {word, bytes.size(), number};
+        return number;
+    }
+
+    const QString& text(int number) const { return texts[static_cast<std::size_t>(number)]; }
+
+private:
+    int lookUp(const Cells& cells, int column, QByteArrayView bytes)
+    {
         const QString readText = bytes.isNull() ? cells.value(column).text() : QString();
         const QByteArray read = readText.toUtf8();
         const std::string_view key = bytes.isNull() ? std::string_view(read.constData(), read.size())
@@ -50,15 +71,19 @@ public:
         return number;
     }
 
-    const QString& text(int number) const { return texts[static_cast<std::size_t>(number)]; }
-
-private:
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
+    struct Recent {
+        quint64 word = 0;
+        qsizetype size = 0;
+        int number = -1;
+    };
+
     std::unordered_map<std::string, int, Hash, std::equal_to<>> numbers;
     std::vector<QString> texts;
+    std::array<Recent, 64> recents{};
 };
 
 } // namespace morvel
