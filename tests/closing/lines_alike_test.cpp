@@ -49,9 +49,16 @@ public:
     {
         const BillSelection all{.from = first, .to = first.addDays(40)};
         QStringList said;
-        const OperatorReport operators = FillBedienerReport(services, all, "Alle");
-        said << wordsOf(operators.totals) << wordsOf(operators.categories)
-             << wordsOf(FillMonatsReport(services, first.date(), MonthBlocks::WithCategories));
+        // All bills, a few days in the middle, and each operator's: of the bills read the lines of some lie far apart,
+        // of others close together with those of other operators or other days among them.
+        for (const BillSelection& selection :
+             {all, BillSelection{.from = first.addDays(2), .to = first.addDays(5)},
+              BillSelection{.from = first, .to = first.addDays(40), .personalId = 2},
+              BillSelection{.from = first, .to = first.addDays(40), .personalId = 4}}) {
+            const OperatorReport operators = FillBedienerReport(services, selection, "Kellner");
+            said << wordsOf(operators.totals) << wordsOf(operators.categories);
+        }
+        said << wordsOf(FillMonatsReport(services, first.date(), MonthBlocks::WithCategories));
         for (const TableGrouping grouping : {TableGrouping::Table, TableGrouping::Level})
             for (const PlaceFigures& place : placeFiguresOf(services.db, all, grouping))
                 said << QString("%1 %2 %3: ").arg(int(place.kind)).arg(place.level).arg(place.table) +
@@ -129,6 +136,8 @@ public:
         services.db.update("tbl_bestellungen", {{"EbeneID", 1}}, "ID % 3 = 1", {});
         services.db.update("tbl_bestellungen", {{"EbeneID", 2}}, "ID % 3 = 2", {});
         services.db.update("tbl_bestellungen", {{"TischID", 5}}, "ID % 2 = 0", {});
+        services.db.update("tbl_bestellungen", {{"PersonalID", 4}}, "ID % 5 = 0", {});
+        services.db.update("tbl_bestellungen", {{"Datum", first.addDays(30)}}, "ID % 7 = 3", {});
     }
 };
 ON_BOTH_ENGINES(LinesAlike);

@@ -42,6 +42,23 @@ TEST_P(Computation, TakesTheVatOfTheReceiptsAndRoundsItOnceToTheEvenCent)
     }
 }
 
+TEST_P(Computation, TellsAVoucherSaleByItsTextFoldedWhateverItsCase)
+{
+    const std::pair<const char*, bool> texts[] = {
+        {"Gutschein", true},   {"gUTSCHEIN 25", true}, {"Gutscheinverkauf", true},
+        {"Gutschei", false},   {"Gartenweg 7", false}, {" Gutschein", false},
+        {"xGutschein", false}, {"GÜTSCHEIN", false},   {"Storno", false},
+        {"", false},           {" ", false},
+    };
+    for (const auto& [text, voucherSale] : texts) {
+        const Transaction undone(db);
+        storeBill(services, {.lines = {{1, 5}}, .kind = text});
+        // The journal's Z report leaves voucher sales out of each method's bills.
+        const Revenue revenue = CalcUmsatz(db, BillSelection::openPeriod(), rules::journalReport);
+        EXPECT_EQ(revenue.method("Bar").bills, voucherSale ? 0 : 1) << text;
+    }
+}
+
 TEST(ClosingTotals, KeepEveryVatInCents)
 {
     for (const auto& [vat, stored] : {std::pair{-3.7521, -3.75}, {-2.87395, -2.87}, {-0.015, -0.02}}) {

@@ -97,9 +97,25 @@ TEST_P(DatabaseUpkeep, ThePreviousReleasesIndexesAreRebuiltOnEitherEngineAlsoWhe
     for (int run = 0; run < 2; ++run) { // once from the release, once more as if it had not been noted
         setConfigValue(db, config_row::version, "3.6.20");
         ApplyDBUpgrades(services);
-        EXPECT_EQ(GetDBVersion(db), "3.6.21");
+        EXPECT_EQ(GetDBVersion(db), "3.6.22");
         EXPECT_EQ(indexes(), fresh) << run;
     }
+}
+
+TEST_P(DatabaseUpkeep, AnUpgradeDeclaresTheServersFunctionsAndStatisticsAsANewDatabaseHasThem)
+{
+    if (db.source().engine == Engine::Sqlite)
+        GTEST_SKIP() << "SQLite keeps its functions in the program";
+    const QString declared = "SELECT (SELECT CAST(proparallel AS text) FROM pg_proc WHERE proname = 'fold') || ' ' || "
+                             "(SELECT string_agg(stxname, ',') FROM pg_statistic_ext)";
+    const QString fresh = db.value(declared).text();
+    EXPECT_EQ(fresh, "s st_tbl_vwaren_1");
+    db.executeOnce("ALTER FUNCTION fold(text) PARALLEL UNSAFE");
+    db.executeOnce("DROP STATISTICS st_tbl_vwaren_1");
+    ASSERT_NE(db.value(declared).text(), fresh);
+    setConfigValue(db, config_row::version, "3.6.21");
+    ApplyDBUpgrades(services);
+    EXPECT_EQ(db.value(declared).text(), fresh);
 }
 
 TEST_P(DatabaseUpkeep, AnUpdateFileDroppedIntoTheProgramFolderRunsNothing)

@@ -41,6 +41,8 @@ inline constexpr const char* halfUnitLines =
 /// The test of `halfUnitLines` for a line read by the program, in the millionths that `Sum` keeps.
 inline bool hasHalfUnit(double quantity)
 {
+    if (std::abs(quantity) < 1e12 && quantity == std::trunc(quantity))
+        return false; // most lines are of whole items, which need not be counted in millionths
     return toUnits(std::abs(quantity), 6) % 1000000 == 500000;
 }
 

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
+#include <ranges>
 #include <tuple>
 #include <unordered_map>
 
@@ -197,8 +199,10 @@ void Tally::addToVoids(const LineFacts& line)
 
 constexpr const char* linesOfBills = " FROM tbl_bestellungen b JOIN tbl_vwaren v ON v.BonNr = b.ID WHERE ";
 
-/// What a bill's facts depend on; `Artikel` itself may be an address of its own on each bill.
+/// What a bill's facts depend on; `Artikel` itself may be an address of its own on each bill. Only a G folds to a g,
+/// so the text is only folded where it starts with one.
 const QString billColumns = QString("CASE WHEN b.Artikel IS NULL THEN 0 WHEN b.Artikel = '%1' THEN 1 "
+                                    "WHEN substr(b.Artikel, 1, 1) NOT IN ('G', 'g') THEN 3 "
                                     "WHEN fold(substr(b.Artikel, 1, 9)) = 'gutschein' THEN 2 ELSE 3 END AS Kind, "
                                     "b.Eingabe, b.Ausgabe, b.CASHNr, b.Cashmode")
                                 .arg(cancellationBillText);
@@ -217,6 +221,7 @@ public:
     /// Reads the bills of `sql`, which selects the bill's key, `billColumns`, `billFigures` and the tip in millionths.
     void readBills(Database& db, const QString& sql, const Values& values)
     {
+        std::vector<std::pair<Id, int>> read; // each bill's key and class
         db.forEachCells(sql, values, [&](const Cells& bill) {
             const BillClass kind{bill.integer(1), bill.integer(2), bill.integer(3), bill.integer(4),
                                  methods.numberOf(bill, 5)};
@@ -230,8 +235,9 @@ public:
             sums.guests += bill.integer(6);
             sums.unknownGuests += bill.integer(7);
             sums.tipUnits += bill.integer(8);
-            classOfBill.emplace(id, found->second);
+            read.emplace_back(id, found->second);
         });
+        keepClassesOf(read);
     }
 
     /// Reads the lines of `sql`, which selects the bill's key and then the columns of `LineKey` in their order; false
@@ -246,12 +252,11 @@ public:
                 return;
             const Id billId = line.integer(0);
             if (billId != lastBill || lastClass < 0) { // a bill's lines come one after the other
-                const auto kind = classOfBill.find(billId);
                 lastBill = billId;
-                lastClass = kind == classOfBill.end() ? -1 : kind->second;
+                lastClass = classOf(billId);
             }
             if (lastClass < 0)
-                return; // another register booked it after the bills were read
+                return; // not selected, or another register booked it after the bills were read
             const double quantity = line.number(6);
             if (hasHalfUnit(quantity)) {
                 halfUnit = true;
@@ -269,6 +274,16 @@ public:
         for (const BillSums& sums : bills)
             last = std::max(last, sums.last);
         return last;
+    }
+
+    /// The keys between which the bills read lie, where they fill at least half of that range: then the lines are
+    /// read faster along the index of the bill's key alone than joined bill by bill, and those of bills not read are
+    /// left out as they come.
+    std::optional<std::pair<Id, Id>> closeKeys() const
+    {
+        if (classByKey.empty())
+            return std::nullopt;
+        return std::pair{firstKey, firstKey + static_cast<Id>(classByKey.size()) - 1};
     }
 
     /// Hands out each group of bills as a row of the statement that sums bills alike.
@@ -331,10 +346,40 @@ private:
         }
     };
 
+    /// Where the bills' keys lie close, each class is found by the key's place in the range, else by the key.
+    void keepClassesOf(const std::vector<std::pair<Id, int>>& read)
+    {
+        if (read.empty())
+            return;
+        const auto [first, last] = std::ranges::minmax(read | std::views::keys);
+        if (static_cast<double>(last - first) + 1 <= 2.0 * static_cast<double>(read.size())) {
+            firstKey = first;
+            classByKey.assign(static_cast<std::size_t>(last - first + 1), -1);
+            for (const auto& [id, number] : read)
+                classByKey[static_cast<std::size_t>(id - first)] = number;
+            return;
+        }
+        classOfBill.reserve(read.size());
+        classOfBill.insert(read.begin(), read.end());
+    }
+
+    /// -1 for a bill not read.
+    int classOf(Id billId) const
+    {
+        if (!classByKey.empty())
+            return billId >= firstKey && billId - firstKey < static_cast<Id>(classByKey.size())
+                       ? classByKey[static_cast<std::size_t>(billId - firstKey)]
+                       : -1;
+        const auto found = classOfBill.find(billId);
+        return found == classOfBill.end() ? -1 : found->second;
+    }
+
     TextNumbers methods;
     TextNumbers plus;
     std::unordered_map<BillClass, int, Hash> classes;
     std::vector<BillSums> bills; ///< by class
+    Id firstKey = 0;
+    std::vector<int> classByKey;
     std::unordered_map<Id, int> classOfBill;
     std::unordered_map<LineKey, qint64, Hash> lines;
 };
@@ -407,9 +452,8 @@ std::vector<Revenue> CalcUmsatz(Database& db, const BillSelection& selection, st
     Values values = selected.values;
     values.emplace_back(lastBill);
     const QString lineColumns = "v.PLU, v.CatID, v.StornoID, v.Storno, v.Mode, v.ProdVol, v.ProdPrice, v.ProdTax";
-    const QString linesSelected = linesOfBills + selected.sql +
-                                  (rules.begin()->skipUnnamedLines ? " AND v.ProdName IS NOT NULL" : "") +
-                                  " AND b.ID <= ?";
+    const QString unnamedLines = rules.begin()->skipUnnamedLines ? " AND v.ProdName IS NOT NULL" : "";
+    const QString linesSelected = linesOfBills + selected.sql + unnamedLines + " AND b.ID <= ?";
     const auto add = [&](const Row& lines) {
         for (Tally& tally : tallies)
             tally.addLines(lines);
@@ -425,7 +469,13 @@ std::vector<Revenue> CalcUmsatz(Database& db, const BillSelection& selection, st
             return revenuesOf(tallies);
         }
     }
-    if (alikeByProgram && alike.readLines(db, "SELECT v.BonNr, " + lineColumns + linesSelected, values)) {
+    const auto closeKeys = alikeByProgram ? alike.closeKeys() : std::nullopt;
+    if (alikeByProgram &&
+        (closeKeys ? alike.readLines(db,
+                                     "SELECT v.BonNr, " + lineColumns +
+                                         " FROM tbl_vwaren v WHERE v.BonNr BETWEEN ? AND ?" + unnamedLines,
+                                     {Value(closeKeys->first), Value(closeKeys->second)})
+                   : alike.readLines(db, "SELECT v.BonNr, " + lineColumns + linesSelected, values))) {
         alike.eachLines(add);
         return revenuesOf(tallies);
     }

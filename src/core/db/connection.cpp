@@ -23,6 +23,8 @@ void createIfEmpty(Database& db)
     for (const QString& statement : db.dialect().creationStatements())
         db.executeOnce(statement);
     createTables(db, mainTables());
+    for (const QString& statement : db.dialect().statisticsStatements())
+        db.executeOnce(statement);
     insertDefaultRows(db);
     continueKeys(db, mainTables());
     transaction.commit();

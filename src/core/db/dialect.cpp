@@ -229,8 +229,18 @@ QStringList Dialect::creationStatements() const
 {
     if (engine == Engine::Sqlite)
         return {};
-    return {"CREATE OR REPLACE FUNCTION fold(text) RETURNS text LANGUAGE sql IMMUTABLE "
+    // Safe to run in the server's helpers, so that a report that folds can read a year in parallel.
+    return {"CREATE OR REPLACE FUNCTION fold(text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE "
             "RETURN lower($1 COLLATE \"und-x-icu\") COLLATE \"C\""};
+}
+
+QStringList Dialect::statisticsStatements() const
+{
+    if (engine == Engine::Sqlite)
+        return {};
+    return {"CREATE STATISTICS IF NOT EXISTS st_tbl_vwaren_1 (ndistinct) "
+            "ON PLU, CatID, StornoID, Storno, Mode, ProdVol, ProdPrice, ProdTax FROM tbl_vwaren",
+            "ANALYZE tbl_vwaren"}; // else an existing database would count them only after many more lines
 }
 
 qint64 Dialect::newKey(const QSqlDatabase& connection) const

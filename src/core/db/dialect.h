@@ -30,8 +30,12 @@ public:
     void extend(QSqlDatabase& connection) const;
     QStringList connectStatements() const;
 
-    /// Run once, when an empty database gets its tables.
+    /// Run once, when an empty database gets its tables: the server's own functions.
     QStringList creationStatements() const;
+    /// What a server is told of its tables beyond their indexes, once they are made: how many rows alike the columns
+    /// that the reports sum lines by hold together, so that it plans their groups for a few hundred, not for as
+    /// many as there are lines. Each upgrade of the schema declares the functions and these anew.
+    QStringList statisticsStatements() const;
 
     /// Whether statements joined by ";" travel to the engine together, in one round trip: those of a server do.
     bool sendsTogether() const { return engine == Engine::PostgreSql; }

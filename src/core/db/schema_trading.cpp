@@ -110,14 +110,16 @@ Table bills()
         {"TSE_TA_SIG", Text, "''"},
         {"Checkprotocol", Text, "''"},
     };
-    // The date's index holds what the table report reads of a bill, so that a year of bills is read from it alone.
+    // The date's indexes hold what the table report and the revenue read of a bill, so that a year of bills is read
+    // from them alone.
     return {"tbl_bestellungen",
             columns,
             {{"Rechnungsnr"},
              {"Zabschlag, Datum"},
              {"Datum, PersonalID, TischMode, EbeneID, TischID"},
              {"PersonalID, ID"},
-             {"KundenID"}}};
+             {"KundenID"},
+             {"Datum, PersonalID, Artikel, Eingabe, Ausgabe, CASHNr, Cashmode, GastMenge, Trinkgeld"}}};
 }
 
 Table soldLines()

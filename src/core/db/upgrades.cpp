@@ -1,6 +1,8 @@
 #include "core/db/upgrades.h"
 
 #include "core/db/config_table.h"
+#include "core/db/database.h"
+#include "core/db/dialect.h"
 #include "core/db/transaction.h"
 #include "core/failure.h"
 #include "core/files.h"
@@ -38,16 +40,28 @@ Upgrades readUpgrades(const QString& script, const QString& name)
     return upgrades;
 }
 
-void upgradeTo(const Services& services, const QVersionNumber& version, const QStringList& statements)
+/// False where the database had the version already.
+bool upgradeTo(const Services& services, const QVersionNumber& version, const QStringList& statements)
 {
     Database& db = services.db;
     Transaction transaction(db);
     if (version <= QVersionNumber::fromString(GetDBVersion(db))) // read in here: another register may be first
-        return;
+        return false;
     for (const QString& statement : statements)
         db.executeOnce(statement);
     setConfigValue(db, config_row::version, version.toString());
     WriteAuswertung(services, "Datenbank aktualisiert auf Version " + version.toString());
+    transaction.commit();
+    return true;
+}
+
+/// Declares the server's functions and statistics as this program makes them for a new database.
+void declareServerObjects(Database& db)
+{
+    Transaction transaction(db);
+    for (const QStringList& statements : {db.dialect().creationStatements(), db.dialect().statisticsStatements()})
+        for (const QString& statement : statements)
+            db.executeOnce(statement);
     transaction.commit();
 }
 
@@ -88,14 +102,17 @@ void ApplyDBUpgrades(const Services& services)
 
 void ApplyDBUpgrades(const Services& services, const QString& script)
 {
+    bool upgraded = false;
     for (const auto& [version, statements] : readUpgrades(script, "update.ini")) {
         try {
-            upgradeTo(services, version, statements);
+            upgraded = upgradeTo(services, version, statements) || upgraded;
         } catch (const DatabaseFailure& failure) {
             throw DatabaseFailure("Die Datenbank konnte nicht auf Version " + version.toString() +
                                   " aktualisiert werden.\n" + failure.message());
         }
     }
+    if (upgraded)
+        declareServerObjects(services.db);
 }
 
 } // namespace morvel

@@ -25,7 +25,7 @@ void CheckDBUpgrade(const Services& services);
 void ApplyDBUpgrades(const Services& services);
 
 /// The same for these lines. Each version is one transaction: a failure throws and leaves the database at the
-/// version before.
+/// version before. Once a version was applied, a server's functions and statistics are declared anew.
 void ApplyDBUpgrades(const Services& services, const QString& script);
 
 } // namespace morvel
