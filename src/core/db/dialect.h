@@ -75,6 +75,9 @@ public:
     std::optional<QString> hashMemoryStatement(bool on) const;
 
     QString columnType(ColumnType type) const;
+    /// What follows a table's columns in its `CREATE TABLE`: on a server, the room a page keeps free for the new
+    /// versions of the rows that a closing seals.
+    QString storageClause(const Table& table) const;
     QString tableNamesQuery() const;
     std::optional<QString> continueKeyStatement(const Table& table) const;
     /// An expression that gives the key of the table's next row, as the engine would give it, so that the row can be

@@ -1,6 +1,7 @@
 #include "core/db/upgrades.h"
 
 #include "core/db/config_table.h"
+#include "core/db/database_source.h"
 #include "core/db/transaction.h"
 #include "core/failure.h"
 #include "core/files.h"
@@ -11,6 +12,8 @@
 #include <QVersionNumber>
 
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace morvel {
 
@@ -19,11 +22,12 @@ namespace {
 constexpr int minorPart = 2;
 constexpr int revisionPart = 3;
 
-using Upgrades = std::map<QVersionNumber, QStringList>;
+/// Each version's statements, each with the one engine it is for, or none for both.
+using Upgrades = std::map<QVersionNumber, std::vector<std::pair<std::optional<Engine>, QString>>>;
 
 Upgrades readUpgrades(const QString& script, const QString& name)
 {
-    static const QRegularExpression taggedStatement(R"(^(\d+\.\d+\.\d+)\s*\|\s*(.+)$)");
+    static const QRegularExpression taggedStatement(R"(^(\d+\.\d+\.\d+)\s*\|\s*(?:(sqlite|postgres)\s*\|\s*)?(.+)$)");
     Upgrades upgrades;
     const QStringList lines = script.split(u'\n');
     for (qsizetype position = 0; position < lines.size(); ++position) {
@@ -33,19 +37,24 @@ Upgrades readUpgrades(const QString& script, const QString& name)
         const QRegularExpressionMatch match = taggedStatement.match(line);
         if (!match.hasMatch())
             throw Failure(QString("Zeile %1 der Datei \"%2\" ist fehlerhaft.").arg(position + 1).arg(name));
-        upgrades[QVersionNumber::fromString(match.captured(1))] << match.captured(2);
+        std::optional<Engine> engine;
+        if (match.hasCaptured(2))
+            engine = match.captured(2) == u"sqlite" ? Engine::Sqlite : Engine::PostgreSql;
+        upgrades[QVersionNumber::fromString(match.captured(1))].emplace_back(engine, match.captured(3));
     }
     return upgrades;
 }
 
-void upgradeTo(const Services& services, const QVersionNumber& version, const QStringList& statements)
+void upgradeTo(const Services& services, const QVersionNumber& version,
+               const std::vector<std::pair<std::optional<Engine>, QString>>& statements)
 {
     Database& db = services.db;
     Transaction transaction(db);
     if (version <= QVersionNumber::fromString(GetDBVersion(db))) // read in here: another register may be first
         return;
-    for (const QString& statement : statements)
-        db.executeOnce(statement);
+    for (const auto& [engine, statement] : statements)
+        if (!engine || engine == db.source().engine)
+            db.executeOnce(statement);
     setConfigValue(db, config_row::version, version.toString());
     WriteAuswertung(services, "Datenbank aktualisiert auf Version " + version.toString());
     transaction.commit();
