@@ -2,6 +2,7 @@
 #include "core/db/config_table.h"
 #include "core/db/connection.h"
 #include "core/db/first_operation.h"
+#include "core/db/schema.h"
 #include "core/db/training.h"
 #include "core/db/upgrades.h"
 #include "core/failure.h"
@@ -116,6 +117,32 @@ TEST_P(DatabaseUpkeep, AnUpgradeDeclaresTheServersFunctionsAndStatisticsAsANewDa
     setConfigValue(db, config_row::version, "3.6.21");
     ApplyDBUpgrades(services);
     EXPECT_EQ(db.value(declared).text(), fresh);
+}
+
+TEST_P(DatabaseUpkeep, AServersJournalTablesLeaveRoomForTheirSealAlsoAfterAnUpgradeThatRunsTwice)
+{
+    // SQLite has no such room, and an upgrade that tried to make it would fail there.
+    const bool server = db.source().engine == Engine::PostgreSql;
+    const auto roomOf = [&](const char* table) {
+        return server
+                   ? db.value("SELECT array_to_string(reloptions, ',') FROM pg_class WHERE relname = lower(?)", {table})
+                         .text()
+                   : QString();
+    };
+    const QString room = server ? "fillfactor=45" : "";
+    for (const Table& table : journalTables()) {
+        EXPECT_EQ(roomOf(table.name), room) << table.name;
+        if (server)
+            db.executeOnce(QString("ALTER TABLE %1 RESET (fillfactor)").arg(table.name));
+    }
+    for (int run = 0; run < 2; ++run) {
+        setConfigValue(db, config_row::version, "3.6.20");
+        ApplyDBUpgrades(services);
+        EXPECT_EQ(GetDBVersion(db), "3.6.22");
+        for (const Table& table : journalTables())
+            EXPECT_EQ(roomOf(table.name), room) << table.name << ' ' << run;
+    }
+    EXPECT_EQ(roomOf("tbl_bestellungen"), "") << "only the journal's tables are sealed";
 }
 
 TEST_P(DatabaseUpkeep, AnUpdateFileDroppedIntoTheProgramFolderRunsNothing)

@@ -297,6 +297,14 @@ QString Dialect::columnType(ColumnType type) const
     return sqlite ? "TEXT" : "TEXT COLLATE \"C\""; // the same order on both, whatever the server's locale
 }
 
+QString Dialect::storageParameters(const Table& table) const
+{
+    // A new version needs as much room as the row and its stamp: a page filled to less than half takes them all.
+    if (engine == Engine::Sqlite || !table.sealedInPlace)
+        return {};
+    return "fillfactor = 45";
+}
+
 QString Dialect::tableNamesQuery() const
 {
     if (engine == Engine::Sqlite)

@@ -79,6 +79,9 @@ public:
     std::optional<QString> hashMemoryStatement(bool on) const;
 
     QString columnType(ColumnType type) const;
+    /// How a table keeps its rows, none where as the engine would: on a server, the room a page keeps free for the
+    /// new versions of the rows that a closing seals. Given when the table is made and again after each upgrade.
+    QString storageParameters(const Table& table) const;
     QString tableNamesQuery() const;
     std::optional<QString> continueKeyStatement(const Table& table) const;
     /// An expression that gives the key of the table's next row, as the engine would give it, so that the row can be

@@ -18,7 +18,9 @@ void createTable(Database& db, const Table& table)
         if (column.defaultSql)
             columns.last() += QString(" DEFAULT ") + column.defaultSql;
     }
-    db.executeOnce(QString("CREATE TABLE %1 (%2)").arg(table.name, columns.join(", ")));
+    const QString storage = db.dialect().storageParameters(table);
+    db.executeOnce(QString("CREATE TABLE %1 (%2)%3")
+                       .arg(table.name, columns.join(", "), storage.isEmpty() ? QString() : " WITH (" + storage + ")"));
 
     int number = 0;
     for (const Index& index : table.indexes)

@@ -34,6 +34,10 @@ struct Table {
     const char* name;
     std::vector<Column> columns;
     std::vector<Index> indexes = {};
+    /// Whether each of its rows is written once more, unchanged in every indexed column, when a closing seals its
+    /// period: a server then leaves room on each page for the rows' new versions, which stay on their page and need
+    /// no new index entries.
+    bool sealedInPlace = false;
 };
 
 /// What the back office keeps: the menu, staff, floor plans and the like.

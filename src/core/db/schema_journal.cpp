@@ -20,7 +20,7 @@ Table journalTable(const char* name, const std::vector<Column>& own, const std::
     };
     for (const Column& column : own)
         columns.push_back(column);
-    return {name, columns, indexes};
+    return {name, columns, indexes, true}; // the closing stamps every row
 }
 
 Table closingHeads()

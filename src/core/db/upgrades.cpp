@@ -3,6 +3,7 @@
 #include "core/db/config_table.h"
 #include "core/db/database.h"
 #include "core/db/dialect.h"
+#include "core/db/schema.h"
 #include "core/db/transaction.h"
 #include "core/failure.h"
 #include "core/files.h"
@@ -55,13 +56,17 @@ bool upgradeTo(const Services& services, const QVersionNumber& version, const QS
     return true;
 }
 
-/// Declares the server's functions and statistics as this program makes them for a new database.
+/// Declares the server's functions, statistics and the room its tables keep on a page as this program makes them for
+/// a new database. The room holds for the pages written from then on.
 void declareServerObjects(Database& db)
 {
     Transaction transaction(db);
     for (const QStringList& statements : {db.dialect().creationStatements(), db.dialect().statisticsStatements()})
         for (const QString& statement : statements)
             db.executeOnce(statement);
+    for (const Table& table : mainTables())
+        if (const QString storage = db.dialect().storageParameters(table); !storage.isEmpty())
+            db.executeOnce(QString("ALTER TABLE %1 SET (%2)").arg(table.name, storage));
     transaction.commit();
 }
 
