@@ -86,10 +86,16 @@ void forEachJournalLine(Database& db, const BillSelection& selection, const Jour
         else
             db.forEach(sql, bound, take);
     };
+    const QString order = " ORDER BY " + orderColumn(page.order) + direction + ", v.ID";
+    // A server sorts or walks only the keys of the lines of the period for the page, then reads those lines whole.
+    const QString lines = !sqlite && pageByDate
+                              ? journalJoin + QString("v.ID IN (SELECT v.ID") + journalJoin + selected.sql +
+                                    " ORDER BY " + orderColumn(page.order) + (sortedApart ? " || ''" : "") + direction +
+                                    ", v.ID" + range + ")" + order
+                              : join + selected.sql + order + range;
     read("SELECT v.ID, v.Date, v.PLU, v.ProdName, v.ProdPrice, v.ProdVol, v.ProdTax, p.Login, "
          "b.Rechnungsnr, b.Cashmode" +
-             join + selected.sql + " ORDER BY " + orderColumn(page.order) + (sortedApart ? " || ''" : "") + direction +
-             ", v.ID" + range,
+             lines,
          values, [&](const Row& row) {
              use(JournalLine{.id = row.at(0).integer(),
                              .time = wallClockTime(row.at(1)),
