@@ -63,11 +63,19 @@ void forEachJournalLine(Database& db, const BillSelection& selection, const Jour
         values.push_back(qint64(page.count >= 0 ? page.count : std::numeric_limits<qint32>::max()));
         values.push_back(qint64(page.offset));
     }
-    // Where the bills hold most of all lines, SQLite finds a page of the first by date sooner along the lines' index
-    // of dates than by sorting them all; where they hold few, that walk would pass the many before them.
-    const bool alongDates = db.dialect().ordersCrossJoins() && page.order == JournalOrder::Date && !page.descending &&
-                            page.count >= 0 && page.selectedLines >= 0 &&
-                            2 * qint64(page.selectedLines) >= db.value("SELECT MAX(ID) FROM tbl_vwaren").integer();
+    // Where the bills hold most of all lines, a page of the first by date is found sooner along the lines' index of
+    // dates than by sorting them all; where they hold fewer, that walk would pass the many before them. SQLite takes
+    // the walk from half of all lines on, sent along the index by the order of the join. A server sorts a period's
+    // lines sooner than SQLite, sooner than the walk up to two thirds of all; it guesses the selected lines spread
+    // evenly and would walk for any period, so that below that share an order that the index does not hold keeps it
+    // off the index.
+    const bool sqlite = db.dialect().ordersCrossJoins();
+    const bool pageByDate = page.order == JournalOrder::Date && page.count >= 0 && page.selectedLines >= 0;
+    const bool weighed = pageByDate && !(sqlite && page.descending);
+    const qint64 allLines = weighed ? db.value("SELECT MAX(ID) FROM tbl_vwaren").integer() : 0;
+    const bool mostLines = weighed && (sqlite ? 2 : 3) * qint64(page.selectedLines) >= (sqlite ? 1 : 2) * allLines;
+    const bool alongDates = sqlite && mostLines && !page.descending;
+    const bool sortedApart = !sqlite && pageByDate && !mostLines;
     const QString join = alongDates ? " FROM tbl_vwaren v CROSS JOIN tbl_bestellungen b ON v.BonNr = b.ID "
                                       "JOIN tbl_personal p ON p.PersonalID = b.PersonalID WHERE "
                                     : journalJoin;
@@ -78,9 +86,16 @@ void forEachJournalLine(Database& db, const BillSelection& selection, const Jour
         else
             db.forEach(sql, bound, take);
     };
+    const QString order = " ORDER BY " + orderColumn(page.order) + direction + ", v.ID";
+    // A server sorts or walks only the keys of the lines of the period for the page, then reads those lines whole.
+    const QString lines = !sqlite && pageByDate
+                              ? journalJoin + QString("v.ID IN (SELECT v.ID") + journalJoin + selected.sql +
+                                    " ORDER BY " + orderColumn(page.order) + (sortedApart ? " || ''" : "") + direction +
+                                    ", v.ID" + range + ")" + order
+                              : join + selected.sql + order + range;
     read("SELECT v.ID, v.Date, v.PLU, v.ProdName, v.ProdPrice, v.ProdVol, v.ProdTax, p.Login, "
          "b.Rechnungsnr, b.Cashmode" +
-             join + selected.sql + " ORDER BY " + orderColumn(page.order) + direction + ", v.ID" + range,
+             lines,
          values, [&](const Row& row) {
              use(JournalLine{.id = row.at(0).integer(),
                              .time = wallClockTime(row.at(1)),

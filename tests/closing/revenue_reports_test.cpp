@@ -211,6 +211,68 @@ TEST_P(RevenueReports, TheClosingsOperatorReportAndItsMonthShowTheZReportsGrossA
     }
 }
 
+TEST_P(RevenueReports, TheCashJournalsPagesByDateAreThoseOfItsWholeListForAShortAndALongPeriod)
+{
+    // Forty days of bills whose lines are booked hours before or after them, some at the same time as others, so that
+    // the lines' order by date is neither that of their bills nor that of their IDs.
+    for (int day = 0; day < 40; ++day)
+        for (int bill = 0; bill < 4; ++bill)
+            storeBill(services, {.lines = {{1, 1}, {2, 2}, {1, 3}},
+                                 .personalId = Id(1 + bill % 2),
+                                 .date = at(1, 8).addDays(day).addSecs(bill * 3600)});
+    for (const Row& line : db.rows("SELECT ID, Date FROM tbl_vwaren"))
+        db.execute("UPDATE tbl_vwaren SET Date = ? WHERE ID = ?",
+                   {line["Date"].dateTime().addSecs((line["ID"].integer() * 7 % 11 - 5) * 5 * 3600), line["ID"]});
+
+    const auto idsOf = [](const std::vector<JournalLine>& lines) {
+        std::vector<Id> ids;
+        for (const JournalLine& line : lines)
+            ids.push_back(line.id);
+        return ids;
+    };
+    const struct {
+        const char* period;
+        BillSelection selection;
+        bool alongDates; ///< SQLite walks the index of the lines' dates for the first page
+    } cases[] = {
+        {"five days", {.from = at(10, 0), .to = at(15, 0)}, false},
+        {"all but two days", {.from = at(2, 0), .to = at(9, 0, 0, 0, 3)}, true},
+        {"those days of one operator", {.from = at(2, 0), .to = at(9, 0, 0, 0, 3), .personalId = 2}, false},
+    };
+    for (const auto& entry : cases) {
+        const Bucket total = journalTotal(db, entry.selection);
+        for (const bool descending : {false, true}) {
+            const std::vector<Id> whole = idsOf(cashJournalLines(
+                db, entry.selection, JournalPage{.order = JournalOrder::Date, .descending = descending}));
+            ASSERT_EQ(int(whole.size()), total.lines) << entry.period;
+            std::vector<Id> paged;
+            for (int offset = 0; offset < total.lines + 100; offset += 100) {
+                const JournalPage page{.order = JournalOrder::Date,
+                                       .descending = descending,
+                                       .offset = offset,
+                                       .count = 100,
+                                       .selectedLines = total.lines};
+                const std::vector<Id> ids = idsOf(cashJournalLines(db, entry.selection, page));
+                paged.insert(paged.end(), ids.begin(), ids.end());
+            }
+            EXPECT_EQ(paged, whole) << entry.period << (descending ? ", descending" : "");
+        }
+        if (GetParam() == Engine::Sqlite) {
+            QStringList plan;
+            db.observe([&](const QString& sql, const Values& values) {
+                if (sql.startsWith("SELECT v.ID"))
+                    for (const Row& step : db.rows("EXPLAIN QUERY PLAN " + sql, values))
+                        plan << step["detail"].text();
+            });
+            cashJournalLines(db, entry.selection,
+                             JournalPage{.order = JournalOrder::Date, .count = 100, .selectedLines = total.lines});
+            db.observe({});
+            EXPECT_EQ(!plan.join(u'\n').contains("TEMP B-TREE"), entry.alongDates)
+                << entry.period << plan.join(u'\n').toStdString();
+        }
+    }
+}
+
 TEST_P(RevenueReports, ThePeriodsOfTheReportsAreFoundThroughIndexes)
 {
     if (GetParam() != Engine::Sqlite)
