@@ -4,6 +4,7 @@
 
 #include "core/db/database.h"
 #include "core/db/dialect.h"
+#include "core/db/lines_alike.h"
 #include "core/failure.h"
 #include "core/records/bills.h"
 #include "core/records/line_kind.h"
@@ -237,7 +238,27 @@ public:
             sums.tipUnits += bill.integer(8);
             read.emplace_back(id, found->second);
         });
-        keepClassesOf(read);
+        billClasses = BillClasses(read);
+    }
+
+    /// Counts the lines of the bills read in SQLite, with `from` after the lines' columns and `values` after the bills;
+    /// false if one has a half unit, none if a cell must be read as the program reads it.
+    std::optional<bool> countLines(Database& db, const QString& from, Values values)
+    {
+        values.insert(values.begin(), billClasses.bound());
+        const std::optional<std::vector<LinesOfClass>> counted = linesOfClassesIn(
+            db.value("SELECT lines_alike(?, v.BonNr, v.PLU, v.CatID, v.StornoID, v.Storno, v.Mode, v.ProdVol, "
+                     "v.ProdPrice, v.ProdTax)" +
+                         from,
+                     values));
+        if (!counted)
+            return std::nullopt;
+        if (std::ranges::any_of(*counted, [](const LinesOfClass& kind) { return hasHalfUnit(kind.quantity); }))
+            return false;
+        for (const LinesOfClass& kind : *counted)
+            lines[{kind.billClass, plus.numberOf(kind.plu), kind.category, kind.voidReason, kind.voided, kind.group,
+                   kind.quantity, kind.price, kind.rate}] += kind.lines;
+        return true;
     }
 
     /// Reads the lines of `sql`, which selects the bill's key and then the columns of `LineKey` in their order; false
@@ -253,7 +274,7 @@ public:
             const Id billId = line.integer(0);
             if (billId != lastBill || lastClass < 0) { // a bill's lines come one after the other
                 lastBill = billId;
-                lastClass = classOf(billId);
+                lastClass = billClasses.of(billId);
             }
             if (lastClass < 0)
                 return; // not selected, or another register booked it after the bills were read
@@ -279,12 +300,7 @@ public:
     /// The keys between which the bills read lie, where they fill at least half of that range: then the lines are
     /// read faster along the index of the bill's key alone than joined bill by bill, and those of bills not read are
     /// left out as they come.
-    std::optional<std::pair<Id, Id>> closeKeys() const
-    {
-        if (classByKey.empty())
-            return std::nullopt;
-        return std::pair{firstKey, firstKey + static_cast<Id>(classByKey.size()) - 1};
-    }
+    std::optional<std::pair<Id, Id>> closeKeys() const { return billClasses.closeKeys(); }
 
     /// Hands out each group of bills as a row of the statement that sums bills alike.
     void eachBills(const std::function<void(const Row&)>& use) const
@@ -346,41 +362,11 @@ private:
         }
     };
 
-    /// Where the bills' keys lie close, each class is found by the key's place in the range, else by the key.
-    void keepClassesOf(const std::vector<std::pair<Id, int>>& read)
-    {
-        if (read.empty())
-            return;
-        const auto [first, last] = std::ranges::minmax(read | std::views::keys);
-        if (static_cast<double>(last - first) + 1 <= 2.0 * static_cast<double>(read.size())) {
-            firstKey = first;
-            classByKey.assign(static_cast<std::size_t>(last - first + 1), -1);
-            for (const auto& [id, number] : read)
-                classByKey[static_cast<std::size_t>(id - first)] = number;
-            return;
-        }
-        classOfBill.reserve(read.size());
-        classOfBill.insert(read.begin(), read.end());
-    }
-
-    /// -1 for a bill not read.
-    int classOf(Id billId) const
-    {
-        if (!classByKey.empty())
-            return billId >= firstKey && billId - firstKey < static_cast<Id>(classByKey.size())
-                       ? classByKey[static_cast<std::size_t>(billId - firstKey)]
-                       : -1;
-        const auto found = classOfBill.find(billId);
-        return found == classOfBill.end() ? -1 : found->second;
-    }
-
     TextNumbers methods;
     TextNumbers plus;
     std::unordered_map<BillClass, int, Hash> classes;
     std::vector<BillSums> bills; ///< by class
-    Id firstKey = 0;
-    std::vector<int> classByKey;
-    std::unordered_map<Id, int> classOfBill;
+    BillClasses billClasses;
     std::unordered_map<LineKey, qint64, Hash> lines;
 };
 
@@ -470,12 +456,16 @@ std::vector<Revenue> CalcUmsatz(Database& db, const BillSelection& selection, st
         }
     }
     const auto closeKeys = alikeByProgram ? alike.closeKeys() : std::nullopt;
+    const QString keysBetween = " FROM tbl_vwaren v WHERE v.BonNr BETWEEN ? AND ?" + unnamedLines;
+    const Values keys = closeKeys ? Values{Value(closeKeys->first), Value(closeKeys->second)} : Values();
+    // SQLite counts the lines alike itself, unless a cell must be read as the program reads it.
+    const std::optional<bool> counted =
+        alikeByProgram ? alike.countLines(db, closeKeys ? keysBetween : linesSelected, closeKeys ? keys : values)
+                       : std::nullopt;
     if (alikeByProgram &&
-        (closeKeys ? alike.readLines(db,
-                                     "SELECT v.BonNr, " + lineColumns +
-                                         " FROM tbl_vwaren v WHERE v.BonNr BETWEEN ? AND ?" + unnamedLines,
-                                     {Value(closeKeys->first), Value(closeKeys->second)})
-                   : alike.readLines(db, "SELECT v.BonNr, " + lineColumns + linesSelected, values))) {
+        (counted     ? *counted
+         : closeKeys ? alike.readLines(db, "SELECT v.BonNr, " + lineColumns + keysBetween, keys)
+                     : alike.readLines(db, "SELECT v.BonNr, " + lineColumns + linesSelected, values))) {
         alike.eachLines(add);
         return revenuesOf(tallies);
     }
