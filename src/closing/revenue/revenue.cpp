@@ -201,9 +201,9 @@ void Tally::addToVoids(const LineFacts& line)
 constexpr const char* linesOfBills = " FROM tbl_bestellungen b JOIN tbl_vwaren v ON v.BonNr = b.ID WHERE ";
 
 /// What a bill's facts depend on; `Artikel` itself may be an address of its own on each bill. Only a G folds to a g,
-/// so the text is only folded where it starts with one.
+/// so the text is only folded where it starts with one; the blank of a plain bill, nearly every one, is told first.
 const QString billColumns = QString("CASE WHEN b.Artikel IS NULL THEN 0 WHEN b.Artikel = '%1' THEN 1 "
-                                    "WHEN substr(b.Artikel, 1, 1) NOT IN ('G', 'g') THEN 3 "
+                                    "WHEN b.Artikel = ' ' THEN 3 WHEN substr(b.Artikel, 1, 1) NOT IN ('G', 'g') THEN 3 "
                                     "WHEN fold(substr(b.Artikel, 1, 9)) = 'gutschein' THEN 2 ELSE 3 END AS Kind, "
                                     "b.Eingabe, b.Ausgabe, b.CASHNr, b.Cashmode")
                                 .arg(cancellationBillText);
@@ -219,24 +219,49 @@ const QString billFigures = "CASE WHEN b.GastMenge IS NULL THEN 0 ELSE b.GastMen
 /// counts.
 class SumsAlike {
 public:
-    /// Reads the bills of `sql`, which selects the bill's key, `billColumns`, `billFigures` and the tip in millionths.
+    /// Reads the bills of `sql`, which selects the bill's key, `billColumns`, `billFigures` and the tip in millionths
+    /// as `TipUnits`: counted alike in SQLite, unless a cell must be read as the program reads it.
     void readBills(Database& db, const QString& sql, const Values& values)
+    {
+        const std::optional<CountedBills> counted =
+            billClassesIn(db.value("SELECT bill_classes(ID, Kind, Eingabe, Ausgabe, CASHNr, Cashmode, Guests, "
+                                   "UnknownGuests, TipUnits) FROM (" +
+                                       sql + ")",
+                                   values));
+        if (!counted)
+            return readEachBill(db, sql, values);
+        std::vector<int> numbers; // of the classes counted
+        for (const BillsOfClass& kind : counted->classes) {
+            const int number =
+                numberOf({kind.kind, kind.deposit, kind.withdrawal, kind.cash, methods.numberOf(kind.method)});
+            numbers.push_back(number);
+            BillSums& sums = bills[static_cast<std::size_t>(number)];
+            sums.count += kind.bills;
+            sums.last = std::max(sums.last, kind.last);
+            sums.guests += kind.guests;
+            sums.unknownGuests += kind.unknownGuests;
+            sums.tipUnits += kind.tipUnits;
+        }
+        std::vector<std::pair<Id, int>> read = counted->bills;
+        for (auto& [id, number] : read)
+            number = numbers.at(static_cast<std::size_t>(number));
+        billClasses = BillClasses(read);
+    }
+
+    void readEachBill(Database& db, const QString& sql, const Values& values)
     {
         std::vector<std::pair<Id, int>> read; // each bill's key and class
         db.forEachCells(sql, values, [&](const Cells& bill) {
-            const BillClass kind{bill.integer(1), bill.integer(2), bill.integer(3), bill.integer(4),
-                                 methods.numberOf(bill, 5)};
-            const auto [found, added] = classes.try_emplace(kind, static_cast<int>(classes.size()));
-            if (added)
-                bills.emplace_back();
-            BillSums& sums = bills[static_cast<std::size_t>(found->second)];
+            const int number = numberOf(
+                {bill.integer(1), bill.integer(2), bill.integer(3), bill.integer(4), methods.numberOf(bill, 5)});
+            BillSums& sums = bills[static_cast<std::size_t>(number)];
             const Id id = bill.integer(0);
             ++sums.count;
             sums.last = std::max(sums.last, id);
             sums.guests += bill.integer(6);
             sums.unknownGuests += bill.integer(7);
             sums.tipUnits += bill.integer(8);
-            read.emplace_back(id, found->second);
+            read.emplace_back(id, number);
         });
         billClasses = BillClasses(read);
     }
@@ -340,6 +365,15 @@ private:
         int method;
         bool operator==(const BillClass&) const = default;
     };
+
+    /// The number of a class of bills, new where it was not seen yet.
+    int numberOf(const BillClass& kind)
+    {
+        const auto [found, added] = classes.try_emplace(kind, static_cast<int>(classes.size()));
+        if (added)
+            bills.emplace_back();
+        return found->second;
+    }
     struct BillSums {
         qint64 count = 0, last = 0, guests = 0, unknownGuests = 0, tipUnits = 0;
     };

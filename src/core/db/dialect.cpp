@@ -153,6 +153,7 @@ void Dialect::extend(QSqlDatabase& connection) const
     sqlite3_create_function(handleOf(connection), "line_sums", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr,
                             countLine, sumLines);
     addPluLinesFunction(handleOf(connection));
+    addBillClassesFunction(handleOf(connection));
     addLinesAlikeFunction(handleOf(connection));
 }
 

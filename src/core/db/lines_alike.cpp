@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <memory>
 #include <new>
@@ -19,7 +20,118 @@ namespace {
 /// How `BillClasses::bound` keeps the bills: by their place from the first key on, or each with its key.
 enum class Keys : char { Close, Apart };
 
-constexpr int cellCount = 10;
+constexpr int lineCells = 10;
+constexpr int billCells = 9;
+
+/// An integer as `Cells::integer` reads it without a detour through `Value`.
+std::optional<qint64> integerIn(sqlite3_value* cell)
+{
+    switch (sqlite3_value_type(cell)) {
+    case SQLITE_INTEGER: return sqlite3_value_int64(cell);
+    case SQLITE_NULL: return 0;
+    default: return std::nullopt;
+    }
+}
+
+/// The bytes of a text cell, none for Null, which reads as an empty text, and Null for a cell of another kind.
+std::optional<std::string_view> textIn(sqlite3_value* cell)
+{
+    const int type = sqlite3_value_type(cell);
+    if (type == SQLITE_NULL)
+        return std::string_view();
+    if (type != SQLITE_TEXT)
+        return std::nullopt;
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(cell));
+    if (!bytes)
+        throw std::bad_alloc(); // SQLite had no memory for the text
+    return std::string_view(bytes, std::size_t(sqlite3_value_bytes(cell)));
+}
+
+/// Other texts may read as the program reads them in ways of their own.
+bool isAscii(std::string_view text)
+{
+    return std::ranges::none_of(text, [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
+}
+
+/// The bills that the aggregate has seen, by their kind, flags and method, with the sums of each class and each bill's
+/// class.
+class BillCounts {
+public:
+    explicit BillCounts(sqlite3_value**) {}
+
+    void add(sqlite3_value** cells)
+    {
+        if (unusual)
+            return; // the bills will be read one by one
+        std::array<qint64, billCells> numbers{};
+        for (std::size_t cell = 0; cell < std::size_t(billCells); ++cell) {
+            if (cell == 5)
+                continue;
+            const std::optional<qint64> integer = integerIn(cells[cell]);
+            if (!integer || (cell == 0 && sqlite3_value_type(cells[0]) != SQLITE_INTEGER)) {
+                unusual = true;
+                return;
+            }
+            numbers[cell] = *integer;
+        }
+        const std::optional<std::string_view> method = textIn(cells[5]);
+        if (!method) {
+            unusual = true;
+            return;
+        }
+        Kinds::Kind& kind =
+            kinds.add({quint64(numbers[1]), quint64(numbers[2]), quint64(numbers[3]), quint64(numbers[4])}, *method);
+        if (kind.count == 1) {
+            if (!isAscii(*method)) {
+                unusual = true;
+                return;
+            }
+            kind.extra.place = classes++;
+            kind.extra.last = numbers[0];
+        }
+        kind.extra.last = std::max(kind.extra.last, numbers[0]);
+        kind.extra.guests += numbers[6];
+        kind.extra.unknownGuests += numbers[7];
+        kind.extra.tipUnits += numbers[8];
+        bills.emplace_back(numbers[0], kind.extra.place);
+    }
+
+    QByteArray said() const
+    {
+        QByteArray bytes(1, char(unusual ? Said::ReadOneByOne : Said::Counted));
+        if (unusual)
+            return bytes;
+        appendBytesOf(bytes, qint32(classes));
+        kinds.forEach([&](const Kinds::Kind& kind) {
+            appendBytesOf(bytes, qint32(kind.extra.place));
+            appendBytesOf(bytes, qint32(kind.text.size()));
+            bytes.append(kind.text.data(), qsizetype(kind.text.size()));
+            for (const quint64 number : kind.numbers)
+                appendBytesOf(bytes, number);
+            for (const qint64 sum :
+                 {kind.count, kind.extra.last, kind.extra.guests, kind.extra.unknownGuests, kind.extra.tipUnits})
+                appendBytesOf(bytes, sum);
+        });
+        bytes.reserve(bytes.size() + qsizetype(bills.size() * (sizeof(Id) + sizeof(qint32))));
+        for (const auto& [id, place] : bills) {
+            appendBytesOf(bytes, id);
+            appendBytesOf(bytes, qint32(place));
+        }
+        return bytes;
+    }
+
+private:
+    struct Sums {
+        int place = 0; ///< in the order the classes were first seen
+        qint64 last = 0, guests = 0, unknownGuests = 0, tipUnits = 0;
+    };
+    using Kinds = RowsAlike<4, Sums>;
+
+    Kinds kinds;
+    int classes = 0;
+    std::vector<std::pair<Id, int>> bills;
+    bool unusual = false;
+};
 
 /// The lines that the aggregate has seen, by the class of their bill and their cells: the class, category, void
 /// reason, flag and group, then the stored bits of the quantity, price and rate, and the PLU's bytes.
@@ -60,20 +172,12 @@ public:
             }
             key[cell - 2] = std::bit_cast<quint64>(*number);
         }
-        std::string_view plu;
-        if (const int type = sqlite3_value_type(cells[2]); type == SQLITE_TEXT) {
-            const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(cells[2]));
-            if (!bytes)
-                throw std::bad_alloc(); // SQLite had no memory for the text
-            plu = std::string_view(bytes, std::size_t(sqlite3_value_bytes(cells[2])));
-        } else if (type != SQLITE_NULL) { // which reads as an empty text
+        const std::optional<std::string_view> plu = textIn(cells[2]);
+        if (!plu) {
             unusual = true;
             return;
         }
-        const Kinds::Kind& kind = kinds.add(key, plu);
-        // Other texts may read as the program reads them in ways of their own.
-        if (kind.count == 1 &&
-            std::ranges::any_of(plu, [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; }))
+        if (kinds.add(key, *plu).count == 1 && !isAscii(*plu))
             unusual = true;
     }
 
@@ -94,16 +198,6 @@ public:
 
 private:
     using Kinds = RowsAlike<8>;
-
-    /// An integer as `Cells::integer` reads it without a detour through `Value`.
-    static std::optional<qint64> integerIn(sqlite3_value* cell)
-    {
-        switch (sqlite3_value_type(cell)) {
-        case SQLITE_INTEGER: return sqlite3_value_int64(cell);
-        case SQLITE_NULL: return 0;
-        default: return std::nullopt;
-        }
-    }
 
     /// A number as `Cells::number` reads it without a detour through `Value`.
     static std::optional<double> numberIn(sqlite3_value* cell)
@@ -187,8 +281,39 @@ BillClasses BillClasses::ofBound(QByteArrayView view)
 
 void addLinesAlikeFunction(sqlite3* handle)
 {
-    sqlite3_create_function(handle, "lines_alike", cellCount, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr,
+    sqlite3_create_function(handle, "lines_alike", lineCells, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr,
                             CountingAggregate<ClassCounts>::step, CountingAggregate<ClassCounts>::end);
+}
+
+void addBillClassesFunction(sqlite3* handle)
+{
+    sqlite3_create_function(handle, "bill_classes", billCells, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr,
+                            CountingAggregate<BillCounts>::step, CountingAggregate<BillCounts>::end);
+}
+
+std::optional<CountedBills> billClassesIn(const Value& said)
+{
+    CountedBills counted;
+    if (said.isNull())
+        return counted;
+    const QByteArray bytes = said.variant().toByteArray();
+    BytesReader reader(bytes);
+    if (reader.next<Said>() != Said::Counted)
+        return std::nullopt;
+    counted.classes.resize(std::size_t(reader.next<qint32>()));
+    for (std::size_t read = 0; read < counted.classes.size(); ++read) {
+        BillsOfClass& kind = counted.classes.at(std::size_t(reader.next<qint32>()));
+        kind.method = reader.text(reader.next<qint32>());
+        for (qint64* number : {&kind.kind, &kind.deposit, &kind.withdrawal, &kind.cash, &kind.bills, &kind.last,
+                               &kind.guests, &kind.unknownGuests, &kind.tipUnits})
+            *number = reader.next<qint64>();
+    }
+    counted.bills.reserve(std::size_t(bytes.size()) / (sizeof(Id) + sizeof(qint32)));
+    while (!reader.atEnd()) {
+        const Id id = reader.next<Id>();
+        counted.bills.emplace_back(id, reader.next<qint32>());
+    }
+    return counted;
 }
 
 std::optional<std::vector<LinesOfClass>> linesOfClassesIn(const Value& said)

@@ -43,6 +43,19 @@ private:
     std::unordered_map<Id, int> byKey;
 };
 
+/// So many bills alike, as `bill_classes` counts them, with the sums of their guests and tips.
+struct BillsOfClass {
+    qint64 kind = 0, deposit = 0, withdrawal = 0, cash = 0;
+    QString method;
+    qint64 bills = 0, last = 0, guests = 0, unknownGuests = 0, tipUnits = 0;
+};
+
+/// What `bill_classes` counted: each class of bills, and each bill's key with the place of its class among them.
+struct CountedBills {
+    std::vector<BillsOfClass> classes;
+    std::vector<std::pair<Id, int>> bills;
+};
+
 /// So many lines alike of bills of one class, as `lines_alike` counts them.
 struct LinesOfClass {
     int billClass = 0;
@@ -51,6 +64,16 @@ struct LinesOfClass {
     double quantity = 0, price = 0, rate = 0;
     qint64 lines = 0;
 };
+
+/// Gives a SQLite connection the aggregate `bill_classes(ID, Kind, Eingabe, Ausgabe, CASHNr, Cashmode, Guests,
+/// UnknownGuests, TipUnits)`: it counts the bills alike by all but their key and the last three, which it sums, and
+/// keeps each bill's class, in one value for `billClassesIn`.
+void addBillClassesFunction(sqlite3* handle);
+
+/// The bills that `bill_classes` counted; none where it had no bills. Null where a cell was not as the aggregate takes
+/// it, the same as the program reads it: a key, kind, flag, number or sum that is neither Null nor an integer (the key
+/// not even Null), or a method that is neither Null nor a text of ASCII characters.
+std::optional<CountedBills> billClassesIn(const Value& said);
 
 /// Gives a SQLite connection the aggregate `lines_alike(bills, BonNr, PLU, CatID, StornoID, Storno, Mode, ProdVol,
 /// ProdPrice, ProdTax)`: it counts the lines of the bills of `bills`, a bound `BillClasses::bound`, by their bill's
