@@ -14,7 +14,6 @@
 #include <cmath>
 #include <map>
 #include <optional>
-#include <ranges>
 #include <tuple>
 #include <unordered_map>
 
@@ -223,7 +222,7 @@ public:
     /// as `TipUnits`: counted alike in SQLite, unless a cell must be read as the program reads it.
     void readBills(Database& db, const QString& sql, const Values& values)
     {
-        const std::optional<CountedBills> counted =
+        std::optional<CountedBills> counted =
             billClassesIn(db.value("SELECT bill_classes(ID, Kind, Eingabe, Ausgabe, CASHNr, Cashmode, Guests, "
                                    "UnknownGuests, TipUnits) FROM (" +
                                        sql + ")",
@@ -242,12 +241,12 @@ public:
             sums.unknownGuests += kind.unknownGuests;
             sums.tipUnits += kind.tipUnits;
         }
-        std::vector<std::pair<Id, int>> read = counted->bills;
-        for (auto& [id, number] : read)
+        for (auto& [id, number] : counted->bills)
             number = numbers.at(static_cast<std::size_t>(number));
-        billClasses = BillClasses(read);
+        billClasses = BillClasses(counted->bills);
     }
 
+    /// The same, with each bill read by the program.
     void readEachBill(Database& db, const QString& sql, const Values& values)
     {
         std::vector<std::pair<Id, int>> read; // each bill's key and class
@@ -374,6 +373,7 @@ private:
             bills.emplace_back();
         return found->second;
     }
+
     struct BillSums {
         qint64 count = 0, last = 0, guests = 0, unknownGuests = 0, tipUnits = 0;
     };
@@ -490,16 +490,14 @@ std::vector<Revenue> CalcUmsatz(Database& db, const BillSelection& selection, st
         }
     }
     const auto closeKeys = alikeByProgram ? alike.closeKeys() : std::nullopt;
-    const QString keysBetween = " FROM tbl_vwaren v WHERE v.BonNr BETWEEN ? AND ?" + unnamedLines;
-    const Values keys = closeKeys ? Values{Value(closeKeys->first), Value(closeKeys->second)} : Values();
+    // Where the bills lie close, their lines are read along the index by bill alone.
+    const QString linesFrom =
+        closeKeys ? " FROM tbl_vwaren v WHERE v.BonNr BETWEEN ? AND ?" + unnamedLines : linesSelected;
+    const Values linesValues = closeKeys ? Values{Value(closeKeys->first), Value(closeKeys->second)} : values;
     // SQLite counts the lines alike itself, unless a cell must be read as the program reads it.
-    const std::optional<bool> counted =
-        alikeByProgram ? alike.countLines(db, closeKeys ? keysBetween : linesSelected, closeKeys ? keys : values)
-                       : std::nullopt;
+    const std::optional<bool> counted = alikeByProgram ? alike.countLines(db, linesFrom, linesValues) : std::nullopt;
     if (alikeByProgram &&
-        (counted     ? *counted
-         : closeKeys ? alike.readLines(db, "SELECT v.BonNr, " + lineColumns + keysBetween, keys)
-                     : alike.readLines(db, "SELECT v.BonNr, " + lineColumns + linesSelected, values))) {
+        (counted ? *counted : alike.readLines(db, "SELECT v.BonNr, " + lineColumns + linesFrom, linesValues))) {
         alike.eachLines(add);
         return revenuesOf(tallies);
     }
