@@ -215,12 +215,31 @@ TEST_P(LinesAlike, CountPlusOfOtherLettersOrCellsOfOtherKindsAsEachLineReadsThem
     expectTheSameOneByOne();
     if (GetParam() != Engine::Sqlite)
         return;
-    // SQLite keeps what a column's type cannot take as it comes: bytes as a PLU, a quantity or price as a text.
-    for (const char* odd : {"UPDATE tbl_vwaren SET PLU = CAST('17' AS BLOB) WHERE ID % 9 = 0",
-                            "UPDATE tbl_vwaren SET ProdVol = '1,5' WHERE ID % 10 = 0",
-                            "UPDATE tbl_vwaren SET ProdPrice = NULL WHERE ID % 11 = 0"}) {
+    // SQLite keeps what a column's type cannot take as it comes: bytes as a PLU, a number as a text, a fraction in a
+    // column of whole numbers, which the program rounds where SQLite would cut it off; a method may lie beyond ASCII.
+    // Each odd cell is put right again before the next, so that each one alone is among cells that could be counted as
+    // they are.
+    services.db.execute("UPDATE tbl_vwaren SET PLU = 'KRT' WHERE PLU = 'Käse'");
+    const std::pair<const char*, const char*> oddCells[] = {
+        {"UPDATE tbl_vwaren SET PLU = CAST('17' AS BLOB) WHERE ID % 9 = 0",
+         "UPDATE tbl_vwaren SET PLU = '17' WHERE typeof(PLU) = 'blob'"},
+        {"UPDATE tbl_vwaren SET ProdVol = '1,25' WHERE ID % 10 = 0",
+         "UPDATE tbl_vwaren SET ProdVol = 1.25 WHERE typeof(ProdVol) = 'text'"},
+        {"UPDATE tbl_vwaren SET CatID = '1,5' WHERE ID % 8 = 0",
+         "UPDATE tbl_vwaren SET CatID = 2 WHERE typeof(CatID) = 'text'"},
+        {"UPDATE tbl_vwaren SET Mode = 1.75 WHERE ID % 12 = 0",
+         "UPDATE tbl_vwaren SET Mode = 2 WHERE typeof(Mode) = 'real'"},
+        {"UPDATE tbl_bestellungen SET CASHNr = '0,7' WHERE ID % 6 = 0",
+         "UPDATE tbl_bestellungen SET CASHNr = 1 WHERE typeof(CASHNr) = 'text'"},
+        {"UPDATE tbl_bestellungen SET Cashmode = 'Bär' WHERE ID % 7 = 0",
+         "UPDATE tbl_bestellungen SET Cashmode = 'Bar' WHERE Cashmode = 'Bär'"},
+        {"UPDATE tbl_vwaren SET ProdPrice = NULL WHERE ID % 11 = 0", nullptr}, // which reads as 0
+    };
+    for (const auto& [odd, putRight] : oddCells) {
         services.db.execute(odd);
         expectTheSameOneByOne();
+        if (putRight)
+            services.db.execute(putRight);
     }
 }
 

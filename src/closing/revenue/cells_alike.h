@@ -54,6 +54,13 @@ public:
         return number;
     }
 
+    /// That of a text that the program has read already.
+    int numberOf(const QString& text)
+    {
+        const QByteArray bytes = text.toUtf8();
+        return numberOfKey(std::string_view(bytes.constData(), std::size_t(bytes.size())), [&] { return text; });
+    }
+
     const QString& text(int number) const { return texts[static_cast<std::size_t>(number)]; }
 
 private:
@@ -63,11 +70,18 @@ private:
         const QByteArray read = readText.toUtf8();
         const std::string_view key = bytes.isNull() ? std::string_view(read.constData(), read.size())
                                                     : std::string_view(bytes.data(), bytes.size());
+        return numberOfKey(key, [&] { return bytes.isNull() ? readText : cells.value(column).text(); });
+    }
+
+    /// The number of the text whose UTF-8 is `key`, which `textOf` gives where it is new.
+    template <class TextOf>
+    int numberOfKey(std::string_view key, TextOf textOf)
+    {
         if (const auto found = numbers.find(key); found != numbers.end())
             return found->second;
         const auto number = static_cast<int>(texts.size());
         numbers.emplace(std::string(key), number); // before the cell is read again, which may move its bytes
-        texts.push_back(bytes.isNull() ? readText : cells.value(column).text());
+        texts.push_back(textOf());
         return number;
     }
 

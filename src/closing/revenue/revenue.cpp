@@ -4,6 +4,7 @@
 
 #include "core/db/database.h"
 #include "core/db/dialect.h"
+#include "core/db/lines_alike.h"
 #include "core/failure.h"
 #include "core/records/bills.h"
 #include "core/records/line_kind.h"
@@ -13,7 +14,6 @@
 #include <cmath>
 #include <map>
 #include <optional>
-#include <ranges>
 #include <tuple>
 #include <unordered_map>
 
@@ -200,9 +200,9 @@ void Tally::addToVoids(const LineFacts& line)
 constexpr const char* linesOfBills = " FROM tbl_bestellungen b JOIN tbl_vwaren v ON v.BonNr = b.ID WHERE ";
 
 /// What a bill's facts depend on; `Artikel` itself may be an address of its own on each bill. Only a G folds to a g,
-/// so the text is only folded where it starts with one.
+/// so the text is only folded where it starts with one; the blank of a plain bill, nearly every one, is told first.
 const QString billColumns = QString("CASE WHEN b.Artikel IS NULL THEN 0 WHEN b.Artikel = '%1' THEN 1 "
-                                    "WHEN substr(b.Artikel, 1, 1) NOT IN ('G', 'g') THEN 3 "
+                                    "WHEN b.Artikel = ' ' THEN 3 WHEN substr(b.Artikel, 1, 1) NOT IN ('G', 'g') THEN 3 "
                                     "WHEN fold(substr(b.Artikel, 1, 9)) = 'gutschein' THEN 2 ELSE 3 END AS Kind, "
                                     "b.Eingabe, b.Ausgabe, b.CASHNr, b.Cashmode")
                                 .arg(cancellationBillText);
@@ -218,26 +218,71 @@ const QString billFigures = "CASE WHEN b.GastMenge IS NULL THEN 0 ELSE b.GastMen
 /// counts.
 class SumsAlike {
 public:
-    /// Reads the bills of `sql`, which selects the bill's key, `billColumns`, `billFigures` and the tip in millionths.
+    /// Reads the bills of `sql`, which selects the bill's key, `billColumns`, `billFigures` and the tip in millionths
+    /// as `TipUnits`: counted alike in SQLite, unless a cell must be read as the program reads it.
     void readBills(Database& db, const QString& sql, const Values& values)
+    {
+        std::optional<CountedBills> counted =
+            billClassesIn(db.value("SELECT bill_classes(ID, Kind, Eingabe, Ausgabe, CASHNr, Cashmode, Guests, "
+                                   "UnknownGuests, TipUnits) FROM (" +
+                                       sql + ")",
+                                   values));
+        if (!counted)
+            return readEachBill(db, sql, values);
+        std::vector<int> numbers; // of the classes counted
+        for (const BillsOfClass& kind : counted->classes) {
+            const int number =
+                numberOf({kind.kind, kind.deposit, kind.withdrawal, kind.cash, methods.numberOf(kind.method)});
+            numbers.push_back(number);
+            BillSums& sums = bills[static_cast<std::size_t>(number)];
+            sums.count += kind.bills;
+            sums.last = std::max(sums.last, kind.last);
+            sums.guests += kind.guests;
+            sums.unknownGuests += kind.unknownGuests;
+            sums.tipUnits += kind.tipUnits;
+        }
+        for (auto& [id, number] : counted->bills)
+            number = numbers.at(static_cast<std::size_t>(number));
+        billClasses = BillClasses(counted->bills);
+    }
+
+    /// The same, with each bill read by the program.
+    void readEachBill(Database& db, const QString& sql, const Values& values)
     {
         std::vector<std::pair<Id, int>> read; // each bill's key and class
         db.forEachCells(sql, values, [&](const Cells& bill) {
-            const BillClass kind{bill.integer(1), bill.integer(2), bill.integer(3), bill.integer(4),
-                                 methods.numberOf(bill, 5)};
-            const auto [found, added] = classes.try_emplace(kind, static_cast<int>(classes.size()));
-            if (added)
-                bills.emplace_back();
-            BillSums& sums = bills[static_cast<std::size_t>(found->second)];
+            const int number = numberOf(
+                {bill.integer(1), bill.integer(2), bill.integer(3), bill.integer(4), methods.numberOf(bill, 5)});
+            BillSums& sums = bills[static_cast<std::size_t>(number)];
             const Id id = bill.integer(0);
             ++sums.count;
             sums.last = std::max(sums.last, id);
             sums.guests += bill.integer(6);
             sums.unknownGuests += bill.integer(7);
             sums.tipUnits += bill.integer(8);
-            read.emplace_back(id, found->second);
+            read.emplace_back(id, number);
         });
-        keepClassesOf(read);
+        billClasses = BillClasses(read);
+    }
+
+    /// Counts the lines of the bills read in SQLite, with `from` after the lines' columns and `values` after the bills;
+    /// false if one has a half unit, none if a cell must be read as the program reads it.
+    std::optional<bool> countLines(Database& db, const QString& from, Values values)
+    {
+        values.insert(values.begin(), billClasses.bound());
+        const std::optional<std::vector<LinesOfClass>> counted = linesOfClassesIn(
+            db.value("SELECT lines_alike(?, v.BonNr, v.PLU, v.CatID, v.StornoID, v.Storno, v.Mode, v.ProdVol, "
+                     "v.ProdPrice, v.ProdTax)" +
+                         from,
+                     values));
+        if (!counted)
+            return std::nullopt;
+        if (std::ranges::any_of(*counted, [](const LinesOfClass& kind) { return hasHalfUnit(kind.quantity); }))
+            return false;
+        for (const LinesOfClass& kind : *counted)
+            lines[{kind.billClass, plus.numberOf(kind.plu), kind.category, kind.voidReason, kind.voided, kind.group,
+                   kind.quantity, kind.price, kind.rate}] += kind.lines;
+        return true;
     }
 
     /// Reads the lines of `sql`, which selects the bill's key and then the columns of `LineKey` in their order; false
@@ -253,7 +298,7 @@ public:
             const Id billId = line.integer(0);
             if (billId != lastBill || lastClass < 0) { // a bill's lines come one after the other
                 lastBill = billId;
-                lastClass = classOf(billId);
+                lastClass = billClasses.of(billId);
             }
             if (lastClass < 0)
                 return; // not selected, or another register booked it after the bills were read
@@ -279,12 +324,7 @@ public:
     /// The keys between which the bills read lie, where they fill at least half of that range: then the lines are
     /// read faster along the index of the bill's key alone than joined bill by bill, and those of bills not read are
     /// left out as they come.
-    std::optional<std::pair<Id, Id>> closeKeys() const
-    {
-        if (classByKey.empty())
-            return std::nullopt;
-        return std::pair{firstKey, firstKey + static_cast<Id>(classByKey.size()) - 1};
-    }
+    std::optional<std::pair<Id, Id>> closeKeys() const { return billClasses.closeKeys(); }
 
     /// Hands out each group of bills as a row of the statement that sums bills alike.
     void eachBills(const std::function<void(const Row&)>& use) const
@@ -324,6 +364,16 @@ private:
         int method;
         bool operator==(const BillClass&) const = default;
     };
+
+    /// The number of a class of bills, new where it was not seen yet.
+    int numberOf(const BillClass& kind)
+    {
+        const auto [found, added] = classes.try_emplace(kind, static_cast<int>(classes.size()));
+        if (added)
+            bills.emplace_back();
+        return found->second;
+    }
+
     struct BillSums {
         qint64 count = 0, last = 0, guests = 0, unknownGuests = 0, tipUnits = 0;
     };
@@ -346,41 +396,11 @@ private:
         }
     };
 
-    /// Where the bills' keys lie close, each class is found by the key's place in the range, else by the key.
-    void keepClassesOf(const std::vector<std::pair<Id, int>>& read)
-    {
-        if (read.empty())
-            return;
-        const auto [first, last] = std::ranges::minmax(read | std::views::keys);
-        if (static_cast<double>(last - first) + 1 <= 2.0 * static_cast<double>(read.size())) {
-            firstKey = first;
-            classByKey.assign(static_cast<std::size_t>(last - first + 1), -1);
-            for (const auto& [id, number] : read)
-                classByKey[static_cast<std::size_t>(id - first)] = number;
-            return;
-        }
-        classOfBill.reserve(read.size());
-        classOfBill.insert(read.begin(), read.end());
-    }
-
-    /// -1 for a bill not read.
-    int classOf(Id billId) const
-    {
-        if (!classByKey.empty())
-            return billId >= firstKey && billId - firstKey < static_cast<Id>(classByKey.size())
-                       ? classByKey[static_cast<std::size_t>(billId - firstKey)]
-                       : -1;
-        const auto found = classOfBill.find(billId);
-        return found == classOfBill.end() ? -1 : found->second;
-    }
-
     TextNumbers methods;
     TextNumbers plus;
     std::unordered_map<BillClass, int, Hash> classes;
     std::vector<BillSums> bills; ///< by class
-    Id firstKey = 0;
-    std::vector<int> classByKey;
-    std::unordered_map<Id, int> classOfBill;
+    BillClasses billClasses;
     std::unordered_map<LineKey, qint64, Hash> lines;
 };
 
@@ -470,12 +490,14 @@ std::vector<Revenue> CalcUmsatz(Database& db, const BillSelection& selection, st
         }
     }
     const auto closeKeys = alikeByProgram ? alike.closeKeys() : std::nullopt;
+    // Where the bills lie close, their lines are read along the index by bill alone.
+    const QString linesFrom =
+        closeKeys ? " FROM tbl_vwaren v WHERE v.BonNr BETWEEN ? AND ?" + unnamedLines : linesSelected;
+    const Values linesValues = closeKeys ? Values{Value(closeKeys->first), Value(closeKeys->second)} : values;
+    // SQLite counts the lines alike itself, unless a cell must be read as the program reads it.
+    const std::optional<bool> counted = alikeByProgram ? alike.countLines(db, linesFrom, linesValues) : std::nullopt;
     if (alikeByProgram &&
-        (closeKeys ? alike.readLines(db,
-                                     "SELECT v.BonNr, " + lineColumns +
-                                         " FROM tbl_vwaren v WHERE v.BonNr BETWEEN ? AND ?" + unnamedLines,
-                                     {Value(closeKeys->first), Value(closeKeys->second)})
-                   : alike.readLines(db, "SELECT v.BonNr, " + lineColumns + linesSelected, values))) {
+        (counted ? *counted : alike.readLines(db, "SELECT v.BonNr, " + lineColumns + linesFrom, linesValues))) {
         alike.eachLines(add);
         return revenuesOf(tallies);
     }

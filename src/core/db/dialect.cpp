@@ -1,7 +1,9 @@
 #include "core/db/dialect.h"
 
 #include "core/amounts.h"
+#include "core/db/lines_alike.h"
 #include "core/db/plu_lines.h"
+#include "core/db/rows_alike.h"
 #include "core/db/source_keys.h"
 #include "core/db/sqlite_statement.h"
 
@@ -71,70 +73,7 @@ qint64 lineMillionths(bool vat, double quantity, double price, double rate)
 }
 
 /// The lines that an aggregate has seen, by the stored bits of their quantity, price and rate, and how often each.
-class LineCounts {
-public:
-    using Line = std::array<quint64, 3>;
-
-    void add(const Line& line)
-    {
-        if (2 * (used + 1) > places.size())
-            grow();
-        ++countOf(line);
-    }
-
-    template <class Use>
-    void forEach(Use use) const
-    {
-        for (const Slot& slot : places)
-            if (slot.count > 0)
-                use(slot.line, slot.count);
-    }
-
-private:
-    struct Slot {
-        Line line{};
-        qint64 count = 0; ///< none: the slot is free
-    };
-
-    qint64& countOf(const Line& line)
-    {
-        const std::size_t mask = places.size() - 1;
-        for (std::size_t at = place(line) & mask;; at = (at + 1) & mask) {
-            Slot& slot = places[at];
-            if (slot.count == 0) {
-                slot.line = line;
-                ++used;
-                return slot.count;
-            }
-            if (slot.line == line)
-                return slot.count;
-        }
-    }
-
-    void grow()
-    {
-        const std::vector<Slot> before =
-            std::exchange(places, std::vector<Slot>(std::max<std::size_t>(64, 2 * places.size())));
-        used = 0;
-        for (const Slot& slot : before)
-            if (slot.count > 0)
-                countOf(slot.line) = slot.count;
-    }
-
-    /// The bits of an amount lie high, so they are mixed down.
-    static std::size_t place(const Line& line)
-    {
-        quint64 mixed =
-            line[0] * 0x9E3779B97F4A7C15ULL ^ line[1] * 0xC2B2AE3D27D4EB4FULL ^ line[2] * 0x165667B19E3779F9ULL;
-        mixed ^= mixed >> 33;
-        mixed *= 0xFF51AFD7ED558CCDULL;
-        mixed ^= mixed >> 33;
-        return std::size_t(mixed);
-    }
-
-    std::vector<Slot> places; ///< as many as a power of two, at most half of them used
-    std::size_t used = 0;
-};
+using LineCounts = RowsAlike<3>;
 
 void countLine(sqlite3_context* context, int, sqlite3_value** arguments)
 {
@@ -161,11 +100,13 @@ void sumLines(sqlite3_context* context)
     qint64 all = 0;
     bool overflows = false;
     try {
-        lines->forEach([&](const LineCounts::Line& line, qint64 count) {
+        lines->forEach([&](const LineCounts::Kind& line) {
+            const qint64 count = line.count;
             const auto add = [&](qint64& total, bool ofVat) {
                 qint64 amount = 0;
-                const qint64 each = lineMillionths(ofVat, std::bit_cast<double>(line[0]),
-                                                   std::bit_cast<double>(line[1]), std::bit_cast<double>(line[2]));
+                const qint64 each =
+                    lineMillionths(ofVat, std::bit_cast<double>(line.numbers[0]),
+                                   std::bit_cast<double>(line.numbers[1]), std::bit_cast<double>(line.numbers[2]));
                 overflows = overflows || __builtin_mul_overflow(each, count, &amount) ||
                             __builtin_add_overflow(total, amount, &total);
             };
@@ -212,6 +153,8 @@ void Dialect::extend(QSqlDatabase& connection) const
     sqlite3_create_function(handleOf(connection), "line_sums", 3, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nullptr,
                             countLine, sumLines);
     addPluLinesFunction(handleOf(connection));
+    addBillClassesFunction(handleOf(connection));
+    addLinesAlikeFunction(handleOf(connection));
 }
 
 QStringList Dialect::connectStatements() const
