@@ -305,12 +305,13 @@ QHash<Id, QString> firstNames(Database& db, const QString& sql)
 
 QHash<Id, QString> allLevelNames(Database& db)
 {
-    return firstNames(db, "SELECT E_OID, E_NAME FROM TBL_TISCH_EBENE ORDER BY E_ID DESC");
+    return firstNames(db, "SELECT E_OID, E_NAME FROM TBL_TISCH_EBENE WHERE E_OID IS NOT NULL ORDER BY E_ID DESC");
 }
 
 QHash<Id, QString> allLevelTableNames(Database& db)
 {
-    QHash<Id, QString> names = firstNames(db, "SELECT ED_OID, ED_NAME FROM TBL_EBENE_DETAILS ORDER BY ED_ID DESC");
+    QHash<Id, QString> names =
+        firstNames(db, "SELECT ED_OID, ED_NAME FROM TBL_EBENE_DETAILS WHERE ED_OID IS NOT NULL ORDER BY ED_ID DESC");
     names.removeIf([](const auto& name) { return name.value().isEmpty(); });
     return names;
 }

@@ -134,5 +134,18 @@ TEST_P(OpenOrdersAtExit, AServerListsManyOrdersInAsManyRoundTripsAsOne)
     }
 }
 
+TEST_P(OpenOrdersAtExit, APlanRowWithoutANumberNamesNoOrderOfLevelOrTableNought)
+{
+    settings.SetINIValue(setting::TischFunktion, "1");
+    db.execute("INSERT INTO TBL_TISCH_EBENE (E_OID, E_NAME) VALUES (NULL, 'Garten')");
+    db.execute("INSERT INTO TBL_EBENE_DETAILS (ED_OID, E_ID, ED_NAME) VALUES (NULL, 0, 'Laube')");
+    seatOrder(4, sample::jonas);
+    db.execute("UPDATE tbl_tische SET TischNr = 0, EbeneID = 0 WHERE BonNr = 4");
+    const std::vector<ListedOrder> list = LoadOpenOrderList(reg, OrderScope::AllRegisters, OrderPlaces::Stored);
+    ASSERT_EQ(list.size(), 1);
+    EXPECT_EQ(list[0].area, GetEbeneName(db, 0));
+    EXPECT_EQ(list[0].table, GetEbeneDetailName(db, 0));
+}
+
 } // namespace
 } // namespace morvel
