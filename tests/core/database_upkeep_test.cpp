@@ -119,6 +119,16 @@ TEST_P(DatabaseUpkeep, AnUpgradeDeclaresTheServersFunctionsAndStatisticsAsANewDa
     EXPECT_EQ(db.value(declared).text(), fresh);
 }
 
+TEST_P(DatabaseUpkeep, AnUpgradeWhoseServerObjectsFailStaysBelowItsVersionToBeTriedAgain)
+{
+    if (db.source().engine == Engine::Sqlite)
+        GTEST_SKIP() << "SQLite keeps its functions in the program and its tables no room";
+    db.executeOnce("DROP TABLE Bon_Referenzen"); // its room can't be given
+    setConfigValue(db, config_row::version, "3.6.21");
+    EXPECT_THROW(ApplyDBUpgrades(services), DatabaseFailure);
+    EXPECT_EQ(GetDBVersion(db), "3.6.21");
+}
+
 TEST_P(DatabaseUpkeep, AServersJournalTablesLeaveRoomForTheirSealAlsoAfterAnUpgradeThatRunsTwice)
 {
     // SQLite has no such room, and an upgrade that tried to make it would fail there.

@@ -41,32 +41,32 @@ Upgrades readUpgrades(const QString& script, const QString& name)
     return upgrades;
 }
 
-/// False where the database had the version already.
-bool upgradeTo(const Services& services, const QVersionNumber& version, const QStringList& statements)
-{
-    Database& db = services.db;
-    Transaction transaction(db);
-    if (version <= QVersionNumber::fromString(GetDBVersion(db))) // read in here: another register may be first
-        return false;
-    for (const QString& statement : statements)
-        db.executeOnce(statement);
-    setConfigValue(db, config_row::version, version.toString());
-    WriteAuswertung(services, "Datenbank aktualisiert auf Version " + version.toString());
-    transaction.commit();
-    return true;
-}
-
 /// Declares the server's functions, statistics and the room its tables keep on a page as this program makes them for
 /// a new database. The room holds for the pages written from then on.
 void declareServerObjects(Database& db)
 {
-    Transaction transaction(db);
     for (const QStringList& statements : {db.dialect().creationStatements(), db.dialect().statisticsStatements()})
         for (const QString& statement : statements)
             db.executeOnce(statement);
     for (const Table& table : mainTables())
         if (const QString storage = db.dialect().storageParameters(table); !storage.isEmpty())
             db.executeOnce(QString("ALTER TABLE %1 SET (%2)").arg(table.name, storage));
+}
+
+/// Does nothing where the database had the version already. The last version declares the server's objects anew in
+/// its own transaction, so that should that fail, the database stays below it and the next start tries again.
+void upgradeTo(const Services& services, const QVersionNumber& version, const QStringList& statements, bool last)
+{
+    Database& db = services.db;
+    Transaction transaction(db);
+    if (version <= QVersionNumber::fromString(GetDBVersion(db))) // read in here: another register may be first
+        return;
+    for (const QString& statement : statements)
+        db.executeOnce(statement);
+    if (last)
+        declareServerObjects(db);
+    setConfigValue(db, config_row::version, version.toString());
+    WriteAuswertung(services, "Datenbank aktualisiert auf Version " + version.toString());
     transaction.commit();
 }
 
@@ -107,17 +107,15 @@ void ApplyDBUpgrades(const Services& services)
 
 void ApplyDBUpgrades(const Services& services, const QString& script)
 {
-    bool upgraded = false;
-    for (const auto& [version, statements] : readUpgrades(script, "update.ini")) {
+    const auto upgrades = readUpgrades(script, "update.ini");
+    for (const auto& [version, statements] : upgrades) {
         try {
-            upgraded = upgradeTo(services, version, statements) || upgraded;
+            upgradeTo(services, version, statements, version == upgrades.rbegin()->first);
         } catch (const DatabaseFailure& failure) {
             throw DatabaseFailure("Die Datenbank konnte nicht auf Version " + version.toString() +
                                   " aktualisiert werden.\n" + failure.message());
         }
     }
-    if (upgraded)
-        declareServerObjects(services.db);
 }
 
 } // namespace morvel
