@@ -20,7 +20,12 @@ LogCheckpointer::LogCheckpointer(sqlite3* writer, std::function<void()> beforeCo
         own = nullptr;
         return;
     }
-    thread = std::thread([this] { work(); });
+    try {
+        thread = std::thread([this] { work(); });
+    } catch (...) {
+        sqlite3_close(own);
+        throw;
+    }
     sqlite3_wal_hook(writer, committed, this);
 }
 
