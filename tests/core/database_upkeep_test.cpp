@@ -4,6 +4,7 @@
 #include "core/db/first_operation.h"
 #include "core/db/schema.h"
 #include "core/db/training.h"
+#include "core/db/transaction.h"
 #include "core/db/upgrades.h"
 #include "core/failure.h"
 #include "core/files.h"
@@ -13,6 +14,7 @@
 #include "support/core/source_folder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace morvel {
@@ -283,6 +285,39 @@ TEST_P(DatabaseUpkeep, ABackupRestoresTheMainDatabaseEvenDuringTraining)
     EXPECT_FALSE(QFile::permissions(first) & QFile::ReadOther);
     EXPECT_NE(backUpDatabase(services, "-x 'a'; $b"), first);
     EXPECT_EQ(QDir(home.filePath("data")).entryList({"backup-*"}), QStringList());
+}
+
+TEST_P(DatabaseUpkeep, CommitsLargerThanTheLogKeepEveryRowThroughACloseARestartAndABackup)
+{
+    const auto commitLarge = [&] { // some 2,500 pages of SQLite's, past the size at which its log is copied
+        Transaction transaction(db);
+        for (int line = 0; line < 2500; ++line)
+            db.insert("tbl_temp", {{"tpProdName", QString(4000, QChar(u'a' + line % 26))}, {"tpBonID", line}});
+        transaction.commit();
+    };
+    const auto whole = [](Database& read) {
+        EXPECT_EQ(read.value("SELECT COUNT(*) FROM tbl_temp").integer(), 5000);
+        EXPECT_EQ(read.value("SELECT SUM(LENGTH(tpProdName) + tpBonID) FROM tbl_temp").integer(),
+                  5000 * 4000 + 2 * 2499 * 2500 / 2);
+    };
+    commitLarge();
+    commitLarge();
+    const DatabaseSource source = db.source();
+    db.close(); // as the copy of the log may have just begun
+    if (source.engine == Engine::Sqlite) {
+        EXPECT_FALSE(QFileInfo::exists(source.name + "-wal")) << "the last close copies the log and removes it";
+    }
+    OpenDatabase(services);
+    whole(db);
+
+    commitLarge();
+    db.execute("DELETE FROM tbl_temp WHERE ID > (SELECT MIN(ID) + 4999 FROM tbl_temp)");
+    const QString archive = backUpDatabase(services);
+    CoreRig restored;
+    restored.db.close();
+    ASSERT_EQ(QProcess::execute("unzip", {"-qo", archive, "db_source.posdb", "-d", restored.home.filePath("data")}), 0);
+    OpenDatabase(restored.services);
+    whole(restored.db);
 }
 
 TEST_P(DatabaseUpkeep, TheFirstOperationResetNeedsTheMasterAndABackup)

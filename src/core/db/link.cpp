@@ -1,5 +1,6 @@
 #include "core/db/link.h"
 
+#include "core/db/log_checkpointer.h"
 #include "core/failure.h"
 #include "core/logging.h"
 
@@ -150,6 +151,8 @@ Link::Link(const DatabaseSource& source)
         dialect.extend(connection);
         for (const QString& statement : dialect.connectStatements())
             runOnce(statement);
+        if (handle)
+            checkpointer = std::make_unique<LogCheckpointer>(handle);
     } catch (...) {
         release();
         throw;
@@ -163,7 +166,8 @@ Link::~Link()
 
 void Link::release()
 {
-    direct.clear(); // SQLite closes no connection that still has statements
+    checkpointer.reset(); // before the connection, whose close copies what is left of the log
+    direct.clear();       // SQLite closes no connection that still has statements
     prepared.clear();
     connection = {};
     QSqlDatabase::removeDatabase(name);

@@ -12,6 +12,8 @@
 
 namespace morvel {
 
+class LogCheckpointer;
+
 /// Logs the engine's words and throws them, put into German where an operator can do something about them. `sql` is
 /// the statement's text, which holds no values: they are bound. A connection's failure has none.
 [[noreturn]] void failEngine(const QString& detail, const QString& sql = {});
@@ -80,8 +82,9 @@ private:
     Dialect dialect;
     QString name;
     QSqlDatabase connection;
-    sqlite3* handle = nullptr; ///< of an SQLite connection
-    void* odbc = nullptr;      ///< of any other
+    sqlite3* handle = nullptr;                     ///< of an SQLite connection
+    void* odbc = nullptr;                          ///< of any other
+    std::unique_ptr<LogCheckpointer> checkpointer; ///< of an SQLite connection
     std::unordered_map<QString, std::unique_ptr<OdbcStatement>> prepared;
     std::unordered_map<QString, std::unique_ptr<SqliteStatement>> direct; ///< the same on SQLite
     std::unordered_map<QString, OdbcStatement::Shape> togetherShapes;     ///< of reads run together

@@ -1,6 +1,7 @@
 #include "fiscal/journal/sealing.h"
 
 #include "core/dates.h"
+#include "core/db/dialect.h"
 #include "core/db/schema.h"
 #include "core/records/closings.h"
 #include "core/services.h"
@@ -31,26 +32,30 @@ PeriodTotals totalsOf(Database& db, Id period)
 {
     PeriodTotals totals;
     PaymentTotals& payments = totals.payments;
-    // Rows alike come as one with their count: each is rounded on its own all the same, and the sums are whole.
-    db.forEach(
-        "SELECT 1 AS payment, ZAHLART_TYP AS kind, ZAHLART_NAME AS name, ZAHLWAEH_CODE AS currency, 0 AS vatKey, "
-        "BASISWAEH_BETRAG AS gross, 0 AS net, COUNT(*) AS alike FROM Bonkopf_Zahlarten WHERE Z_NR = ? "
-        "GROUP BY ZAHLART_TYP, ZAHLART_NAME, ZAHLWAEH_CODE, BASISWAEH_BETRAG UNION ALL "
-        "SELECT 0, GV_TYP, '', '', UST_SCHLUESSEL, POS_BRUTTO, POS_NETTO, COUNT(*) FROM Bonpos "
-        "WHERE Z_NR = ? AND UST_SCHLUESSEL <> 0 GROUP BY GV_TYP, UST_SCHLUESSEL, POS_BRUTTO, POS_NETTO",
-        {period, period}, [&](const Row& row) {
-            const QString kind = row["kind"].text();
-            const qint64 alike = row["alike"].integer();
-            if (!row["payment"].flag()) {
-                totals.positions[{kind, row["vatKey"].toInt()}] +=
-                    {toCents(row["gross"].number()) * alike, toUnits(row["net"].number(), journalPlaces) * alike};
+    // A server sends rows alike as one with their count; SQLite would sort them all first, so it hands them over as
+    // they come. Each is rounded on its own all the same, and the sums are whole.
+    const bool grouped = db.dialect().sumsGroups();
+    db.forEachCells(
+        QString("SELECT 1, ZAHLART_TYP, ZAHLART_NAME, ZAHLWAEH_CODE, 0, BASISWAEH_BETRAG, 0, %1 "
+                "FROM Bonkopf_Zahlarten WHERE Z_NR = ?%2 UNION ALL "
+                "SELECT 0, GV_TYP, '', '', UST_SCHLUESSEL, POS_BRUTTO, POS_NETTO, %1 FROM Bonpos "
+                "WHERE Z_NR = ? AND UST_SCHLUESSEL <> 0%3")
+            .arg(grouped ? "COUNT(*)" : "1",
+                 grouped ? " GROUP BY ZAHLART_TYP, ZAHLART_NAME, ZAHLWAEH_CODE, BASISWAEH_BETRAG" : "",
+                 grouped ? " GROUP BY GV_TYP, UST_SCHLUESSEL, POS_BRUTTO, POS_NETTO" : ""),
+        {period, period}, [&](const Cells& row) {
+            const QString kind = row.value(1).text();
+            const qint64 alike = row.integer(7);
+            if (row.integer(0) == 0) {
+                totals.positions[{kind, int(row.integer(4))}] +=
+                    {toCents(row.number(5)) * alike, toUnits(row.number(6), journalPlaces) * alike};
                 return;
             }
-            const Cents amount = toCents(row["gross"].number()) * alike;
-            payments.byTypeAndName[{kind, row["name"].text()}] += amount;
+            const Cents amount = toCents(row.number(5)) * alike;
+            payments.byTypeAndName[{kind, row.value(2).text()}] += amount;
             payments.all += amount;
             if (kind == cashPaymentType) {
-                payments.cashByCurrency[row["currency"].text()] += amount;
+                payments.cashByCurrency[row.value(3).text()] += amount;
                 payments.cash += amount;
             }
         });
