@@ -3,6 +3,7 @@
 #include "closing/open_table_snapshot.h"
 #include "closing/revenue/closing_totals.h"
 #include "core/dates.h"
+#include "core/db/database.h"
 #include "core/db/transaction.h"
 #include "core/records/staff.h"
 #include "core/services.h"
@@ -12,6 +13,7 @@ namespace morvel {
 
 JustClosedPeriod closeOpenPeriod(const Services& services, ClosingPlace place)
 {
+    const PagesInMemory stamps(services.db); // every row of the period is stamped
     Transaction transaction(services.db);
     requireRight(services, Right::DayClosing);
     const OpenPeriod period = readOpenPeriod(services);

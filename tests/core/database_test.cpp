@@ -614,6 +614,23 @@ TEST_P(DatabaseTest, AReportsHashesHoldMoreMemoryUntilTheOutermostOneEnds)
     EXPECT_EQ(multiple(), taps) << "the taps hash in the memory they had";
 }
 
+TEST_P(DatabaseTest, ALargeWriteKeepsItsPagesInMemoryUntilTheOutermostOneEnds)
+{
+    if (GetParam() != Engine::Sqlite)
+        GTEST_SKIP() << "a server's buffers serve every connection";
+    const auto cache = [&] { return db.value("PRAGMA cache_size").integer(); };
+    const qint64 taps = cache();
+    {
+        const PagesInMemory closing(db);
+        {
+            const PagesInMemory part(db);
+            EXPECT_EQ(cache(), -32768);
+        }
+        EXPECT_EQ(cache(), -32768);
+    }
+    EXPECT_EQ(cache(), taps) << "the taps keep the cache they had";
+}
+
 TEST_P(DatabaseTest, WorkGoesOnAfterALostConnection)
 {
     if (!server)

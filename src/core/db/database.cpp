@@ -132,7 +132,7 @@ struct Database::State {
     /// same for every query.
     std::unordered_map<QString, int> cursorQueries;
     bool readsAlone = false;           ///< the connection is inside a transaction of its own that a cursor reads in
-    std::array<int, 2> settingsHeld{}; ///< how many `HeldSetting`s of each kind live
+    std::array<int, 3> settingsHeld{}; ///< how many `HeldSetting`s of each kind live
 
     AnswersAhead ahead;         ///< while a `ReadAhead` lives, and until the next write or transaction
     int readingAhead = 0;       ///< the `ReadAhead`s alive
@@ -850,7 +850,12 @@ HeldSetting::~HeldSetting()
 
 std::optional<QString> HeldSetting::statement(bool on) const
 {
-    return kind == Kind::PlansForValues ? db.dialect().valuePlansStatement(on) : db.dialect().hashMemoryStatement(on);
+    switch (kind) {
+    case Kind::PlansForValues: return db.dialect().valuePlansStatement(on);
+    case Kind::HashesInMemory: return db.dialect().hashMemoryStatement(on);
+    case Kind::PagesInMemory: return db.dialect().pageMemoryStatement(on);
+    }
+    return std::nullopt;
 }
 
 /// On a server the transaction goes there with its first statement, in the same round trip.

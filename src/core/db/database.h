@@ -180,15 +180,15 @@ private:
     std::unique_ptr<State> state;
 };
 
-/// A setting of the server's for the connection while one lives, taken back when the outermost one of its kind ends;
-/// nothing on SQLite.
+/// A setting of the engine's for the connection while one lives, taken back when the outermost one of its kind ends;
+/// nothing on an engine that has no such setting.
 class HeldSetting {
 public:
     HeldSetting(const HeldSetting&) = delete;
     HeldSetting& operator=(const HeldSetting&) = delete;
 
 protected:
-    enum class Kind { PlansForValues, HashesInMemory };
+    enum class Kind { PlansForValues, HashesInMemory, PagesInMemory };
     HeldSetting(Database& db, Kind kind);
     ~HeldSetting();
 
@@ -213,6 +213,14 @@ public:
 class HashesInMemory : public HeldSetting {
 public:
     explicit HashesInMemory(Database& db) : HeldSetting(db, Kind::HashesInMemory) {}
+};
+
+/// While one lives, SQLite keeps in memory the pages that a large transaction changes, such as a closing's stamps on
+/// every row of its period, where its cache for the taps would write them into the log before the commit, some of
+/// them more than once.
+class PagesInMemory : public HeldSetting {
+public:
+    explicit PagesInMemory(Database& db) : HeldSetting(db, Kind::PagesInMemory) {}
 };
 
 /// Sends the reads that a tap is about to make, on a server, together in one round trip, and answers each of them

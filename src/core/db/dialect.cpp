@@ -226,6 +226,14 @@ std::optional<QString> Dialect::hashMemoryStatement(bool on) const
     return on ? QString("SET hash_mem_multiplier = %1").arg(reportHashMultiple) : "RESET hash_mem_multiplier";
 }
 
+std::optional<QString> Dialect::pageMemoryStatement(bool on) const
+{
+    if (engine != Engine::Sqlite)
+        return std::nullopt;
+    // In KiB, as a negative number says; SQLite's own is 2,000.
+    return on ? "PRAGMA cache_size = -32768" : "PRAGMA cache_size = -2000";
+}
+
 QString Dialect::columnType(ColumnType type) const
 {
     const bool sqlite = engine == Engine::Sqlite;

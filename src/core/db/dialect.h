@@ -77,6 +77,9 @@ public:
     /// Lets the server's hashes hold several times the memory of a sort, or again, with false, as much as the taps
     /// want. None on SQLite, which hashes nothing.
     std::optional<QString> hashMemoryStatement(bool on) const;
+    /// What `PagesInMemory` sets and takes back: a page cache for a large write on SQLite, none on a server, whose
+    /// own buffers serve every connection.
+    std::optional<QString> pageMemoryStatement(bool on) const;
 
     QString columnType(ColumnType type) const;
     /// How a table keeps its rows, none where as the engine would: on a server, the room a page keeps free for the
