@@ -35,30 +35,29 @@ PeriodTotals totalsOf(Database& db, Id period)
     // A server sends rows alike as one with their count; SQLite would sort them all first, so it hands them over as
     // they come. Each is rounded on its own all the same, and the sums are whole.
     const bool grouped = db.dialect().sumsGroups();
-    db.forEachCells(
-        QString("SELECT 1, ZAHLART_TYP, ZAHLART_NAME, ZAHLWAEH_CODE, 0, BASISWAEH_BETRAG, 0, %1 "
-                "FROM Bonkopf_Zahlarten WHERE Z_NR = ?%2 UNION ALL "
-                "SELECT 0, GV_TYP, '', '', UST_SCHLUESSEL, POS_BRUTTO, POS_NETTO, %1 FROM Bonpos "
-                "WHERE Z_NR = ? AND UST_SCHLUESSEL <> 0%3")
-            .arg(grouped ? "COUNT(*)" : "1",
-                 grouped ? " GROUP BY ZAHLART_TYP, ZAHLART_NAME, ZAHLWAEH_CODE, BASISWAEH_BETRAG" : "",
-                 grouped ? " GROUP BY GV_TYP, UST_SCHLUESSEL, POS_BRUTTO, POS_NETTO" : ""),
-        {period, period}, [&](const Cells& row) {
-            const QString kind = row.value(1).text();
-            const qint64 alike = row.integer(7);
-            if (row.integer(0) == 0) {
-                totals.positions[{kind, int(row.integer(4))}] +=
-                    {toCents(row.number(5)) * alike, toUnits(row.number(6), journalPlaces) * alike};
-                return;
-            }
-            const Cents amount = toCents(row.number(5)) * alike;
-            payments.byTypeAndName[{kind, row.value(2).text()}] += amount;
-            payments.all += amount;
-            if (kind == cashPaymentType) {
-                payments.cashByCurrency[row.value(3).text()] += amount;
-                payments.cash += amount;
-            }
-        });
+    db.forEachCells(QString("SELECT 1, ZAHLART_TYP, ZAHLART_NAME, ZAHLWAEH_CODE, 0, BASISWAEH_BETRAG, 0, %1 "
+                            "FROM Bonkopf_Zahlarten WHERE Z_NR = ?%2 UNION ALL "
+                            "SELECT 0, GV_TYP, '', '', UST_SCHLUESSEL, POS_BRUTTO, POS_NETTO, %1 FROM Bonpos "
+                            "WHERE Z_NR = ? AND UST_SCHLUESSEL <> 0%3")
+                        .arg(grouped ? "COUNT(*)" : "1",
+                             grouped ? " GROUP BY ZAHLART_TYP, ZAHLART_NAME, ZAHLWAEH_CODE, BASISWAEH_BETRAG" : "",
+                             grouped ? " GROUP BY GV_TYP, UST_SCHLUESSEL, POS_BRUTTO, POS_NETTO" : ""),
+                    {period, period}, [&](const Cells& row) {
+                        const QString kind = row.value(1).text();
+                        const qint64 alike = row.integer(7);
+                        if (row.integer(0) == 0) {
+                            totals.positions[{kind, int(row.integer(4))}] +=
+                                {toCents(row.number(5)) * alike, toUnits(row.number(6), journalPlaces) * alike};
+                            return;
+                        }
+                        const Cents amount = toCents(row.number(5)) * alike;
+                        payments.byTypeAndName[{kind, row.value(2).text()}] += amount;
+                        payments.all += amount;
+                        if (kind == cashPaymentType) {
+                            payments.cashByCurrency[row.value(3).text()] += amount;
+                            payments.cash += amount;
+                        }
+                    });
     return totals;
 }
 
