@@ -20,6 +20,11 @@ LogCheckpointer::LogCheckpointer(sqlite3* writer, std::function<void()> beforeCo
         own = nullptr;
         return;
     }
+    // A connection finds the log with its first read, by the file's name, so that is done while the name is the
+    // writer's file's own: should the file be moved, replaced or deleted later, the copy still reads the writer's log.
+    // The copy syncs as the writer's commits do.
+    ready =
+        sqlite3_exec(own, "PRAGMA synchronous = FULL; PRAGMA schema_version", nullptr, nullptr, nullptr) == SQLITE_OK;
     try {
         thread = std::thread([this] { work(); });
     } catch (...) {
@@ -66,7 +71,6 @@ int LogCheckpointer::committed(void* self, sqlite3* writer, const char* name, in
 
 void LogCheckpointer::work()
 {
-    bool ready = false;
     std::unique_lock lock(mutex);
     for (;;) {
         wake.wait(lock, [this] { return wanted || stopping; });
@@ -76,8 +80,7 @@ void LogCheckpointer::work()
         lock.unlock();
         if (beforeCopy)
             beforeCopy();
-        // A connection finds the log with its first read; the copy syncs as the writer's commits do.
-        if (!ready)
+        if (!ready) // the first read failed, e.g. while another connection recovered the log
             ready = sqlite3_exec(own, "PRAGMA synchronous = FULL; PRAGMA schema_version", nullptr, nullptr, nullptr) ==
                     SQLITE_OK;
         const int result = sqlite3_wal_checkpoint_v2(own, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);

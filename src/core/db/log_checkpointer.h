@@ -37,7 +37,8 @@ private:
     void work();
 
     sqlite3* writer;
-    sqlite3* own = nullptr; ///< used on the thread only
+    sqlite3* own = nullptr; ///< used on the thread only, once it runs
+    bool ready = false;     ///< `own` has read the database and so found its log
     std::function<void()> beforeCopy;
     mutable std::mutex mutex;
     std::condition_variable wake;

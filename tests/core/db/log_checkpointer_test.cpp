@@ -1,5 +1,6 @@
 #include "core/db/log_checkpointer.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -79,6 +80,23 @@ TEST_F(LogCheckpointerTest, ALargeCommitReturnsBeforeItsPagesAreCopiedAndTheLogS
     run("INSERT INTO pages VALUES (zeroblob(10))");
     EXPECT_LT(logFrames(), 10) << "the next commit started the log again";
     EXPECT_EQ(checkpointer.copies(), 1) << "a small commit wakes no copy";
+}
+
+TEST_F(LogCheckpointerTest, TheCopyReadsTheWritersLogAfterTheFileIsMovedAway)
+{
+    std::promise<void> go;
+    std::shared_future<void> held = go.get_future().share();
+    LogCheckpointer checkpointer(writer, [held] { held.wait(); });
+    const QString moved = folder.filePath("moved.db");
+    for (const QString side : {"", "-wal", "-shm"})
+        ASSERT_TRUE(QFile::rename(file + side, moved + side)) << side.toStdString();
+    const qint64 before = QFileInfo(moved).size();
+
+    commitLarge();
+    go.set_value();
+    ASSERT_TRUE(copiedBy(checkpointer, 1));
+    EXPECT_GT(QFileInfo(moved).size(), before + 2000 * 4000) << "the log's pages reached the writer's file";
+    EXPECT_FALSE(QFileInfo::exists(file + "-wal")) << "the copy opened a log of the old name";
 }
 
 TEST_F(LogCheckpointerTest, StoppingWithACopyPendingLeavesTheWriterToCopyTheRest)
