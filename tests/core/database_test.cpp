@@ -13,6 +13,7 @@
 
 #include <QEventLoop>
 #include <QTimer>
+#include <array>
 
 #include <thread>
 
@@ -581,54 +582,55 @@ TEST_P(DatabaseTest, RegistersTakeTurnsSoNoUpdateIsLost)
     EXPECT_EQ(db.value("SELECT tpBonID FROM tbl_temp").integer(), 60);
 }
 
+/// What `setting` reads while one `Held` lives inside another, while the outer one lives on, and after both.
+template <class Held>
+std::array<QString, 3> heldAndAfter(Database& db, const QString& setting)
+{
+    std::array<QString, 3> read;
+    {
+        const Held whole(db);
+        {
+            const Held part(db);
+            read[0] = db.value(setting).text();
+        }
+        read[1] = db.value(setting).text();
+    }
+    read[2] = db.value(setting).text();
+    return read;
+}
+
 TEST_P(DatabaseTest, AReadOverAPeriodIsPlannedForItsValuesUntilTheOutermostOneEnds)
 {
     if (GetParam() != Engine::PostgreSql)
         GTEST_SKIP() << "SQLite's plans never look at the values";
-    const auto planning = [&] { return db.value("SELECT current_setting('plan_cache_mode')").text(); };
-    {
-        const PlansForValues report(db);
-        {
-            const PlansForValues part(db);
-            EXPECT_EQ(planning(), "force_custom_plan");
-        }
-        EXPECT_EQ(planning(), "force_custom_plan");
-    }
-    EXPECT_EQ(planning(), "auto") << "the taps' statements keep the plan that the server settles on";
+    const auto [inner, outer, after] = heldAndAfter<PlansForValues>(db, "SELECT current_setting('plan_cache_mode')");
+    EXPECT_EQ(inner, "force_custom_plan");
+    EXPECT_EQ(outer, "force_custom_plan");
+    EXPECT_EQ(after, "auto") << "the taps' statements keep the plan that the server settles on";
 }
 
 TEST_P(DatabaseTest, AReportsHashesHoldMoreMemoryUntilTheOutermostOneEnds)
 {
     if (GetParam() != Engine::PostgreSql)
         GTEST_SKIP() << "SQLite hashes nothing";
-    const auto multiple = [&] { return db.value("SELECT current_setting('hash_mem_multiplier')").text(); };
-    const QString taps = multiple();
-    {
-        const HashesInMemory report(db);
-        {
-            const HashesInMemory part(db);
-            EXPECT_EQ(multiple(), "16");
-        }
-        EXPECT_EQ(multiple(), "16");
-    }
-    EXPECT_EQ(multiple(), taps) << "the taps hash in the memory they had";
+    const QString multiple = "SELECT current_setting('hash_mem_multiplier')";
+    const QString taps = db.value(multiple).text();
+    const auto [inner, outer, after] = heldAndAfter<HashesInMemory>(db, multiple);
+    EXPECT_EQ(inner, "16");
+    EXPECT_EQ(outer, "16");
+    EXPECT_EQ(after, taps) << "the taps hash in the memory they had";
 }
 
 TEST_P(DatabaseTest, ALargeWriteKeepsItsPagesInMemoryUntilTheOutermostOneEnds)
 {
     if (GetParam() != Engine::Sqlite)
         GTEST_SKIP() << "a server's buffers serve every connection";
-    const auto cache = [&] { return db.value("PRAGMA cache_size").integer(); };
-    const qint64 taps = cache();
-    {
-        const PagesInMemory closing(db);
-        {
-            const PagesInMemory part(db);
-            EXPECT_EQ(cache(), -32768);
-        }
-        EXPECT_EQ(cache(), -32768);
-    }
-    EXPECT_EQ(cache(), taps) << "the taps keep the cache they had";
+    const QString cache = "PRAGMA cache_size";
+    const QString taps = db.value(cache).text();
+    const auto [inner, outer, after] = heldAndAfter<PagesInMemory>(db, cache);
+    EXPECT_EQ(inner, "-32768");
+    EXPECT_EQ(outer, "-32768");
+    EXPECT_EQ(after, taps) << "the taps keep the cache they had";
 }
 
 TEST_P(DatabaseTest, WorkGoesOnAfterALostConnection)

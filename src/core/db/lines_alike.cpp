@@ -215,6 +215,43 @@ private:
     bool unusual = false;
 };
 
+/// The classes of bills and each bill's class, as `BillCounts::said` wrote them.
+void readBills(BytesReader& reader, CountedBills& counted)
+{
+    counted.classes.resize(std::size_t(reader.next<qint32>()));
+    for (std::size_t read = 0; read < counted.classes.size(); ++read) {
+        BillsOfClass& kind = counted.classes.at(std::size_t(reader.next<qint32>()));
+        kind.method = reader.text(reader.next<qint32>());
+        for (qint64* number : {&kind.kind, &kind.deposit, &kind.withdrawal, &kind.cash, &kind.bills, &kind.last,
+                               &kind.guests, &kind.unknownGuests, &kind.tipUnits})
+            *number = reader.next<qint64>();
+    }
+    counted.bills.reserve(std::size_t(reader.size()) / (sizeof(Id) + sizeof(qint32)));
+    while (!reader.atEnd()) {
+        const Id id = reader.next<Id>();
+        counted.bills.emplace_back(id, reader.next<qint32>());
+    }
+}
+
+/// The lines alike of each class, as the lines' aggregate wrote them.
+void readLines(BytesReader& reader, std::vector<LinesOfClass>& lines)
+{
+    while (!reader.atEnd()) {
+        LinesOfClass counted;
+        counted.plu = reader.text(reader.next<qint32>());
+        counted.billClass = static_cast<int>(reader.next<quint64>());
+        counted.category = qint64(reader.next<quint64>());
+        counted.voidReason = qint64(reader.next<quint64>());
+        counted.voided = qint64(reader.next<quint64>());
+        counted.group = qint64(reader.next<quint64>());
+        counted.quantity = std::bit_cast<double>(reader.next<quint64>());
+        counted.price = std::bit_cast<double>(reader.next<quint64>());
+        counted.rate = std::bit_cast<double>(reader.next<quint64>());
+        counted.lines = reader.next<qint64>();
+        lines.push_back(std::move(counted));
+    }
+}
+
 } // namespace
 
 BillClasses::BillClasses(const std::vector<std::pair<Id, int>>& classes)
@@ -294,51 +331,16 @@ void addBillClassesFunction(sqlite3* handle)
 std::optional<CountedBills> billClassesIn(const Value& said)
 {
     CountedBills counted;
-    if (said.isNull())
-        return counted;
-    const QByteArray bytes = said.variant().toByteArray();
-    BytesReader reader(bytes);
-    if (reader.next<Said>() != Said::Counted)
+    if (!readCounts(said, [&](BytesReader& reader) { readBills(reader, counted); }))
         return std::nullopt;
-    counted.classes.resize(std::size_t(reader.next<qint32>()));
-    for (std::size_t read = 0; read < counted.classes.size(); ++read) {
-        BillsOfClass& kind = counted.classes.at(std::size_t(reader.next<qint32>()));
-        kind.method = reader.text(reader.next<qint32>());
-        for (qint64* number : {&kind.kind, &kind.deposit, &kind.withdrawal, &kind.cash, &kind.bills, &kind.last,
-                               &kind.guests, &kind.unknownGuests, &kind.tipUnits})
-            *number = reader.next<qint64>();
-    }
-    counted.bills.reserve(std::size_t(bytes.size()) / (sizeof(Id) + sizeof(qint32)));
-    while (!reader.atEnd()) {
-        const Id id = reader.next<Id>();
-        counted.bills.emplace_back(id, reader.next<qint32>());
-    }
     return counted;
 }
 
 std::optional<std::vector<LinesOfClass>> linesOfClassesIn(const Value& said)
 {
     std::vector<LinesOfClass> lines;
-    if (said.isNull())
-        return lines;
-    const QByteArray bytes = said.variant().toByteArray();
-    BytesReader reader(bytes);
-    if (reader.next<Said>() != Said::Counted)
+    if (!readCounts(said, [&](BytesReader& reader) { readLines(reader, lines); }))
         return std::nullopt;
-    while (!reader.atEnd()) {
-        LinesOfClass counted;
-        counted.plu = reader.text(reader.next<qint32>());
-        counted.billClass = static_cast<int>(reader.next<quint64>());
-        counted.category = qint64(reader.next<quint64>());
-        counted.voidReason = qint64(reader.next<quint64>());
-        counted.voided = qint64(reader.next<quint64>());
-        counted.group = qint64(reader.next<quint64>());
-        counted.quantity = std::bit_cast<double>(reader.next<quint64>());
-        counted.price = std::bit_cast<double>(reader.next<quint64>());
-        counted.rate = std::bit_cast<double>(reader.next<quint64>());
-        counted.lines = reader.next<qint64>();
-        lines.push_back(std::move(counted));
-    }
     return lines;
 }
 

@@ -102,25 +102,23 @@ void addPluLinesFunction(sqlite3* handle)
 std::optional<std::vector<PluLineCounts>> pluLinesIn(const Value& said)
 {
     std::vector<PluLineCounts> plus;
-    if (said.isNull())
-        return plus;
-    const QByteArray bytes = said.variant().toByteArray();
-    BytesReader reader(bytes);
-    if (reader.next<Said>() != Said::Counted)
-        return std::nullopt;
     std::unordered_map<QString, std::size_t> places;
-    while (!reader.atEnd()) {
-        const QString plu = reader.text(reader.next<qint32>());
-        const LinesAlikeCount alike{
-            .quantity = reader.next<double>(), .price = reader.next<double>(), .lines = reader.next<qint64>()};
-        const Id firstLine = reader.next<qint64>();
-        const auto [found, isNew] = places.try_emplace(plu, plus.size());
-        if (isNew)
-            plus.push_back({.plu = plu, .firstLine = firstLine, .alike = {}});
-        PluLineCounts& counted = plus[found->second];
-        counted.firstLine = std::min(counted.firstLine, firstLine);
-        counted.alike.push_back(alike);
-    }
+    const bool read = readCounts(said, [&](BytesReader& reader) {
+        while (!reader.atEnd()) {
+            const QString plu = reader.text(reader.next<qint32>());
+            const LinesAlikeCount alike{
+                .quantity = reader.next<double>(), .price = reader.next<double>(), .lines = reader.next<qint64>()};
+            const Id firstLine = reader.next<qint64>();
+            const auto [found, isNew] = places.try_emplace(plu, plus.size());
+            if (isNew)
+                plus.push_back({.plu = plu, .firstLine = firstLine, .alike = {}});
+            PluLineCounts& counted = plus[found->second];
+            counted.firstLine = std::min(counted.firstLine, firstLine);
+            counted.alike.push_back(alike);
+        }
+    });
+    if (!read)
+        return std::nullopt;
     return plus;
 }
 

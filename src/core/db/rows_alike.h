@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/db/value.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -161,6 +163,7 @@ public:
     explicit BytesReader(const QByteArray& bytes) : bytes(bytes) {}
 
     bool atEnd() const { return at >= bytes.size(); }
+    qsizetype size() const { return bytes.size(); }
 
     template <class Number>
     Number next()
@@ -184,5 +187,20 @@ private:
     const QByteArray& bytes;
     qsizetype at = 0;
 };
+
+/// Hands `read` a reader of what a counting aggregate gave, past its first byte; false where the aggregate found a cell
+/// that only a reading of each row takes as the program takes it. Null, for no rows, hands nothing.
+template <class Read>
+bool readCounts(const Value& said, Read read)
+{
+    if (said.isNull())
+        return true;
+    const QByteArray bytes = said.variant().toByteArray();
+    BytesReader reader(bytes);
+    if (reader.next<Said>() != Said::Counted)
+        return false;
+    read(reader);
+    return true;
+}
 
 } // namespace morvel
